@@ -1,0 +1,92 @@
+// One running game: the state of the round, the running preferences, the flags of the flow and
+// the ports to the outside world. Everything is passed by reference from here; nothing is global,
+// so two games can run side by side in one process.
+#pragma once
+
+#include <string>
+
+#include "game/GameState.h"
+#include "prefs/Preferences.h"
+#include "shell/Random.h"
+
+namespace quorvane {
+
+class Dialogs;
+class TableView;
+class Sounds;
+class Speech;
+class Clock;
+class OpponentPlayer;
+class GameRecords;
+class AppShell;
+
+struct Ports {
+    Dialogs& dialogs;
+    TableView& view;
+    Sounds& sounds;
+    Speech& speech;
+    Clock& clock;
+    OpponentPlayer& opponent;
+    GameRecords& records;
+    AppShell& shell;
+};
+
+// Flags of the round flow.
+struct FlowState {
+    bool Busy = false;              // a deal, a discard or another long action holds the table
+    bool WaitingForStart = false;   // the start button waits
+    bool SameDeal = false;          // the next deal reuses the stock (Restart Round)
+    bool CutDone = false;           // the cut for deal was made for the current game
+};
+
+// The user's turn: the refusal on show and the drop that led to the action.
+struct TurnState {
+    int LastRefusal = 0;
+    std::string RefusalText;
+    int DropSlot = 0;
+    int LastPlayPoints = 0;   // points of the latest meld play
+    int PendingPoints = 0;    // points not yet announced
+};
+
+struct PromptState {
+    int PromptCode = 0;
+    std::string PromptText;
+    bool PreferencesOpen = false;   // the preferences window keeps the status bar for itself
+};
+
+// The AutoPlayer and the Assistant, as far as the flow must know about them.
+struct AutoPlayState {
+    bool AutoPlayerRunning = false;
+    bool StopRequested = false;       // the user has just switched the AutoPlayer off
+    bool Quickly = false;             // no pauses
+    bool Quietly = false;             // no sounds or speech
+    bool AssistantComputing = false;  // the engine works out a suggestion for the user
+    bool AssistantDriving = false;    // the Assistant carries out a move for the user
+};
+
+struct MessageState {
+    bool Open = false;
+    std::string PendingSpeech;
+};
+
+struct GameContext {
+    explicit GameContext(Ports ports, RandomSource random = RandomSource {})
+        : ports(ports)
+        , random(std::move(random))
+    {
+    }
+
+    Ports ports;
+    RandomSource random;
+    GameState state;
+    Preferences prefs;
+    FlowState flow;
+    TurnState turn;
+    PromptState prompt;
+    AutoPlayState autoPlay;
+    MessageState message;
+
+    bool CommandsBlocked() const { return flow.Busy || autoPlay.AutoPlayerRunning; }
+};
+
+} // namespace quorvane

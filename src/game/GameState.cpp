@@ -1,0 +1,358 @@
+#include "game/GameState.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace quorvane {
+
+int Hand::FindCard(CardCode code) const
+{
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        if ((*this)[slot] != EmptySlot && SameCard((*this)[slot], code))
+            return slot;
+    }
+    return 0;
+}
+
+void Hand::Clear()
+{
+    slots.fill(0);
+    selected.fill(false);
+    SlotCount = EmptyCount = CardCount = SelectedCount = 0;
+    SetAsideStart = NoSetAside;
+}
+
+void Hand::ClearSelection()
+{
+    selected.fill(false);
+    SelectedCount = 0;
+}
+
+void MeldTable::Clear()
+{
+    for (auto& meld : melds)
+        meld = Meld {};
+    MeldCount = 0;
+}
+
+void OrderMeldCards(Meld& meld)
+{
+    auto key = [&meld](CardCode code) {
+        if (meld.Kind == MeldKind::Group)
+            return CardSuit(code);
+        const int rank = CardRank(code);
+        if (rank == 1)
+            return meld.Kind == MeldKind::LowAceRun ? 1 : 14;
+        return rank;
+    };
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int i = 1; i < meld.Count; ++i) {
+            auto& a = meld.Cards[static_cast<std::size_t>(i)];
+            auto& b = meld.Cards[static_cast<std::size_t>(i + 1)];
+            if (key(a) < key(b)) {
+                std::swap(a, b);
+                swapped = true;
+            }
+        }
+    }
+}
+
+void GameState::TurnUpDiscard()
+{
+    ++DiscardCount;
+    DiscardPile[static_cast<std::size_t>(DiscardCount)] = StockTop();
+    ++StockNext;
+}
+
+void GameState::RemoveFromPlayerHand(int slot)
+{
+    PlayerHand[slot] = EmptySlot;
+    if (PlayerHand.IsSelected(slot)) {
+        PlayerHand.SetSelected(slot, false);
+        --PlayerHand.SelectedCount;
+    }
+    ++PlayerHand.EmptyCount;
+    PlayerHand.RecountCards();
+}
+
+void GameState::PlaceInPlayerHand(CardCode code, int dropSlot, bool noPlayerSort)
+{
+    Hand& hand = PlayerHand;
+    auto insertAt = [&hand](int slot, CardCode card) {
+        for (int s = hand.SlotCount; s >= slot; --s) {
+            hand[s + 1] = hand[s];
+            hand.SetSelected(s + 1, hand.IsSelected(s));
+        }
+        hand[slot] = card;
+        hand.SetSelected(slot, false);
+        ++hand.SlotCount;
+    };
+    const bool beyondGap = hand.HasSetAside() && dropSlot >= hand.SetAsideStart + GroupGap;
+    if (dropSlot > 0 && dropSlot <= hand.SlotCount && (noPlayerSort || beyondGap)) {
+        insertAt(dropSlot + 1, code);
+        if (hand.HasSetAside() && hand.SetAsideStart > dropSlot + 1)
+            ++hand.SetAsideStart;
+    } else if (!hand.HasSetAside()) {
+        insertAt(hand.SlotCount + 1, code);
+    } else {
+        insertAt(hand.SetAsideStart, code);
+        ++hand.SetAsideStart;
+    }
+    hand.RecountCards();
+}
+
+namespace {
+    struct SlotCard {
+        CardCode code;
+        bool selected;
+    };
+
+    // Sort key in rank order: by rank (the ace first or last), then Clubs, Diamonds, Spades,
+    // Hearts; jokers last.
+    int RankOrderKey(CardCode code, bool aceLow)
+    {
+        const int suit = CardSuit(code);
+        if (IsJoker(code))
+            return 52 + suit;
+        const int rank = CardRank(code);
+        if (aceLow)
+            return suit + 4 * rank - 4;
+        return suit + 4 * (rank == 1 ? 14 : rank) - 8;
+    }
+
+    // Sort key in suit order: Clubs, Diamonds, Spades, Hearts, each by rank; jokers after Hearts.
+    int SuitOrderKey(CardCode code, bool aceLow)
+    {
+        if (IsJoker(code))
+            return NumberOf(code);
+        const int rank = CardRank(code);
+        const int position = aceLow ? rank : (rank == 1 ? 13 : rank - 1);
+        return (CardSuit(code) - 1) * 13 + position;
+    }
+} // namespace
+
+void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs)
+{
+    Hand& hand = PlayerHand;
+    const bool compactOnly = mode == SortMode::CompactOnly || prefs.NoPlayerSort;
+    const bool hasGroup = hand.SetAsideStart != NoSetAside && hand.SetAsideStart != 1;
+    const int sortedEnd = hasGroup ? hand.SetAsideStart - 1 : hand.SlotCount;
+
+    std::array<std::optional<SlotCard>, MaxHandSlots + 1> buckets {};
+    int nextBucket = 1;
+    for (int slot = 1; slot <= sortedEnd; ++slot) {
+        if (hand[slot] == EmptySlot)
+            continue;
+        int bucket = nextBucket++;
+        if (!compactOnly) {
+            bucket = prefs.SortBySuit ? SuitOrderKey(hand[slot], prefs.SortAceLow)
+                                      : RankOrderKey(hand[slot], prefs.SortAceLow);
+        }
+        buckets[static_cast<std::size_t>(bucket)] = SlotCard { hand[slot], hand.IsSelected(slot) };
+    }
+    std::vector<SlotCard> group;
+    if (hasGroup) {
+        for (int slot = hand.SetAsideStart; slot <= hand.SlotCount; ++slot) {
+            if (hand[slot] != EmptySlot)
+                group.push_back({ hand[slot], hand.IsSelected(slot) });
+        }
+    }
+
+    const int oldSlotCount = hand.SlotCount;
+    int n = 0;
+    auto put = [&hand, &n](const SlotCard& card) {
+        ++n;
+        hand[n] = card.code;
+        hand.SetSelected(n, card.selected);
+    };
+    for (const auto& bucket : buckets) {
+        if (bucket)
+            put(*bucket);
+    }
+    hand.EmptyCount = 0;
+    hand.SetAsideStart = NoSetAside;
+    if (!group.empty()) {
+        hand.SetAsideStart = n + 1;
+        for (int g = 0; g < GroupGap; ++g) {
+            ++n;
+            hand[n] = EmptySlot;
+            hand.SetSelected(n, false);
+            ++hand.EmptyCount;
+        }
+        for (const auto& card : group)
+            put(card);
+    }
+    for (int slot = n + 1; slot <= oldSlotCount; ++slot) {
+        hand[slot] = 0;
+        hand.SetSelected(slot, false);
+    }
+    hand.SlotCount = n;
+    hand.RecountCards();
+}
+
+void GameState::SortOpponentHand(bool sortAceLow)
+{
+    Hand& hand = OpponentHand;
+    std::array<CardCode, 60> buckets {};
+    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+        if (hand[slot] != EmptySlot)
+            buckets[static_cast<std::size_t>(RankOrderKey(hand[slot], sortAceLow) + 1)] = hand[slot];
+    }
+    const int oldSlotCount = hand.SlotCount;
+    int n = 0;
+    for (int b = 2; b <= 57; ++b) {
+        if (buckets[static_cast<std::size_t>(b)] != 0)
+            hand[++n] = buckets[static_cast<std::size_t>(b)];
+    }
+    for (int slot = n + 1; slot <= oldSlotCount; ++slot)
+        hand[slot] = 0;
+    hand.SlotCount = n;
+    hand.EmptyCount = 0;
+    hand.CardCount = n;
+}
+
+void GameState::SwapHands(bool withScores)
+{
+    std::swap(PlayerHand.slots, OpponentHand.slots);
+    std::swap(PlayerHand.SlotCount, OpponentHand.SlotCount);
+    std::swap(PlayerHand.EmptyCount, OpponentHand.EmptyCount);
+    PlayerHand.ClearSelection();
+    OpponentHand.ClearSelection();
+    PlayerHand.RecountCards();
+    OpponentHand.RecountCards();
+    if (withScores)
+        std::swap(RoundScore.player, RoundScore.opponent);
+}
+
+void GameState::SaveSide(SideCode side)
+{
+    SideSnapshot& snap = Snapshots[side];
+    snap.melds = Melds;
+    snap.roundScore = RoundScore[side];
+    snap.hand = HandOf(side);
+    snap.born = Born[side];
+    if (side == SideCode::Player) {
+        snap.setAsideStart = PlayerHand.SetAsideStart;
+        snap.stockNext = StockNext;
+        snap.discardCount = DiscardCount;
+        snap.turnPhase = Phase;
+        snap.meldAreaWidth = MeldAreaWidth;
+    }
+}
+
+void GameState::RestoreSide(SideCode side)
+{
+    const SideSnapshot& snap = Snapshots[side];
+    Melds = snap.melds;
+    RoundScore[side] = snap.roundScore;
+    Hand& hand = HandOf(side);
+    hand = snap.hand;
+    hand.RecountCards();
+    Born[side] = snap.born;
+    if (side == SideCode::Player) {
+        hand.SetAsideStart = snap.setAsideStart;
+        StockNext = snap.stockNext;
+        DiscardCount = snap.discardCount;
+        Phase = snap.turnPhase;
+        MeldAreaWidth = snap.meldAreaWidth;
+        hand.ClearSelection();
+        MustMeldCard = 0;
+        JustTakenCard = 0;
+    }
+}
+
+int GameState::SetAsideCardCount() const
+{
+    const Hand& hand = PlayerHand;
+    if (!hand.HasSetAside())
+        return 0;
+    int count = 0;
+    for (int slot = hand.SetAsideStart; slot <= hand.SlotCount; ++slot) {
+        if (hand[slot] != EmptySlot)
+            ++count;
+    }
+    return count;
+}
+
+void GameState::DissolveEmptySetAside()
+{
+    if (!PlayerHand.HasSetAside() || SetAsideCardCount() > 0)
+        return;
+    PlayerHand.SetAsideStart = NoSetAside;
+    Preferences compact;
+    SortPlayerHand(SortMode::CompactOnly, compact);
+}
+
+void GameState::MoveWithinPlayerHand(int from, int to)
+{
+    Hand& hand = PlayerHand;
+    if (!hand.HasCard(from) || from == to)
+        return;
+    const CardCode card = hand[from];
+    const bool flag = hand.IsSelected(from);
+
+    if (to == -1) {
+        if (!hand.HasSetAside()) {
+            hand.SetAsideStart = hand.SlotCount + 1;
+            for (int g = 0; g < GroupGap; ++g) {
+                hand[++hand.SlotCount] = EmptySlot;
+                hand.SetSelected(hand.SlotCount, false);
+                ++hand.EmptyCount;
+            }
+        }
+        ++hand.SlotCount;
+        hand[hand.SlotCount] = card;
+        hand.SetSelected(hand.SlotCount, flag);
+        hand[from] = EmptySlot;
+        hand.SetSelected(from, false);
+        ++hand.EmptyCount;
+    } else if (to >= 1 && to <= hand.SlotCount) {
+        const bool inGap = hand.HasSetAside() && to >= hand.SetAsideStart
+            && to < hand.SetAsideStart + GroupGap;
+        if (hand[to] == EmptySlot && !inGap) {
+            hand[to] = card;
+            hand.SetSelected(to, flag);
+            hand[from] = EmptySlot;
+            hand.SetSelected(from, false);
+        } else {
+            const int step = from < to ? 1 : -1;
+            for (int s = from; s != to; s += step) {
+                hand[s] = hand[s + step];
+                hand.SetSelected(s, hand.IsSelected(s + step));
+            }
+            hand[to] = card;
+            hand.SetSelected(to, flag);
+            if (hand.HasSetAside()) {
+                if (from < hand.SetAsideStart && to >= hand.SetAsideStart)
+                    --hand.SetAsideStart;
+                else if (from > hand.SetAsideStart && to < hand.SetAsideStart)
+                    ++hand.SetAsideStart;
+            }
+        }
+    } else {
+        return;
+    }
+    hand.RecountCards();
+    DissolveEmptySetAside();
+}
+
+void GameState::ResetRound()
+{
+    DeckSize = DeckSize > 0 ? DeckSize : 52;
+    DiscardCount = 0;
+    PlayerHand.Clear();
+    OpponentHand.Clear();
+    Melds.Clear();
+    Born = {};
+    RoundScore = {};
+    MustMeldCard = 0;
+    JustTakenCard = 0;
+    ActedThisTurn = false;
+    StockExhausted = false;
+    LastOpponentCard = 0;
+}
+
+} // namespace quorvane

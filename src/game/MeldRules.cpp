@@ -1,0 +1,169 @@
+#include "game/MeldRules.h"
+
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+    int CandidateKey(CardCode code)
+    {
+        if (IsJoker(code))
+            return 52 + CardSuit(code);
+        return CardSuit(code) + 4 * CardRank(code) - 4;
+    }
+
+    bool IsKing(CardCode code) { return !IsJoker(code) && CardRank(code) == 13; }
+} // namespace
+
+MeldVerdict TestMeld(const std::vector<CardCode>& cards, int target, const MeldTable& melds,
+    const Rules& rules)
+{
+    MeldVerdict v;
+    const int n = static_cast<int>(cards.size());
+    if (n == 0)
+        return v;
+
+    std::vector<CardCode> c = cards;
+    std::stable_sort(c.begin(), c.end(),
+        [](CardCode a, CardCode b) { return CandidateKey(a) < CandidateKey(b); });
+    if (rules.AceHighAllowed() && n > 1 && IsAce(c.front()) && IsKing(c.back()))
+        std::rotate(c.begin(), c.begin() + 1, c.end());
+
+    std::vector<bool> placed(c.size(), false);
+    int high = 0;
+    int low = 0;
+    int suit = 0;
+    MeldKind kind = MeldKind::None;
+    auto anyKingAfter = [&c](std::size_t from) {
+        return std::any_of(c.begin() + static_cast<std::ptrdiff_t>(from), c.end(), IsKing);
+    };
+
+    std::size_t firstUnplaced = 0;
+    if (target == NewMeld) {
+        high = low = CardRank(c[0]);
+        suit = CardSuit(c[0]);
+        placed[0] = true;
+        firstUnplaced = 1;
+        if (n >= 2) {
+            if (CardRank(c[1]) == CardRank(c[0])) {
+                kind = MeldKind::Group;
+                suit = GroupSuit;
+            } else if (IsAce(c[0])) {
+                kind = anyKingAfter(1) ? MeldKind::Run : MeldKind::LowAceRun;
+            } else {
+                kind = MeldKind::Run;
+            }
+        }
+    } else {
+        const Meld& m = melds[target];
+        high = m.High;
+        low = m.Low;
+        if (m.Count < 2) {
+            if (IsAce(c[0]) && high == 14) {
+                high = low = 1;
+                kind = MeldKind::Group;
+                suit = GroupSuit;
+            } else if (CardRank(c[0]) == high) {
+                kind = MeldKind::Group;
+                suit = GroupSuit;
+            } else if (low != 1 || (m.Count == 1 && IsKing(c[0]))) {
+                kind = MeldKind::Run;
+                suit = m.Suit;
+            } else {
+                kind = anyKingAfter(1) ? MeldKind::Run : MeldKind::LowAceRun;
+                suit = CardSuit(c[0]);
+            }
+        } else {
+            kind = m.Kind;
+            suit = m.Suit;
+        }
+    }
+
+    if (n >= 2 || target != NewMeld) {
+        bool placedAny = true;
+        while (placedAny) {
+            placedAny = false;
+            for (std::size_t i = firstUnplaced; i < c.size(); ++i) {
+                if (placed[i])
+                    continue;
+                const CardCode card = c[i];
+                const int r = CardRank(card);
+                bool fits = false;
+                if (kind == MeldKind::Group && r == low) {
+                    fits = true;
+                } else if (CardSuit(card) != suit) {
+                    fits = false;
+                } else if (r == 2 && high == 14 && low == 14 && rules.AceLowAllowed()) {
+                    kind = MeldKind::LowAceRun;
+                    low = 1;
+                    high = 2;
+                    fits = true;
+                } else if (IsAce(card)) {
+                    if (low == 2 && rules.AceLowAllowed()) {
+                        kind = MeldKind::LowAceRun;
+                        low = 1;
+                        fits = true;
+                    } else if (high == 13 && rules.AceHighAllowed()) {
+                        high = 14;
+                        fits = true;
+                    }
+                } else if (IsJoker(card)) {
+                    fits = false;
+                } else if (low == r + 1) {
+                    low = r;
+                    fits = true;
+                } else if (r == high + 1) {
+                    high = r;
+                    fits = true;
+                } else if (r == 13 && high == 1 && rules.AceHighAllowed()) {
+                    low = 13;
+                    high = 14;
+                    fits = true;
+                }
+                if (fits) {
+                    placed[i] = true;
+                    placedAny = true;
+                }
+            }
+        }
+    }
+
+    const bool allPlaced = std::all_of(placed.begin(), placed.end(), [](bool p) { return p; });
+    const bool isGroup = kind == MeldKind::Group;
+    v.valid = allPlaced && !(isGroup && rules.RestrictMelds == MeldRestriction::RunsOnly)
+        && (isGroup || rules.RestrictMelds != MeldRestriction::SameRankOnly);
+    v.High = high;
+    v.Low = low;
+    v.Suit = suit;
+    v.Kind = kind;
+    return v;
+}
+
+int ApplyMeld(const std::vector<CardCode>& cards, int target, const MeldVerdict& verdict,
+    MeldTable& melds, SideCode side)
+{
+    int index = target;
+    if (target == NewMeld) {
+        index = ++melds.MeldCount;
+        melds[index] = Meld {};
+    }
+    Meld& m = melds[index];
+    MeldVerdict v = verdict;
+    if (target == NewMeld && cards.size() == 1) {
+        // A lone card is held as the start of a run; a lone ace as a high ace.
+        v.Kind = MeldKind::Run;
+        if (v.High == 1)
+            v.High = v.Low = 14;
+    }
+    m.High = v.High;
+    m.Low = v.Low;
+    m.Suit = v.Suit;
+    m.Kind = v.Kind;
+    const int digit = side == SideCode::Player ? FromStock : ByOpponent;
+    for (CardCode card : cards)
+        m.Cards[static_cast<std::size_t>(++m.Count)] = WithOrigin(card, digit);
+    OrderMeldCards(m);
+    return index;
+}
+
+} // namespace quorvane

@@ -1,0 +1,35 @@
+// Points of the cards, of a meld play and of a round, and when a game is over.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/GameState.h"
+
+namespace quorvane {
+
+// What a card costs when it is still held at the end of a round.
+int HeldCardValue(CardCode card, const Rules& rules);
+// What a card scores when melded into a meld of the given kind (after the play).
+int MeldedCardValue(CardCode card, MeldKind kindAfter, const Rules& rules);
+// Sum of the held values of a side's cards.
+int HeldValue(const GameState& state, SideCode side, const Rules& rules);
+
+// The points of one meld play: the cards in hand order, the count of the target meld before
+// the play (0 for a new meld), its kind after the play and the points of the side's previous
+// play (a Two laid under a lone ace counts -12, so that the pair is worth 3).
+int PlayPoints(const std::vector<CardCode>& cards, int meldCountBefore, MeldKind kindAfter,
+    int previousPlayPoints, const Rules& rules);
+
+// The end of a round: the held cards deducted, the going-out bonus for the side whose turn
+// ended the round, and the round scores added to the game totals.
+void ScoreRound(GameState& state, const Rules& rules);
+
+// The side with the higher round score, nothing for a tie.
+std::optional<SideCode> RoundWinner(const GameState& state);
+// Whether the round just scored ends the game (call before the round win is counted).
+bool IsGameOver(const GameState& state, const Rules& rules);
+// The winner of a finished game, nothing for a tie.
+std::optional<SideCode> GameWinner(const GameState& state, const Rules& rules);
+
+} // namespace quorvane

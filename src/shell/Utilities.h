@@ -1,0 +1,30 @@
+// Small helpers shared across the game: rounding, number formats, file and folder names.
+#pragma once
+
+#include <string>
+
+namespace quorvane {
+
+// Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+int CInt(double value);
+
+// The larger of two values.
+constexpr int Larger(int a, int b) { return a > b ? a : b; }
+
+// Formats an integer by a pattern of '#' (optional digit) and '0' (required digit) and
+// right-aligns it with spaces to the pattern's length; a longer result is not cut.
+std::string PadFormat(long value, const std::string& pattern);
+
+// True when a file of that path exists; the file name may hold the wildcards * and ?.
+// An empty path, a folder or any error gives false.
+bool FileExists(const std::string& path);
+// The text before the last path separator; empty when there is none.
+std::string FolderOf(const std::string& path);
+// The text after the last path separator; empty when there is none.
+std::string FileNameOf(const std::string& path);
+// programFolder + separator + path for a bare file name; any other path unchanged.
+std::string InProgramFolder(const std::string& programFolder, const std::string& path);
+// Joins a folder and a name with the platform's separator.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+} // namespace quorvane

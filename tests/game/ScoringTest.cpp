@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "game/MeldRules.h"
+#include "game/Scoring.h"
+#include "support/CardNotation.h"
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+// Scores a sequence of plays by one side the way the turn does: each play against the table as
+// it stands, with the previous play's points.
+struct Scorer {
+    Rules rules;
+    MeldTable melds;
+    int previous = 0;
+
+    int Play(const std::string& text, int target = NewMeld)
+    {
+        const auto cards = Cards(text);
+        const auto v = TestMeld(cards, target, melds, rules);
+        EXPECT_TRUE(v.valid) << text;
+        const int before = target == NewMeld ? 0 : melds[target].Count;
+        const int index = ApplyMeld(cards, target, v, melds, SideCode::Player);
+        previous = PlayPoints(cards, before, melds[index].Kind, previous, rules);
+        return previous;
+    }
+};
+
+} // namespace
+
+TEST(PlayPoints, MeldPlays)
+{
+    struct Case {
+        const char* cards;
+        Rules rules;
+        int points;
+    };
+    Rules twoClubs;
+    twoClubs.TwoClubs = true;
+    Rules base5;
+    base5.ScoreBase5 = true;
+    Rules four;
+    four.FourOfAKind = true;
+    Rules persian;
+    persian.Persian = true;
+    const Case cases[] = {
+        { "AC 2C 3C", {}, 6 },
+        { "AC 2C 3C", twoClubs, 54 },
+        { "QC KC AC", {}, 35 },
+        { "AC 2C 3C", base5, 15 },
+        { "9H 10H JH", base5, 25 },
+        { "7C 7D 7S 7H", four, 56 },
+        { "7C 7D 7S 7H", {}, 28 },
+        { "JK1 JK2 JK3", persian, 60 },
+    };
+    for (const auto& c : cases) {
+        Scorer s { c.rules, {}, 0 };
+        EXPECT_EQ(s.Play(c.cards), c.points) << c.cards;
+    }
+}
+
+TEST(PlayPoints, TwoUnderALoneAceCountsMinusTwelve)
+{
+    for (bool base5 : { false, true }) {
+        Scorer s;
+        s.rules.ScoreBase5 = base5;
+        EXPECT_EQ(s.Play("AS"), 15);
+        EXPECT_EQ(s.Play("2S", 1), -12);
+        EXPECT_EQ(s.melds[1].Kind, MeldKind::LowAceRun);
+    }
+}
+
+TEST(PlayPoints, FourthSevenLaidOffIsNotDoubled)
+{
+    Scorer s;
+    s.rules.FourOfAKind = true;
+    EXPECT_EQ(s.Play("7C 7D 7S"), 21);
+    EXPECT_EQ(s.Play("7H", 1), 7);
+}
+
+TEST(HeldValue, CardValuesInEveryMode)
+{
+    struct Case {
+        const char* card;
+        bool base5;
+        bool special;
+        int value;
+    };
+    const Case cases[] = {
+        { "QS", false, true, 50 }, { "QS", false, false, 10 }, { "2C", false, true, 50 },
+        { "2C", true, false, 5 }, { "9D", true, false, 5 }, { "9D", false, false, 9 },
+        { "10D", true, false, 10 }, { "AH", true, false, 15 }, { "AH", false, false, 15 },
+        { "JK4", false, false, 20 },
+    };
+    for (const auto& c : cases) {
+        Rules r;
+        r.ScoreBase5 = c.base5;
+        r.QueenSpades = r.TwoClubs = c.special;
+        EXPECT_EQ(HeldCardValue(Card(c.card), r), c.value) << c.card;
+    }
+}
+
+TEST(ScoreRound, DeductsHeldCardsAndGivesTheGoingOutBonus)
+{
+    GameState state;
+    Hand& opp = state.OpponentHand;
+    for (CardCode c : Cards("KC QS 5D"))
+        opp[++opp.SlotCount] = c;
+    opp[++opp.SlotCount] = EmptySlot;
+    opp.EmptyCount = 1;
+    opp.RecountCards();
+    state.RoundScore = { 40, 10 };
+    state.GameTotal = { 100, 200 };
+    state.WhoseTurn = SideCode::Player;
+
+    Rules rules;
+    rules.GoingOut = true;
+    rules.QueenSpades = true;
+    ScoreRound(state, rules);
+    EXPECT_EQ(state.RoundScore.player, 90);
+    EXPECT_EQ(state.RoundScore.opponent, 10 - 65);
+    EXPECT_EQ(state.GameTotal.player, 190);
+    EXPECT_EQ(state.GameTotal.opponent, 145);
+    EXPECT_EQ(RoundWinner(state), SideCode::Player);
+}
+
+TEST(ScoreRound, NoBonusWhenTheStockRanOutWithCardsInHand)
+{
+    GameState state;
+    state.PlayerHand[1] = Card("3C");
+    state.PlayerHand.SlotCount = 1;
+    state.PlayerHand.RecountCards();
+    state.WhoseTurn = SideCode::Opponent;
+    state.OpponentHand[1] = Card("4C");
+    state.OpponentHand.SlotCount = 1;
+    state.OpponentHand.RecountCards();
+    Rules rules;
+    rules.GoingOut = true;
+    ScoreRound(state, rules);
+    EXPECT_EQ(state.RoundScore.player, -3);
+    EXPECT_EQ(state.RoundScore.opponent, -4);
+}
+
+TEST(GameOver, FiveHundredPointGame)
+{
+    struct Case {
+        int player;
+        int opponent;
+        bool over;
+        std::optional<SideCode> winner;
+    };
+    const Case cases[] = {
+        { 499, 480, false, {} },
+        { 505, 500, true, SideCode::Player },
+        { 500, 500, true, std::nullopt },
+        { 510, 510, false, {} },
+        { 400, 520, true, SideCode::Opponent },
+        { -30, 501, true, SideCode::Opponent },
+    };
+    for (const auto& c : cases) {
+        GameState state;
+        state.GameTotal = { c.player, c.opponent };
+        EXPECT_EQ(IsGameOver(state, Rules {}), c.over) << c.player << "-" << c.opponent;
+        if (c.over) {
+            EXPECT_EQ(GameWinner(state, Rules {}), c.winner) << c.player << "-" << c.opponent;
+        }
+    }
+}
+
+TEST(GameOver, BestOfSevenEndsOnTheFourthWin)
+{
+    Rules rules;
+    rules.BestOf7Rounds = true;
+    GameState state;
+    state.GameTotal = { 900, 0 };
+    state.RoundsWon = { 3, 3 };
+    state.RoundScore = { 10, 10 };
+    EXPECT_FALSE(IsGameOver(state, rules)) << "a tied round counts for nobody";
+    state.RoundScore = { 5, 10 };
+    EXPECT_TRUE(IsGameOver(state, rules));
+    state.RoundsWon = { 3, 2 };
+    EXPECT_FALSE(IsGameOver(state, rules));
+}

@@ -1,0 +1,88 @@
+#include "support/FakePorts.h"
+
+#include <algorithm>
+
+namespace quorvane::test {
+
+int FakeDialogs::ShowMessage(const MessageRequest& request)
+{
+    shown.push_back(request);
+    int answer = request.defaultButton;
+    if (!answers.empty()) {
+        answer = answers.front();
+        answers.pop_front();
+    }
+    log_.push_back("dialog:" + request.title + "|" + request.text + " -> " + std::to_string(answer));
+    return answer;
+}
+
+SideCode FakeDialogs::RunDealCut()
+{
+    SideCode winner = SideCode::Player;
+    if (!cutWinners.empty()) {
+        winner = cutWinners.front();
+        cutWinners.pop_front();
+    }
+    log_.push_back(std::string("dialog:cut -> ") + (winner == SideCode::Player ? "player" : "opponent"));
+    return winner;
+}
+
+void FakeTableView::EnableArea(TableArea area, bool enabled)
+{
+    static const char* names[] = { "OpponentArea", "Table", "DiscardArea", "MeldArea", "DeckBox", "PlayerArea" };
+    Log(std::string("EnableArea(") + names[static_cast<int>(area)] + "," + (enabled ? "on" : "off") + ")");
+}
+
+void ScriptedOpponent::PlayTurn(GameContext& ctx)
+{
+    log_.push_back("opponent:turn");
+    if (!turns.empty()) {
+        auto turn = std::move(turns.front());
+        turns.pop_front();
+        turn(ctx);
+    }
+}
+
+void FakeRecords::RecordRound(SkillLevel skill, int player, int opponent)
+{
+    log_.push_back("records:round " + std::to_string(static_cast<int>(skill)) + " " + std::to_string(player) + " "
+        + std::to_string(opponent));
+}
+
+void FakeRecords::RecordGame(SkillLevel skill, int player, int opponent)
+{
+    log_.push_back("records:game " + std::to_string(static_cast<int>(skill)) + " " + std::to_string(player) + " "
+        + std::to_string(opponent));
+}
+
+TestGame::TestGame(std::uint64_t seed)
+    : ctx(Ports { dialogs, view, sounds, speech, clock, opponent, records, shell }, RandomSource { seed })
+{
+    // Sound paths that read well in the log.
+    Preferences& p = ctx.prefs;
+    p.SoundEntry = "enter.wav";
+    p.SoundShuffle = "shuffle.wav";
+    p.SoundCardPlace = "card.wav";
+    p.SoundExit = "exit.wav";
+    p.SoundRoundWin = "roundwin.wav";
+    p.SoundRoundLose = "roundlose.wav";
+    p.SoundGameWin = "gamewin.wav";
+    p.SoundGameLose = "gamelose.wav";
+}
+
+std::vector<std::string> TestGame::Entries(const std::string& prefix) const
+{
+    std::vector<std::string> out;
+    for (const auto& e : log) {
+        if (e.rfind(prefix, 0) == 0)
+            out.push_back(e.substr(prefix.size()));
+    }
+    return out;
+}
+
+bool TestGame::Logged(const std::string& entry) const
+{
+    return std::find(log.begin(), log.end(), entry) != log.end();
+}
+
+} // namespace quorvane::test

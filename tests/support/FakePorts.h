@@ -1,0 +1,183 @@
+// Fakes of the engine's ports: each records what it was asked into one shared log, in order,
+// and the dialogs answer from a script.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "audio/Sounds.h"
+#include "audio/Speech.h"
+#include "game/GameContext.h"
+#include "game/OpponentPlayer.h"
+#include "players/GameRecords.h"
+#include "shell/AppShell.h"
+#include "shell/Clock.h"
+#include "shell/Dialogs.h"
+#include "table/TableView.h"
+
+namespace quorvane::test {
+
+using EventLog = std::vector<std::string>;
+
+class FakeDialogs : public Dialogs {
+public:
+    explicit FakeDialogs(EventLog& log) : log_(log) { }
+    int ShowMessage(const MessageRequest& request) override;
+    SideCode RunDealCut() override;
+
+    // Answers for the next messages, in order; a message without an answer gets its default.
+    std::deque<int> answers;
+    std::deque<SideCode> cutWinners;
+    std::vector<MessageRequest> shown;
+
+private:
+    EventLog& log_;
+};
+
+class FakeTableView : public TableView {
+public:
+    explicit FakeTableView(EventLog& log) : log_(log) { }
+    void ClearTable() override { Log("ClearTable"); }
+    void ShowTableForCut() override { Log("ShowTableForCut"); }
+    void LayoutHands(int cards) override { Log("LayoutHands(" + std::to_string(cards) + ")"); }
+    void DrawDeck() override { Log("DrawDeck"); }
+    void MoveDeckToCentre(bool animate) override { Log(std::string("MoveDeckToCentre(") + (animate ? "animate" : "place") + ")"); }
+    void MoveDeckToStand(bool animate) override { Log(std::string("MoveDeckToStand(") + (animate ? "animate" : "place") + ")"); }
+    void HideDeck() override { Log("HideDeck"); }
+    void AnimateDeal(SideCode side, int slot) override { Log("AnimateDeal(" + Side(side) + "," + std::to_string(slot) + ")"); }
+    void AnimateTurnUp(bool animate) override { Log(std::string("AnimateTurnUp(") + (animate ? "animate" : "place") + ")"); }
+    void ShowStartButton(bool waiting) override { Log(std::string("ShowStartButton(") + (waiting ? "on" : "off") + ")"); }
+    void RedrawHand(SideCode side) override { Log("RedrawHand(" + Side(side) + ")"); }
+    void RedrawHandCard(int slot) override { Log("RedrawHandCard(" + std::to_string(slot) + ")"); }
+    void RevealOpponentHand() override { Log("RevealOpponentHand"); }
+    void AnimateStockToHand(int slot) override { Log("AnimateStockToHand(" + std::to_string(slot) + ")"); }
+    void AnimateDiscardsToHand(int slot) override { Log("AnimateDiscardsToHand(" + std::to_string(slot) + ")"); }
+    void AnimateStockToDiscard() override { Log("AnimateStockToDiscard"); }
+    void AnimateHandToDiscard(int slot) override { Log("AnimateHandToDiscard(" + std::to_string(slot) + ")"); }
+    void DrawDiscardPile() override { Log("DrawDiscardPile"); }
+    void DrawMeld(int meld) override { Log("DrawMeld(" + std::to_string(meld) + ")"); }
+    void LayoutMelds(bool inColour) override { Log(std::string("LayoutMelds(") + (inColour ? "colour" : "plain") + ")"); }
+    void ClearScoreSheet() override { Log("ClearScoreSheet"); }
+    void ClearScoreColumns() override { Log("ClearScoreColumns"); }
+    void RefreshScores() override { Log("RefreshScores"); }
+    void SetScoreColumn(SideCode side, ScoreColumnState state) override
+    {
+        Log("SetScoreColumn(" + Side(side) + "," + std::to_string(static_cast<int>(state)) + ")");
+    }
+    void RefreshHeldValue() override { Log("RefreshHeldValue"); }
+    void ShowStatusText(const std::string& text) override { status = text; Log("Status(" + text + ")"); }
+    void ShowStartPrompt(const std::string& text) override { Log("StartPrompt(" + text + ")"); }
+    void ShowRefusalText(const std::string& text) override { status = text; Log("Refusal(" + text + ")"); }
+    void EnableArea(TableArea area, bool enabled) override;
+    void SetBusyPointer(bool busy) override { Log(std::string("BusyPointer(") + (busy ? "on" : "off") + ")"); }
+    void PointerToNextAction() override { Log("PointerToNextAction"); }
+    void PointerToStatusStart() override { Log("PointerToStatusStart"); }
+    void PointerToDiscardTop() override { Log("PointerToDiscardTop"); }
+    void EnableSwapCards(bool enabled) override { Log(std::string("EnableSwapCards(") + (enabled ? "on" : "off") + ")"); }
+
+    std::string status;   // what the status bar shows now
+
+private:
+    static std::string Side(SideCode side) { return side == SideCode::Player ? "player" : "opponent"; }
+    void Log(const std::string& entry) { log_.push_back("view:" + entry); }
+    EventLog& log_;
+};
+
+class FakeSounds : public Sounds {
+public:
+    explicit FakeSounds(EventLog& log) : log_(log) { }
+    bool WaveAvailable() override { return waveAvailable; }
+    void PlayFile(const std::string& path, bool toEnd) override { log_.push_back("sound:" + path + (toEnd ? " (to end)" : "")); }
+    void PlayCached(const std::string& path) override { log_.push_back("sound:" + path); }
+    void AwaitSilence() override { log_.push_back("sound:silence"); }
+    void Beep() override { ++beeps; log_.push_back("sound:beep"); }
+
+    bool waveAvailable = true;
+    int beeps = 0;
+
+private:
+    EventLog& log_;
+};
+
+class FakeSpeech : public Speech {
+public:
+    explicit FakeSpeech(EventLog& log) : log_(log) { }
+    void Speak(const std::string& text) override { spoken.push_back(text); log_.push_back("speak:" + text); }
+    std::vector<std::string> spoken;
+
+private:
+    EventLog& log_;
+};
+
+class FakeClock : public Clock {
+public:
+    explicit FakeClock(EventLog& log) : log_(log) { }
+    void Wait(int milliseconds, const std::function<bool()>&) override { log_.push_back("wait:" + std::to_string(milliseconds)); }
+    int Today() override { return today; }
+    double SecondsSinceMidnight() override { return seconds; }
+    int today = 12000;
+    double seconds = 3600.0;
+
+private:
+    EventLog& log_;
+};
+
+// An opponent whose turns are written by the test; without a script it only gives the turn back.
+class ScriptedOpponent : public OpponentPlayer {
+public:
+    explicit ScriptedOpponent(EventLog& log) : log_(log) { }
+    void PlayTurn(GameContext& ctx) override;
+    bool CanMeldCard(GameContext&, CardCode card) override { return meldable(card); }
+
+    std::deque<std::function<void(GameContext&)>> turns;
+    std::function<bool(CardCode)> meldable = [](CardCode) { return false; };
+
+private:
+    EventLog& log_;
+};
+
+class FakeRecords : public GameRecords {
+public:
+    explicit FakeRecords(EventLog& log) : log_(log) { }
+    void RecordRound(SkillLevel skill, int player, int opponent) override;
+    void RecordGame(SkillLevel skill, int player, int opponent) override;
+    void ClearGameInProgress() override { log_.push_back("records:clear"); }
+
+private:
+    EventLog& log_;
+};
+
+class FakeShell : public AppShell {
+public:
+    explicit FakeShell(EventLog& log) : log_(log) { }
+    bool ExitProgram() override { log_.push_back("shell:exit"); return exitConfirmed; }
+    bool exitConfirmed = true;
+
+private:
+    EventLog& log_;
+};
+
+// A game wired to the fakes, with a fixed random seed.
+struct TestGame {
+    explicit TestGame(std::uint64_t seed = 1);
+
+    EventLog log;
+    FakeDialogs dialogs { log };
+    FakeTableView view { log };
+    FakeSounds sounds { log };
+    FakeSpeech speech { log };
+    FakeClock clock { log };
+    ScriptedOpponent opponent { log };
+    FakeRecords records { log };
+    FakeShell shell { log };
+    GameContext ctx;
+
+    GameState& state() { return ctx.state; }
+    // The log entries that start with the prefix ("view:", "sound:" ...), in order.
+    std::vector<std::string> Entries(const std::string& prefix) const;
+    bool Logged(const std::string& entry) const;
+};
+
+} // namespace quorvane::test
