@@ -1,0 +1,28 @@
+// The user's side of a turn: taking cards, selecting, melding, discarding, undoing and swapping
+// hands. Each action either changes the game completely or refuses and changes nothing.
+#pragma once
+
+#include "game/Cards.h"
+
+namespace quorvane {
+
+struct GameContext;
+
+// Each returns true when the action was carried out, false when it was refused.
+// dropSlot is the hand slot a dragged card was dropped on, 0 for a plain click.
+bool TakeStock(GameContext& ctx, int dropSlot = 0);
+bool PickUpDiscards(GameContext& ctx, int position, int dropSlot = 0);
+bool StockToDiscard(GameContext& ctx);
+bool ToggleSelect(GameContext& ctx, int slot);
+// target: NewMeld (0) or a meld index.
+bool Meld(GameContext& ctx, int target);
+bool StockToMeld(GameContext& ctx, int meld);
+bool DiscardToMeld(GameContext& ctx, int position, int meld);
+bool Discard(GameContext& ctx, int slot);
+bool Undo(GameContext& ctx);
+bool SwapCards(GameContext& ctx);
+
+// Whether the card fits the end of a meld (a card dragged from the deck or the pile).
+bool CardFitsMeld(const GameContext& ctx, CardCode card, int meld);
+
+} // namespace quorvane
