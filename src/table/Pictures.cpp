@@ -8,7 +8,6 @@
 #include <QSvgRenderer>
 
 #ifdef QUORVANE_HAVE_LIBWMF
-#include <cstdlib>
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
 #endif
@@ -59,10 +58,9 @@ namespace {
                 unsigned long length = 0;
                 wmf_stream_destroy(api, ddata->out, &buffer, &length);
                 ddata->out = nullptr;
-                if (buffer) {
+                // The buffer belongs to the library's allocator and goes with the API object.
+                if (buffer)
                     result = QByteArray(buffer, static_cast<qsizetype>(length));
-                    std::free(buffer);
-                }
             }
             wmf_mem_close(api);
         }
