@@ -1,8 +1,7 @@
 #include "game/TurnActions.h"
 
-#include <vector>
-
 #include "audio/SoundEvents.h"
+#include "audio/Sounds.h"
 #include "game/GameContext.h"
 #include "game/MeldRules.h"
 #include "game/OpponentPlayer.h"
@@ -13,189 +12,189 @@
 #include "shell/Messages.h"
 #include "table/TableView.h"
 
+#include <vector>
+
 namespace quorvane {
 
 namespace {
-    // Refuses with the code and reports the action as not carried out.
-    bool Refuse(GameContext& ctx, int code)
-    {
-        ShowRefusal(ctx, code);
+// Refuses with the code and reports the action as not carried out.
+bool Refuse(GameContext& ctx, int code) {
+    ShowRefusal(ctx, code);
+    return false;
+}
+
+bool InPhase(const GameContext& ctx, TurnPhase phase) {
+    return ctx.state.Phase == phase;
+}
+
+void PlaceCardSound(GameContext& ctx) {
+    PlayEventSound(ctx, SoundEvent::PlaceCard);
+}
+
+// The round is credited to the configured level when that is higher, or early in the round.
+void RaiseRoundSkill(GameContext& ctx) {
+    GameState& s = ctx.state;
+    if (ctx.prefs.OpponentSkill > s.RoundSkill || s.TurnCount < 3)
+        s.RoundSkill = ctx.prefs.OpponentSkill;
+}
+
+std::vector<CardCode> SelectedCards(const Hand& hand) {
+    std::vector<CardCode> cards;
+    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+        if (hand[slot] != EmptySlot && hand.IsSelected(slot))
+            cards.push_back(hand[slot]);
+    }
+    return cards;
+}
+
+void SelectSlot(Hand& hand, int slot) {
+    if (slot > 0 && !hand.IsSelected(slot)) {
+        hand.SetSelected(slot, true);
+        ++hand.SelectedCount;
+    }
+}
+
+// Takes the top stock card into the hand; a card headed straight for a meld stays unsorted.
+void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
+    GameState& s = ctx.state;
+    TableView& view = ctx.ports.view;
+    const CardCode card = s.StockTop();
+    s.JustTakenCard = 0;
+    view.EnableSwapCards(false);
+    s.PlaceInPlayerHand(card, dropSlot, ctx.prefs.NoPlayerSort);
+    ++s.StockNext;
+    view.DrawDeck();
+    if (!toMeld)
+        s.SortPlayerHand(SortMode::Sort, ctx.prefs);
+    view.AnimateStockToHand(s.PlayerHand.FindCard(card));
+    view.RedrawHand(SideCode::Player);
+    PlaceCardSound(ctx);
+    PromptForPhase(ctx, TurnPhase::MeldOrDiscard);
+    s.SaveSide(SideCode::Player);
+    s.MustMeldCard = 0;
+    s.JustTakenCard = 0;
+    view.EnableArea(TableArea::PlayerArea, true);
+    view.EnableArea(TableArea::DeckBox, true);
+}
+
+// Whether the stock-empty question ended the round instead of the draw.
+bool EndRoundOnEmptyStock(GameContext& ctx) {
+    if (!ctx.state.StockExhausted || ctx.autoPlay.AutoPlayerRunning)
+        return false;
+    ctx.message.PendingSpeech = "End the round?";
+    if (ShowMessage(ctx, "Do you want to end the round?", MessageKind::Question, "Yes", "No", "",
+            "", 1, "No More Cards")
+        != 1)
+        return false;
+    ctx.state.Phase = TurnPhase::RoundOver;
+    EndRound(ctx);
+    return true;
+}
+
+bool TakeStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
+    GameState& s = ctx.state;
+    if (InPhase(ctx, TurnPhase::MeldOrDiscard))
+        return Refuse(ctx, 2);
+    if (!InPhase(ctx, TurnPhase::TakeCard))
+        return false;
+    if (s.PlayerHand.SelectedCount > 0)
+        return Refuse(ctx, 11);
+    if (EndRoundOnEmptyStock(ctx))
+        return true;
+    if (s.StockEmpty())
+        return Refuse(ctx, 3);
+    ShowRefusal(ctx, 0);
+    DrawStockCard(ctx, dropSlot, toMeld);
+    return true;
+}
+
+enum class MeldSource { Hand, Drag };
+
+bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
+    GameState& s = ctx.state;
+    Hand& hand = s.PlayerHand;
+    const Rules& rules = ctx.prefs.rules;
+    TableView& view = ctx.ports.view;
+    const bool fromTable = target == MeldOnTable;
+    if (fromTable)
+        target = NewMeld;
+
+    if (InPhase(ctx, TurnPhase::TakeCard))
+        return Refuse(ctx, 8);
+    if (!InPhase(ctx, TurnPhase::MeldOrDiscard))
+        return false;
+    if (hand.SelectedCount == 0)
+        return Refuse(ctx, 6);
+    if (target == NewMeld && s.Melds.NewestUnfinished() && (hand.SelectedCount < 3 || fromTable))
+        return Refuse(ctx, 7);
+    if (rules.DiscardToGoOut) {
+        const int left = hand.CardCount - hand.SelectedCount;
+        bool discardable = left >= 2;
+        if (left == 1) {
+            for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+                if (hand.HasCard(slot) && !hand.IsSelected(slot))
+                    discardable = !SameCard(hand[slot], s.JustTakenCard) || s.JustTakenCard == 0;
+            }
+        }
+        if (!discardable)
+            return Refuse(ctx, 13);
+    }
+    if (rules.BornToMeld && !s.Born.player) {
+        hand.ClearSelection();
+        view.RedrawHand(SideCode::Player);
+        return Refuse(ctx, 19);
+    }
+
+    const std::vector<CardCode> cards = SelectedCards(hand);
+    const MeldVerdict verdict = TestMeld(cards, target, s.Melds, rules);
+    if (!verdict.valid) {
+        if (source == MeldSource::Hand)
+            Refuse(ctx, target == NewMeld ? 141 : (cards.size() == 1 ? 142 : 143));
         return false;
     }
 
-    bool InPhase(const GameContext& ctx, TurnPhase phase) { return ctx.state.Phase == phase; }
-
-    void PlaceCardSound(GameContext& ctx) { PlayEventSound(ctx, SoundEvent::PlaceCard); }
-
-    // The round is credited to the configured level when that is higher, or early in the round.
-    void RaiseRoundSkill(GameContext& ctx)
-    {
-        GameState& s = ctx.state;
-        if (ctx.prefs.OpponentSkill > s.RoundSkill || s.TurnCount < 3)
-            s.RoundSkill = ctx.prefs.OpponentSkill;
+    ShowRefusal(ctx, 0);
+    s.ActedThisTurn = true;
+    const int countBefore = target == NewMeld ? 0 : s.Melds[target].Count;
+    const int index = ApplyMeld(cards, target, verdict, s.Melds, SideCode::Player);
+    const int points
+        = PlayPoints(cards, countBefore, s.Melds[index].Kind, ctx.turn.LastPlayPoints, rules);
+    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+        if (hand.HasCard(slot) && hand.IsSelected(slot))
+            s.RemoveFromPlayerHand(slot);
     }
+    s.RoundScore.player += points;
+    ctx.turn.LastPlayPoints = points;
+    hand.ClearSelection();
+    s.SortPlayerHand(SortMode::Sort, ctx.prefs);
+    view.RedrawHand(SideCode::Player);
+    view.DrawMeld(index);
+    PlaceCardSound(ctx);
 
-    std::vector<CardCode> SelectedCards(const Hand& hand)
-    {
-        std::vector<CardCode> cards;
-        for (int slot = 1; slot <= hand.SlotCount; ++slot) {
-            if (hand[slot] != EmptySlot && hand.IsSelected(slot))
-                cards.push_back(hand[slot]);
-        }
-        return cards;
+    ctx.turn.PendingPoints += points;
+    if (s.Melds.Newest()->Count >= 3) {
+        SpeakText(ctx, std::to_string(ctx.turn.PendingPoints) + " points.");
+        ctx.turn.PendingPoints = 0;
+        view.RefreshScores();
     }
+    view.RefreshHeldValue();
+    view.EnableArea(TableArea::Table, false);
 
-    void SelectSlot(Hand& hand, int slot)
-    {
-        if (slot > 0 && !hand.IsSelected(slot)) {
-            hand.SetSelected(slot, true);
-            ++hand.SelectedCount;
-        }
-    }
-
-    // Takes the top stock card into the hand; a card headed straight for a meld stays unsorted.
-    void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld)
-    {
-        GameState& s = ctx.state;
-        TableView& view = ctx.ports.view;
-        const CardCode card = s.StockTop();
-        s.JustTakenCard = 0;
-        view.EnableSwapCards(false);
-        s.PlaceInPlayerHand(card, dropSlot, ctx.prefs.NoPlayerSort);
-        ++s.StockNext;
-        view.DrawDeck();
-        if (!toMeld)
-            s.SortPlayerHand(SortMode::Sort, ctx.prefs);
-        view.AnimateStockToHand(s.PlayerHand.FindCard(card));
-        view.RedrawHand(SideCode::Player);
-        PlaceCardSound(ctx);
-        PromptForPhase(ctx, TurnPhase::MeldOrDiscard);
-        s.SaveSide(SideCode::Player);
-        s.MustMeldCard = 0;
-        s.JustTakenCard = 0;
-        view.EnableArea(TableArea::PlayerArea, true);
-        view.EnableArea(TableArea::DeckBox, true);
-    }
-
-    // Whether the stock-empty question ended the round instead of the draw.
-    bool EndRoundOnEmptyStock(GameContext& ctx)
-    {
-        if (!ctx.state.StockExhausted || ctx.autoPlay.AutoPlayerRunning)
-            return false;
-        ctx.message.PendingSpeech = "End the round?";
-        if (ShowMessage(ctx, "Do you want to end the round?", MessageKind::Question, "Yes", "No", "", "", 1,
-                "No More Cards")
-            != 1)
-            return false;
-        ctx.state.Phase = TurnPhase::RoundOver;
+    if (hand.CardCount == 0) {
+        s.Phase = TurnPhase::RoundOver;
         EndRound(ctx);
         return true;
     }
-
-    bool TakeStockCard(GameContext& ctx, int dropSlot, bool toMeld)
-    {
-        GameState& s = ctx.state;
-        if (InPhase(ctx, TurnPhase::MeldOrDiscard))
-            return Refuse(ctx, 2);
-        if (!InPhase(ctx, TurnPhase::TakeCard))
-            return false;
-        if (s.PlayerHand.SelectedCount > 0)
-            return Refuse(ctx, 11);
-        if (EndRoundOnEmptyStock(ctx))
-            return true;
-        if (s.StockEmpty())
-            return Refuse(ctx, 3);
-        ShowRefusal(ctx, 0);
-        DrawStockCard(ctx, dropSlot, toMeld);
-        return true;
-    }
-
-    enum class MeldSource { Hand, Drag };
-
-    bool MeldSelected(GameContext& ctx, int target, MeldSource source)
-    {
-        GameState& s = ctx.state;
-        Hand& hand = s.PlayerHand;
-        const Rules& rules = ctx.prefs.rules;
-        TableView& view = ctx.ports.view;
-        const bool fromTable = target == MeldOnTable;
-        if (fromTable)
-            target = NewMeld;
-
-        if (InPhase(ctx, TurnPhase::TakeCard))
-            return Refuse(ctx, 8);
-        if (!InPhase(ctx, TurnPhase::MeldOrDiscard))
-            return false;
-        if (hand.SelectedCount == 0)
-            return Refuse(ctx, 6);
-        if (target == NewMeld && s.Melds.NewestUnfinished() && (hand.SelectedCount < 3 || fromTable))
-            return Refuse(ctx, 7);
-        if (rules.DiscardToGoOut) {
-            const int left = hand.CardCount - hand.SelectedCount;
-            bool discardable = left >= 2;
-            if (left == 1) {
-                for (int slot = 1; slot <= hand.SlotCount; ++slot) {
-                    if (hand.HasCard(slot) && !hand.IsSelected(slot))
-                        discardable = !SameCard(hand[slot], s.JustTakenCard) || s.JustTakenCard == 0;
-                }
-            }
-            if (!discardable)
-                return Refuse(ctx, 13);
-        }
-        if (rules.BornToMeld && !s.Born.player) {
-            hand.ClearSelection();
-            view.RedrawHand(SideCode::Player);
-            return Refuse(ctx, 19);
-        }
-
-        const std::vector<CardCode> cards = SelectedCards(hand);
-        const MeldVerdict verdict = TestMeld(cards, target, s.Melds, rules);
-        if (!verdict.valid) {
-            if (source == MeldSource::Hand)
-                Refuse(ctx, target == NewMeld ? 141 : (cards.size() == 1 ? 142 : 143));
-            return false;
-        }
-
-        ShowRefusal(ctx, 0);
-        s.ActedThisTurn = true;
-        const int countBefore = target == NewMeld ? 0 : s.Melds[target].Count;
-        const int index = ApplyMeld(cards, target, verdict, s.Melds, SideCode::Player);
-        const int points = PlayPoints(cards, countBefore, s.Melds[index].Kind, ctx.turn.LastPlayPoints, rules);
-        for (int slot = 1; slot <= hand.SlotCount; ++slot) {
-            if (hand.HasCard(slot) && hand.IsSelected(slot))
-                s.RemoveFromPlayerHand(slot);
-        }
-        s.RoundScore.player += points;
-        ctx.turn.LastPlayPoints = points;
-        hand.ClearSelection();
-        s.SortPlayerHand(SortMode::Sort, ctx.prefs);
-        view.RedrawHand(SideCode::Player);
-        view.DrawMeld(index);
-        PlaceCardSound(ctx);
-
-        ctx.turn.PendingPoints += points;
-        if (s.Melds.Newest()->Count >= 3) {
-            SpeakText(ctx, std::to_string(ctx.turn.PendingPoints) + " points.");
-            ctx.turn.PendingPoints = 0;
-            view.RefreshScores();
-        }
-        view.RefreshHeldValue();
-        view.EnableArea(TableArea::Table, false);
-
-        if (hand.CardCount == 0) {
-            s.Phase = TurnPhase::RoundOver;
-            EndRound(ctx);
-            return true;
-        }
-        ShowPrompt(ctx, MeldPhasePrompt(ctx));
-        return true;
-    }
+    ShowPrompt(ctx, MeldPhasePrompt(ctx));
+    return true;
+}
 } // namespace
 
-bool TakeStock(GameContext& ctx, int dropSlot) { return TakeStockCard(ctx, dropSlot, false); }
+bool TakeStock(GameContext& ctx, int dropSlot) {
+    return TakeStockCard(ctx, dropSlot, false);
+}
 
-bool PickUpDiscards(GameContext& ctx, int position, int dropSlot)
-{
+bool PickUpDiscards(GameContext& ctx, int position, int dropSlot) {
     GameState& s = ctx.state;
     TableView& view = ctx.ports.view;
     if (InPhase(ctx, TurnPhase::MeldOrDiscard))
@@ -240,8 +239,7 @@ bool PickUpDiscards(GameContext& ctx, int position, int dropSlot)
     return true;
 }
 
-bool StockToDiscard(GameContext& ctx)
-{
+bool StockToDiscard(GameContext& ctx) {
     GameState& s = ctx.state;
     TableView& view = ctx.ports.view;
     if (InPhase(ctx, TurnPhase::MeldOrDiscard))
@@ -264,8 +262,7 @@ bool StockToDiscard(GameContext& ctx)
     return true;
 }
 
-bool ToggleSelect(GameContext& ctx, int slot)
-{
+bool ToggleSelect(GameContext& ctx, int slot) {
     GameState& s = ctx.state;
     Hand& hand = s.PlayerHand;
     const Rules& rules = ctx.prefs.rules;
@@ -295,10 +292,11 @@ bool ToggleSelect(GameContext& ctx, int slot)
     return true;
 }
 
-bool MeldCards(GameContext& ctx, int target) { return MeldSelected(ctx, target, MeldSource::Hand); }
+bool MeldCards(GameContext& ctx, int target) {
+    return MeldSelected(ctx, target, MeldSource::Hand);
+}
 
-bool CardFitsMeld(const GameContext& ctx, CardCode card, int meld)
-{
+bool CardFitsMeld(const GameContext& ctx, CardCode card, int meld) {
     const MeldTable& melds = ctx.state.Melds;
     if (meld < 1 || meld > melds.MeldCount)
         return false;
@@ -309,12 +307,12 @@ bool CardFitsMeld(const GameContext& ctx, CardCode card, int meld)
         return rank == m.Low;
     if (CardSuit(card) != m.Suit || IsJoker(card))
         return false;
-    return rank == m.Low - 1 || rank == m.High + 1 || (IsAce(card) && m.High == 13 && rules.AceHighAllowed())
+    return rank == m.Low - 1 || rank == m.High + 1
+        || (IsAce(card) && m.High == 13 && rules.AceHighAllowed())
         || (IsAce(card) && m.Low == 2 && rules.AceLowAllowed());
 }
 
-bool StockToMeld(GameContext& ctx, int meld)
-{
+bool StockToMeld(GameContext& ctx, int meld) {
     GameState& s = ctx.state;
     if (!InPhase(ctx, TurnPhase::TakeCard) || s.StockEmpty())
         return TakeStock(ctx);
@@ -337,8 +335,7 @@ bool StockToMeld(GameContext& ctx, int meld)
     return true;
 }
 
-bool DiscardToMeld(GameContext& ctx, int position, int meld)
-{
+bool DiscardToMeld(GameContext& ctx, int position, int meld) {
     GameState& s = ctx.state;
     if (!InPhase(ctx, TurnPhase::TakeCard) || position < 1 || position > s.DiscardCount)
         return PickUpDiscards(ctx, position);
@@ -355,8 +352,7 @@ bool DiscardToMeld(GameContext& ctx, int position, int meld)
     return true;
 }
 
-bool Discard(GameContext& ctx, int slot)
-{
+bool Discard(GameContext& ctx, int slot) {
     GameState& s = ctx.state;
     Hand& hand = s.PlayerHand;
     TableView& view = ctx.ports.view;
@@ -371,10 +367,11 @@ bool Discard(GameContext& ctx, int slot)
         return Refuse(ctx, s.MustMeldCard != 0 && SameCard(card, s.MustMeldCard) ? 16 : 11);
     if (hand.CardCount > 1 && s.JustTakenCard != 0 && SameCard(card, s.JustTakenCard))
         return Refuse(ctx, 15);
-    if (ctx.prefs.CheckMeldableDiscard && !ctx.autoPlay.AutoPlayerRunning && !ctx.autoPlay.AssistantDriving
-        && ctx.ports.opponent.CanMeldCard(ctx, card)) {
+    if (ctx.prefs.CheckMeldableDiscard && !ctx.autoPlay.AutoPlayerRunning
+        && !ctx.autoPlay.AssistantDriving && ctx.ports.opponent.CanMeldCard(ctx, card)) {
         ctx.message.PendingSpeech = "You are sure?";
-        if (ShowMessage(ctx, "The " + CardName(card) + " is meldable\n\nAre you sure you want to discard it?",
+        if (ShowMessage(ctx,
+                "The " + CardName(card) + " is meldable\n\nAre you sure you want to discard it?",
                 MessageKind::Question, "Yes", "No", "", "", 1, "Quorvane Assistant")
             != 1)
             return false;
@@ -408,12 +405,11 @@ bool Discard(GameContext& ctx, int slot)
     return true;
 }
 
-bool Undo(GameContext& ctx)
-{
+bool Undo(GameContext& ctx) {
     GameState& s = ctx.state;
     TableView& view = ctx.ports.view;
     if (ctx.CommandsBlocked()) {
-        Bell(ctx);
+        ctx.ports.sounds.Beep();
         return false;
     }
     if (!InPhase(ctx, TurnPhase::TakeCard) && !InPhase(ctx, TurnPhase::MeldOrDiscard))
@@ -442,12 +438,11 @@ bool Undo(GameContext& ctx)
     return true;
 }
 
-bool SwapCards(GameContext& ctx)
-{
+bool SwapCards(GameContext& ctx) {
     GameState& s = ctx.state;
     TableView& view = ctx.ports.view;
     if (ctx.CommandsBlocked()) {
-        Bell(ctx);
+        ctx.ports.sounds.Beep();
         return false;
     }
     if (!InPhase(ctx, TurnPhase::TakeCard))
