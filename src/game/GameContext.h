@@ -38,6 +38,7 @@ struct FlowState {
     bool WaitingForStart = false;   // the start button waits
     bool SameDeal = false;          // the next deal reuses the stock (Restart Round)
     bool CutDone = false;           // the cut for deal was made for the current game
+    bool DeckShown = false;         // the deck is on the table
 };
 
 // The user's turn: the refusal on show and the drop that led to the action.
