@@ -62,6 +62,19 @@ public:
     virtual void PointerToStatusStart() = 0;
     virtual void PointerToDiscardTop() = 0;
     virtual void EnableSwapCards(bool enabled) = 0;
+
+    // The computer opponent's plays and the Assistant's pointers.
+    virtual void HighlightDiscard(int position, bool on) = 0;   // a chosen pile card lit or normal
+    virtual void BlinkStock() = 0;                              // the stock taken without animation
+    virtual void HighlightStock() = 0;                          // the stock about to be drawn for the user
+    virtual void AnimateStockToOpponent(int slot) = 0;
+    virtual void AnimateDiscardsToOpponent(int count) = 0;      // the top cards of the pile
+    virtual void AnimateOpponentCardToMeld(int slot, int meld) = 0;
+    virtual void AnimateOpponentDiscard(int slot) = 0;
+    virtual void HighlightMeld(int meld) = 0;                   // the meld that took the chosen discard
+    virtual void PointerToDiscard(int position) = 0;
+    virtual void PointerToStock() = 0;
+    virtual void PointerToHandCard(int slot) = 0;
 };
 
 } // namespace quorvane

@@ -77,6 +77,21 @@ public:
     void PointerToDiscardTop() override { Log("PointerToDiscardTop"); }
     void EnableSwapCards(bool enabled) override { Log(std::string("EnableSwapCards(") + (enabled ? "on" : "off") + ")"); }
 
+    void HighlightDiscard(int position, bool on) override { Log("HighlightDiscard(" + std::to_string(position) + "," + (on ? "on" : "off") + ")"); }
+    void BlinkStock() override { Log("BlinkStock"); }
+    void HighlightStock() override { Log("HighlightStock"); }
+    void AnimateStockToOpponent(int slot) override { Log("AnimateStockToOpponent(" + std::to_string(slot) + ")"); }
+    void AnimateDiscardsToOpponent(int count) override { Log("AnimateDiscardsToOpponent(" + std::to_string(count) + ")"); }
+    void AnimateOpponentCardToMeld(int slot, int meld) override
+    {
+        Log("AnimateOpponentCardToMeld(" + std::to_string(slot) + "," + std::to_string(meld) + ")");
+    }
+    void AnimateOpponentDiscard(int slot) override { Log("AnimateOpponentDiscard(" + std::to_string(slot) + ")"); }
+    void HighlightMeld(int meld) override { Log("HighlightMeld(" + std::to_string(meld) + ")"); }
+    void PointerToDiscard(int position) override { Log("PointerToDiscard(" + std::to_string(position) + ")"); }
+    void PointerToStock() override { Log("PointerToStock"); }
+    void PointerToHandCard(int slot) override { Log("PointerToHandCard(" + std::to_string(slot) + ")"); }
+
     std::string status;   // what the status bar shows now
 
 private:
