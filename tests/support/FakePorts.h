@@ -92,6 +92,30 @@ public:
     void PointerToStock() override { Log("PointerToStock"); }
     void PointerToHandCard(int slot) override { Log("PointerToHandCard(" + std::to_string(slot) + ")"); }
 
+    void FloatFromStock(bool faceUp) override { Log(std::string("FloatFromStock(") + (faceUp ? "face" : "back") + ")"); }
+    void FloatFromDiscards(int position) override { Log("FloatFromDiscards(" + std::to_string(position) + ")"); }
+    void FloatFromHand(int slot) override { Log("FloatFromHand(" + std::to_string(slot) + ")"); }
+    void DragFloat(int x, int y) override
+    {
+        Log("DragFloat(" + std::to_string(x) + "," + std::to_string(y) + ")");
+        if (onDragFloat)
+            onDragFloat();   // window events that arrive while the float is drawn
+    }
+    void EndFloat() override { Log("EndFloat"); }
+    void SetPointer(int code) override { pointer = code; Log("SetPointer(" + std::to_string(code) + ")"); }
+    void ShowTip(const std::string& text, int, int) override { tip = text; Log("ShowTip(" + text + ")"); }
+    void HideTip() override { tip.clear(); Log("HideTip"); }
+    bool ShowPopupMenu(CardCode discardCard) override
+    {
+        Log("Popup(" + std::to_string(discardCard) + ")");
+        return popupChoosesDiscard;
+    }
+
+    int pointer = 0;
+    std::string tip;
+    bool popupChoosesDiscard = false;
+    std::function<void()> onDragFloat;
+
     std::string status;   // what the status bar shows now
 
 private:
