@@ -19,6 +19,7 @@ class Clock;
 class OpponentPlayer;
 class GameRecords;
 class AppShell;
+class PlayObserver;
 
 struct Ports {
     Dialogs& dialogs;
@@ -37,6 +38,7 @@ struct FlowState {
     bool WaitingForStart = false;   // the start button waits
     bool SameDeal = false;          // the next deal reuses the stock (Restart Round)
     bool CutDone = false;           // the cut for deal was made for the current game
+    bool DeckShown = false;         // the deck is on the table
 };
 
 // The user's turn: the refusal on show and the drop that led to the action.
@@ -64,6 +66,15 @@ struct AutoPlayState {
     bool AssistantDriving = false;    // the Assistant carries out a move for the user
 };
 
+// The Assistant's and the AutoPlayer's own state between their steps.
+struct AssistantState {
+    int AutoPlayerSkill = -1;     // -1 when the choice was cancelled
+    bool ContinueFlag = false;    // the step just carried out drew from the stock
+    bool ExecuteFlag = false;     // the suggested plan is to be carried out
+    CardCode PointCard = 0;       // the user's card AutoMouse points at after a suggestion
+    std::string SuggestionText;
+};
+
 struct MessageState {
     bool Open = false;
     std::string PendingSpeech;
@@ -85,6 +96,9 @@ struct GameContext {
     PromptState prompt;
     AutoPlayState autoPlay;
     MessageState message;
+    // The computer opponent, the Assistant and the AutoPlayer.
+    AssistantState assistant;
+    PlayObserver* observer = nullptr;   // told of every take, meld and discard (the simulator)
 
     bool CommandsBlocked() const { return flow.Busy || autoPlay.AutoPlayerRunning; }
 };

@@ -14,8 +14,11 @@ bool TakeStock(GameContext& ctx, int dropSlot = 0);
 bool PickUpDiscards(GameContext& ctx, int position, int dropSlot = 0);
 bool StockToDiscard(GameContext& ctx);
 bool ToggleSelect(GameContext& ctx, int slot);
-// target: NewMeld (0) or a meld index.
-bool Meld(GameContext& ctx, int target);
+// target: a meld index, NewMeld (0) for a new meld asked for on the meld area, or MeldOnTable
+// for a new meld asked for by a click on the empty table.
+inline constexpr int MeldOnTable = -1;
+// The Meld action of the turn (named apart from the Meld record).
+bool MeldCards(GameContext& ctx, int target);
 bool StockToMeld(GameContext& ctx, int meld);
 bool DiscardToMeld(GameContext& ctx, int position, int meld);
 bool Discard(GameContext& ctx, int slot);

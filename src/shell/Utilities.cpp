@@ -86,3 +86,12 @@ std::string JoinPath(const std::string& folder, const std::string& name)
 }
 
 } // namespace quorvane
+
+namespace quorvane {
+
+std::string WithSignPosition(int value)
+{
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+} // namespace quorvane

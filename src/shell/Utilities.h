@@ -28,3 +28,10 @@ std::string InProgramFolder(const std::string& programFolder, const std::string&
 std::string JoinPath(const std::string& folder, const std::string& name);
 
 } // namespace quorvane
+
+namespace quorvane {
+
+// A number as announcements write it: with a leading sign position (a space when not negative).
+std::string WithSignPosition(int value);
+
+} // namespace quorvane

@@ -62,6 +62,33 @@ public:
     virtual void PointerToStatusStart() = 0;
     virtual void PointerToDiscardTop() = 0;
     virtual void EnableSwapCards(bool enabled) = 0;
+
+    // The computer opponent's plays and the Assistant's pointers.
+    virtual void HighlightDiscard(int position, bool on) = 0;   // a chosen pile card lit or normal
+    virtual void BlinkStock() = 0;                              // the stock taken without animation
+    virtual void HighlightStock() = 0;                          // the stock about to be drawn for the user
+    virtual void AnimateStockToOpponent(int slot) = 0;
+    virtual void AnimateDiscardsToOpponent(int count) = 0;      // the top cards of the pile
+    virtual void AnimateOpponentCardToMeld(int slot, int meld) = 0;
+    virtual void AnimateOpponentDiscard(int slot) = 0;
+    virtual void HighlightMeld(int meld) = 0;                   // the meld that took the chosen discard
+    virtual void PointerToDiscard(int position) = 0;
+    virtual void PointerToStock() = 0;
+    virtual void PointerToHandCard(int slot) = 0;
+
+    // Mouse play on the table: the floating card of a drag, pointer shapes, the meld-card tip and
+    // the pop-up menu.
+    virtual void FloatFromStock(bool faceUp) = 0;
+    virtual void FloatFromDiscards(int position) = 0;   // that card and every card above it
+    virtual void FloatFromHand(int slot) = 0;
+    virtual void DragFloat(int windowX, int windowY) = 0;
+    virtual void EndFloat() = 0;
+    virtual void SetPointer(int code) = 0;
+    virtual void ShowTip(const std::string& text, int x, int y) = 0;   // meld-area coordinates
+    virtual void HideTip() = 0;
+    // Opens the pop-up menu, led by a discard item for the card when one is given; returns true
+    // when that discard item was chosen (the other items carry out their own commands).
+    virtual bool ShowPopupMenu(CardCode discardCard) = 0;
 };
 
 } // namespace quorvane

@@ -77,6 +77,45 @@ public:
     void PointerToDiscardTop() override { Log("PointerToDiscardTop"); }
     void EnableSwapCards(bool enabled) override { Log(std::string("EnableSwapCards(") + (enabled ? "on" : "off") + ")"); }
 
+    void HighlightDiscard(int position, bool on) override { Log("HighlightDiscard(" + std::to_string(position) + "," + (on ? "on" : "off") + ")"); }
+    void BlinkStock() override { Log("BlinkStock"); }
+    void HighlightStock() override { Log("HighlightStock"); }
+    void AnimateStockToOpponent(int slot) override { Log("AnimateStockToOpponent(" + std::to_string(slot) + ")"); }
+    void AnimateDiscardsToOpponent(int count) override { Log("AnimateDiscardsToOpponent(" + std::to_string(count) + ")"); }
+    void AnimateOpponentCardToMeld(int slot, int meld) override
+    {
+        Log("AnimateOpponentCardToMeld(" + std::to_string(slot) + "," + std::to_string(meld) + ")");
+    }
+    void AnimateOpponentDiscard(int slot) override { Log("AnimateOpponentDiscard(" + std::to_string(slot) + ")"); }
+    void HighlightMeld(int meld) override { Log("HighlightMeld(" + std::to_string(meld) + ")"); }
+    void PointerToDiscard(int position) override { Log("PointerToDiscard(" + std::to_string(position) + ")"); }
+    void PointerToStock() override { Log("PointerToStock"); }
+    void PointerToHandCard(int slot) override { Log("PointerToHandCard(" + std::to_string(slot) + ")"); }
+
+    void FloatFromStock(bool faceUp) override { Log(std::string("FloatFromStock(") + (faceUp ? "face" : "back") + ")"); }
+    void FloatFromDiscards(int position) override { Log("FloatFromDiscards(" + std::to_string(position) + ")"); }
+    void FloatFromHand(int slot) override { Log("FloatFromHand(" + std::to_string(slot) + ")"); }
+    void DragFloat(int x, int y) override
+    {
+        Log("DragFloat(" + std::to_string(x) + "," + std::to_string(y) + ")");
+        if (onDragFloat)
+            onDragFloat();   // window events that arrive while the float is drawn
+    }
+    void EndFloat() override { Log("EndFloat"); }
+    void SetPointer(int code) override { pointer = code; Log("SetPointer(" + std::to_string(code) + ")"); }
+    void ShowTip(const std::string& text, int, int) override { tip = text; Log("ShowTip(" + text + ")"); }
+    void HideTip() override { tip.clear(); Log("HideTip"); }
+    bool ShowPopupMenu(CardCode discardCard) override
+    {
+        Log("Popup(" + std::to_string(discardCard) + ")");
+        return popupChoosesDiscard;
+    }
+
+    int pointer = 0;
+    std::string tip;
+    bool popupChoosesDiscard = false;
+    std::function<void()> onDragFloat;
+
     std::string status;   // what the status bar shows now
 
 private:

@@ -1,0 +1,467 @@
+#include "game/RoundFlow.h"
+
+#include "audio/SoundEvents.h"
+#include "audio/Sounds.h"
+#include "game/GameContext.h"
+#include "game/OpponentPlayer.h"
+#include "game/Prompts.h"
+#include "game/Scoring.h"
+#include "game/Shuffle.h"
+#include "players/GameRecords.h"
+#include "shell/AppShell.h"
+#include "shell/Dialogs.h"
+#include "shell/Messages.h"
+#include "shell/Utilities.h"
+#include "table/TableView.h"
+
+namespace quorvane {
+
+namespace {
+    constexpr int PausAfterRoundMs = 1000;
+
+    void AutoMouse(GameContext& ctx)
+    {
+        if (ctx.prefs.AutoMouse)
+            ctx.ports.view.PointerToNextAction();
+    }
+
+    SideCode StarterForGameNumber(int gameNumber)
+    {
+        return gameNumber % 2 == 1 ? SideCode::Player : SideCode::Opponent;
+    }
+
+    bool Animated(const GameContext& ctx) { return !ctx.prefs.NoAnimation && !ctx.prefs.QuickDeal; }
+
+    // Whether the AutoPlayer was switched off while it played: the deal stops there.
+    bool AutoPlayerStopped(const GameContext& ctx)
+    {
+        return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested;
+    }
+
+    void DealCard(GameContext& ctx, SideCode side)
+    {
+        GameState& s = ctx.state;
+        Hand& hand = s.HandOf(side);
+        hand[++hand.SlotCount] = s.StockTop();
+        hand.RecountCards();
+        ++s.StockNext;
+        if (ctx.prefs.QuickDeal)
+            return;
+        if (!ctx.prefs.NoAnimation)
+            ctx.ports.view.AnimateDeal(side, hand.SlotCount);
+        ctx.ports.view.RedrawHand(side);
+        if (!ctx.prefs.QuietDeal)
+            PlayEventSound(ctx, SoundEvent::PlaceCard);
+    }
+
+    // Returns false when the deal was abandoned.
+    bool DealHands(GameContext& ctx)
+    {
+        GameState& s = ctx.state;
+        const int n = ctx.prefs.rules.HandSize();
+        s.PlayerHand.Clear();
+        s.OpponentHand.Clear();
+        s.Born = {};
+        s.RoundScore = {};
+        ctx.ports.view.LayoutHands(n);
+        const SideCode first = ctx.prefs.QuickDeal ? SideCode::Player : RoundStarter(ctx, s.RoundNumber);
+        for (int i = 1; i <= n; ++i) {
+            DealCard(ctx, first);
+            DealCard(ctx, OtherSide(first));
+            if (AutoPlayerStopped(ctx))
+                return false;
+        }
+        return true;
+    }
+
+    void BeginTurnOf(GameContext& ctx, SideCode starter)
+    {
+        if (starter == SideCode::Opponent) {
+            ctx.state.Phase = TurnPhase::OpponentTurn;
+            StartReminder(ctx, SideCode::Opponent);
+            RunOpponentTurn(ctx);
+        } else {
+            StartReminder(ctx, SideCode::Player);
+            PromptForPhase(ctx, TurnPhase::TakeCard);
+            AutoMouse(ctx);
+        }
+    }
+
+    std::string ResultWord(std::optional<SideCode> winner)
+    {
+        if (!winner)
+            return "Tied";
+        return *winner == SideCode::Player ? "Won" : "Lost";
+    }
+
+    void EndGame(GameContext& ctx);
+} // namespace
+
+SideCode RoundStarter(const GameContext& ctx, int round)
+{
+    return round % 2 == 1 ? ctx.state.GameStarter : OtherSide(ctx.state.GameStarter);
+}
+
+void AwaitOrStart(GameContext& ctx)
+{
+    if (ctx.prefs.AutoStart) {
+        BeginRound(ctx);
+        return;
+    }
+    ctx.flow.WaitingForStart = true;
+    ctx.ports.view.MoveDeckToCentre(false);
+    ctx.flow.DeckShown = true;
+    ctx.ports.view.ShowStartButton(true);
+    ShowPrompt(ctx, 16);
+}
+
+void StartPressed(GameContext& ctx)
+{
+    ctx.flow.WaitingForStart = false;
+    ctx.ports.view.ShowStartButton(false);
+    ctx.ports.view.PointerToStatusStart();
+    if (ctx.prefs.StatusScores)
+        ctx.ports.view.RefreshScores();
+    BeginRound(ctx);
+}
+
+void BeginRound(GameContext& ctx)
+{
+    ctx.flow.SameDeal = false;
+    DealRound(ctx);
+    ShowPrompt(ctx, 13);
+    StartFirstTurn(ctx);
+}
+
+void DealRound(GameContext& ctx)
+{
+    GameState& s = ctx.state;
+    TableView& view = ctx.ports.view;
+    const Preferences& p = ctx.prefs;
+
+    const bool wasBusy = ctx.flow.Busy;
+    ctx.flow.Busy = true;
+    view.SetBusyPointer(true);
+    s.Phase = TurnPhase::Dealing;
+    view.ClearTable();
+
+    view.DrawDeck();
+    ctx.flow.DeckShown = true;
+    view.ClearScoreColumns();
+    s.ResetRound();
+    s.NoRound = true;
+    s.TurnCount = 1;
+    ctx.turn.LastPlayPoints = 0;
+    ctx.turn.PendingPoints = 0;
+
+    ShowPrompt(ctx, 2);
+    if (s.RoundNumber > 1)
+        ctx.flow.CutDone = false;
+    view.MoveDeckToCentre(Animated(ctx));
+
+    if (!ctx.flow.SameDeal) {
+        Shuffle(ctx, false);
+        ctx.flow.CutDone = false;
+        if (s.RoundNumber == 1 && !ctx.autoPlay.AutoPlayerRunning) {
+            if (p.NewGameDealCut) {
+                view.ShowTableForCut();
+                ShowPrompt(ctx, 21);
+                s.GameStarter = ctx.ports.dialogs.RunDealCut();
+                ctx.flow.CutDone = true;
+                Shuffle(ctx, true);
+            } else {
+                s.GameStarter = StarterForGameNumber(s.GameNumber);
+            }
+        }
+    }
+    s.DeckSize = p.rules.DeckSize();
+    s.StockNext = 1;
+    s.DiscardCount = 0;
+    ShowPrompt(ctx, 3);
+
+    if (!DealHands(ctx)) {
+        ctx.flow.Busy = wasBusy;
+        view.SetBusyPointer(false);
+        return;
+    }
+    s.NoRound = false;
+    s.SortOpponentHand(p.SortAceLow);
+
+    view.MoveDeckToStand(Animated(ctx));
+    if (!p.QuietDeal)
+        PlayEventSound(ctx, SoundEvent::PlaceCard);
+    s.TurnUpDiscard();
+    view.AnimateTurnUp(Animated(ctx));
+    if (!p.QuickDeal)
+        PlayEventSound(ctx, SoundEvent::PlaceCard);
+
+    s.RoundScore = {};
+    view.RefreshScores();
+    view.EnableArea(TableArea::Table, false);
+    view.EnableArea(TableArea::DeckBox, true);
+    view.SetBusyPointer(false);
+
+    if (p.QuickDeal || !p.NoPlayerSort) {
+        s.SortPlayerHand(SortMode::Sort, p);
+        view.RedrawHand(SideCode::Player);
+    }
+    view.DrawDiscardPile();
+    s.Phase = TurnPhase::AfterDeal;
+    view.RefreshScores();
+    ctx.flow.Busy = wasBusy;
+}
+
+void StartFirstTurn(GameContext& ctx)
+{
+    if (ctx.state.NoRound)
+        return;   // the deal was abandoned
+    const SideCode starter = RoundStarter(ctx, ctx.state.RoundNumber);
+    if (starter == SideCode::Player) {
+        StartReminder(ctx, SideCode::Player);
+        PromptForPhase(ctx, TurnPhase::TakeCard);
+    } else {
+        StartReminder(ctx, SideCode::Opponent);
+        RunOpponentTurn(ctx);
+    }
+    AutoMouse(ctx);
+}
+
+void RunOpponentTurn(GameContext& ctx)
+{
+    GameState& s = ctx.state;
+    TableView& view = ctx.ports.view;
+    s.Phase = TurnPhase::OpponentTurn;
+    s.WhoseTurn = SideCode::Opponent;
+    s.JustTakenCard = 0;
+    s.LastOpponentCard = 0;
+    if (!ctx.autoPlay.AutoPlayerRunning)
+        view.SetBusyPointer(true);
+    ShowPrompt(ctx, 10);
+
+    ctx.ports.opponent.PlayTurn(ctx);
+
+    view.SetBusyPointer(false);
+    if (s.Phase == TurnPhase::RoundOver) {
+        EndRound(ctx);
+        return;
+    }
+    ++s.TurnCount;
+    view.RefreshScores();
+    s.WhoseTurn = SideCode::Player;
+    PromptForPhase(ctx, TurnPhase::TakeCard);
+}
+
+void AfterUserTurn(GameContext& ctx)
+{
+    ctx.state.Phase = TurnPhase::OpponentTurn;
+    AutoMouse(ctx);
+    ctx.ports.view.RefreshScores();
+    ++ctx.state.TurnCount;
+    RunOpponentTurn(ctx);
+}
+
+void AskToTakeDiscards(GameContext& ctx)
+{
+    if (ctx.autoPlay.AutoPlayerRunning) {
+        ctx.state.StockExhausted = true;
+        return;
+    }
+    ctx.message.PendingSpeech = "Thee stock is empty, do you want discards?";
+    const int answer = ShowMessage(ctx, "All cards have been drawn\nDo you want to take discards?",
+        MessageKind::Question, "Yes", "No", "", "", 1, "No More Cards");
+    if (answer == 1) {
+        ctx.ports.view.PointerToDiscardTop();
+        ctx.state.StockExhausted = true;
+    } else {
+        ctx.state.Phase = TurnPhase::RoundOver;
+    }
+}
+
+void EndRound(GameContext& ctx)
+{
+    GameState& s = ctx.state;
+    TableView& view = ctx.ports.view;
+    const Preferences& p = ctx.prefs;
+
+    s.ActedThisTurn = false;
+    if (p.ShowRemaining) {
+        s.SortOpponentHand(p.SortAceLow);
+        view.RevealOpponentHand();
+    }
+    if (p.ColorMeldsAtEnd)
+        view.LayoutMelds(true);
+
+    ScoreRound(s, p.rules);
+    const bool gameOver = IsGameOver(s, p.rules);
+    ShowPrompt(ctx, 11);
+
+    const auto winner = RoundWinner(s);
+    const std::string round = std::to_string(s.RoundNumber);
+    std::string speech;
+    if (winner == SideCode::Player) {
+        speech = "You won round " + round;
+        ++s.RoundsWon.player;
+    } else if (winner == SideCode::Opponent) {
+        speech = "I won round " + round;
+        ++s.RoundsWon.opponent;
+    } else {
+        speech = "We tied round " + round;
+    }
+    if (!gameOver)
+        PlayEventSound(ctx, winner == SideCode::Opponent ? SoundEvent::RoundLose : SoundEvent::RoundWin);
+
+    ctx.ports.records.RecordRound(s.RoundSkill, s.RoundScore.player, s.RoundScore.opponent);
+    s.RoundSkill = SkillLevel::Carefree;
+    view.SetScoreColumn(SideCode::Player, ScoreColumnState::RoundFinished);
+    view.SetScoreColumn(SideCode::Opponent, gameOver ? ScoreColumnState::GameFinished : ScoreColumnState::RoundFinished);
+
+    if (ctx.autoPlay.AutoPlayerRunning) {
+        SpeakText(ctx, speech);
+    } else {
+        view.SetBusyPointer(false);
+        if (!gameOver) {
+            ctx.message.PendingSpeech = speech;
+            ShowMessage(ctx, "You " + ResultWord(winner) + " This Round", MessageKind::Announcement, "OK", "", "",
+                "", 1, "End Of Round " + WithSignPosition(s.RoundNumber));
+        }
+    }
+
+    if (gameOver) {
+        EndGame(ctx);
+        return;
+    }
+    ++s.RoundNumber;
+    if (ctx.autoPlay.AutoPlayerRunning)
+        Delay(ctx, PausAfterRoundMs);
+    view.RefreshScores();
+    view.HideDeck();
+    ctx.flow.DeckShown = false;
+    ctx.flow.SameDeal = false;
+    DealRound(ctx);
+    StartFirstTurn(ctx);
+}
+
+namespace {
+    std::string GameSpeech(const GameContext& ctx, std::optional<SideCode> winner)
+    {
+        const GameState& s = ctx.state;
+        const std::string number = WithSignPosition(s.GameNumber);
+        if (!winner)
+            return "We tied game " + number + " with " + WithSignPosition(s.GameTotal.player) + " each.";
+        const SideCode w = *winner;
+        const SideCode l = OtherSide(w);
+        std::string text = (w == SideCode::Player ? "You won game " : "I won game ") + number + " by ";
+        if (ctx.prefs.rules.BestOf7Rounds)
+            return text + WithSignPosition(s.RoundsWon[w]) + " rounds to " + WithSignPosition(s.RoundsWon[l]);
+        return text + WithSignPosition(s.GameTotal[w] - s.GameTotal[l]) + " points.";
+    }
+
+    void StartNextGame(GameContext& ctx)
+    {
+        GameState& s = ctx.state;
+        ctx.ports.records.ClearGameInProgress();
+        s.RoundSkill = SkillLevel::Carefree;
+        ctx.ports.view.RefreshScores();
+        ++s.GameNumber;
+        s.RoundNumber = 1;
+        s.RoundsWon = {};
+        s.GameTotal = {};
+        ctx.ports.view.HideDeck();
+        ctx.flow.DeckShown = false;
+        if (ctx.autoPlay.AutoPlayerRunning)
+            Delay(ctx, PausAfterRoundMs);
+        ctx.flow.SameDeal = false;
+        DealRound(ctx);
+        if (s.NoRound)
+            return;
+        BeginTurnOf(ctx, s.GameStarter);
+    }
+
+    void EndGame(GameContext& ctx)
+    {
+        GameState& s = ctx.state;
+        const auto winner = GameWinner(s, ctx.prefs.rules);
+        const std::string speech = GameSpeech(ctx, winner);
+        const std::string line = "You " + ResultWord(winner) + " This Game";
+        if (winner)
+            ++s.GamesWon[*winner];
+        if (!ctx.autoPlay.AutoPlayerRunning) {
+            ShowPrompt(ctx, 12);
+            if (winner)
+                PlayEventSound(ctx, *winner == SideCode::Player ? SoundEvent::GameWin : SoundEvent::GameLose);
+        }
+
+        ctx.ports.records.RecordGame(s.RoundSkill, s.GameTotal.player, s.GameTotal.opponent);
+        ctx.ports.view.RefreshScores();
+
+        if (ctx.autoPlay.AutoPlayerRunning) {
+            SpeakText(ctx, speech);
+        } else {
+            ctx.message.PendingSpeech = speech + ". . . . Play another?";
+            const int answer = ShowMessage(ctx, line + "\n\n     Play Another?", MessageKind::Question, "Yes", "No",
+                "Scores", "", 1, "END OF GAME " + WithSignPosition(s.GameNumber));
+            if (answer == 2) {
+                const SideCode starter = s.GameStarter;
+                const int gameNumber = s.GameNumber;
+                s.GameNumber = gameNumber + 1;
+                s.GameStarter = StarterForGameNumber(s.GameNumber);
+                ctx.ports.records.ClearGameInProgress();
+                if (ctx.ports.shell.ExitProgram())
+                    return;
+                s.GameStarter = starter;
+                s.GameNumber = gameNumber;
+            }
+        }
+        StartNextGame(ctx);
+    }
+} // namespace
+
+void RestartRound(GameContext& ctx)
+{
+    if (ctx.CommandsBlocked()) {
+        ctx.ports.sounds.Beep();
+        return;
+    }
+    if (ShowMessage(ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Restart Round") != 1)
+        return;
+    ctx.state.Phase = TurnPhase::Dealing;
+    ctx.ports.view.RefreshScores();
+    ctx.ports.view.HideDeck();
+    ctx.flow.DeckShown = false;
+    ctx.flow.SameDeal = true;
+    DealRound(ctx);
+    ShowPrompt(ctx, 13);
+    StartFirstTurn(ctx);
+    ctx.flow.SameDeal = false;
+}
+
+void RedealGame(GameContext& ctx, bool fromMenu)
+{
+    GameState& s = ctx.state;
+    if (fromMenu) {
+        if (ctx.CommandsBlocked()) {
+            ctx.ports.sounds.Beep();
+            return;
+        }
+        if (ShowMessage(ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Redeal Game") != 1)
+            return;
+        ctx.ports.view.ClearScoreSheet();
+    }
+    ctx.ports.records.ClearGameInProgress();
+    s.RoundSkill = SkillLevel::Carefree;
+    s.RoundNumber = 1;
+    s.GameTotal = {};
+    s.RoundsWon = {};
+    s.Phase = TurnPhase::Dealing;
+    ctx.ports.view.RefreshScores();
+    ctx.ports.view.HideDeck();
+    ctx.flow.DeckShown = false;
+    ctx.flow.SameDeal = false;
+    DealRound(ctx);
+    ShowPrompt(ctx, 13);
+    if (s.NoRound)
+        return;
+    BeginTurnOf(ctx, s.GameStarter);
+}
+
+} // namespace quorvane

@@ -1,0 +1,459 @@
+#include "game/TurnActions.h"
+
+#include "audio/SoundEvents.h"
+#include "audio/Sounds.h"
+#include "game/GameContext.h"
+#include "game/MeldRules.h"
+#include "game/OpponentPlayer.h"
+#include "game/Prompts.h"
+#include "game/Refusals.h"
+#include "game/RoundFlow.h"
+#include "game/Scoring.h"
+#include "shell/Messages.h"
+#include "table/TableView.h"
+
+#include <vector>
+
+namespace quorvane {
+
+namespace {
+// Refuses with the code and reports the action as not carried out.
+bool Refuse(GameContext& ctx, int code) {
+    ShowRefusal(ctx, code);
+    return false;
+}
+
+bool InPhase(const GameContext& ctx, TurnPhase phase) {
+    return ctx.state.Phase == phase;
+}
+
+void PlaceCardSound(GameContext& ctx) {
+    PlayEventSound(ctx, SoundEvent::PlaceCard);
+}
+
+// The round is credited to the configured level when that is higher, or early in the round.
+void RaiseRoundSkill(GameContext& ctx) {
+    GameState& s = ctx.state;
+    if (ctx.prefs.OpponentSkill > s.RoundSkill || s.TurnCount < 3)
+        s.RoundSkill = ctx.prefs.OpponentSkill;
+}
+
+std::vector<CardCode> SelectedCards(const Hand& hand) {
+    std::vector<CardCode> cards;
+    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+        if (hand[slot] != EmptySlot && hand.IsSelected(slot))
+            cards.push_back(hand[slot]);
+    }
+    return cards;
+}
+
+void SelectSlot(Hand& hand, int slot) {
+    if (slot > 0 && !hand.IsSelected(slot)) {
+        hand.SetSelected(slot, true);
+        ++hand.SelectedCount;
+    }
+}
+
+// Takes the top stock card into the hand; a card headed straight for a meld stays unsorted.
+void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
+    GameState& s = ctx.state;
+    TableView& view = ctx.ports.view;
+    const CardCode card = s.StockTop();
+    s.JustTakenCard = 0;
+    view.EnableSwapCards(false);
+    s.PlaceInPlayerHand(card, dropSlot, ctx.prefs.NoPlayerSort);
+    ++s.StockNext;
+    view.DrawDeck();
+    if (!toMeld)
+        s.SortPlayerHand(SortMode::Sort, ctx.prefs);
+    view.AnimateStockToHand(s.PlayerHand.FindCard(card));
+    view.RedrawHand(SideCode::Player);
+    PlaceCardSound(ctx);
+    PromptForPhase(ctx, TurnPhase::MeldOrDiscard);
+    s.SaveSide(SideCode::Player);
+    s.MustMeldCard = 0;
+    s.JustTakenCard = 0;
+    view.EnableArea(TableArea::PlayerArea, true);
+    view.EnableArea(TableArea::DeckBox, true);
+}
+
+// Whether the stock-empty question ended the round instead of the draw.
+bool EndRoundOnEmptyStock(GameContext& ctx) {
+    if (!ctx.state.StockExhausted || ctx.autoPlay.AutoPlayerRunning)
+        return false;
+    ctx.message.PendingSpeech = "End the round?";
+    if (ShowMessage(ctx, "Do you want to end the round?", MessageKind::Question, "Yes", "No", "",
+            "", 1, "No More Cards")
+        != 1)
+        return false;
+    ctx.state.Phase = TurnPhase::RoundOver;
+    EndRound(ctx);
+    return true;
+}
+
+bool TakeStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
+    GameState& s = ctx.state;
+    if (InPhase(ctx, TurnPhase::MeldOrDiscard))
+        return Refuse(ctx, 2);
+    if (!InPhase(ctx, TurnPhase::TakeCard))
+        return false;
+    if (s.PlayerHand.SelectedCount > 0)
+        return Refuse(ctx, 11);
+    if (EndRoundOnEmptyStock(ctx))
+        return true;
+    if (s.StockEmpty())
+        return Refuse(ctx, 3);
+    ShowRefusal(ctx, 0);
+    DrawStockCard(ctx, dropSlot, toMeld);
+    return true;
+}
+
+enum class MeldSource { Hand, Drag };
+
+bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
+    GameState& s = ctx.state;
+    Hand& hand = s.PlayerHand;
+    const Rules& rules = ctx.prefs.rules;
+    TableView& view = ctx.ports.view;
+    const bool fromTable = target == MeldOnTable;
+    if (fromTable)
+        target = NewMeld;
+
+    if (InPhase(ctx, TurnPhase::TakeCard))
+        return Refuse(ctx, 8);
+    if (!InPhase(ctx, TurnPhase::MeldOrDiscard))
+        return false;
+    if (hand.SelectedCount == 0)
+        return Refuse(ctx, 6);
+    if (target == NewMeld && s.Melds.NewestUnfinished() && (hand.SelectedCount < 3 || fromTable))
+        return Refuse(ctx, 7);
+    if (rules.DiscardToGoOut) {
+        const int left = hand.CardCount - hand.SelectedCount;
+        bool discardable = left >= 2;
+        if (left == 1) {
+            for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+                if (hand.HasCard(slot) && !hand.IsSelected(slot))
+                    discardable = !SameCard(hand[slot], s.JustTakenCard) || s.JustTakenCard == 0;
+            }
+        }
+        if (!discardable)
+            return Refuse(ctx, 13);
+    }
+    if (rules.BornToMeld && !s.Born.player) {
+        hand.ClearSelection();
+        view.RedrawHand(SideCode::Player);
+        return Refuse(ctx, 19);
+    }
+
+    const std::vector<CardCode> cards = SelectedCards(hand);
+    const MeldVerdict verdict = TestMeld(cards, target, s.Melds, rules);
+    if (!verdict.valid) {
+        if (source == MeldSource::Hand)
+            Refuse(ctx, target == NewMeld ? 141 : (cards.size() == 1 ? 142 : 143));
+        return false;
+    }
+
+    ShowRefusal(ctx, 0);
+    s.ActedThisTurn = true;
+    const int countBefore = target == NewMeld ? 0 : s.Melds[target].Count;
+    const int index = ApplyMeld(cards, target, verdict, s.Melds, SideCode::Player);
+    const int points
+        = PlayPoints(cards, countBefore, s.Melds[index].Kind, ctx.turn.LastPlayPoints, rules);
+    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+        if (hand.HasCard(slot) && hand.IsSelected(slot))
+            s.RemoveFromPlayerHand(slot);
+    }
+    s.RoundScore.player += points;
+    ctx.turn.LastPlayPoints = points;
+    hand.ClearSelection();
+    s.SortPlayerHand(SortMode::Sort, ctx.prefs);
+    view.RedrawHand(SideCode::Player);
+    view.DrawMeld(index);
+    PlaceCardSound(ctx);
+
+    ctx.turn.PendingPoints += points;
+    if (s.Melds.Newest()->Count >= 3) {
+        SpeakText(ctx, std::to_string(ctx.turn.PendingPoints) + " points.");
+        ctx.turn.PendingPoints = 0;
+        view.RefreshScores();
+    }
+    view.RefreshHeldValue();
+    view.EnableArea(TableArea::Table, false);
+
+    if (hand.CardCount == 0) {
+        s.Phase = TurnPhase::RoundOver;
+        EndRound(ctx);
+        return true;
+    }
+    ShowPrompt(ctx, MeldPhasePrompt(ctx));
+    return true;
+}
+} // namespace
+
+bool TakeStock(GameContext& ctx, int dropSlot) {
+    return TakeStockCard(ctx, dropSlot, false);
+}
+
+bool PickUpDiscards(GameContext& ctx, int position, int dropSlot) {
+    GameState& s = ctx.state;
+    TableView& view = ctx.ports.view;
+    if (InPhase(ctx, TurnPhase::MeldOrDiscard))
+        return Refuse(ctx, 2);
+    if (!InPhase(ctx, TurnPhase::TakeCard) || position < 1 || position > s.DiscardCount)
+        return false;
+    ShowRefusal(ctx, 0);
+    s.SaveSide(SideCode::Player);
+    s.ActedThisTurn = true;
+    view.EnableSwapCards(false);
+
+    const int k = s.DiscardCount - position + 1;
+    if (k > 1) {
+        view.EnableArea(TableArea::Table, true);
+        view.EnableArea(TableArea::MeldArea, true);
+    }
+    const bool mustMeld = k > 1 || ctx.prefs.rules.MeldLastDiscard;
+    if (mustMeld)
+        s.Born.player = true;
+    const CardCode chosen = WithOrigin(s.DiscardAt(position), ByPlayer);
+    s.JustTakenCard = chosen;
+    for (int pos = position; pos <= s.DiscardCount; ++pos) {
+        // Dropped cards keep their pile order, one after the other.
+        const int drop = dropSlot > 0 ? dropSlot + (pos - position) : 0;
+        s.PlaceInPlayerHand(WithOrigin(s.DiscardAt(pos), ByPlayer), drop, ctx.prefs.NoPlayerSort);
+    }
+    s.SortPlayerHand(SortMode::Sort, ctx.prefs);
+    s.DiscardCount = position - 1;
+    view.DrawDiscardPile();
+    view.AnimateDiscardsToHand(k == 1 ? s.PlayerHand.FindCard(chosen) : 0);
+    if (mustMeld) {
+        s.MustMeldCard = chosen;
+        s.PlayerHand.ClearSelection();
+        SelectSlot(s.PlayerHand, s.PlayerHand.FindCard(chosen));
+    } else {
+        s.MustMeldCard = 0;
+    }
+    view.RedrawHand(SideCode::Player);
+    PlaceCardSound(ctx);
+    PromptForPhase(ctx, TurnPhase::MeldOrDiscard);
+    view.EnableArea(TableArea::PlayerArea, true);
+    return true;
+}
+
+bool StockToDiscard(GameContext& ctx) {
+    GameState& s = ctx.state;
+    TableView& view = ctx.ports.view;
+    if (InPhase(ctx, TurnPhase::MeldOrDiscard))
+        return Refuse(ctx, 2);
+    if (!InPhase(ctx, TurnPhase::TakeCard))
+        return false;
+    if (s.StockEmpty())
+        return Refuse(ctx, 3);
+    ShowRefusal(ctx, 0);
+    view.EnableSwapCards(false);
+    s.TurnUpDiscard();
+    view.DrawDeck();
+    if (!ctx.prefs.QuickDeal) {
+        view.AnimateStockToDiscard();
+        PlaceCardSound(ctx);
+    }
+    view.DrawDiscardPile();
+    RaiseRoundSkill(ctx);
+    AfterUserTurn(ctx);
+    return true;
+}
+
+bool ToggleSelect(GameContext& ctx, int slot) {
+    GameState& s = ctx.state;
+    Hand& hand = s.PlayerHand;
+    const Rules& rules = ctx.prefs.rules;
+    if (InPhase(ctx, TurnPhase::TakeCard))
+        return Refuse(ctx, 8);
+    if (!InPhase(ctx, TurnPhase::MeldOrDiscard) || !hand.HasCard(slot))
+        return false;
+    if (s.MustMeldCard != 0 && SameCard(hand[slot], s.MustMeldCard))
+        return Refuse(ctx, 16);
+    if (rules.DiscardToGoOut && hand.CardCount == 1 && hand.SelectedCount == 0)
+        return Refuse(ctx, 9);
+    if (!hand.IsSelected(slot)) {
+        if (hand.SelectedCount == 13)
+            return Refuse(ctx, 12);
+        if (rules.DiscardToGoOut && hand.CardCount - hand.SelectedCount == 1)
+            return Refuse(ctx, 9);
+        ShowRefusal(ctx, 0);
+        SelectSlot(hand, slot);
+    } else {
+        ShowRefusal(ctx, 0);
+        hand.SetSelected(slot, false);
+        --hand.SelectedCount;
+    }
+    ctx.ports.view.RedrawHandCard(slot);
+    ctx.ports.view.EnableArea(TableArea::Table, hand.SelectedCount > 0);
+    ShowPrompt(ctx, MeldPhasePrompt(ctx));
+    return true;
+}
+
+bool MeldCards(GameContext& ctx, int target) {
+    return MeldSelected(ctx, target, MeldSource::Hand);
+}
+
+bool CardFitsMeld(const GameContext& ctx, CardCode card, int meld) {
+    const MeldTable& melds = ctx.state.Melds;
+    if (meld < 1 || meld > melds.MeldCount)
+        return false;
+    const Meld& m = melds[meld];
+    const Rules& rules = ctx.prefs.rules;
+    const int rank = CardRank(card);
+    if (m.IsGroup())
+        return rank == m.Low;
+    if (CardSuit(card) != m.Suit || IsJoker(card))
+        return false;
+    return rank == m.Low - 1 || rank == m.High + 1
+        || (IsAce(card) && m.High == 13 && rules.AceHighAllowed())
+        || (IsAce(card) && m.Low == 2 && rules.AceLowAllowed());
+}
+
+bool StockToMeld(GameContext& ctx, int meld) {
+    GameState& s = ctx.state;
+    if (!InPhase(ctx, TurnPhase::TakeCard) || s.StockEmpty())
+        return TakeStock(ctx);
+    const CardCode card = s.StockTop();
+    if (!CardFitsMeld(ctx, card, meld)) {
+        if (!TakeStock(ctx))
+            return false;
+        ShowRefusal(ctx, 144);
+        return true;
+    }
+    if (!TakeStockCard(ctx, 0, true))
+        return false;
+    SelectSlot(s.PlayerHand, s.PlayerHand.FindCard(card));
+    if (!MeldSelected(ctx, meld, MeldSource::Drag)) {
+        // The card stays in the hand; put it in its sorted place.
+        s.PlayerHand.ClearSelection();
+        s.SortPlayerHand(SortMode::Sort, ctx.prefs);
+        ctx.ports.view.RedrawHand(SideCode::Player);
+    }
+    return true;
+}
+
+bool DiscardToMeld(GameContext& ctx, int position, int meld) {
+    GameState& s = ctx.state;
+    if (!InPhase(ctx, TurnPhase::TakeCard) || position < 1 || position > s.DiscardCount)
+        return PickUpDiscards(ctx, position);
+    const CardCode card = s.DiscardAt(position);
+    if (!CardFitsMeld(ctx, card, meld)) {
+        ShowRefusal(ctx, 145);
+        ctx.ports.view.DrawDiscardPile();
+        return false;
+    }
+    if (!PickUpDiscards(ctx, position))
+        return false;
+    SelectSlot(s.PlayerHand, s.PlayerHand.FindCard(card));
+    MeldSelected(ctx, meld, MeldSource::Drag);
+    return true;
+}
+
+bool Discard(GameContext& ctx, int slot) {
+    GameState& s = ctx.state;
+    Hand& hand = s.PlayerHand;
+    TableView& view = ctx.ports.view;
+    if (InPhase(ctx, TurnPhase::TakeCard))
+        return Refuse(ctx, 10);
+    if (!InPhase(ctx, TurnPhase::MeldOrDiscard) || !hand.HasCard(slot))
+        return false;
+    if (s.Melds.NewestUnfinished())
+        return Refuse(ctx, 7);
+    const CardCode card = hand[slot];
+    if (hand.SelectedCount > 0)
+        return Refuse(ctx, s.MustMeldCard != 0 && SameCard(card, s.MustMeldCard) ? 16 : 11);
+    if (hand.CardCount > 1 && s.JustTakenCard != 0 && SameCard(card, s.JustTakenCard))
+        return Refuse(ctx, 15);
+    if (ctx.prefs.CheckMeldableDiscard && !ctx.autoPlay.AutoPlayerRunning
+        && !ctx.autoPlay.AssistantDriving && ctx.ports.opponent.CanMeldCard(ctx, card)) {
+        ctx.message.PendingSpeech = "You are sure?";
+        if (ShowMessage(ctx,
+                "The " + CardName(card) + " is meldable\n\nAre you sure you want to discard it?",
+                MessageKind::Question, "Yes", "No", "", "", 1, "Quorvane Assistant")
+            != 1)
+            return false;
+    }
+
+    ShowRefusal(ctx, 0);
+    view.EnableArea(TableArea::PlayerArea, false);
+    view.EnableArea(TableArea::Table, false);
+    s.ActedThisTurn = false;
+    ++s.DiscardCount;
+    s.DiscardPile[static_cast<std::size_t>(s.DiscardCount)] = WithOrigin(card, ByPlayer);
+    s.RemoveFromPlayerHand(slot);
+    view.RedrawHand(SideCode::Player);
+    view.AnimateHandToDiscard(slot);
+    PlaceCardSound(ctx);
+    if (hand.HasSetAside())
+        s.DissolveEmptySetAside();
+    else
+        s.SortPlayerHand(SortMode::Sort, ctx.prefs);
+    view.RedrawHand(SideCode::Player);
+    RaiseRoundSkill(ctx);
+    view.RefreshHeldValue();
+    view.DrawDiscardPile();
+
+    if (hand.CardCount > 0) {
+        AfterUserTurn(ctx);
+    } else {
+        s.Phase = TurnPhase::RoundOver;
+        EndRound(ctx);
+    }
+    return true;
+}
+
+bool Undo(GameContext& ctx) {
+    GameState& s = ctx.state;
+    TableView& view = ctx.ports.view;
+    if (ctx.CommandsBlocked()) {
+        ctx.ports.sounds.Beep();
+        return false;
+    }
+    if (!InPhase(ctx, TurnPhase::TakeCard) && !InPhase(ctx, TurnPhase::MeldOrDiscard))
+        return false;
+    if (s.PlayerHand.SelectedCount == 0 && !s.ActedThisTurn)
+        return Refuse(ctx, InPhase(ctx, TurnPhase::TakeCard) ? 10 : 17);
+    s.PlayerHand.ClearSelection();
+    if (s.ActedThisTurn) {
+        s.RestoreSide(SideCode::Player);
+        s.ActedThisTurn = false;
+        ctx.turn.PendingPoints = 0;
+        view.LayoutMelds(false);
+        view.DrawDeck();
+        view.DrawDiscardPile();
+        view.RedrawHand(SideCode::Player);
+        view.RefreshScores();
+        if (InPhase(ctx, TurnPhase::TakeCard)) {
+            view.EnableArea(TableArea::DeckBox, true);
+            view.EnableArea(TableArea::DiscardArea, true);
+        }
+    } else {
+        view.RedrawHand(SideCode::Player);
+    }
+    view.EnableArea(TableArea::Table, false);
+    PromptForPhase(ctx, s.Phase);
+    return true;
+}
+
+bool SwapCards(GameContext& ctx) {
+    GameState& s = ctx.state;
+    TableView& view = ctx.ports.view;
+    if (ctx.CommandsBlocked()) {
+        ctx.ports.sounds.Beep();
+        return false;
+    }
+    if (!InPhase(ctx, TurnPhase::TakeCard))
+        return false;
+    s.SwapHands();
+    s.PlayerHand.SetAsideStart = NoSetAside;
+    s.SortOpponentHand(ctx.prefs.SortAceLow);
+    view.RedrawHand(SideCode::Opponent);
+    s.SortPlayerHand(SortMode::Sort, ctx.prefs);
+    view.RedrawHand(SideCode::Player);
+    return true;
+}
+
+} // namespace quorvane

@@ -1,0 +1,56 @@
+#include "opponent/ComputerOpponent.h"
+
+#include "game/GameContext.h"
+#include "opponent/Engine.h"
+
+namespace quorvane {
+
+SwappedHands::SwappedHands(GameState& state)
+    : state_(state)
+    , selected_(state.PlayerHand.selected)
+    , selectedCount_(state.PlayerHand.SelectedCount) {
+    state_.SwapHands(true);
+}
+
+SwappedHands::~SwappedHands() {
+    state_.SwapHands(true);
+    state_.PlayerHand.selected = selected_;
+    state_.PlayerHand.SelectedCount = selectedCount_;
+}
+
+void ComputerOpponent::PlayTurn(GameContext& ctx) {
+    Engine engine(ctx, ctx.prefs.OpponentSkill);
+    engine.PlayTurn();
+}
+
+bool ComputerOpponent::CanMeldCard(GameContext& ctx, CardCode card) {
+    GameState& state = ctx.state;
+    const int slot = state.PlayerHand.FindCard(card);
+    if (slot == 0)
+        return false;
+    const TurnPhase phase = state.Phase;
+    Engine engine(ctx, SkillLevel::Expert);
+    bool meldable = false;
+    {
+        SwappedHands swapped(state);
+        for (int ordering = 1; ordering <= 2 && !meldable; ++ordering) {
+            state.SaveSide(SideCode::Opponent);
+            engine.FillCardGrid(OpponentCards, true);
+            engine.ResetPlan();
+            if (ordering == 1) {
+                engine.FindRuns();
+                engine.FindSets();
+            } else {
+                engine.FindSets();
+                engine.FindRuns();
+            }
+            engine.FindLayOffs();
+            meldable = state.OpponentHand[slot] == EmptySlot;
+            state.RestoreSide(SideCode::Opponent);
+        }
+    }
+    state.Phase = phase;
+    return meldable;
+}
+
+} // namespace quorvane

@@ -1,0 +1,115 @@
+// Which card the computer throws: at random for the lowest levels, else by bands of priority
+// that keep the cards which connect with what is on the table, in the pile and in hand.
+#include "opponent/Engine.h"
+#include "shell/Clock.h"
+
+namespace quorvane {
+
+int Engine::ChooseDiscard() {
+    Hand& hand = state.OpponentHand;
+    if (hand.CardCount == 0 || hand.SlotCount == 0)
+        return 0;
+    const bool onlyOne = hand.CardCount == 1;
+    auto allowed = [&](int slot) {
+        return hand[slot] != EmptySlot && (onlyOne || !SameCard(hand[slot], state.JustTakenCard));
+    };
+
+    ctx.random.Reseed(static_cast<float>(ctx.ports.clock.SecondsSinceMidnight()));
+    int slot = static_cast<int>(ctx.random.Next() * hand.SlotCount) + 1;
+    int randomChoice = 0;
+    for (int tries = 0; tries < hand.SlotCount; ++tries) {
+        if (slot > hand.SlotCount)
+            slot = 1;
+        if (allowed(slot)) {
+            randomChoice = slot;
+            break;
+        }
+        ++slot;
+    }
+    if (Skill() <= 1 || randomChoice == 0)
+        return randomChoice;
+
+    DiscardPriority.fill(0);
+    auto mark = [&](auto rule) {
+        for (int s = 1; s <= hand.SlotCount; ++s) {
+            if (hand[s] == EmptySlot || DiscardPriority[static_cast<std::size_t>(s)] != 0)
+                continue;
+            DiscardPriority[static_cast<std::size_t>(s)] = rule(hand[s]);
+        }
+    };
+
+    if (Skill() >= 3) {
+        FillCardGrid(TableMelds, true);
+        mark([this](CardCode c) { return ConnectionValue(c, 999) == 2 ? -2000 : 0; });
+    }
+    if (Skill() >= 4) {
+        FillCardGrid(OpponentCards, false);
+        mark([this](CardCode c) { return ConnectionValue(c, 999) == 2 ? -1000 : 0; });
+    }
+    FillCardGrid(TableRuns, true);
+    mark([this](CardCode c) {
+        const int cat = ConnectionValue(c, 40);
+        return cat >= 600 ? cat + 10000 : 0;
+    });
+    if (Skill() == 5) {
+        FillCardGrid(RememberedPile, true);
+        FillCardGrid(PlayerSeen, false);
+        mark([this](CardCode c) {
+            const int cat = ConnectionValue(c, 1);
+            return cat >= 500 ? cat + 9000 : 0;
+        });
+    }
+    FillCardGrid(RememberedPile, true);
+    mark([this](CardCode c) {
+        const int cat = ConnectionValue(c, 1);
+        if (cat >= 500)
+            return cat + 8000;
+        if (Skill() >= 3 && cat >= 200)
+            return cat + 7000;
+        if (Skill() >= 4 && cat >= 100)
+            return cat + 6000;
+        return 0;
+    });
+    if (Skill() == 5) {
+        // Late in a round the cards nobody has seen may as well be in the user's hand.
+        const int unseen = FillCardGrid(PlayerUnseen, false);
+        const int inStock = FillCardGrid(StockCards, false);
+        if (inStock < unseen) {
+            FillCardGrid(PlayerSeen, false);
+            mark([this](CardCode c) {
+                const int cat = ConnectionValue(c, 1);
+                return cat >= 500 ? cat + 6000 : 0;
+            });
+        }
+    }
+    FillCardGrid(OpponentCards, true);
+    mark([this](CardCode c) {
+        const int cat = ConnectionValue(c, 1);
+        return cat >= 300 ? cat + 5000 : 0;
+    });
+
+    static constexpr int lateAfter[] = { 0, 0, 4, 6, 9, 12 };
+    const bool late = state.TurnCount > lateAfter[Skill()];
+    for (int s = 1; s <= hand.SlotCount; ++s) {
+        if (hand[s] == EmptySlot)
+            continue;
+        const CardCode c = hand[s];
+        int u = CardRank(c);
+        if (IsJoker(c) || (u == 1 && rules.AceHighAllowed()))
+            u = 14;
+        auto& p = DiscardPriority[static_cast<std::size_t>(s)];
+        p = late ? p - u + 15 : p + u;
+    }
+
+    int best = 0;
+    for (int s = 1; s <= hand.SlotCount; ++s) {
+        if (!allowed(s))
+            continue;
+        const int p = DiscardPriority[static_cast<std::size_t>(s)];
+        if (p < 20000 && (best == 0 || p < DiscardPriority[static_cast<std::size_t>(best)]))
+            best = s;
+    }
+    return best != 0 ? best : randomChoice;
+}
+
+} // namespace quorvane

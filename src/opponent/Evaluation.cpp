@@ -1,0 +1,270 @@
+// The card grid, the connection value of a card, the hand penalty and the plan bookkeeping.
+#include "game/Scoring.h"
+#include "opponent/Engine.h"
+#include "shell/Utilities.h"
+
+namespace quorvane {
+
+Engine::Engine(GameContext& context, SkillLevel skill)
+    : ctx(context)
+    , state(context.state)
+    , rules(context.prefs.rules)
+    , EffectiveSkill(skill) { }
+
+bool Engine::Stopped() const {
+    return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested;
+}
+
+int Engine::FillCardGrid(int source, bool clear) {
+    if (clear)
+        Grid.Clear();
+    int recorded = 0;
+    auto record = [this, &recorded](CardCode code, int value) {
+        Grid.At(CardRank(code), CardSuit(code)) = static_cast<std::int16_t>(value);
+        ++recorded;
+    };
+    auto fromHand = [&](const Hand& hand, int digitFilter) {
+        // digitFilter: -1 every card, 1 a non-zero origin digit, 0 a zero one
+        for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+            const CardCode code = hand[slot];
+            if (code == EmptySlot || code == 0)
+                continue;
+            const bool seen = code % 10 != 0;
+            if (digitFilter == -1 || (digitFilter == 1) == seen)
+                record(code, slot);
+        }
+    };
+    switch (source) {
+    case OpponentCards:
+        fromHand(state.OpponentHand, -1);
+        break;
+    case OpponentSeen:
+    case OpponentUnseen:
+        fromHand(state.OpponentHand, source == OpponentSeen ? 1 : 0);
+        break;
+    case PlayerSeen:
+    case PlayerUnseen:
+        fromHand(state.PlayerHand, source == PlayerSeen ? 1 : 0);
+        break;
+    case RememberedPile: {
+        const int end = TakePosition > 0 ? TakePosition - 1 : state.DiscardCount;
+        int start = 1;
+        if (Skill() < 4 && end > 9)
+            start = Skill() <= 1 ? CInt(end * 2.0 / 3.0) : CInt(end / 3.0);
+        for (int p = Larger(start, 1); p <= end; ++p)
+            record(state.DiscardAt(p), p);
+        break;
+    }
+    case TableMelds:
+    case TableRuns:
+        for (int m = 1; m <= state.Melds.MeldCount; ++m) {
+            const Meld& meld = state.Melds[m];
+            if (source == TableRuns && meld.IsGroup())
+                continue;
+            for (int i = 1; i <= meld.Count; ++i)
+                record(meld[i], m * 100 + i);
+        }
+        break;
+    case StockCards:
+        if (state.StockNext < state.DeckSize) {
+            int counter = 0;
+            for (int p = state.StockNext; p <= state.DeckSize; ++p)
+                record(state.StockPile[static_cast<std::size_t>(p)], p * 100 + ++counter);
+        }
+        break;
+    default:
+        break;
+    }
+    return recorded;
+}
+
+int Engine::ConnectionValue(CardCode card, int mode) const {
+    const int r = CardRank(card);
+    const int s = CardSuit(card);
+    const bool aceHigh = rules.AceHighAllowed();
+    const bool aceLow = rules.AceLowAllowed();
+    const bool joker = IsJoker(card);
+    auto has = [this, s](int rank) { return Grid.Has(rank, s); };
+
+    int g = 0;
+    if (mode != 40) {
+        for (int other = 1; other <= 4; ++other) {
+            if (other != s && Grid.Has(r, other))
+                g += 29;
+        }
+    }
+    if (!joker) {
+        // Neighbours in the suit.
+        if (r == 1) {
+            if (aceLow && has(2))
+                g += 30;
+            if (aceHigh && has(13))
+                g += 30;
+        } else if (r == 13) {
+            if (has(12))
+                g += 30;
+            if (aceHigh && has(1))
+                g += 30;
+        } else {
+            if (has(r - 1))
+                g += 30;
+            if (has(r + 1))
+                g += 30;
+        }
+        // Cards two steps away, worth more when the card between is there too.
+        auto second = [&g, &has](int far, int between) {
+            if (has(far))
+                g += has(between) ? 30 : 14;
+        };
+        if (r == 1) {
+            if (aceLow)
+                second(3, 2);
+            if (aceHigh)
+                second(12, 13);
+        } else if (r == 13) {
+            second(11, 12);
+        } else if (r == 12) {
+            second(10, 11);
+            if (aceHigh)
+                second(1, 13);
+        } else if (r == 2) {
+            second(4, 3);
+        } else {
+            second(r - 2, r - 1);
+            second(r + 2, r + 1);
+        }
+    }
+
+    switch (mode) {
+    case 4:
+        return g;
+    case 999:
+        if (joker)
+            return 0;
+        if (g == 102)
+            return 2;
+        return g == 44 || g == 58 ? 1 : 0;
+    default:
+        if (g >= 60)
+            return 600;
+        switch (g) {
+        case 58:
+            return 500;
+        case 57:
+        case 59:
+            return 450;
+        case 44:
+            return 200;
+        case 43:
+            return 400;
+        case 28:
+        case 29:
+        case 30:
+            return 300;
+        case 14:
+            return 100;
+        default:
+            return 0;
+        }
+    }
+}
+
+int Engine::HandPenalty() const {
+    return HeldValue(state, SideCode::Opponent, rules);
+}
+
+bool Engine::LowAceWanted(int suit) const {
+    if (Skill() <= 1 || state.PlayerHand.CardCount <= 5 || state.TurnCount >= 20)
+        return true;
+    return suit == Clubs && rules.TwoClubs;
+}
+
+bool Engine::RunPresent(int suit, int lowRank) const {
+    if (lowRank == 12)
+        return rules.AceHighAllowed() && Grid.Has(12, suit) && Grid.Has(13, suit)
+            && Grid.Has(1, suit);
+    if (lowRank == 1)
+        return rules.AceLowAllowed() && Grid.Has(1, suit) && Grid.Has(2, suit) && Grid.Has(3, suit);
+    return lowRank >= 2 && lowRank <= 11 && Grid.Has(lowRank, suit) && Grid.Has(lowRank + 1, suit)
+        && Grid.Has(lowRank + 2, suit);
+}
+
+void Engine::ResetPlan() {
+    for (int i = 2; i <= MaxPlanEntries; ++i)
+        Plan[i] = PlanEntry {};
+    Plan.LastEntry = 2;
+    Plan.Header().Card(5) = static_cast<CardCode>(state.WhoseTurn);
+}
+
+void Engine::SavePlan() {
+    CopyPlan(Plan, BestPlan);
+    PlanEntry& h = BestPlan.Header();
+    h.Count = Plan.LastEntry;
+    h.Card(1) = static_cast<CardCode>(TakePosition);
+    h.Card(2) = static_cast<CardCode>(state.DiscardCount);
+    h.Card(3) = state.MustMeldCard;
+    h.Card(4) = state.JustTakenCard;
+}
+
+void Engine::RestorePlan() {
+    const PlanEntry& h = BestPlan.Header();
+    BestPlan.LastEntry = h.Count < 1 ? 1 : h.Count;
+    CopyPlan(BestPlan, Plan);
+    TakePosition = h.Card(1);
+    state.DiscardCount = h.Card(2);
+    state.MustMeldCard = h.Card(3);
+    state.JustTakenCard = h.Card(4);
+}
+
+void Engine::CommitPlan() {
+    CopyPlan(Plan, CommittedPlan);
+}
+
+void Engine::RemoveFromHand(int slot) {
+    Hand& hand = state.OpponentHand;
+    const CardCode code = hand[slot];
+    if (code == EmptySlot)
+        return;
+    if (Grid.At(CardRank(code), CardSuit(code)) == slot)
+        Grid.At(CardRank(code), CardSuit(code)) = 0;
+    hand[slot] = EmptySlot;
+    ++hand.EmptyCount;
+    hand.RecountCards();
+}
+
+void Engine::AppendToHand(CardCode code) {
+    Hand& hand = state.OpponentHand;
+    if (hand.SlotCount >= MaxHandSlots)
+        return;
+    hand[++hand.SlotCount] = code;
+    hand.RecountCards();
+}
+
+bool Engine::OnTable(CardNumber number) const {
+    for (int m = 1; m <= state.Melds.MeldCount; ++m) {
+        const Meld& meld = state.Melds[m];
+        for (int i = 1; i <= meld.Count; ++i) {
+            if (NumberOf(meld[i]) == number)
+                return true;
+        }
+    }
+    return false;
+}
+
+int Engine::MeldHolding(CardCode card) const {
+    for (int m = 1; m <= state.Melds.MeldCount; ++m) {
+        const Meld& meld = state.Melds[m];
+        for (int i = 1; i <= meld.Count; ++i) {
+            if (SameCard(meld[i], card))
+                return m;
+        }
+    }
+    return 0;
+}
+
+int Engine::PlayValue(
+    const std::vector<CardCode>& cards, int countBefore, MeldKind kindAfter) const {
+    return PlayPoints(cards, countBefore, kindAfter, 0, rules);
+}
+
+} // namespace quorvane

@@ -1,0 +1,186 @@
+// The searches for the new melds and lay-offs a hand can make this turn. They play on the live
+// state exactly as a real play would; the caller saves and restores the side around them.
+#include "opponent/Engine.h"
+
+namespace quorvane {
+
+bool Engine::MeldsPermitted() const {
+    if (Skill() == 0)
+        return false;
+    return !(rules.BornToMeld && !state.Born[Actor()]);
+}
+
+bool Engine::SearchStops() const {
+    return Stopped() || state.OpponentHand.CardCount < KeepForDiscard() + 3;
+}
+
+void Engine::FindRuns() {
+    if (!MeldsPermitted() || rules.RestrictMelds == MeldRestriction::SameRankOnly)
+        return;
+    Hand& hand = state.OpponentHand;
+    for (int suit = Clubs; suit <= Hearts; ++suit) {
+        const int lowest = LowAceWanted(suit) ? 1 : 2;
+        for (int r = 12; r >= lowest; --r) {
+            if (SearchStops() || state.Melds.MeldCount >= MaxMelds)
+                return;
+            if (!RunPresent(suit, r))
+                continue;
+            PlanEntry entry;
+            entry.Kind = r == 1 ? NewLowAceRun : NewRun;
+            entry.Suit = suit;
+            std::vector<CardCode> cards;
+            for (int k = 0; k < 3; ++k) {
+                const int rank = r + k == 14 ? 1 : r + k;
+                const int slot = Grid.At(rank, suit);
+                cards.push_back(hand[slot]);
+                entry.Append(hand[slot]);
+                RemoveFromHand(slot);
+            }
+            Meld& meld = state.Melds[++state.Melds.MeldCount];
+            meld = Meld {};
+            meld.Kind = r == 1 ? MeldKind::LowAceRun : MeldKind::Run;
+            meld.Suit = suit;
+            meld.Low = r;
+            meld.High = r + 2;
+            for (CardCode c : cards)
+                meld.Cards[static_cast<std::size_t>(++meld.Count)] = c;
+            OrderMeldCards(meld);
+            entry.Points = PlayValue(cards, 0, meld.Kind);
+            Plan.Append(entry);
+        }
+    }
+}
+
+void Engine::FindSets() {
+    if (!MeldsPermitted() || rules.RestrictMelds == MeldRestriction::RunsOnly)
+        return;
+    Hand& hand = state.OpponentHand;
+    for (int rank = 1; rank <= 14; ++rank) {
+        if (SearchStops() || state.Melds.MeldCount >= MaxMelds)
+            return;
+        int n = 0;
+        for (int s = 1; s <= 4; ++s)
+            n += Grid.Has(rank, s) ? 1 : 0;
+        int keptSuit = 0;
+        if (n == 4) {
+            // A card that sits inside a run of its own suit is worth more there.
+            for (int s = 1; s <= 4; ++s) {
+                if (ConnectionValue(hand[Grid.At(rank, s)], 4) == 147) {
+                    keptSuit = s;
+                    n = 3;
+                    break;
+                }
+            }
+        }
+        if (n < 3)
+            continue;
+        PlanEntry entry;
+        entry.Kind = NewGroup;
+        entry.Suit = GroupSuit;
+        std::vector<CardCode> cards;
+        for (int s = 1; s <= 4; ++s) {
+            if (!Grid.Has(rank, s) || s == keptSuit)
+                continue;
+            if (KeepForDiscard() >= hand.CardCount) {
+                --n;
+                continue;
+            }
+            const int slot = Grid.At(rank, s);
+            cards.push_back(hand[slot]);
+            entry.Append(hand[slot]);
+            RemoveFromHand(slot);
+        }
+        Meld& meld = state.Melds[++state.Melds.MeldCount];
+        meld = Meld {};
+        meld.Kind = MeldKind::Group;
+        meld.Suit = GroupSuit;
+        meld.High = meld.Low = rank;
+        for (CardCode c : cards)
+            meld.Cards[static_cast<std::size_t>(++meld.Count)] = c;
+        OrderMeldCards(meld);
+        entry.Points = PlayValue(cards, 0, MeldKind::Group);
+        Plan.Append(entry);
+    }
+}
+
+void Engine::FindLayOffs() {
+    if (!MeldsPermitted() || state.Melds.MeldCount == 0)
+        return;
+    Hand& hand = state.OpponentHand;
+    const int keep = KeepForDiscard();
+    bool laid = true;
+    while (laid) {
+        laid = false;
+        for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+            if (hand.CardCount == keep || Stopped())
+                return;
+            const CardCode card = hand[slot];
+            if (card == EmptySlot)
+                continue;
+            const int rank = CardRank(card);
+            const int suit = CardSuit(card);
+            for (int m = 1; m <= state.Melds.MeldCount; ++m) {
+                Meld& meld = state.Melds[m];
+                enum { None, HighEnd, LowEnd, OnGroup } place = None;
+                if (meld.IsGroup()) {
+                    if (rank == meld.Low && meld.Count > 0)
+                        place = OnGroup;
+                } else if (suit == meld.Suit && !IsJoker(card) && meld.Count > 0) {
+                    if (rank == 1 && meld.High == 13 && rules.AceHighAllowed())
+                        place = HighEnd;
+                    else if (meld.Low == rank + 1
+                        && (rank != 1 || (rules.AceLowAllowed() && LowAceWanted(meld.Suit))))
+                        place = LowEnd;
+                    else if (rank == meld.High + 1)
+                        place = HighEnd;
+                }
+                if (place == None || meld.Count >= MaxMeldCards)
+                    continue;
+                PlanEntry entry;
+                entry.Kind = LayOff;
+                entry.Append(card);
+                entry.Anchor = place == LowEnd ? meld[meld.Count] : meld[1];
+                const int countBefore = meld.Count;
+                meld.Cards[static_cast<std::size_t>(++meld.Count)] = card;
+                if (place == HighEnd)
+                    meld.High = rank == 1 ? 14 : rank;
+                else if (place == LowEnd) {
+                    meld.Low = rank;
+                    if (rank == 1)
+                        meld.Kind = MeldKind::LowAceRun;
+                }
+                OrderMeldCards(meld);
+                entry.Points = PlayValue({ card }, countBefore,
+                    place == LowEnd && rank == 1
+                        ? MeldKind::LowAceRun
+                        : (meld.IsGroup() ? MeldKind::Group : MeldKind::Run));
+                RemoveFromHand(slot);
+                Plan.Append(entry);
+                laid = true;
+                if (hand.CardCount == keep)
+                    return;
+                break;
+            }
+        }
+    }
+}
+
+void Engine::AddDiscardStep() {
+    const Hand& hand = state.OpponentHand;
+    if (hand.CardCount > 0) {
+        const int slot = ChooseDiscard();
+        if (slot > 0) {
+            PlanEntry entry;
+            entry.Kind = DiscardCard;
+            entry.Append(hand[slot]);
+            Plan.Append(entry);
+        }
+    }
+    if ((hand.CardCount == 0 && TakePosition == 0) || (hand.CardCount < 2 && TakePosition != 0)) {
+        PlanEntry out;
+        out.Kind = GoOut;
+        Plan.Append(out);
+    }
+}
+
+} // namespace quorvane

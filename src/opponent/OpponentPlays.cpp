@@ -1,0 +1,284 @@
+// The opponent's plays on the table: the draw or the take, the plan carried out with pauses and
+// remarks, and the discard that ends the turn.
+#include "audio/SoundEvents.h"
+#include "game/MeldRules.h"
+#include "opponent/Engine.h"
+#include "opponent/PlayObserver.h"
+#include "shell/Messages.h"
+#include "table/TableView.h"
+
+namespace quorvane {
+
+namespace {
+// Ranks one apart, an ace counting beside a King too.
+bool NextInRank(CardCode a, CardCode b) {
+    const int ra = CardRank(a);
+    const int rb = CardRank(b);
+    return ra - rb == 1 || rb - ra == 1 || (ra == 1 && rb == 13) || (ra == 13 && rb == 1);
+}
+} // namespace
+
+bool Engine::ChooseDrawSource() {
+    state.MustMeldCard = 0;
+    state.JustTakenCard = 0;
+    Hand& hand = state.OpponentHand;
+    bool takeTop = false;
+    if (!rules.MeldLastDiscard && Skill() >= 3 && hand.CardCount >= 3 && state.DiscardCount > 0) {
+        FillCardGrid(OpponentCards, true);
+        int weakest = 0;
+        bool first = true;
+        for (int s = 1; s <= hand.SlotCount; ++s) {
+            if (hand[s] == EmptySlot)
+                continue;
+            const int v = ConnectionValue(hand[s], 4);
+            if (first || v < weakest)
+                weakest = v;
+            first = false;
+        }
+        const CardCode top = state.DiscardAt(state.DiscardCount);
+        const int gain = ConnectionValue(top, 4) - weakest;
+        takeTop = gain > (Skill() >= 4 ? 60 : 30);
+        if (takeTop) {
+            TakePosition = state.DiscardCount;
+            state.JustTakenCard = top;
+        }
+    }
+    if (!takeTop) {
+        if (state.StockEmpty())
+            return false;
+        const CardCode card = WithOrigin(state.StockTop(), FromStock);
+        AppendToHand(card);
+        ++state.StockNext;
+        state.SortOpponentHand(ctx.prefs.SortAceLow);
+        if (ctx.observer)
+            ctx.observer->TookStock(SideCode::Opponent, card);
+        TableView& view = ctx.ports.view;
+        view.DrawDeck();
+        if (!ctx.prefs.NoAnimation)
+            view.AnimateStockToOpponent(hand.FindCard(card));
+        else if (!ctx.prefs.NoStockHilite)
+            view.BlinkStock();
+        PlayEventSound(ctx, SoundEvent::PlaceCard);
+        view.RedrawHand(SideCode::Opponent);
+        return true;
+    }
+    HighlightChosenDiscard(state.DiscardCount);
+    TakeDiscards();
+    return true;
+}
+
+void Engine::HighlightChosenDiscard(int position) {
+    if (ctx.prefs.NoDiscardHilite && !ctx.autoPlay.AutoPlayerRunning)
+        return;
+    if (!ctx.prefs.QuickDisplay)
+        Delay(ctx, 1000);
+    state.LastOpponentCard = state.DiscardAt(position);
+    ctx.ports.view.HighlightDiscard(position, true);
+    Delay(ctx, ctx.prefs.QuickDisplay ? 100 : 1000);
+    ctx.ports.view.HighlightDiscard(position, false);
+    if (position == state.DiscardCount
+        && (!rules.MeldLastDiscard || ctx.autoPlay.AutoPlayerRunning))
+        state.LastOpponentCard = 0;
+}
+
+void Engine::TakeDiscards() {
+    if (TakePosition < 1 || TakePosition > state.DiscardCount)
+        return;
+    if (TakePosition < state.DiscardCount || rules.MeldLastDiscard)
+        state.Born.opponent = true;
+    std::vector<CardCode> taken;
+    const int count = state.DiscardCount - TakePosition + 1;
+    for (int k = state.DiscardCount; k >= TakePosition; --k) {
+        const CardCode code = WithOrigin(state.DiscardAt(k), ByPlayer);
+        AppendToHand(code);
+        taken.insert(taken.begin(), code);
+        --state.DiscardCount;
+    }
+    if (ctx.observer)
+        ctx.observer->TookDiscards(SideCode::Opponent, TakePosition, taken);
+    TableView& view = ctx.ports.view;
+    view.DrawDiscardPile();
+    if (!ctx.prefs.NoAnimation) {
+        view.AnimateDiscardsToOpponent(count);
+        Delay(ctx, ctx.prefs.QuickDisplay ? 100 : 1000);
+    }
+    state.SortOpponentHand(ctx.prefs.SortAceLow);
+    PlayEventSound(ctx, SoundEvent::PlaceCard);
+    view.RedrawHand(SideCode::Opponent);
+}
+
+void Engine::Remark(std::string& lead, int points) {
+    if (lead == "I score ")
+        SpeakText(ctx, lead + std::to_string(points) + " points.");
+    else
+        SpeakText(ctx, lead + std::to_string(points));
+    lead = "and another";
+    PlayEventSound(ctx, SoundEvent::PlaceCard);
+}
+
+void Engine::LayCards(const PlanEntry& entry, int target, const std::vector<CardCode>& cards,
+    MeldKind kind, int suit) {
+    // The meld as it will stand, for its ends: the first card is the top (an ace there is high),
+    // the last the bottom.
+    Meld after = target == NewMeld ? Meld {} : state.Melds[target];
+    after.Kind = kind;
+    for (CardCode c : cards)
+        after.Cards[static_cast<std::size_t>(++after.Count)] = c;
+    OrderMeldCards(after);
+    MeldVerdict verdict;
+    verdict.valid = true;
+    verdict.Kind = kind;
+    verdict.Suit = suit;
+    verdict.High = IsAce(after[1]) ? 14 : CardRank(after[1]);
+    verdict.Low = CardRank(after[after.Count]);
+    if (kind == MeldKind::Group)
+        verdict.High = verdict.Low;
+
+    // Each card leaves the hand and travels to its place before the meld is written.
+    Hand& hand = state.OpponentHand;
+    const int meldIndex = target == NewMeld ? state.Melds.MeldCount + 1 : target;
+    for (CardCode c : cards) {
+        const int slot = hand.FindCard(c);
+        if (!ctx.prefs.NoAnimation)
+            ctx.ports.view.AnimateOpponentCardToMeld(slot, meldIndex);
+        if (slot > 0) {
+            hand[slot] = EmptySlot;
+            ++hand.EmptyCount;
+            hand.RecountCards();
+        }
+    }
+    const int written = ApplyMeld(cards, target, verdict, state.Melds, SideCode::Opponent);
+    state.RoundScore.opponent += entry.Points;
+    ctx.ports.view.DrawMeld(written);
+    ctx.ports.view.RedrawHand(SideCode::Opponent);
+    if (ctx.observer)
+        ctx.observer->Melded(SideCode::Opponent, written, target == NewMeld, cards, entry.Points,
+            state.Melds[written]);
+    ctx.ports.view.RefreshScores();
+    if (!ctx.prefs.QuickDisplay)
+        Delay(ctx, 1000);
+    if (state.LastOpponentCard != 0 && !ctx.prefs.NoDiscardHilite) {
+        for (int m = written; m <= state.Melds.MeldCount; ++m) {
+            const Meld& meld = state.Melds[m];
+            bool holds = false;
+            for (int i = 1; i <= meld.Count; ++i)
+                holds = holds || SameCard(meld[i], state.LastOpponentCard);
+            if (holds) {
+                ctx.ports.view.HighlightMeld(m);
+                state.LastOpponentCard = 0;
+                break;
+            }
+        }
+    }
+}
+
+void Engine::CarryOutPlan() {
+    MergePlan();
+    CommitPlan();
+    std::string lead = "I score ";
+    for (int e = 1; e <= CommittedPlan.LastEntry; ++e) {
+        if (Stopped())
+            return;
+        const PlanEntry& entry = CommittedPlan[e];
+        switch (entry.Kind) {
+        case NewGroup:
+        case NewLowAceRun:
+        case NewRun: {
+            if (state.Melds.MeldCount >= MaxMelds)
+                break;
+            std::vector<CardCode> cards(
+                entry.Cards.begin() + 1, entry.Cards.begin() + 1 + entry.Count);
+            LayCards(entry, NewMeld, cards, static_cast<MeldKind>(entry.Kind),
+                entry.Kind == NewGroup ? GroupSuit : entry.Suit);
+            Remark(lead, entry.Points);
+            break;
+        }
+        case LayOff: {
+            const int target = MeldHolding(entry.Anchor);
+            if (target == 0 || entry.Count == 0)
+                break; // its meld was held back: the cards stay in hand
+            CardCode first = entry.Card(1);
+            CardCode second = entry.Count > 1 ? entry.Card(2) : 0;
+            if (second != 0 && !NextInRank(first, entry.Anchor))
+                std::swap(first, second);
+            auto lay = [&](const std::vector<CardCode>& cards, CardCode anchor, int points) {
+                Meld& meld = state.Melds[target];
+                MeldKind kind = meld.Kind;
+                if (kind == MeldKind::Run && IsAce(cards.front()) && CardRank(anchor) < 8)
+                    kind = MeldKind::LowAceRun;
+                PlanEntry part = entry;
+                part.Points = points;
+                LayCards(part, target, cards, kind, meld.Suit);
+            };
+            if (second != 0 && !ctx.prefs.NoAnimation) {
+                // Points belong to the play as a whole; book them with the first card.
+                lay({ first }, entry.Anchor, entry.Points);
+                lay({ second }, first, 0);
+            } else if (second != 0) {
+                lay({ first, second }, entry.Anchor, entry.Points);
+            } else {
+                lay({ first }, entry.Anchor, entry.Points);
+            }
+            Remark(lead, entry.Points);
+            break;
+        }
+        case DiscardCard: {
+            const int slot = state.OpponentHand.FindCard(entry.Card(1));
+            if (slot == 0)
+                break;
+            OpponentDiscard(slot);
+            if (state.OpponentHand.CardCount == 0)
+                state.Phase = TurnPhase::RoundOver;
+            break;
+        }
+        case GoOut:
+            state.Phase = TurnPhase::RoundOver;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void Engine::OpponentDiscard(int slot) {
+    TableView& view = ctx.ports.view;
+    Hand& hand = state.OpponentHand;
+    view.EnableArea(TableArea::Table, false);
+    const CardCode card = WithOrigin(hand[slot], ByOpponent);
+    state.DiscardPile[static_cast<std::size_t>(++state.DiscardCount)] = card;
+    hand[slot] = EmptySlot;
+    ++hand.EmptyCount;
+    hand.RecountCards();
+    if (ctx.observer)
+        ctx.observer->Discarded(SideCode::Opponent, card);
+    PlayEventSound(ctx, SoundEvent::PlaceCard);
+    view.AnimateOpponentDiscard(slot);
+    view.DrawDiscardPile();
+    view.RedrawHand(SideCode::Opponent);
+    if (hand.CardCount == 0)
+        return;
+    state.StockExhausted = false;
+    if (state.StockEmpty()) {
+        if (ctx.autoPlay.AutoPlayerRunning) {
+            state.StockExhausted = true;
+        } else {
+            ctx.message.PendingSpeech = "Thee stock is empty, do you want discards?";
+            const int answer
+                = ShowMessage(ctx, "All cards have been drawn\nDo you want to take discards?",
+                    MessageKind::Question, "Yes", "No", "", "", 1, "No More Cards");
+            if (answer == 1) {
+                if (ctx.prefs.AutoMouse)
+                    view.PointerToDiscardTop();
+                state.StockExhausted = true;
+            } else {
+                state.Phase = TurnPhase::RoundOver;
+            }
+        }
+    }
+    if (!state.StockExhausted) {
+        view.DrawDeck();
+        view.RefreshScores();
+    }
+}
+
+} // namespace quorvane

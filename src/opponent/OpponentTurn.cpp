@@ -1,0 +1,255 @@
+// The opponent's decision: the best plan from the hand as it is, the search of the discard pile
+// for a more profitable take, and the allowance a take may fall short by.
+#include "game/Scoring.h"
+#include "opponent/Engine.h"
+#include "opponent/PlayObserver.h"
+#include "shell/Messages.h"
+#include "shell/Utilities.h"
+#include "table/TableView.h"
+
+namespace quorvane {
+
+bool Engine::PlanEmptiesHand() const {
+    const int cards = state.OpponentHand.CardCount;
+    return KeepForDiscard() == 1 ? cards == 1 : cards < 2;
+}
+
+void Engine::PlayTurn() {
+    state.MustMeldCard = 0;
+    state.JustTakenCard = 0;
+    ctx.assistant.ContinueFlag = false;
+    ctx.assistant.ExecuteFlag = false;
+    if (ctx.observer)
+        ctx.observer->TurnStarted(SideCode::Opponent, state.TurnCount);
+
+    ResetPlan();
+    SearchDiscardTake();
+    if (Stopped())
+        return;
+    if (TakePosition <= 0) {
+        ResetPlan();
+        if (!ChooseDrawSource()) {
+            if (!ctx.autoPlay.AutoPlayerRunning) {
+                Bell(ctx);
+                ctx.message.PendingSpeech = "I have finished.";
+                ShowMessage(ctx, "Opponent has declined to take\ncards from the discard pile",
+                    MessageKind::Notice, "OK", "", "", "", 1, "No More Cards");
+            }
+            state.Phase = TurnPhase::RoundOver;
+            ctx.ports.view.EnableArea(TableArea::MeldArea, true);
+            return;
+        }
+        // A top card taken in the plain way need not be melded: plan for the new hand as after
+        // a stock draw.
+        TakePosition = -1;
+        PlanFromHand();
+    }
+    if (TakePosition > 0) {
+        Plan.Header().Kind = TakeDiscard;
+        HighlightChosenDiscard(TakePosition);
+        TakeDiscards();
+    }
+    Plan.Header().Kind = EmptyEntry;
+    if (!ctx.prefs.QuickDisplay)
+        Delay(ctx, 1000);
+    state.SortOpponentHand(ctx.prefs.SortAceLow);
+    ctx.ports.view.RedrawHand(SideCode::Opponent);
+    CarryOutPlan();
+    ctx.ports.view.EnableArea(TableArea::MeldArea, true);
+}
+
+int Engine::PlanFromHand() {
+    const int own = state.RoundScore.opponent;
+    int best = own - HandPenalty();
+    state.SaveSide(SideCode::Opponent);
+    AddDiscardStep();
+    SavePlan();
+    int sum = 0;
+    int lastPenalty = HandPenalty();
+    const int orderings = Skill() > 1 ? 2 : 1;
+    for (int ordering = 1; ordering <= orderings; ++ordering) {
+        state.RestoreSide(SideCode::Opponent);
+        FillCardGrid(OpponentCards, true);
+        ResetPlan();
+        if (ordering == 1) {
+            FindRuns();
+            FindSets();
+        } else {
+            FindSets();
+            FindRuns();
+        }
+        FindLayOffs();
+        AddDiscardStep();
+        if (Stopped()) {
+            state.RestoreSide(SideCode::Opponent);
+            return 0;
+        }
+        lastPenalty = HandPenalty();
+        if (Plan.LastEntry > 3) {
+            sum = Plan.PlayPointsTotal();
+            const int value = own + sum - lastPenalty;
+            const bool empties = PlanEmptiesHand();
+            if (value > best || empties) {
+                SavePlan();
+                if (empties)
+                    break;
+                best = value;
+            }
+        }
+    }
+    RestorePlan();
+    const int result = own + sum - lastPenalty;
+    state.RestoreSide(SideCode::Opponent);
+    return result;
+}
+
+void Engine::SearchDiscardTake() {
+    ctx.ports.view.EnableArea(TableArea::MeldArea, false);
+    TakePosition = 0;
+    const bool actorBorn = state.Born[Actor()];
+    state.SaveSide(SideCode::Opponent);
+    if (ctx.autoPlay.AutoPlayerRunning)
+        Delay(ctx, 1000);
+
+    const int n = state.DiscardCount;
+    int limit = 0;
+    switch (Skill()) {
+    case 1:
+        limit = CInt(1 + n * 0.75);
+        break;
+    case 2:
+        limit = CInt(1 + n * 0.5);
+        break;
+    case 3:
+        limit = CInt(1 + n * 0.25);
+        break;
+    case 4:
+    case 5:
+        limit = 1;
+        break;
+    default:
+        limit = 0;
+        break;
+    }
+    if (limit > n)
+        limit = n;
+
+    const int meldsBefore = state.Melds.MeldCount;
+    const int baseline = PlanFromHand();
+    int keptBefore = state.OpponentHand.CardCount;
+    if (Plan.LastEntry > 3)
+        keptBefore -= Plan.PlayCardsTotal();
+    const int own = state.RoundScore.opponent;
+
+    bool done = Skill() == 0 || n == 0 || limit == 0;
+    for (int p = n; !done && p >= limit; --p) {
+        const int orderings = Skill() > 1 ? 2 : 1;
+        for (int ordering = 1; ordering <= orderings && !done; ++ordering) {
+            state.RestoreSide(SideCode::Opponent);
+            state.Born[Actor()] = actorBorn;
+            for (int k = n; k >= p; --k)
+                AppendToHand(state.DiscardAt(k));
+            FillCardGrid(OpponentCards, true);
+            if (p != n || rules.MeldLastDiscard)
+                state.Born[Actor()] = true;
+            ResetPlan();
+            if (ordering == 1) {
+                FindRuns();
+                FindSets();
+            } else {
+                FindSets();
+                FindRuns();
+            }
+            FindLayOffs();
+            AddDiscardStep();
+            if (Stopped()) {
+                done = true;
+                break;
+            }
+            if (Plan.LastEntry <= 3)
+                continue;
+            const int pts = Plan.PlayPointsTotal();
+            const int diff = state.OpponentHand.CardCount - keptBefore - Plan.PlayCardsTotal();
+            const int pen = HandPenalty();
+            TakePosition = p;
+            const int bonus = TakeBonus(baseline, meldsBefore, pts, keptBefore, diff, pen);
+            const CardCode chosen = state.DiscardAt(p);
+            bool meldsChosen = false;
+            for (int i = 2; i <= Plan.LastEntry; ++i)
+                meldsChosen = meldsChosen || (Plan[i].IsPlay() && Plan[i].Holds(chosen));
+            const bool empties = PlanEmptiesHand();
+            if (meldsChosen && (own + pts - pen > baseline - bonus || empties)) {
+                Plan.Header().Kind = TakeDiscard;
+                state.MustMeldCard = p != n || rules.MeldLastDiscard ? chosen : 0;
+                state.JustTakenCard = chosen;
+                SavePlan();
+                if (empties)
+                    done = true;
+            }
+        }
+        // Each time the deepest position examined pays, look one deeper.
+        if (!done && p == limit && limit > 1 && state.MustMeldCard != 0
+            && SameCard(state.MustMeldCard, state.DiscardAt(p)))
+            --limit;
+    }
+
+    state.RestoreSide(SideCode::Opponent);
+    state.Born[Actor()] = actorBorn;
+    RestorePlan();
+    if (Skill() == 5 && state.TurnCount <= 9 && state.Melds.MeldCount == 0) {
+        ResetPlan();
+        TakePosition = 0;
+        state.MustMeldCard = 0;
+        state.JustTakenCard = 0;
+        SavePlan();
+    }
+}
+
+int Engine::TakeBonus(
+    int baseline, int meldsBefore, int pts, int keptBefore, int diff, int pen) const {
+    const SideCode own
+        = state.Phase == TurnPhase::OpponentTurn ? SideCode::Opponent : SideCode::Player;
+    const SideCode other = OtherSide(own);
+    auto clamp = [](double v) {
+        const int c = CInt(v);
+        return c < 0 ? 0 : (c > 10 ? 10 : c);
+    };
+    // What is left in the trial hand, measured against every meld on the table.
+    int r = 0;
+    if (Skill() == 5) {
+        Engine probe(ctx, EffectiveSkill);
+        probe.FillCardGrid(TableMelds, true);
+        const Hand& hand = state.OpponentHand;
+        for (int s = 1; s <= hand.SlotCount; ++s) {
+            if (hand[s] != EmptySlot)
+                r += probe.ConnectionValue(hand[s], 999);
+        }
+    }
+    const std::array<int, 12> f = { 0, clamp((10.0 * state.TurnCount - 10) / 24),
+        clamp(10 - state.PlayerHand.CardCount / 2.0), clamp(10 - meldsBefore),
+        clamp(5 - baseline / 20.0), clamp((500.0 - state.GameTotal[own]) / 50),
+        clamp(7 - (pts + state.GameTotal[own] - state.GameTotal[other]) / 30.0),
+        clamp(10.0 * keptBefore / 14), clamp(diff), clamp((pen - baseline) / 5.0),
+        clamp(10.0 * r / 8), 8 };
+    static constexpr int weights[6][12] = {
+        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1 },
+        { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1 },
+        { 0, 3, 3, 0, 0, 0, 0, 2, 0, 0, 0, 0 },
+        { 0, 3, 4, 1, 0, 1, 0, 3, 0, 1, 0, 0 },
+        { 0, 1, 6, 1, 4, 1, 1, 2, 6, 2, 2, 0 },
+    };
+    static constexpr int base[6] = { 0, 50, 50, 58, 66, 80 };
+    const int level = Skill();
+    int weighted = 0;
+    int weightSum = 0;
+    for (int k = 1; k <= 11; ++k) {
+        weighted += f[static_cast<std::size_t>(k)] * weights[level][k];
+        weightSum += weights[level][k];
+    }
+    const int a
+        = weighted == 0 || weightSum == 0 ? 0 : CInt(static_cast<double>(weighted) / weightSum);
+    return CInt((10 - a) * base[level] / 10.0);
+}
+
+} // namespace quorvane

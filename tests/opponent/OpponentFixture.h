@@ -1,0 +1,87 @@
+// A table laid out card by card for the engine's decisions: the opponent's hand, the user's hand,
+// the pile, the melds and the stock, on a game wired to the fakes.
+#pragma once
+
+#include "game/MeldRules.h"
+#include "opponent/Engine.h"
+#include "support/CardNotation.h"
+#include "support/FakePorts.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quorvane::test {
+
+class OpponentTable : public ::testing::Test {
+protected:
+    TestGame game;
+    GameState& s = game.ctx.state;
+
+    OpponentTable() {
+        s.Phase = TurnPhase::OpponentTurn;
+        s.WhoseTurn = SideCode::Opponent;
+        s.TurnCount = 1;
+        s.NoRound = false;
+        // A full hand for the user keeps the "other side is nearly out" rules quiet.
+        Hand("10C 10D 10S 10H JC JD JS JH QC QD QH KC KD", s.PlayerHand);
+        game.ctx.prefs.QuickDisplay = true;
+    }
+
+    Rules& rules() { return game.ctx.prefs.rules; }
+
+    static void Hand(const std::string& cards, quorvane::Hand& hand) {
+        hand.Clear();
+        for (CardCode c : Cards(cards))
+            hand[++hand.SlotCount] = c;
+        hand.RecountCards();
+    }
+    void Opp(const std::string& cards) { Hand(cards, s.OpponentHand); }
+    void Pile(const std::string& cards) {
+        s.DiscardCount = 0;
+        for (CardCode c : Cards(cards, ByPlayer))
+            s.DiscardPile[static_cast<std::size_t>(++s.DiscardCount)] = c;
+    }
+    void Stock(const std::string& cards) {
+        const auto list = Cards(cards);
+        s.DeckSize = static_cast<int>(list.size());
+        s.StockNext = 1;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            s.StockPile[i + 1] = list[i];
+    }
+    void TableMeld(const std::string& cards, SideCode by = SideCode::Player) {
+        const auto list = Cards(cards);
+        const MeldVerdict v = TestMeld(list, NewMeld, s.Melds, rules());
+        ASSERT_TRUE(v.valid) << cards;
+        ApplyMeld(list, NewMeld, v, s.Melds, by);
+    }
+    Engine MakeEngine(SkillLevel skill) { return Engine(game.ctx, skill); }
+
+    std::vector<std::string> HandCards() const {
+        std::vector<std::string> out;
+        for (int i = 1; i <= s.OpponentHand.SlotCount; ++i) {
+            if (s.OpponentHand[i] != EmptySlot)
+                out.push_back(Notation(s.OpponentHand[i]));
+        }
+        return out;
+    }
+    static std::string EntryCards(const PlanEntry& e) {
+        std::string out;
+        for (int i = 1; i <= e.Count; ++i)
+            out += (i > 1 ? " " : "") + Notation(e.Card(i));
+        return out;
+    }
+    // "kind:cards=points" for each entry from entry 2 on, skipping empty ones.
+    static std::vector<std::string> Describe(const TurnPlan& plan) {
+        std::vector<std::string> out;
+        for (int i = 2; i <= plan.LastEntry; ++i) {
+            if (plan[i].Kind == EmptyEntry)
+                continue;
+            out.push_back(std::to_string(plan[i].Kind) + ":" + EntryCards(plan[i]) + "="
+                + std::to_string(plan[i].Points));
+        }
+        return out;
+    }
+};
+
+} // namespace quorvane::test
