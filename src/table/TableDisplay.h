@@ -17,12 +17,14 @@ struct TableDisplay {
     int discardStep = 18;
     MeldSpacing melds;
     int meldAreaWidth = 0;
+    int meldsShown = 0;   // melds drawn since the round began
 
     bool OpponentFaceUp = false;
     bool Dealing = false;
     int LiftedSlot = 0;
     bool RoundedInMelds = false;
     bool WaitingForStart = false;
+    bool MeldsInColour = false;   // the end-of-round redraw colours the opponent's melds
     std::array<bool, MaxDeck + 1> DiscardMarks {};
 
     // The steps of a new card size: a quarter card for rows and the pile, the meld steps anew.
@@ -38,6 +40,7 @@ struct TableDisplay {
     {
         melds = InitialMeldSpacing(cardWidth, overlapMelds);
         meldAreaWidth = 0;
+        meldsShown = 0;
         discardStep = InitialRowFit(cardWidth).step;
         DiscardMarks.fill(false);
     }

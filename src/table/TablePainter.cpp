@@ -151,7 +151,7 @@ void PaintMelds(QImage& area, const Backdrop& backdrop, const GameState& state, 
             CardMode mode = CardMode::Plain;
             if (state.LastOpponentCard != 0 && SameCard(code, state.LastOpponentCard) && !p.NoDiscardHilite)
                 mode = CardMode::Highlight;
-            else if (code % 10 == ByOpponent && p.ColorOppMelds && !p.ColorMeldsAtEnd)
+            else if (code % 10 == ByOpponent && ((p.ColorOppMelds && !p.ColorMeldsAtEnd) || d.MeldsInColour))
                 mode = CardMode::OpponentTint;
             const MeldCardContext c { m, k, table.MeldCount, meld.Count,
                 m < table.MeldCount ? table[m + 1].Count : 0, area.height(), d.cardWidth, d.RoundedInMelds };

@@ -1,18 +1,183 @@
-// The game's entry point. The table window is still being built; until then this says so.
+// The game's entry point: the Main window on a dealt table, or pictures of the table at every
+// window preset and card size for review.
 #include <QApplication>
-#include <QMessageBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 #include <cstring>
 #include <iostream>
+#include <optional>
+#include <string>
+
+#include "game/GameContext.h"
+#include "game/RoundFlow.h"
+#include "game/TableInteraction.h"
+#include "opponent/ComputerOpponent.h"
+#include "ui/AppPorts.h"
+#include "ui/DialogWindow.h"
+#include "ui/MainWindow.h"
+
+using namespace quorvane;
+
+namespace {
+
+struct Options {
+    std::optional<std::uint64_t> seed;
+    QString snapshotDir;
+    QString dataDir;
+};
+
+void Usage()
+{
+    std::cout << "Usage: quorvane [--seed N] [--data DIR] [--snapshot DIR] [--version]\n"
+                 "  --seed N        deal a reproducible game\n"
+                 "  --data DIR      the program folder with Cards/, CardBack/, Effects/ ...\n"
+                 "  --snapshot DIR  write PNG pictures of a dealt table at every window preset\n"
+                 "                  and card size into DIR, then exit\n";
+}
+
+// The program folder: share/quorvane beside an installed program, else the source tree's data.
+QString FindProgramFolder()
+{
+    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath("../share/quorvane");
+    if (QFileInfo(installed).isDir())
+        return QDir(installed).absolutePath();
+    return QStringLiteral(QUORVANE_SOURCE_DATA_DIR);
+}
+
+// The dialogs of a picture run answer themselves with their default button.
+class AnsweringDialogs : public Dialogs {
+public:
+    int ShowMessage(const MessageRequest& request) override
+    {
+        std::cerr << request.title << ": " << request.text << "\n";
+        return request.defaultButton;
+    }
+    SideCode RunDealCut() override { return SideCode::Player; }
+};
+
+int StartUp(MainWindow& window, GameContext& ctx)
+{
+    window.InitialWindowSize();
+    window.LoadWindowEffect();
+    window.LoadMatEffect();
+    const auto& p = ctx.prefs;
+    const int presetWidth = p.Resolution > 0 ? p.Resolution : 640;
+    const int index = StartupCardIndex(p.CardSize, presetWidth, false);
+    if (!window.SetCardSizeChoice(index, false))
+        return 1;   // without card pictures there is no game
+    window.ApplySavedWindowSize(p.Resolution, p.CustomHeight, p.CustomWidth);
+    return 0;
+}
+
+int Snapshots(MainWindow& window, GameContext& ctx, const Options& options, QApplication& app)
+{
+    QDir().mkpath(options.snapshotDir);
+    window.SetScreen({ 1280, 1024, 0 });
+    if (StartUp(window, ctx) != 0)
+        return 1;
+    window.show();
+    window.SetLayoutSuppressed(false);
+    int written = 0;
+    for (auto preset : { WindowPreset::W640, WindowPreset::W800, WindowPreset::W1024, WindowPreset::W1280 }) {
+        for (int index = 1; index <= 4; ++index) {
+            const auto size = *CardSizeForIndex(index);
+            if (!AllowedSizesForPreset(preset, 1024).Allows(size.width))
+                continue;
+            window.ApplyWindowPreset(preset);
+            if (!window.SetCardSizeChoice(index, true))
+                continue;
+            ctx.random = RandomSource(options.seed.value_or(1));
+            ctx.state = GameState {};
+            ctx.state.RoundNumber = 1;
+            DealRound(ctx);
+            ctx.state.Phase = TurnPhase::TakeCard;
+            window.ShowStatusText("Take a card from the stock or the discard pile.");
+            window.RedrawTable();
+            app.processEvents();
+            const auto preset_size = *FixedPresetSize(preset);
+            QString name = QString("table-%1x%2-%3.png").arg(preset_size.width).arg(preset_size.height)
+                               .arg(QString(size.fileStem).toLower());
+            const QString path = QDir(options.snapshotDir).filePath(name);
+            if (!window.grab().toImage().save(path)) {
+                std::cerr << "cannot write " << path.toStdString() << "\n";
+                return 1;
+            }
+            std::cout << path.toStdString() << "\n";
+            ++written;
+        }
+    }
+    return written > 0 ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    Options options;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
+        const std::string arg = argv[i];
+        if (arg == "--version") {
             std::cout << "Quorvane " << QUORVANE_VERSION << "\n";
             return 0;
         }
+        if (arg == "--help") {
+            Usage();
+            return 0;
+        }
+        if ((arg == "--seed" || arg == "--snapshot" || arg == "--data") && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (arg == "--seed") {
+                try {
+                    options.seed = std::stoull(value);
+                } catch (...) {
+                    std::cerr << "quorvane: --seed needs a number\n";
+                    return 2;
+                }
+            } else if (arg == "--snapshot") {
+                options.snapshotDir = QString::fromStdString(value);
+            } else {
+                options.dataDir = QString::fromStdString(value);
+            }
+            continue;
+        }
+        std::cerr << "quorvane: unknown option " << arg << "\n";
+        Usage();
+        return 2;
     }
+
+    const bool snapshot = !options.snapshotDir.isEmpty();
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, "Quorvane", "The game window is not built yet.");
-    return 0;
+    QApplication::setApplicationName("Quorvane");
+    const QString programFolder = options.dataDir.isEmpty() ? FindProgramFolder() : options.dataDir;
+
+    MainWindow window(programFolder);
+    DialogWindow dialogWindow(&window);
+    WindowDialogs windowDialogs(dialogWindow);
+    AnsweringDialogs answeringDialogs;
+    EventLoopClock clock(snapshot);
+    BeepOnlySounds sounds;
+    SilentSpeech speech;
+    ComputerOpponent opponent;
+    UnrecordedGames records;
+    QuitShell shell;
+    Dialogs& dialogs = snapshot ? static_cast<Dialogs&>(answeringDialogs) : windowDialogs;
+    GameContext ctx(Ports { dialogs, window, sounds, speech, clock, opponent, records, shell },
+        RandomSource(options.seed));
+    window.Attach(ctx);
+
+    if (snapshot)
+        return Snapshots(window, ctx, options, app);
+
+    if (StartUp(window, ctx) != 0)
+        return 1;
+    dialogWindow.SetFontPoints(window.FontPoints());
+    window.show();
+    window.SetLayoutSuppressed(false);
+    window.startupDone = true;
+    window.RedrawTable();
+    TableInteraction interaction(ctx, window.Display());
+    window.SetInteraction(&interaction);
+    QTimer::singleShot(0, &window, [&ctx] { BeginRound(ctx); });
+    return app.exec();
 }

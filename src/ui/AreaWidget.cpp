@@ -1,0 +1,67 @@
+#include "ui/AreaWidget.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace quorvane {
+
+AreaWidget::AreaWidget(QWidget* parent, const QString& name)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void AreaWidget::Place(const AreaRect& rect)
+{
+    const QSize size(std::max(0, rect.width), std::max(0, rect.height));
+    if (image_.size() != size) {
+        QImage fresh(size, QImage::Format_RGB32);
+        fresh.fill(Qt::black);
+        image_ = fresh;
+    }
+    setGeometry(rect.left, rect.top, size.width(), size.height());
+}
+
+void AreaWidget::Place(QPoint position) { move(position); }
+
+void AreaWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect().topLeft(), image_, event->rect());
+}
+
+void AreaWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (onMouse)
+        onMouse(MouseKind::Press, event);
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void AreaWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (onMouse)
+        onMouse(MouseKind::Move, event);
+    else
+        QWidget::mouseMoveEvent(event);
+}
+
+void AreaWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (onMouse)
+        onMouse(MouseKind::Release, event);
+    else
+        QWidget::mouseReleaseEvent(event);
+}
+
+void AreaWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (onMouse)
+        onMouse(MouseKind::DoubleClick, event);
+    else
+        QWidget::mouseDoubleClickEvent(event);
+}
+
+} // namespace quorvane

@@ -1,0 +1,41 @@
+// One area of the Main window: a child surface that shows its own backing image.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class QMouseEvent;
+
+#include "table/TableLayout.h"
+
+namespace quorvane {
+
+class AreaWidget : public QWidget {
+public:
+    AreaWidget(QWidget* parent, const QString& name);
+
+    QImage& Image() { return image_; }
+    const QImage& Image() const { return image_; }
+    // Moves and sizes the area; a new size gets a new backing image.
+    void Place(const AreaRect& rect);
+    void Place(QPoint position);
+    // Shows what was drawn into the backing image.
+    void Refresh() { update(); }
+
+    enum class MouseKind { Press, Move, Release, DoubleClick };
+    // Where the area's mouse events go; an area without one lets them pass to the window.
+    std::function<void(MouseKind, QMouseEvent*)> onMouse;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QImage image_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,150 @@
+#include "ui/DialogWindow.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace quorvane {
+
+namespace {
+    const QColor WindowGrey(192, 192, 192);
+}
+
+DialogWindow::DialogWindow(QWidget* main)
+    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , main_(main)
+{
+    setModal(true);
+    setObjectName("Dialog");
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, WindowGrey);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    icon_ = new QLabel(this);
+    icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    icon_->setGeometry(18, 18, 32, 32);
+    text_ = new QLabel(this);
+    text_->setObjectName("Label1");
+    text_->setTextFormat(Qt::PlainText);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setContentsMargins(2, 2, 2, 2);
+    text_->setAutoFillBackground(true);
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QString("Command1_%1").arg(i));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { Pressed(static_cast<int>(i) + 1); });
+        buttons_[i] = button;
+    }
+    resize(362, 90);
+}
+
+int DialogWindow::Show(const MessageRequest& request)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(fontPoints_);
+    setFont(font);
+    text_->setFont(font);
+    if (open_)
+        return 0;
+    open_ = true;
+    captions_ = request.captions;
+    defaultButton_ = (request.defaultButton >= 1 && request.defaultButton <= 4) ? request.defaultButton : 1;
+    result_ = 0;
+
+    resize(427, 110);
+    setWindowTitle(QString::fromStdString(request.title));
+    const QString text = QString::fromStdString(request.text);
+    text_->setText(text);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    const QStringList lines = text.split('\n');
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int textHeight = metrics.lineSpacing() * static_cast<int>(lines.size());
+
+    MessageLayoutInput in;
+    in.textWidth = widest;
+    in.textHeight = textHeight;
+    in.kind = static_cast<int>(request.kind);
+    for (std::size_t i = 0; i < 4; ++i)
+        in.visible[i] = !captions_[i].empty();
+    const QWidget* centre = main_ ? main_->window() : nullptr;
+    QRect mainRect = centre ? centre->frameGeometry()
+                            : (QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
+                                                             : QRect(0, 0, 640, 480));
+    in.mainLeft = mainRect.left();
+    in.mainTop = mainRect.top();
+    in.mainWidth = mainRect.width();
+    in.mainHeight = mainRect.height();
+    layout_ = LayoutMessage(in);
+
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& r = layout_.buttons[i];
+        buttons_[i]->setGeometry(r.left, r.top, r.width, r.height);
+        buttons_[i]->setText(QString::fromStdString(captions_[i]));
+        buttons_[i]->setVisible(in.visible[i]);
+    }
+    text_->setGeometry(layout_.text.left, layout_.text.top, layout_.text.width, layout_.text.height);
+    // The text stands on its own colour, framed only when that differs from the window's grey.
+    QPalette palette = text_->palette();
+    palette.setColor(QPalette::Window, textBackground_);
+    text_->setPalette(palette);
+    text_->setFrameStyle(textBackground_ == WindowGrey ? QFrame::NoFrame : (QFrame::Box | QFrame::Plain));
+    text_->setLineWidth(1);
+    icon_->setGeometry(layout_.icon.left, layout_.icon.top, 32, 32);
+    setFixedSize(layout_.window.width, layout_.window.height);
+    move(layout_.window.left, layout_.window.top);
+
+    exec();
+    open_ = false;
+    return result_;
+}
+
+void DialogWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QPushButton* button = buttons_[static_cast<std::size_t>(defaultButton_ - 1)];
+    if (button->isVisible()) {
+        button->setDefault(true);
+        button->setFocus();
+    }
+    if (autoDialog_)
+        PointerToDefault();
+    if (onOpened)
+        onOpened();
+}
+
+void DialogWindow::PointerToDefault()
+{
+    QPushButton* button = buttons_[static_cast<std::size_t>(defaultButton_ - 1)];
+    QCursor::setPos(button->mapToGlobal(QPoint(button->width() / 2, button->height() / 2)));
+}
+
+void DialogWindow::Pressed(int position)
+{
+    const std::string& caption = captions_[static_cast<std::size_t>(position - 1)];
+    if (caption == "Assist" || caption == "Scores") {
+        const auto& open = caption == "Assist" ? onAssist : onScores;
+        if (open)
+            open();
+        if (autoDialog_)
+            PointerToDefault();
+        return;
+    }
+    result_ = position;
+    done(position);
+}
+
+SideCode WindowDialogs::RunDealCut()
+{
+    // The cut window is wired in by the round's owner; without one the user starts.
+    return dealCut ? dealCut() : SideCode::Player;
+}
+
+} // namespace quorvane

@@ -1,0 +1,75 @@
+// The message window every question and notice of the game goes through.
+#pragma once
+
+#include <QDialog>
+#include <QPushButton>
+#include <array>
+#include <functional>
+
+#include "shell/Dialogs.h"
+#include "ui/MessageLayout.h"
+
+class QLabel;
+
+namespace quorvane {
+
+class DialogWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogWindow(QWidget* main = nullptr);
+
+    // Shows the message modally; 0 at once while another message is open.
+    int Show(const MessageRequest& request);
+
+    // The window the message centres on, the font size of the table's status bar, and the
+    // colour the text is drawn on.
+    void SetMainWindow(QWidget* main) { main_ = main; }
+    void SetFontPoints(double points) { fontPoints_ = points; }
+    void SetTextBackground(QColor colour) { textBackground_ = colour; }
+    void SetAutoDialog(bool on) { autoDialog_ = on; }
+    // What the "Assist" and "Scores" buttons open; the message stays open meanwhile.
+    std::function<void()> onAssist;
+    std::function<void()> onScores;
+    // Called as the window opens (the spoken phrase, the tool tip, the pointer shape).
+    std::function<void()> onOpened;
+
+    bool IsOpen() const { return open_; }
+    const MessageLayout& Layout() const { return layout_; }
+    QPushButton* Button(int position) { return buttons_[static_cast<std::size_t>(position - 1)]; }
+    QLabel* Text() { return text_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override { }   // only a button closes the message
+
+private:
+    void Pressed(int position);
+    void PointerToDefault();
+
+    QWidget* main_;
+    QLabel* icon_;
+    QLabel* text_;
+    std::array<QPushButton*, 4> buttons_ {};
+    std::array<std::string, 4> captions_ {};
+    MessageLayout layout_ {};
+    int defaultButton_ = 1;
+    int result_ = 0;
+    bool open_ = false;
+    bool autoDialog_ = false;
+    double fontPoints_ = 8.25;
+    QColor textBackground_ { 192, 192, 192 };
+};
+
+// The Dialogs port over the message window. The cut for the deal has its own window.
+class WindowDialogs : public Dialogs {
+public:
+    explicit WindowDialogs(DialogWindow& window) : window_(window) { }
+    int ShowMessage(const MessageRequest& request) override { return window_.Show(request); }
+    SideCode RunDealCut() override;
+    std::function<SideCode()> dealCut;
+
+private:
+    DialogWindow& window_;
+};
+
+} // namespace quorvane
