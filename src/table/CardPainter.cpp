@@ -27,7 +27,7 @@ bool UseRoundedCorners(bool trueCorners, int width, int drawnWidth, bool floatin
 void DrawCard(QImage& target, int x, int y, int wd, int ht, CardSheet& sheet, int sx, int sy,
     CardMode mode, const CardColours& colours, bool rounded)
 {
-    if (!sheet.Loaded() || wd <= 0 || ht <= 0)
+    if (!sheet.Loaded() || wd <= 0 || ht <= 0 || target.isNull())
         return;
     bool tinted = false;
     bool inverted = false;
@@ -101,7 +101,7 @@ void TileRect(QImage& target, const QRect& rect, const QImage& tile, QPoint orig
 {
     const int pw = tile.width();
     const int ph = tile.height();
-    if (pw <= 0 || ph <= 0 || rect.isEmpty())
+    if (pw <= 0 || ph <= 0 || rect.isEmpty() || target.isNull())
         return;
     auto wrap = [](int v, int m) { return ((v % m) + m) % m; };
     QPainter painter(&target);
@@ -139,6 +139,8 @@ void FillBackground(QImage& target, const QRect& rect, const Backdrop& backdrop)
 
 void DrawPanelFrame(QImage& target, bool sunken, bool clear, QColor background, bool no3D)
 {
+    if (target.isNull())
+        return;
     QPainter painter(&target);
     const int r = target.width() - 1;
     const int b = target.height() - 1;

@@ -24,7 +24,8 @@ struct TableDisplay {
     int LiftedSlot = 0;
     bool RoundedInMelds = false;
     bool WaitingForStart = false;
-    bool MeldsInColour = false;   // the end-of-round redraw colours the opponent's melds
+    bool MeldsInColour = false;
+    CardCode MeldHighlight = 0;   // the opponent's taken discard, lit in its meld until a full redraw   // the end-of-round redraw colours the opponent's melds
     std::array<bool, MaxDeck + 1> DiscardMarks {};
 
     // The steps of a new card size: a quarter card for rows and the pile, the meld steps anew.
@@ -41,6 +42,7 @@ struct TableDisplay {
         melds = InitialMeldSpacing(cardWidth, overlapMelds);
         meldAreaWidth = 0;
         meldsShown = 0;
+        MeldHighlight = 0;
         discardStep = InitialRowFit(cardWidth).step;
         DiscardMarks.fill(false);
     }

@@ -149,7 +149,9 @@ void PaintMelds(QImage& area, const Backdrop& backdrop, const GameState& state, 
         for (int k = 1; k <= meld.Count; ++k) {
             const CardCode code = meld[k];
             CardMode mode = CardMode::Plain;
-            if (state.LastOpponentCard != 0 && SameCard(code, state.LastOpponentCard) && !p.NoDiscardHilite)
+            const bool lit = (state.LastOpponentCard != 0 && SameCard(code, state.LastOpponentCard))
+                || (d.MeldHighlight != 0 && SameCard(code, d.MeldHighlight));
+            if (lit && !p.NoDiscardHilite)
                 mode = CardMode::Highlight;
             else if (code % 10 == ByOpponent && ((p.ColorOppMelds && !p.ColorMeldsAtEnd) || d.MeldsInColour))
                 mode = CardMode::OpponentTint;

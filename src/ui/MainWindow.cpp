@@ -353,6 +353,10 @@ void MainWindow::HandleWindowResize(Qt::WindowStates state)
 
 void MainWindow::LayoutTable()
 {
+    // The client area is the window less its menu bar; the central widget may not have been
+    // given its new size yet when the window was just resized.
+    const int menu = (menuWidget() && menuWidget()->isVisible()) ? menuWidget()->height() : 0;
+    client_->setGeometry(0, menu, width(), std::max(0, height() - menu));
     LayoutInput in;
     in.windowWidth = client_->width();
     in.windowHeight = client_->height();
@@ -702,6 +706,7 @@ void MainWindow::DrawAllMelds(int mode)
     display_.RoundedInMelds = Ctx().prefs.TrueCorners;
     MeldTable& melds = Ctx().state.Melds;
     if (mode == 1) {
+        display_.MeldHighlight = 0;
         ReformMeldColumns(melds, display_.melds.rowStep, MeldAreaHeight());
         display_.meldsShown = melds.MeldCount;
         SetMeldAreaWidth(FitMeldSpacing(display_.melds, melds.MeldCount, geometry_.table.width, cardWidth_,
@@ -978,8 +983,11 @@ void MainWindow::AnimateOpponentDiscard(int)
 
 void MainWindow::HighlightMeld(int meld)
 {
-    if (meld >= 1 && meld <= Ctx().state.Melds.MeldCount)
-        DrawAllMelds(2);
+    if (meld < 1 || meld > Ctx().state.Melds.MeldCount)
+        return;
+    // The engine forgets the card right after this; the meld keeps showing it lit.
+    display_.MeldHighlight = Ctx().state.LastOpponentCard;
+    DrawAllMelds(2);
 }
 
 void MainWindow::ShowFloat(const QImage& picture, QPoint at)
