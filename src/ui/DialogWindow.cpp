@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 
 namespace quorvane {
 
@@ -114,8 +115,9 @@ void DialogWindow::showEvent(QShowEvent* event)
         button->setDefault(true);
         button->setFocus();
     }
+    // The pointer goes to the button once the window stands where the platform put it.
     if (autoDialog_)
-        PointerToDefault();
+        QTimer::singleShot(0, this, [this] { PointerToDefault(); });
     if (onOpened)
         onOpened();
 }

@@ -384,8 +384,8 @@ void MainWindow::LayoutTable()
     scoresheet_->Place(geometry_.scoresheet);
     rules_->Place(geometry_.rules);
     PaintMat();
-    PaintArea(discardArea_);
-    PaintArea(meldArea_);
+    for (AreaWidget* area : { discardArea_, meldArea_, opponentArea_, playerArea_, deckBox_ })
+        PaintArea(area);
     PaintPanel(scoresheet_, true);
 }
 

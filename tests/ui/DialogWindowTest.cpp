@@ -1,0 +1,206 @@
+// The message window offscreen: captions and result numbers, hidden buttons, its width for the
+// text or the buttons, the nested call, the buttons that keep it open, the text's frame.
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "ui/DialogWindow.h"
+#include "ui/MessageLayout.h"
+
+using namespace quorvane;
+
+namespace {
+MessageRequest Request(std::string text, std::array<std::string, 4> captions, int defaultButton = 1)
+{
+    return { std::move(text), MessageKind::Question, std::move(captions), defaultButton, "Quorvane" };
+}
+
+// Presses a button of the dialog once it is showing.
+void PressWhenShown(DialogWindow& dialog, int position, std::function<void()> before = {})
+{
+    QTimer::singleShot(0, &dialog, [&dialog, position, before] {
+        if (before)
+            before();
+        QTest::mouseClick(dialog.Button(position), Qt::LeftButton);
+    });
+}
+}
+
+class DialogWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void resultIsThePositionOfThePressedButton()
+    {
+        for (int position : { 1, 2, 3 }) {
+            DialogWindow dialog;
+            PressWhenShown(dialog, position);
+            QCOMPARE(dialog.Show(Request("Are You Sure?", { "Yes", "No", "Cancel", "" })), position);
+            QCOMPARE(dialog.Button(1)->text(), QString("Yes"));
+            QCOMPARE(dialog.Button(3)->text(), QString("Cancel"));
+            QVERIFY(!dialog.IsOpen());
+        }
+    }
+
+    void captionsAndTitle()
+    {
+        DialogWindow dialog;
+        bool checked = false;
+        PressWhenShown(dialog, 1, [&] {
+            QCOMPARE(dialog.windowTitle(), QString("Quorvane"));
+            QCOMPARE(dialog.Text()->text(), QString("Line one\nLine two"));
+            QVERIFY(dialog.Button(1)->isVisible());
+            QVERIFY(!dialog.Button(2)->isVisible());
+            QCOMPARE(dialog.focusWidget(), dialog.Button(1));
+            QVERIFY(dialog.Button(1)->isDefault());
+            checked = true;
+        });
+        QCOMPARE(dialog.Show(Request("Line one\nLine two", { "OK", "", "", "" })), 1);
+        QVERIFY(checked);
+    }
+
+    void anEmptyFirstCaptionLeavesItsPlaceEmpty()
+    {
+        DialogWindow dialog;
+        bool checked = false;
+        PressWhenShown(dialog, 3, [&] {
+            QVERIFY(!dialog.Button(1)->isVisible());
+            QVERIFY(dialog.Button(2)->isVisible());
+            QVERIFY(dialog.Button(3)->isVisible());
+            QCOMPARE(dialog.focusWidget(), dialog.Button(3));
+            checked = true;
+        });
+        QCOMPARE(dialog.Show(Request("Music is playing.", { "", "Stop", "OK", "" }, 3)), 3);
+        QVERIFY(checked);
+        const MessageLayout& layout = dialog.Layout();
+        QVERIFY(layout.buttons[2].left + layout.buttons[2].width + 18 <= layout.window.width);
+        QVERIFY(layout.buttons[1].left > MessageButtonLefts[0]);
+    }
+
+    void aOneWordTextWithFourButtonsIsAsWideAsTheButtons()
+    {
+        DialogWindow dialog;
+        PressWhenShown(dialog, 3);
+        QCOMPARE(dialog.Show(Request("Recall?", { "Recall", "Deduce", "Both", "Cancel" }, 3)), 3);
+        const MessageLayout& layout = dialog.Layout();
+        QCOMPARE(layout.window.width, 355);
+        QCOMPARE(dialog.width(), 355);
+        QCOMPARE(layout.buttons[0].left, 18);
+        // The text is centred over the buttons.
+        const int needed = 72 + layout.text.width + 38;
+        QCOMPARE(layout.text.left, 72 + (355 - needed) / 2);
+        QCOMPARE(layout.window.height, 110 + layout.text.height);
+    }
+
+    void aLongTextWidensTheWindowAndCentresTheButton()
+    {
+        DialogWindow dialog;
+        PressWhenShown(dialog, 1);
+        const std::string text(80, 'W');
+        QCOMPARE(dialog.Show(Request(text, { "OK", "", "", "" })), 1);
+        const MessageLayout& layout = dialog.Layout();
+        QCOMPARE(layout.window.width, 72 + layout.text.width + 38);
+        const int centre = layout.buttons[0].left + layout.buttons[0].width / 2;
+        QVERIFY(std::abs(centre - layout.window.width / 2) <= 1);
+        QCOMPARE(layout.text.left, 72);
+    }
+
+    void layoutNumbers()
+    {
+        MessageLayoutInput in;
+        in.textWidth = 40;
+        in.textHeight = 13;
+        in.visible = { true, true, false, false };
+        in.mainLeft = 100;
+        in.mainTop = 50;
+        in.mainWidth = 640;
+        in.mainHeight = 480;
+        const MessageLayout layout = LayoutMessage(in);
+        // Buttons need 102 + 67 + 18 = 187; the text 72 + 44 + 38 = 154.
+        QCOMPARE(layout.window, (MessageRect { 100 + (640 - 187) / 2, 50 + 10 + (480 - 127) / 2, 187, 127 }));
+        QCOMPARE(layout.text, (MessageRect { 72 + (187 - 154) / 2, 24, 44, 17 }));
+        QCOMPARE(layout.buttons[1], (MessageRect { 102, 17 + 48, 67, 25 }));
+        QCOMPARE(layout.icon.top, 24 + (17 - 32) / 2);
+        // A wider text moves the buttons right together by half the difference.
+        in.textWidth = 200;
+        const MessageLayout wide = LayoutMessage(in);
+        QCOMPARE(wide.window.width, 72 + 204 + 38);
+        QCOMPARE(wide.buttons[0].left, 18 + 64);   // 63.5 rounds to the even 64
+    }
+
+    void aSecondMessageWhileOneIsOpenReturnsZero()
+    {
+        DialogWindow dialog;
+        int nested = -1;
+        PressWhenShown(dialog, 2, [&] { nested = dialog.Show(Request("Again?", { "Yes", "No", "", "" })); });
+        QCOMPARE(dialog.Show(Request("First?", { "Yes", "No", "", "" })), 2);
+        QCOMPARE(nested, 0);
+        QCOMPARE(dialog.Layout().buttons[1].left, 102);   // the first call's layout stayed
+    }
+
+    void assistAndScoresOpenTheirWindowsAndKeepTheMessage()
+    {
+        DialogWindow dialog;
+        int assists = 0;
+        int scores = 0;
+        dialog.onAssist = [&] { ++assists; };
+        dialog.onScores = [&] { ++scores; };
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::mouseClick(dialog.Button(2), Qt::LeftButton);
+            QTest::mouseClick(dialog.Button(3), Qt::LeftButton);
+            QVERIFY(dialog.isVisible());
+            QTest::mouseClick(dialog.Button(1), Qt::LeftButton);
+        });
+        QCOMPARE(dialog.Show(Request("Game over. Play Another?", { "Yes", "Assist", "Scores", "" })), 1);
+        QCOMPARE(assists, 1);
+        QCOMPARE(scores, 1);
+    }
+
+    void escapeDoesNotCloseIt()
+    {
+        DialogWindow dialog;
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QVERIFY(dialog.isVisible());
+            QTest::mouseClick(dialog.Button(2), Qt::LeftButton);
+        });
+        QCOMPARE(dialog.Show(Request("Are You Sure?", { "Yes", "No", "", "" })), 2);
+    }
+
+    void theTextIsFramedOnlyOnAColourOfItsOwn()
+    {
+        DialogWindow dialog;
+        PressWhenShown(dialog, 1);
+        dialog.Show(Request("Grey", { "OK", "", "", "" }));
+        QCOMPARE(dialog.Text()->frameShape(), QFrame::NoFrame);
+        dialog.SetTextBackground(QColor(255, 255, 200));
+        PressWhenShown(dialog, 1);
+        dialog.Show(Request("Yellow", { "OK", "", "", "" }));
+        QCOMPARE(dialog.Text()->frameShape(), QFrame::Box);
+        QCOMPARE(dialog.Text()->palette().color(QPalette::Window), QColor(255, 255, 200));
+    }
+
+    void autoDialogPutsThePointerOnTheDefaultButton()
+    {
+        DialogWindow dialog;
+        dialog.SetAutoDialog(true);
+        QPoint pointer;
+        QPoint centre;
+        QTimer::singleShot(0, &dialog, [&] {
+            QTimer::singleShot(0, &dialog, [&] {
+                pointer = QCursor::pos();
+                centre = dialog.Button(2)->mapToGlobal(dialog.Button(2)->rect().center());
+                QTest::mouseClick(dialog.Button(2), Qt::LeftButton);
+            });
+        });
+        QCOMPARE(dialog.Show(Request("Welcome", { "Skip", "Autoplay", "", "" }, 2)), 2);
+        if (pointer == QPoint())
+            QSKIP("this platform does not report the pointer");
+        QVERIFY2((pointer - centre).manhattanLength() <= 2,
+            qPrintable(QString("%1,%2 vs %3,%4").arg(pointer.x()).arg(pointer.y()).arg(centre.x()).arg(centre.y())));
+    }
+};
+
+QTEST_MAIN(DialogWindowTest)
+#include "DialogWindowTest.moc"
