@@ -10,14 +10,13 @@ namespace cardart {
 
 namespace {
 
-    // Sheet rows of the suits, Hearts before Spades.
-    constexpr PipSuit RowSuits[4] = { PipSuit::Clubs, PipSuit::Diamonds, PipSuit::Hearts,
-        PipSuit::Spades };
+// Sheet rows of the suits, Hearts before Spades.
+constexpr PipSuit RowSuits[4]
+    = { PipSuit::Clubs, PipSuit::Diamonds, PipSuit::Hearts, PipSuit::Spades };
 
 } // namespace
 
-QImage RenderSheet(const CardSize& size, int ratio)
-{
+QImage RenderSheet(const CardSize& size, int ratio) {
     QImage sheet(SheetWidth(size) * ratio, SheetHeight(size) * ratio, QImage::Format_RGB32);
     sheet.setDevicePixelRatio(ratio);
     sheet.fill(Paper);
@@ -32,8 +31,8 @@ QImage RenderSheet(const CardSize& size, int ratio)
     };
     for (int row = 0; row < 4; ++row)
         for (int rank = 1; rank <= 13; ++rank)
-            inCell(rank - 1, row,
-                [&] { DrawFace(p, drawnWidth, size.height, RowSuits[row], rank); });
+            inCell(
+                rank - 1, row, [&] { DrawFace(p, drawnWidth, size.height, RowSuits[row], rank); });
     inCell(BlackJokerColumn, ExtrasRow, [&] { DrawJoker(p, drawnWidth, size.height, false); });
     inCell(RedJokerColumn, ExtrasRow, [&] { DrawJoker(p, drawnWidth, size.height, true); });
     for (int back = 1; back <= StandardBackCount; ++back)

@@ -7,8 +7,7 @@
 
 namespace cardart {
 
-QString PointerName(PointerKind kind)
-{
+QString PointerName(PointerKind kind) {
     switch (kind) {
     case PointerKind::Drag:
         return QStringLiteral("icoDrag");
@@ -24,38 +23,35 @@ QString PointerName(PointerKind kind)
 
 namespace {
 
-    void Arrow(QPainter& p)
-    {
-        QPainterPath arrow;
-        arrow.moveTo(1, 1);
-        arrow.lineTo(1, 20);
-        arrow.lineTo(5.5, 15.8);
-        arrow.lineTo(9, 23.5);
-        arrow.lineTo(12, 22.2);
-        arrow.lineTo(8.6, 14.6);
-        arrow.lineTo(14.6, 14.6);
-        arrow.closeSubpath();
-        p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.setBrush(Qt::white);
-        p.drawPath(arrow);
-    }
+void Arrow(QPainter& p) {
+    QPainterPath arrow;
+    arrow.moveTo(1, 1);
+    arrow.lineTo(1, 20);
+    arrow.lineTo(5.5, 15.8);
+    arrow.lineTo(9, 23.5);
+    arrow.lineTo(12, 22.2);
+    arrow.lineTo(8.6, 14.6);
+    arrow.lineTo(14.6, 14.6);
+    arrow.closeSubpath();
+    p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::white);
+    p.drawPath(arrow);
+}
 
-    void SmallCard(QPainter& p, QPointF at, double angle)
-    {
-        p.save();
-        p.translate(at);
-        p.rotate(angle);
-        p.setPen(QPen(Qt::black, 1.0));
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(-5.5, -7.5, 11, 15), 1.5, 1.5);
-        DrawPip(p, PipSuit::Hearts, 0, 0, 6.5);
-        p.restore();
-    }
+void SmallCard(QPainter& p, QPointF at, double angle) {
+    p.save();
+    p.translate(at);
+    p.rotate(angle);
+    p.setPen(QPen(Qt::black, 1.0));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(-5.5, -7.5, 11, 15), 1.5, 1.5);
+    DrawPip(p, PipSuit::Hearts, 0, 0, 6.5);
+    p.restore();
+}
 
 } // namespace
 
-QImage RenderPointer(PointerKind kind, int ratio)
-{
+QImage RenderPointer(PointerKind kind, int ratio) {
     QImage image(PointerSide * ratio, PointerSide * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);

@@ -17,8 +17,7 @@ using namespace cardart;
 
 namespace {
 
-bool Save(const QImage& image, const QString& path)
-{
+bool Save(const QImage& image, const QString& path) {
     if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "quorvane-cardart: cannot write %s\n", qPrintable(path));
         return false;
@@ -29,16 +28,14 @@ bool Save(const QImage& image, const QString& path)
 
 // Both pixel ratios of one picture: name.png and name@2x.png.
 template <typename RenderFn>
-bool SaveBoth(const QString& folder, const QString& name, RenderFn render)
-{
+bool SaveBoth(const QString& folder, const QString& name, RenderFn render) {
     return Save(render(1), folder + "/" + name + ".png")
         && Save(render(2), folder + "/" + name + "@2x.png");
 }
 
 // The custom back is loaded at any card size, so it also ships as a scalable picture; the
 // raster copies are drawn at the largest card size.
-bool SaveVelloc(const QString& folder)
-{
+bool SaveVelloc(const QString& folder) {
     const CardSize& largest = CardSizes.back();
     const int w = largest.width - 1, h = largest.height;
     auto render = [&](int ratio) {
@@ -68,8 +65,7 @@ bool SaveVelloc(const QString& folder)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -78,8 +74,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString data = QString::fromLocal8Bit(argv[1]);
-    const QString cards = data + "/Cards", backs = data + "/CardBack",
-                  effects = data + "/Effects", pointers = data + "/Pointers";
+    const QString cards = data + "/Cards", backs = data + "/CardBack", effects = data + "/Effects",
+                  pointers = data + "/Pointers";
     for (const QString& folder : { cards, backs, effects, pointers })
         if (!QDir().mkpath(folder)) {
             std::fprintf(stderr, "quorvane-cardart: cannot create %s\n", qPrintable(folder));
