@@ -239,8 +239,26 @@ void Musical(QPainter& p, const QRectF& r) {
         p.setPen(QPen(gold, line * 1.4));
         p.drawLine(base, base - QPointF(0, length));
     };
-    const double left = r.left() + r.width() * 0.08;
-    const double right = r.right() - r.width() * 0.08;
+    // A bass clef at the start of a staff: its head on the second line, its two dots beside.
+    auto clef = [&](double x, double top) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(gold);
+        p.drawEllipse(QPointF(x + 0.45 * gap, top + gap), 0.5 * gap, 0.5 * gap);
+        p.drawEllipse(QPointF(x + 3.0 * gap, top + 0.5 * gap), 0.24 * gap, 0.24 * gap);
+        p.drawEllipse(QPointF(x + 3.0 * gap, top + 1.5 * gap), 0.24 * gap, 0.24 * gap);
+        QPainterPath curl;
+        curl.moveTo(x + 0.1 * gap, top + 0.9 * gap);
+        curl.cubicTo(x + 0.2 * gap, top - 0.35 * gap, x + 2.4 * gap, top - 0.35 * gap,
+            x + 2.4 * gap, top + 1.3 * gap);
+        curl.cubicTo(x + 2.4 * gap, top + 2.7 * gap, x + 1.2 * gap, top + 3.5 * gap, x - 0.2 * gap,
+            top + 4.0 * gap);
+        p.setPen(QPen(gold, gap * 0.42, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(curl);
+    };
+    const double clefX = r.left() + r.width() * 0.06;
+    const double left = clefX + 3.6 * gap;
+    const double right = r.right() - r.width() * 0.06;
     const double usable = right - left;
     const double staffStep = r.height() / 3;
     for (int s = 0; s < 3; ++s) {
@@ -248,6 +266,7 @@ void Musical(QPainter& p, const QRectF& r) {
         p.setPen(QPen(gold, line));
         for (int l = 0; l < 5; ++l)
             p.drawLine(QPointF(r.left(), top + l * gap), QPointF(r.right(), top + l * gap));
+        clef(clefX, top);
         const int pattern = s % 3;
         if (pattern == 0) {
             // A beamed pair and two quarters.
