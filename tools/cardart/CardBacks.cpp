@@ -113,8 +113,8 @@ void BlueWaves(QPainter& p, const QRectF& r) {
 
 void RedCrosshatch(QPainter& p, const QRectF& r) {
     p.fillRect(r, QColor(255, 246, 244));
-    const double spacing = std::max(4.0, r.width() / 9);
-    const double width = std::max(1.1, spacing * 0.24);
+    const double spacing = std::max(6.0, r.width() / 8);
+    const double width = std::max(1.0, spacing * 0.18);
     p.setPen(QPen(QColor(196, 16, 32), width));
     const double span = r.width() + r.height();
     const QPointF c = r.center();
