@@ -127,6 +127,42 @@ TEST(CardSheets, RedSuitsAreRedAndBlackSuitsBlack) {
         }
 }
 
+// The status-bar icons in cell (10, 4): the icon cell is round(status-bar height - 5) with a
+// 21-pixel status bar for Small and Standard, 26.25 for Large and 32.8 for Extra Large. Position
+// (c, r) starts at (c x (cell - 1), 1 + r x (cell - 1)); the icon is the (cell - 3) square one
+// pixel right of and below that start. Every icon the status bar uses is drawn inside its square,
+// and the rest of the cell is the plain dialog grey.
+TEST(CardSheets, StatusIconsLieOnTheGridOfTheirSize) {
+    const int cells[] = { 16, 16, 21, 28 };
+    const std::pair<int, int> used[] = { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 0, 1 }, { 1, 1 }, { 0, 2 },
+        { 1, 2 }, { 0, 3 }, { 1, 3 }, { 0, 4 }, { 1, 4 } };
+    const QRgb grey = qRgb(192, 192, 192);
+    for (size_t i = 0; i < Sheets.size(); ++i)
+        for (int ratio : { 1, 2 }) {
+            const SheetCase& s = Sheets[i];
+            SCOPED_TRACE(SheetFile(s, ratio));
+            const QImage grid = Cell(Load(SheetFile(s, ratio)), s, ratio, 10, 4)
+                                    .convertToFormat(QImage::Format_RGB32);
+            const int cell = cells[i], side = (cell - 3) * ratio;
+            std::vector<bool> inIcon(grid.width() * grid.height(), false);
+            for (auto [c, r] : used) {
+                const int x0 = (c * (cell - 1) + 1) * ratio, y0 = (1 + r * (cell - 1) + 1) * ratio;
+                int drawn = 0;
+                for (int y = y0; y < y0 + side; ++y)
+                    for (int x = x0; x < x0 + side; ++x) {
+                        inIcon[y * grid.width() + x] = true;
+                        drawn += grid.pixel(x, y) != grey;
+                    }
+                EXPECT_GT(drawn, side * side / 8) << "icon (" << c << ", " << r << ") is missing";
+            }
+            int stray = 0;
+            for (int y = 0; y < grid.height(); ++y)
+                for (int x = 0; x < grid.width(); ++x)
+                    stray += !inIcon[y * grid.width() + x] && grid.pixel(x, y) != grey;
+            EXPECT_EQ(stray, 0) << "pixels drawn outside the icon squares";
+        }
+}
+
 // One column of the tile (or row when `rows`), smoothed along its length over 8 pixels so that
 // the fine speckle averages out and what remains is the texture a seam would break.
 std::vector<double> Line(const QImage& image, bool rows, int index) {
