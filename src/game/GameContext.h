@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "players/PlayerProfile.h"
 #include "prefs/Preferences.h"
 #include "shell/Random.h"
 
@@ -85,6 +86,9 @@ struct GameContext {
     PromptState prompt;
     AutoPlayState autoPlay;
     MessageState message;
+
+    // The current player: scoreboard, settings store, folders and the settings flags.
+    PlayerProfile profile;
 
     bool CommandsBlocked() const { return flow.Busy || autoPlay.AutoPlayerRunning; }
 };

@@ -62,6 +62,11 @@ public:
     virtual void PointerToStatusStart() = 0;
     virtual void PointerToDiscardTop() = 0;
     virtual void EnableSwapCards(bool enabled) = 0;
+
+    // Scoreboard loading and resetting.
+    // One entry of the score sheet: kind 4 the running score of the round in play, 7 a finished
+    // round, 6 the finished round that ended the game.
+    virtual void WriteScoreLine(SideCode side, int kind, int value) = 0;
 };
 
 } // namespace quorvane
