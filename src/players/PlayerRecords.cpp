@@ -1,31 +1,28 @@
 #include "players/PlayerRecords.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "game/GameContext.h"
 #include "players/Scoreboard.h"
 #include "shell/Clock.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace quorvane {
 
-GameContext& PlayerRecords::Context()
-{
+GameContext& PlayerRecords::Context() {
     if (!ctx_)
         throw std::logic_error("PlayerRecords used before Bind");
     return *ctx_;
 }
 
-void PlayerRecords::RecordRound(SkillLevel roundSkill, int playerPoints, int opponentPoints)
-{
+void PlayerRecords::RecordRound(SkillLevel roundSkill, int playerPoints, int opponentPoints) {
     GameContext& ctx = Context();
     ctx.profile.scoreboard.RoundsTable.push_back(
         { static_cast<int>(roundSkill), ctx.ports.clock.Today(), playerPoints, opponentPoints });
     ctx.state.RoundSkill = SkillLevel::Carefree;
 }
 
-void PlayerRecords::RecordGame(SkillLevel roundSkill, int playerTotal, int opponentTotal)
-{
+void PlayerRecords::RecordGame(SkillLevel roundSkill, int playerTotal, int opponentTotal) {
     GameContext& ctx = Context();
     int skill = static_cast<int>(roundSkill);
     for (const ScoreRecord& round : ctx.profile.scoreboard.RoundsTable)
@@ -35,8 +32,7 @@ void PlayerRecords::RecordGame(SkillLevel roundSkill, int playerTotal, int oppon
     AppendToGameListFile(ctx, game);
 }
 
-void PlayerRecords::ClearGameInProgress()
-{
+void PlayerRecords::ClearGameInProgress() {
     GameContext& ctx = Context();
     ctx.profile.scoreboard.RoundsTable.clear();
     ctx.state.RoundSkill = SkillLevel::Carefree;

@@ -1,5 +1,8 @@
 #include "players/Roster.h"
 
+#include "players/PlayerProfile.h"
+#include "shell/Utilities.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -7,31 +10,25 @@
 #include <fstream>
 #include <system_error>
 
-#include "players/PlayerProfile.h"
-#include "shell/Utilities.h"
-
 namespace quorvane {
 
 namespace fs = std::filesystem;
 
 namespace {
-    bool IsAsciiLetterOrDigit(char c)
-    {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    }
+bool IsAsciiLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
-    std::string Lower(std::string text)
-    {
-        std::transform(text.begin(), text.end(), text.begin(),
-            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return text;
-    }
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
 
-    constexpr const char* Extension = ".scb";
+constexpr const char* Extension = ".scb";
 } // namespace
 
-std::string UserDataFolder()
-{
+std::string UserDataFolder() {
     if (const char* overridden = std::getenv("QUORVANE_DATA_DIR"); overridden && *overridden)
         return overridden;
     std::string base;
@@ -42,29 +39,26 @@ std::string UserDataFolder()
     return JoinPath(base, "Quorvane");
 }
 
-bool IsValidPlayerName(const std::string& name)
-{
+bool IsValidPlayerName(const std::string& name) {
     return !name.empty() && name.size() <= MaxPlayerNameLength
         && std::all_of(name.begin(), name.end(), IsAsciiLetterOrDigit);
 }
 
-std::optional<std::string> ScoreboardPath(const PlayerProfile& profile, const std::string& name)
-{
+std::optional<std::string> ScoreboardPath(const PlayerProfile& profile, const std::string& name) {
     if (!IsValidPlayerName(name))
         return std::nullopt;
     return JoinPath(profile.DataFolder, Lower(name) + Extension);
 }
 
-std::string DisplayNameOf(const std::string& fileName)
-{
-    std::string name = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string();
+std::string DisplayNameOf(const std::string& fileName) {
+    std::string name
+        = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string();
     if (!name.empty())
         name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return name;
 }
 
-std::vector<std::string> ListRoster(const PlayerProfile& profile)
-{
+std::vector<std::string> ListRoster(const PlayerProfile& profile) {
     std::vector<std::string> files;
     std::error_code error;
     fs::directory_iterator it(profile.DataFolder.empty() ? "." : profile.DataFolder, error);
@@ -86,8 +80,7 @@ std::vector<std::string> ListRoster(const PlayerProfile& profile)
     return names;
 }
 
-NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::string& name)
-{
+NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::string& name) {
     if (ListRoster(profile).size() >= static_cast<std::size_t>(MaxPlayers))
         return NewPlayerCheck::ListFull;
     if (name.size() > MaxPlayerNameLength)
@@ -101,8 +94,7 @@ NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::strin
     return NewPlayerCheck::Accepted;
 }
 
-bool AddPlayer(const PlayerProfile& profile, const std::string& name)
-{
+bool AddPlayer(const PlayerProfile& profile, const std::string& name) {
     if (CheckNewPlayerName(profile, name) != NewPlayerCheck::Accepted)
         return false;
     std::error_code error;

@@ -6,8 +6,8 @@
 namespace quorvane {
 
 struct ScoreRecord {
-    int Skill = -1;          // SkillLevel credited; -1 unknown
-    std::int32_t Day = 0;    // days since 1 January 1994; 0 unknown
+    int Skill = -1; // SkillLevel credited; -1 unknown
+    std::int32_t Day = 0; // days since 1 January 1994; 0 unknown
     int PlayerPoints = 0;
     int OpponentPoints = 0;
 

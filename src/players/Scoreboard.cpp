@@ -1,10 +1,5 @@
 #include "players/Scoreboard.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 #include "audio/SoundEvents.h"
 #include "game/GameContext.h"
 #include "players/Roster.h"
@@ -14,54 +9,54 @@
 #include "shell/Messages.h"
 #include "table/TableView.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
 namespace quorvane {
 
 namespace fs = std::filesystem;
 
 namespace {
-    // Score-sheet lines: a finished round, and the running score of the round in play.
-    constexpr int FinishedRoundLine = 7;
-    constexpr int RunningScoreLine = 4;
+// Score-sheet lines: a finished round, and the running score of the round in play.
+constexpr int FinishedRoundLine = 7;
+constexpr int RunningScoreLine = 4;
 
-    bool MissingOrEmpty(const std::string& path)
-    {
+bool MissingOrEmpty(const std::string& path) {
+    std::error_code error;
+    return !fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error;
+}
+
+void MakeDataFolder(const PlayerProfile& profile) {
+    std::error_code error;
+    if (!profile.DataFolder.empty())
+        fs::create_directories(profile.DataFolder, error);
+}
+
+SkillLevel AsSkill(int skill) {
+    return static_cast<SkillLevel>(std::clamp(skill, 0, 5));
+}
+
+PlayerOutcome AskAboutCorruptFile(GameContext& ctx) {
+    const std::string name = ctx.profile.CurrentPlayer;
+    const int answer = ShowMessage(ctx,
+        "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)",
+        MessageKind::Question, "Yes", "No", "", "", 1, "Corrupt Scoreboard File for " + name);
+    if (answer != 1)
+        return PlayerOutcome::ExitRequested;
+    // The unreadable file is kept beside the fresh one, so its history can still be mended.
+    if (const auto path = ScoreboardPath(ctx.profile, name)) {
         std::error_code error;
-        return !fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error;
+        fs::rename(*path, *path + ".bad", error);
     }
-
-    void MakeDataFolder(const PlayerProfile& profile)
-    {
-        std::error_code error;
-        if (!profile.DataFolder.empty())
-            fs::create_directories(profile.DataFolder, error);
-    }
-
-    SkillLevel AsSkill(int skill)
-    {
-        return static_cast<SkillLevel>(std::clamp(skill, 0, 5));
-    }
-
-    PlayerOutcome AskAboutCorruptFile(GameContext& ctx)
-    {
-        const std::string name = ctx.profile.CurrentPlayer;
-        const int answer = ShowMessage(ctx,
-            "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)",
-            MessageKind::Question, "Yes", "No", "", "", 1, "Corrupt Scoreboard File for " + name);
-        if (answer != 1)
-            return PlayerOutcome::ExitRequested;
-        // The unreadable file is kept beside the fresh one, so its history can still be mended.
-        if (const auto path = ScoreboardPath(ctx.profile, name)) {
-            std::error_code error;
-            fs::rename(*path, *path + ".bad", error);
-        }
-        CreateScoreboard(ctx, name);
-        ResetScoreboardState(ctx, 1);
-        return PlayerOutcome::Reset;
-    }
+    CreateScoreboard(ctx, name);
+    ResetScoreboardState(ctx, 1);
+    return PlayerOutcome::Reset;
+}
 } // namespace
 
-bool CreateScoreboard(GameContext& ctx, const std::string& name)
-{
+bool CreateScoreboard(GameContext& ctx, const std::string& name) {
     const auto path = ScoreboardPath(ctx.profile, name);
     if (!path)
         return false;
@@ -69,8 +64,7 @@ bool CreateScoreboard(GameContext& ctx, const std::string& name)
     return ReplaceFileSafely(*path, FormatSeparatorLine(SideCode::Player));
 }
 
-void ResetScoreboardState(GameContext& ctx, int mode)
-{
+void ResetScoreboardState(GameContext& ctx, int mode) {
     GameState& state = ctx.state;
     Scoreboard& board = ctx.profile.scoreboard;
     state.GameNumber = 1;
@@ -92,8 +86,7 @@ void ResetScoreboardState(GameContext& ctx, int mode)
     }
 }
 
-PlayerOutcome OpenPlayer(GameContext& ctx)
-{
+PlayerOutcome OpenPlayer(GameContext& ctx) {
     PlayerProfile& profile = ctx.profile;
     ResetScoreboardState(ctx, 1);
     const auto path = ScoreboardPath(profile, profile.CurrentPlayer);
@@ -109,8 +102,7 @@ PlayerOutcome OpenPlayer(GameContext& ctx)
     return outcome;
 }
 
-PlayerOutcome LoadScoreboard(GameContext& ctx)
-{
+PlayerOutcome LoadScoreboard(GameContext& ctx) {
     GameState& state = ctx.state;
     Scoreboard& board = ctx.profile.scoreboard;
     TableView& view = ctx.ports.view;
@@ -156,8 +148,7 @@ PlayerOutcome LoadScoreboard(GameContext& ctx)
     return PlayerOutcome::Opened;
 }
 
-bool SaveScoreboard(GameContext& ctx)
-{
+bool SaveScoreboard(GameContext& ctx) {
     // The AutoPlayer plays under a skill level's name: its records never reach a file.
     if (ctx.autoPlay.AutoPlayerRunning)
         return false;
@@ -178,25 +169,24 @@ bool SaveScoreboard(GameContext& ctx)
     return saved;
 }
 
-bool HasUnsavedChanges(const GameContext& ctx)
-{
+bool HasUnsavedChanges(const GameContext& ctx) {
     const Scoreboard& board = ctx.profile.scoreboard;
-    return ctx.state.GameNumber != board.SavedGames + 1 || ctx.state.RoundNumber != board.SavedRounds + 1;
+    return ctx.state.GameNumber != board.SavedGames + 1
+        || ctx.state.RoundNumber != board.SavedRounds + 1;
 }
 
-void OfferScoreboardSave(GameContext& ctx, const std::string& title)
-{
+void OfferScoreboardSave(GameContext& ctx, const std::string& title) {
     if (!HasUnsavedChanges(ctx))
         return;
     ctx.message.PendingSpeech = "Save scoreboard?";
-    const int answer = ShowMessage(ctx, "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
-        MessageKind::Question, "Yes", "No", "", "", 1, title);
+    const int answer
+        = ShowMessage(ctx, "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
+            MessageKind::Question, "Yes", "No", "", "", 1, title);
     if (answer == 1)
         SaveScoreboard(ctx);
 }
 
-PlayerOutcome ChoosePlayerAtStart(GameContext& ctx)
-{
+PlayerOutcome ChoosePlayerAtStart(GameContext& ctx) {
     PlayerProfile& profile = ctx.profile;
     std::vector<std::string> roster = ListRoster(profile);
     if (roster.empty()) {
@@ -226,8 +216,7 @@ PlayerOutcome ChoosePlayerAtStart(GameContext& ctx)
     return OpenPlayer(ctx);
 }
 
-PlayerOutcome ChangePlayer(GameContext& ctx)
-{
+PlayerOutcome ChangePlayer(GameContext& ctx) {
     if (ctx.CommandsBlocked()) {
         Bell(ctx);
         return PlayerOutcome::Refused;
@@ -256,8 +245,7 @@ PlayerOutcome ChangePlayer(GameContext& ctx)
     return outcome;
 }
 
-void DeletePlayer(GameContext& ctx, const std::string& name)
-{
+void DeletePlayer(GameContext& ctx, const std::string& name) {
     // The current player's option cannot be chosen for removal; his file stays in use.
     if (name == ctx.profile.CurrentPlayer)
         return;
@@ -270,8 +258,7 @@ void DeletePlayer(GameContext& ctx, const std::string& name)
         DeletePlayerSettings(ctx.profile.Store(), name);
 }
 
-void SaveScoreboardCommand(GameContext& ctx)
-{
+void SaveScoreboardCommand(GameContext& ctx) {
     if (ctx.CommandsBlocked()) {
         Bell(ctx);
         return;
@@ -287,8 +274,7 @@ void SaveScoreboardCommand(GameContext& ctx)
     }
 }
 
-void ResetScoreboardCommand(GameContext& ctx)
-{
+void ResetScoreboardCommand(GameContext& ctx) {
     if (ctx.CommandsBlocked()) {
         Bell(ctx);
         return;
@@ -309,14 +295,12 @@ void ResetScoreboardCommand(GameContext& ctx)
     view.WriteScoreLine(SideCode::Opponent, RunningScoreLine, ctx.state.RoundScore.opponent);
 }
 
-PlayerOutcome RestorePlayerAfterAutoPlay(GameContext& ctx, const std::string& player)
-{
+PlayerOutcome RestorePlayerAfterAutoPlay(GameContext& ctx, const std::string& player) {
     ctx.profile.CurrentPlayer = player;
     return OpenPlayer(ctx);
 }
 
-void RewriteGameListFile(GameContext& ctx)
-{
+void RewriteGameListFile(GameContext& ctx) {
     const PlayerProfile& profile = ctx.profile;
     if (profile.GameListFile.empty())
         return;
@@ -327,16 +311,14 @@ void RewriteGameListFile(GameContext& ctx)
     file << text;
 }
 
-void AppendToGameListFile(GameContext& ctx, const ScoreRecord& record)
-{
+void AppendToGameListFile(GameContext& ctx, const ScoreRecord& record) {
     if (ctx.profile.GameListFile.empty())
         return;
     std::ofstream file(ctx.profile.GameListFile, std::ios::binary | std::ios::app);
     file << FormatRecordLine(record);
 }
 
-void DeleteGameListFile(GameContext& ctx)
-{
+void DeleteGameListFile(GameContext& ctx) {
     if (ctx.profile.GameListFile.empty())
         return;
     std::error_code error;

@@ -3,20 +3,21 @@
 // Save and Reset Scoreboard commands.
 #pragma once
 
-#include <string>
-
 #include "players/ScoreRecord.h"
+
+#include <string>
 
 namespace quorvane {
 
 struct GameContext;
 
 enum class PlayerOutcome {
-    Opened,          // the scoreboard is loaded
-    Reset,           // the file was corrupt and the player chose to start it afresh
-    ExitRequested,   // the file was corrupt and the player chose to leave: shut down, no save question
-    Cancelled,       // no player was chosen
-    Refused,         // busy: only the bell
+    Opened, // the scoreboard is loaded
+    Reset, // the file was corrupt and the player chose to start it afresh
+    ExitRequested, // the file was corrupt and the player chose to leave: shut down, no save
+                   // question
+    Cancelled, // no player was chosen
+    Refused, // busy: only the bell
 };
 
 // Writes the fresh file (the separator alone) for the name, replacing any file of that name.

@@ -2,12 +2,12 @@
 // CR LF ends, read in the four-value and the older two-value layout, written whole and safely.
 #pragma once
 
+#include "game/Cards.h"
+#include "players/ScoreRecord.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "game/Cards.h"
-#include "players/ScoreRecord.h"
 
 namespace quorvane {
 

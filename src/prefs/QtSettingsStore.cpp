@@ -10,25 +10,23 @@ namespace quorvane {
 
 QtSettingsStore::QtSettingsStore(const std::string& folder)
     : settings_(std::make_unique<QSettings>(
-          QDir(QString::fromStdString(folder)).filePath("Quorvane.ini"), QSettings::IniFormat))
-{
-}
+        QDir(QString::fromStdString(folder)).filePath("Quorvane.ini"), QSettings::IniFormat)) { }
 
 QtSettingsStore::~QtSettingsStore() = default;
 
-std::string QtSettingsStore::DefaultFolder()
-{
+std::string QtSettingsStore::DefaultFolder() {
     if (const char* overridden = std::getenv("QUORVANE_CONFIG_DIR"); overridden && *overridden)
         return overridden;
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return QDir(base).filePath("Quorvane").toStdString();
 }
 
-std::string QtSettingsStore::FilePath() const { return settings_->fileName().toStdString(); }
+std::string QtSettingsStore::FilePath() const {
+    return settings_->fileName().toStdString();
+}
 
 std::string QtSettingsStore::Read(
-    const std::string& section, const std::string& key, const std::string& defaultText)
-{
+    const std::string& section, const std::string& key, const std::string& defaultText) {
     settings_->beginGroup(QString::fromStdString(section));
     const QVariant value = settings_->value(QString::fromStdString(key));
     settings_->endGroup();
@@ -40,8 +38,8 @@ std::string QtSettingsStore::Read(
     return value.toString().toStdString();
 }
 
-void QtSettingsStore::Write(const std::string& section, const std::string& key, const std::string& value)
-{
+void QtSettingsStore::Write(
+    const std::string& section, const std::string& key, const std::string& value) {
     settings_->beginGroup(QString::fromStdString(section));
     // Always a string: QSettings would otherwise keep the type of what was written last.
     settings_->setValue(QString::fromStdString(key), QString::fromStdString(value));
@@ -49,8 +47,7 @@ void QtSettingsStore::Write(const std::string& section, const std::string& key, 
     settings_->sync();
 }
 
-bool QtSettingsStore::DeleteSection(const std::string& section)
-{
+bool QtSettingsStore::DeleteSection(const std::string& section) {
     const QString group = QString::fromStdString(section);
     if (!settings_->childGroups().contains(group))
         return false;

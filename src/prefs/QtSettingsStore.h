@@ -2,10 +2,10 @@
 // kept and read back as text.
 #pragma once
 
+#include "prefs/SettingsStore.h"
+
 #include <memory>
 #include <string>
-
-#include "prefs/SettingsStore.h"
 
 class QSettings;
 
@@ -23,7 +23,8 @@ public:
 
     std::string Read(const std::string& section, const std::string& key,
         const std::string& defaultText) override;
-    void Write(const std::string& section, const std::string& key, const std::string& value) override;
+    void Write(
+        const std::string& section, const std::string& key, const std::string& value) override;
     bool DeleteSection(const std::string& section) override;
 
 private:

@@ -3,9 +3,9 @@
 // devices implement it; NullSettingsEffects stands in where there are none.
 #pragma once
 
-#include <string>
-
 #include "prefs/Preferences.h"
+
+#include <string>
 
 namespace quorvane {
 
@@ -14,8 +14,8 @@ public:
     virtual ~SettingsEffects() = default;
 
     // What the machine offers.
-    virtual long DisplayColours() = 0;     // colours the display shows
-    virtual int UsableScreenWidth() = 0;   // pixels
+    virtual long DisplayColours() = 0; // colours the display shows
+    virtual int UsableScreenWidth() = 0; // pixels
     virtual bool MidiAvailable() = 0;
 
     // The Intro window, while it shows; both do nothing once it has closed.
@@ -28,14 +28,15 @@ public:
     virtual void StartMusicAtLoad() = 0;
 
     // The window and the cards.
-    virtual void PrepareCustomSize(int width, int height) = 0;   // the custom entry of the size list
+    virtual void PrepareCustomSize(int width, int height) = 0; // the custom entry of the size list
     // Applies a window preset: 640, 800, 1024, 1280, 0 custom, -1 maximized (once visible).
     virtual void ApplyWindowPreset(int preset) = 0;
     // The maximized layout, when the Main window is visible.
     virtual void ApplyMaximizedLayout() = 0;
     virtual void LoadCustomBack(const std::string& path) = 0;
-    // Fits the card size to the window in the resize mode (10 or 20); returns the size 1..4.
-    virtual int FitCardSize(int resizeMode) = 0;
+    // Fits the card size to the window in the resize mode (10 per window size, 20 largest
+    // possible), from the size the preferences allow; returns the size 1..4 chosen.
+    virtual int FitCardSize(int resizeMode, int size) = 0;
     virtual void SetCardSize(int size) = 0;
     virtual void PrepareMeldTint(Colour tint) = 0;
     virtual void RecolourTable() = 0;
@@ -59,7 +60,7 @@ public:
     void ApplyWindowPreset(int) override { }
     void ApplyMaximizedLayout() override { }
     void LoadCustomBack(const std::string&) override { }
-    int FitCardSize(int) override { return 2; }
+    int FitCardSize(int, int size) override { return size; }
     void SetCardSize(int) override { }
     void PrepareMeldTint(Colour) override { }
     void RecolourTable() override { }

@@ -2,11 +2,11 @@
 // the running preference it feeds and where its default comes from.
 #pragma once
 
+#include "prefs/Preferences.h"
+
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "prefs/Preferences.h"
 
 namespace quorvane {
 
@@ -55,8 +55,8 @@ inline constexpr const char* SpecialKeys[] = { "TableEffect", "MatEffect", "Rest
 
 // Default files of the program folder.
 std::string DefaultPath(const std::string& programFolder, const PathKey& key);
-std::string StandardCardBackPath(const std::string& programFolder);   // CardBack/Velloc.wmf
-std::string NoCardBackPath(const std::string& programFolder);         // CardBack/[none]
+std::string StandardCardBackPath(const std::string& programFolder); // CardBack/Velloc.wmf
+std::string NoCardBackPath(const std::string& programFolder); // CardBack/[none]
 // The custom back picture number n (1..6) kept beside the program.
 std::string NumberedCardBackPath(const std::string& programFolder, int number);
 inline constexpr const char* DefaultMusicFile = "canyon.mid";

@@ -2,12 +2,12 @@
 // it back into flags, numbers, colours, paths and texts.
 #pragma once
 
+#include "prefs/Preferences.h"
+#include "prefs/SettingsStore.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "prefs/Preferences.h"
-#include "prefs/SettingsStore.h"
 
 namespace quorvane {
 

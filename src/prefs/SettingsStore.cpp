@@ -3,8 +3,7 @@
 namespace quorvane {
 
 std::string MemorySettingsStore::Read(
-    const std::string& section, const std::string& key, const std::string& defaultText)
-{
+    const std::string& section, const std::string& key, const std::string& defaultText) {
     const auto s = sections.find(section);
     if (s == sections.end())
         return defaultText;
@@ -13,18 +12,15 @@ std::string MemorySettingsStore::Read(
 }
 
 void MemorySettingsStore::Write(
-    const std::string& section, const std::string& key, const std::string& value)
-{
+    const std::string& section, const std::string& key, const std::string& value) {
     sections[section][key] = value;
 }
 
-bool MemorySettingsStore::DeleteSection(const std::string& section)
-{
+bool MemorySettingsStore::DeleteSection(const std::string& section) {
     return sections.erase(section) > 0;
 }
 
-MemorySettingsStore::Section MemorySettingsStore::SectionOf(const std::string& section) const
-{
+MemorySettingsStore::Section MemorySettingsStore::SectionOf(const std::string& section) const {
     const auto s = sections.find(section);
     return s == sections.end() ? Section {} : s->second;
 }

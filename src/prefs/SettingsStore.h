@@ -26,7 +26,8 @@ public:
 
     std::string Read(const std::string& section, const std::string& key,
         const std::string& defaultText) override;
-    void Write(const std::string& section, const std::string& key, const std::string& value) override;
+    void Write(
+        const std::string& section, const std::string& key, const std::string& value) override;
     bool DeleteSection(const std::string& section) override;
 
     bool HasSection(const std::string& section) const { return sections.count(section) > 0; }

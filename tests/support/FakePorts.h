@@ -187,10 +187,10 @@ public:
     void ApplyWindowPreset(int preset) override { Log("WindowPreset(" + std::to_string(preset) + ")"); }
     void ApplyMaximizedLayout() override { Log("MaximizedLayout"); }
     void LoadCustomBack(const std::string& path) override { Log("CustomBack(" + path + ")"); }
-    int FitCardSize(int resizeMode) override
+    int FitCardSize(int resizeMode, int size) override
     {
-        Log("FitCardSize(" + std::to_string(resizeMode) + ")");
-        return fittedSize;
+        Log("FitCardSize(" + std::to_string(resizeMode) + "," + std::to_string(size) + ")");
+        return fittedSize == 0 ? size : fittedSize;
     }
     void SetCardSize(int size) override { Log("CardSize(" + std::to_string(size) + ")"); }
     void PrepareMeldTint(Colour tint) override { Log("MeldTint(" + std::to_string(tint) + ")"); }
@@ -200,7 +200,7 @@ public:
     long colours = 16777216;
     int screenWidth = 1280;
     bool midiAvailable = true;
-    int fittedSize = 3;
+    int fittedSize = 0;   // 0 keeps the size the preferences allow
 
 private:
     void Log(const std::string& entry) { log_.push_back("effects:" + entry); }
