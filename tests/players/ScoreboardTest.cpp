@@ -328,3 +328,34 @@ TEST_F(ScoreboardTest, RemovingAPlayerKeepsTheSectionOfPlayer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UserDataFolder, HonoursTheOverrideThenTheXdgFolder) {
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto data = keep("QUORVANE_DATA_DIR");
+    const auto xdg = keep("XDG_DATA_HOME");
+    const auto home = keep("HOME");
+
+    setenv("QUORVANE_DATA_DIR", "/srv/q", 1);
+    EXPECT_EQ(UserDataFolder(), "/srv/q");
+    unsetenv("QUORVANE_DATA_DIR");
+    setenv("XDG_DATA_HOME", "/x/data", 1);
+    EXPECT_EQ(UserDataFolder(), "/x/data/Quorvane");
+    setenv("XDG_DATA_HOME", "relative", 1); // not absolute: ignored
+    setenv("HOME", "/home/bob", 1);
+    EXPECT_EQ(UserDataFolder(), "/home/bob/.local/share/Quorvane");
+
+    for (const auto& [name, value] : { std::pair { "QUORVANE_DATA_DIR", data },
+             std::pair { "XDG_DATA_HOME", xdg }, std::pair { "HOME", home } }) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+}
+
+} // namespace

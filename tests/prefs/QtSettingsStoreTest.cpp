@@ -36,6 +36,7 @@ TEST_F(QtSettingsStoreTest, KeepsEveryValueAsTextForAFreshStore) {
         for (const auto& [key, value] : values)
             store.Write("Bob", key, value);
         store.Write("Quorvane", "LastPlayer", "Bob");
+        store.Write("General", "Animation", "4"); // a player may be named like QSettings' own group
         // Within the same object the values read back as written, not as booleans or numbers.
         EXPECT_EQ(store.Read("Bob", "Word", "?"), "true");
         EXPECT_EQ(store.Read("Bob", "Number", "?"), "0640");
@@ -46,6 +47,8 @@ TEST_F(QtSettingsStoreTest, KeepsEveryValueAsTextForAFreshStore) {
     for (const auto& [key, value] : values)
         EXPECT_EQ(fresh.Read("Bob", key, "?"), value) << key;
     EXPECT_EQ(fresh.Read("Quorvane", "LastPlayer", "?"), "Bob");
+    EXPECT_EQ(fresh.Read("General", "Animation", "?"), "4");
+    EXPECT_EQ(fresh.Read("Bob", "Animation", "?"), "?");
     EXPECT_EQ(fresh.Read("Bob", "Missing", "True"), "True");
     EXPECT_EQ(fresh.Read("Ann", "Flag", "0"), "0");
 }
