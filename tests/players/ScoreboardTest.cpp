@@ -88,7 +88,13 @@ TEST_F(ScoreboardTest, TheTwoValueFileIsRewrittenInTheFourValueLayout) {
     Open("Old");
     EXPECT_EQ(state().GamesWon.player, 1);
     EXPECT_EQ(state().GamesWon.opponent, 1);
+    EXPECT_EQ(state().GameNumber, 3);
     EXPECT_EQ(state().RoundNumber, 2);
+    EXPECT_EQ(state().GameStarter, SideCode::Player);
+    EXPECT_EQ(state().GameTotal.player, 40);
+    EXPECT_EQ(state().GameTotal.opponent, 25);
+    EXPECT_EQ(state().RoundsWon.player, 1);
+    EXPECT_EQ(state().RoundsWon.opponent, 0);
     EXPECT_EQ(board().GameList.front(), (ScoreRecord { -1, 0, 120, 85 }));
     EXPECT_EQ(state().RoundSkill, SkillLevel::Carefree);
     ASSERT_TRUE(SaveScoreboard(game.ctx));
