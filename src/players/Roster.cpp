@@ -39,6 +39,13 @@ std::string UserDataFolder() {
     return JoinPath(base, "Quorvane");
 }
 
+void UseStandardFolders(PlayerProfile& profile, const std::string& programFolder) {
+    profile.ProgramFolder = programFolder;
+    profile.DataFolder = UserDataFolder();
+    profile.GameListFile = JoinPath(profile.DataFolder, "quorvane.tmp");
+    profile.WindowsFolder = JoinPath(programFolder, "Music");
+}
+
 bool IsValidPlayerName(const std::string& name) {
     return !name.empty() && name.size() <= MaxPlayerNameLength
         && std::all_of(name.begin(), name.end(), IsAsciiLetterOrDigit);

@@ -18,6 +18,11 @@ inline constexpr const char* DefaultPlayer = "Player";
 // + "/Quorvane".
 std::string UserDataFolder();
 
+// The folders of a normal run: the program's data, the per-user data folder with the game list
+// file in it, and the program's Music folder standing in for the system folder where the default
+// music piece is looked for.
+void UseStandardFolders(PlayerProfile& profile, const std::string& programFolder);
+
 // A name becomes a file name, so only 1 to 8 ASCII letters and digits are accepted: no name can
 // then reach another folder, hide a file or carry a separator.
 bool IsValidPlayerName(const std::string& name);

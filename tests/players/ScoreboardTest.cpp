@@ -1,5 +1,6 @@
 #include "players/Scoreboard.h"
 
+#include "players/PlayerProfile.h"
 #include "players/Roster.h"
 #include "prefs/TestFolders.h"
 #include "support/FakePorts.h"
@@ -348,6 +349,11 @@ TEST(UserDataFolder, HonoursTheOverrideThenTheXdgFolder) {
 
     setenv("QUORVANE_DATA_DIR", "/srv/q", 1);
     EXPECT_EQ(UserDataFolder(), "/srv/q");
+    PlayerProfile profile;
+    UseStandardFolders(profile, "/opt/quorvane");
+    EXPECT_EQ(profile.DataFolder, "/srv/q");
+    EXPECT_EQ(profile.GameListFile, "/srv/q/quorvane.tmp");
+    EXPECT_EQ(profile.ProgramFolder, "/opt/quorvane");
     unsetenv("QUORVANE_DATA_DIR");
     setenv("XDG_DATA_HOME", "/x/data", 1);
     EXPECT_EQ(UserDataFolder(), "/x/data/Quorvane");
