@@ -89,6 +89,11 @@ public:
     // Opens the pop-up menu, led by a discard item for the card when one is given; returns true
     // when that discard item was chosen (the other items carry out their own commands).
     virtual bool ShowPopupMenu(CardCode discardCard) = 0;
+
+    // Scoreboard loading and resetting.
+    // One entry of the score sheet: kind 4 the running score of the round in play, 7 a finished
+    // round, 6 the finished round that ended the game.
+    virtual void WriteScoreLine(SideCode side, int kind, int value) = 0;
 };
 
 } // namespace quorvane
