@@ -422,7 +422,7 @@ void MainWindow::RedrawTable()
         DrawStock(false);
     PaintStatusBar();
     statusBar_->show();
-    PaintPanel(scoresheet_, true);
+    PaintScoresheet();
     scoresheet_->show();
     PaintPanel(rules_, true);
     rules_->setVisible(!Ctx().prefs.NoRulesPanel);
@@ -867,9 +867,75 @@ void MainWindow::LayoutMelds(bool inColour)
     display_.MeldsInColour = false;
 }
 
-void MainWindow::ClearScoreSheet() { PaintPanel(scoresheet_, true); }
-void MainWindow::ClearScoreColumns() { PaintPanel(scoresheet_, true); }
-void MainWindow::RefreshScores() { PaintStatusBar(); }
+void MainWindow::ClearScoreSheet() { PaintScoresheet(); }
+
+void MainWindow::ClearScoreColumns()
+{
+    scoreRounds_.clear();
+    runningScore_ = {};
+    PaintScoresheet();
+}
+
+void MainWindow::RefreshScores()
+{
+    runningScore_ = { Ctx().state.RoundScore.player, Ctx().state.RoundScore.opponent };
+    PaintScoresheet();
+    PaintStatusBar();
+}
+
+void MainWindow::WriteScoreLine(SideCode side, int kind, int value)
+{
+    // Kind 4 is the round in play; 7 and 6 close a round (6 the one that ended the game).
+    if (kind == 4) {
+        (side == SideCode::Player ? runningScore_.first : runningScore_.second) = value;
+    } else {
+        if (side == SideCode::Player || scoreRounds_.empty())
+            scoreRounds_.push_back({ 0, 0 });
+        (side == SideCode::Player ? scoreRounds_.back().first : scoreRounds_.back().second) = value;
+    }
+    PaintScoresheet();
+}
+
+void MainWindow::PaintScoresheet()
+{
+    PaintPanel(scoresheet_, true);
+    QImage& image = scoresheet_->Image();
+    if (image.isNull() || image.width() < 20)
+        return;
+    QPainter p(&image);
+    p.setFont(scoresheet_->font());
+    p.setPen(ToQColor(Ctx().prefs.ScoresheetTextColor));
+    const QFontMetrics metrics(scoresheet_->font());
+    const int line = metrics.lineSpacing();
+    const int half = image.width() / 2;
+    auto row = [&](int y, const QString& left, const QString& right) {
+        p.drawText(QRect(2, y, half - 4, line), Qt::AlignRight | Qt::AlignVCenter, left);
+        p.drawText(QRect(half, y, half - 4, line), Qt::AlignRight | Qt::AlignVCenter, right);
+    };
+    int y = 4;
+    row(y, "You", "Me");
+    y += line + 2;
+    p.drawLine(3, y - 1, image.width() - 4, y - 1);
+    int you = 0;
+    int me = 0;
+    for (const auto& [player, opponent] : scoreRounds_) {
+        if (y + line > image.height() - line - 4)
+            break;
+        row(y, QString::number(player), QString::number(opponent));
+        you += player;
+        me += opponent;
+        y += line;
+    }
+    if (InRound()) {
+        row(y, QString::number(runningScore_.first), QString::number(runningScore_.second));
+        y += line;
+    }
+    p.drawLine(3, y + 1, image.width() - 4, y + 1);
+    row(y + 3, QString::number(you + (InRound() ? runningScore_.first : 0)),
+        QString::number(me + (InRound() ? runningScore_.second : 0)));
+    p.end();
+    scoresheet_->Refresh();
+}
 void MainWindow::SetScoreColumn(SideCode, ScoreColumnState) { }
 void MainWindow::RefreshHeldValue() { PaintStatusBar(); }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "game/GameContext.h"
 #include "table/CardPainter.h"
@@ -115,6 +117,7 @@ public:
     void ShowTip(const std::string& text, int x, int y) override;
     void HideTip() override;
     bool ShowPopupMenu(CardCode discardCard) override;
+    void WriteScoreLine(SideCode side, int kind, int value) override;
 
     // Mouse events of the areas go to the table interaction.
     void SetInteraction(class TableInteraction* interaction);
@@ -153,6 +156,7 @@ private:
     void PaintMat();
     void PaintStatusBar();
     void PaintPanel(AreaWidget* panel, bool raised);
+    void PaintScoresheet();
     void PaintArea(AreaWidget* area);   // its background only
     int MeldAreaHeight() const { return geometry_.meldArea.height; }
     void SetMeldAreaWidth(int width);
@@ -203,6 +207,9 @@ private:
     bool deckCentred_ = false;
     bool stockFaceUp_ = false;
     bool quickMeldPass_ = false;
+    // The score sheet's lines: the finished rounds and the round in play, per side.
+    std::vector<std::pair<int, int>> scoreRounds_;
+    std::pair<int, int> runningScore_ {};
     QString statusText_;
     bool statusIsError_ = false;
 };
