@@ -16,6 +16,7 @@
 #include "ui/AppPorts.h"
 #include "ui/DialogWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/Snapshots.h"
 
 using namespace quorvane;
 
@@ -25,15 +26,17 @@ struct Options {
     std::optional<std::uint64_t> seed;
     QString snapshotDir;
     QString dataDir;
+    int turns = 6;
 };
 
 void Usage()
 {
-    std::cout << "Usage: quorvane [--seed N] [--data DIR] [--snapshot DIR] [--version]\n"
+    std::cout << "Usage: quorvane [--seed N] [--data DIR] [--snapshot DIR [--turns N]] [--version]\n"
                  "  --seed N        deal a reproducible game\n"
                  "  --data DIR      the program folder with Cards/, CardBack/, Effects/ ...\n"
                  "  --snapshot DIR  write PNG pictures of a dealt table at every window preset\n"
-                 "                  and card size into DIR, then exit\n";
+                 "                  and card size into DIR, then exit\n"
+                 "  --turns N       turns played before each picture (default 6)\n";
 }
 
 // The program folder: share/quorvane beside an installed program, else the source tree's data.
@@ -70,44 +73,14 @@ int StartUp(MainWindow& window, GameContext& ctx)
     return 0;
 }
 
-int Snapshots(MainWindow& window, GameContext& ctx, const Options& options, QApplication& app)
+int Snapshots(MainWindow& window, GameContext& ctx, const Options& options)
 {
-    QDir().mkpath(options.snapshotDir);
     window.SetScreen({ 1280, 1024, 0 });
     if (StartUp(window, ctx) != 0)
         return 1;
     window.show();
     window.SetLayoutSuppressed(false);
-    int written = 0;
-    for (auto preset : { WindowPreset::W640, WindowPreset::W800, WindowPreset::W1024, WindowPreset::W1280 }) {
-        for (int index = 1; index <= 4; ++index) {
-            const auto size = *CardSizeForIndex(index);
-            if (!AllowedSizesForPreset(preset, 1024).Allows(size.width))
-                continue;
-            window.ApplyWindowPreset(preset);
-            if (!window.SetCardSizeChoice(index, true))
-                continue;
-            ctx.random = RandomSource(options.seed.value_or(1));
-            ctx.state = GameState {};
-            ctx.state.RoundNumber = 1;
-            DealRound(ctx);
-            ctx.state.Phase = TurnPhase::TakeCard;
-            window.ShowStatusText("Take a card from the stock or the discard pile.");
-            window.RedrawTable();
-            app.processEvents();
-            const auto preset_size = *FixedPresetSize(preset);
-            QString name = QString("table-%1x%2-%3.png").arg(preset_size.width).arg(preset_size.height)
-                               .arg(QString(size.fileStem).toLower());
-            const QString path = QDir(options.snapshotDir).filePath(name);
-            if (!window.grab().toImage().save(path)) {
-                std::cerr << "cannot write " << path.toStdString() << "\n";
-                return 1;
-            }
-            std::cout << path.toStdString() << "\n";
-            ++written;
-        }
-    }
-    return written > 0 ? 0 : 1;
+    return WriteSnapshots(window, ctx, options.snapshotDir, options.seed.value_or(1), options.turns) > 0 ? 0 : 1;
 }
 
 } // namespace
@@ -125,9 +98,16 @@ int main(int argc, char* argv[])
             Usage();
             return 0;
         }
-        if ((arg == "--seed" || arg == "--snapshot" || arg == "--data") && i + 1 < argc) {
+        if ((arg == "--seed" || arg == "--snapshot" || arg == "--data" || arg == "--turns") && i + 1 < argc) {
             const std::string value = argv[++i];
-            if (arg == "--seed") {
+            if (arg == "--turns") {
+                try {
+                    options.turns = std::stoi(value);
+                } catch (...) {
+                    std::cerr << "quorvane: --turns needs a number\n";
+                    return 2;
+                }
+            } else if (arg == "--seed") {
                 try {
                     options.seed = std::stoull(value);
                 } catch (...) {
@@ -167,7 +147,7 @@ int main(int argc, char* argv[])
     window.Attach(ctx);
 
     if (snapshot)
-        return Snapshots(window, ctx, options, app);
+        return Snapshots(window, ctx, options);
 
     if (StartUp(window, ctx) != 0)
         return 1;
