@@ -198,7 +198,6 @@ bool MainWindow::ChangeCardSize(int cardWidth)
             "Quorvane Cannot Change Card Size");
         return false;
     }
-    const bool first = !sheetLoaded_;
     sheetLoaded_ = true;
     cardWidth_ = cardWidth;
     switch (cardWidth) {
@@ -220,7 +219,6 @@ bool MainWindow::ChangeCardSize(int cardWidth)
         sheet_.LoadCustomBack(EffectFile(Ctx().prefs.CustomCardFile, "CardBack/Velloc.wmf"), Ctx().prefs.TrueCorners);
     HideTable(4);
     ScaleFonts(FontClassFor(cardWidth));
-    (void)first;
     LayoutTable();
     return true;
 }
@@ -575,6 +573,16 @@ void MainWindow::ApplyColours()
     scoresheet_->setPalette(palette);
     rules_->setPalette(palette);
     RedrawTable();
+}
+
+void MainWindow::PrepareMeldTint(Colour tint) { sheet_.PrepareTintCell(ToQColor(tint).rgb()); }
+
+bool MainWindow::LoadCustomBack(const std::string& path)
+{
+    const bool ok = sheet_.LoadCustomBack(EffectFile(path, "CardBack/Velloc.wmf"), Ctx().prefs.TrueCorners);
+    if (sheetLoaded_ && !layoutSuppressed_)
+        RedrawTable();
+    return ok;
 }
 
 // ---- hands, piles and melds ----------------------------------------------------------------------

@@ -37,6 +37,9 @@ public:
     void HideTable(int mode);
     void RedrawTable();
     void ApplyColours();
+    // The opponent's meld tint and the custom back, rebuilt on the loaded card sheet.
+    void PrepareMeldTint(Colour tint);
+    bool LoadCustomBack(const std::string& path);
     // Loads or drops the effect pictures as the settings say; false when a picture is missing.
     bool LoadWindowEffect();
     bool LoadMatEffect();

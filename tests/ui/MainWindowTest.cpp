@@ -10,6 +10,7 @@
 #include "table/SheetFixture.h"
 #include "table/TablePainter.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowSettingsEffects.h"
 
 using namespace quorvane;
 using quorvane::test::CellMark;
@@ -238,6 +239,27 @@ private Q_SLOTS:
         QCOMPARE(f.window.CardWidth(), 72);
         QCOMPARE(f.window.frameGeometry().size(), QSize(640, 480));
         QCOMPARE(f.ctx.prefs.Resolution, 640);
+    }
+
+    void loadedPreferencesSizeTheWindowAndTheCards()
+    {
+        ProgramFolder folder;
+        Fixture f(folder.Path());
+        QVERIFY(f.Start());
+        NullSettingsEffects rest;
+        WindowSettingsEffects effects(f.window, rest);
+        QCOMPARE(effects.UsableScreenWidth(), 1280);
+        QCOMPARE(effects.FitCardSize(20, 2), 2);   // largest possible at 480 pixels: Standard
+        QCOMPARE(effects.FitCardSize(10, 2), 1);   // per window size: Small below 570
+        effects.ApplyWindowPreset(1280);
+        QCOMPARE(f.window.frameGeometry().size(), QSize(1280, 1024));
+        QCOMPARE(effects.FitCardSize(10, 2), 4);
+        effects.SetCardSize(4);
+        QCOMPARE(f.window.CardWidth(), 112);
+        effects.PrepareCustomSize(900, 700);
+        effects.ApplyWindowPreset(0);
+        QCOMPARE(f.window.frameGeometry().size(), QSize(900, 700));
+        QCOMPARE(f.window.Preset(), WindowPreset::Custom);
     }
 
     void meldsAreDrawnWithTheOpponentsTint()
