@@ -1,13 +1,12 @@
 #include "table/CardCells.h"
 
-#include <array>
-
 #include "table/TableLayout.h"
+
+#include <array>
 
 namespace quorvane {
 
-SheetCell CardCell(CardCode code)
-{
+SheetCell CardCell(CardCode code) {
     const CardNumber n = NumberOf(code);
     if (n >= FirstJoker)
         return { (n == 54 || n == 56) ? 0 : 1, 4 };
@@ -16,12 +15,15 @@ SheetCell CardCell(CardCode code)
     return { RankOfNumber(n) - 1, rowOfSuit[static_cast<std::size_t>(SuitOfNumber(n))] };
 }
 
-SheetCell StandardBackCell(int back) { return { back + 1, 4 }; }
+SheetCell StandardBackCell(int back) {
+    return { back + 1, 4 };
+}
 
-bool IsCustomBack(int cardPicture) { return cardPicture > StandardBackCount; }
+bool IsCustomBack(int cardPicture) {
+    return cardPicture > StandardBackCount;
+}
 
-SheetCell BackCell(int cardPicture)
-{
+SheetCell BackCell(int cardPicture) {
     if (IsCustomBack(cardPicture))
         return BackInUseCell;
     if (cardPicture < 1)
@@ -29,8 +31,7 @@ SheetCell BackCell(int cardPicture)
     return StandardBackCell(cardPicture);
 }
 
-const char* StandardBackName(int back)
-{
+const char* StandardBackName(int back) {
     static constexpr std::array<const char*, 6> names { "Spheres", "Blue Waves", "Red Crosshatch",
         "Mountains", "Purple Diamonds", "Musical" };
     if (back < 1 || back > 6)
@@ -38,13 +39,11 @@ const char* StandardBackName(int back)
     return names[static_cast<std::size_t>(back - 1)];
 }
 
-SheetSize SheetSizeFor(int cardWidth)
-{
+SheetSize SheetSizeFor(int cardWidth) {
     return { SheetColumns * cardWidth + 2, SheetRows * CardHeightFor(cardWidth) + 2 };
 }
 
-IconSquare IconSquareAt(int column, int row, int cell)
-{
+IconSquare IconSquareAt(int column, int row, int cell) {
     const int pitch = cell - 1;
     return { column * pitch + 1, 1 + row * pitch + 1, cell - 3 };
 }

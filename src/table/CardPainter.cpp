@@ -5,8 +5,7 @@
 
 namespace quorvane {
 
-QColor ToQColor(Colour colour)
-{
+QColor ToQColor(Colour colour) {
     if (colour < 0) {
         // System colours: the window text (8) is black, everything else the button face grey.
         return (colour & 0xFF) == 8 ? QColor(0, 0, 0) : QColor(192, 192, 192);
@@ -14,19 +13,17 @@ QColor ToQColor(Colour colour)
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-CardColours CardColoursFrom(const Preferences& prefs)
-{
+CardColours CardColoursFrom(const Preferences& prefs) {
     return { ToQColor(prefs.CardHiliteColor).rgb(), ToQColor(prefs.OppMeldColor).rgb() };
 }
 
-bool UseRoundedCorners(bool trueCorners, int width, int drawnWidth, bool floatingCard, bool suspended)
-{
+bool UseRoundedCorners(
+    bool trueCorners, int width, int drawnWidth, bool floatingCard, bool suspended) {
     return trueCorners && !floatingCard && width == drawnWidth && !suspended;
 }
 
 void DrawCard(QImage& target, int x, int y, int wd, int ht, CardSheet& sheet, int sx, int sy,
-    CardMode mode, const CardColours& colours, bool rounded)
-{
+    CardMode mode, const CardColours& colours, bool rounded) {
     if (!sheet.Loaded() || wd <= 0 || ht <= 0 || target.isNull())
         return;
     bool tinted = false;
@@ -51,7 +48,9 @@ void DrawCard(QImage& target, int x, int y, int wd, int ht, CardSheet& sheet, in
         if (w <= 0 || h <= 0)
             return;
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(x + dx, y + dy), src, QRect(tint.x() + sx % sheet.CardWidth() + dx, tint.y() + sy % sheet.CardHeight() + dy, w, h));
+        painter.drawImage(QPoint(x + dx, y + dy), src,
+            QRect(tint.x() + sx % sheet.CardWidth() + dx, tint.y() + sy % sheet.CardHeight() + dy,
+                w, h));
     };
     auto cardPiece = [&](int dx, int dy, int w, int h) {
         if (w <= 0 || h <= 0)
@@ -74,7 +73,7 @@ void DrawCard(QImage& target, int x, int y, int wd, int ht, CardSheet& sheet, in
 
     const int dw = sheet.DrawnWidth();
     const int h = sheet.CardHeight();
-    const int middle = std::min(ht, h - 2) - 2;   // rows 2 .. h - 3, cut to the height asked for
+    const int middle = std::min(ht, h - 2) - 2; // rows 2 .. h - 3, cut to the height asked for
     const bool bottom = ht > h - 3;
     if (tinted) {
         tintPiece(1, 1, dw - 2, 1);
@@ -97,8 +96,7 @@ void DrawCard(QImage& target, int x, int y, int wd, int ht, CardSheet& sheet, in
     }
 }
 
-void TileRect(QImage& target, const QRect& rect, const QImage& tile, QPoint origin)
-{
+void TileRect(QImage& target, const QRect& rect, const QImage& tile, QPoint origin) {
     const int pw = tile.width();
     const int ph = tile.height();
     if (pw <= 0 || ph <= 0 || rect.isEmpty() || target.isNull())
@@ -123,8 +121,7 @@ void TileRect(QImage& target, const QRect& rect, const QImage& tile, QPoint orig
     }
 }
 
-void FillBackground(QImage& target, const QRect& rect, const Backdrop& backdrop)
-{
+void FillBackground(QImage& target, const QRect& rect, const Backdrop& backdrop) {
     const QRect r = rect.intersected(target.rect());
     if (r.isEmpty())
         return;
@@ -137,8 +134,7 @@ void FillBackground(QImage& target, const QRect& rect, const Backdrop& backdrop)
     painter.fillRect(r, backdrop.colour);
 }
 
-void DrawPanelFrame(QImage& target, bool sunken, bool clear, QColor background, bool no3D)
-{
+void DrawPanelFrame(QImage& target, bool sunken, bool clear, QColor background, bool no3D) {
     if (target.isNull())
         return;
     QPainter painter(&target);

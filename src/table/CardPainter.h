@@ -3,13 +3,13 @@
 // behind the cards (tiled pictures or plain colours) with the panels' 3D frames.
 #pragma once
 
+#include "prefs/Preferences.h"
+#include "table/CardSheet.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-
-#include "prefs/Preferences.h"
-#include "table/CardSheet.h"
 
 namespace quorvane {
 
@@ -19,14 +19,15 @@ QColor ToQColor(Colour colour);
 enum class CardMode { Plain, Highlight, OpponentTint };
 
 struct CardColours {
-    QRgb hilite = qRgb(0, 255, 0);   // CardHiliteColor; black means inverted drawing
+    QRgb hilite = qRgb(0, 255, 0); // CardHiliteColor; black means inverted drawing
     QRgb oppMeld = qRgb(255, 255, 128);
 };
 CardColours CardColoursFrom(const Preferences& prefs);
 
 // Rounded corners need TrueCorners, a full-width card, a target other than the moving card and,
 // in the meld area, rounding not suspended.
-bool UseRoundedCorners(bool trueCorners, int width, int drawnWidth, bool floatingCard, bool suspended);
+bool UseRoundedCorners(
+    bool trueCorners, int width, int drawnWidth, bool floatingCard, bool suspended);
 
 // Draws the wd x ht rectangle of the sheet at (sx, sy) to (x, y) of the target. A tint fills
 // the sheet's scratch cell and combines the card over it by bitwise AND, so white paper takes
@@ -36,9 +37,9 @@ void DrawCard(QImage& target, int x, int y, int wd, int ht, CardSheet& sheet, in
 
 // The surface an area's background belongs to.
 struct Backdrop {
-    const QImage* tile = nullptr;   // the effect picture, or nullptr for the plain colour
+    const QImage* tile = nullptr; // the effect picture, or nullptr for the plain colour
     QColor colour;
-    QPoint origin;   // the area's position in its surface, so tiles join across areas
+    QPoint origin; // the area's position in its surface, so tiles join across areas
 };
 
 // Copies tiles of the picture over the rectangle, phase-aligned to the surface's origin.

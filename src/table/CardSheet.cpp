@@ -1,16 +1,15 @@
 #include "table/CardSheet.h"
 
-#include <QFileInfo>
-#include <array>
-#include <QPainter>
-
 #include "table/Pictures.h"
 #include "table/TableLayout.h"
 
+#include <QFileInfo>
+#include <QPainter>
+#include <array>
+
 namespace quorvane {
 
-bool CardSheet::Load(const QString& file, int cardWidth, int cardPicture)
-{
+bool CardSheet::Load(const QString& file, int cardWidth, int cardPicture) {
     const int h = CardHeightFor(cardWidth);
     const QSize cells(SheetColumns * cardWidth, SheetRows * h);
     const bool vector = QFileInfo(file).suffix().compare("svg", Qt::CaseInsensitive) == 0;
@@ -25,8 +24,7 @@ bool CardSheet::Load(const QString& file, int cardWidth, int cardPicture)
     return true;
 }
 
-void CardSheet::Adopt(const QImage& picture, int cardWidth, int cardPicture)
-{
+void CardSheet::Adopt(const QImage& picture, int cardWidth, int cardPicture) {
     width_ = cardWidth;
     height_ = CardHeightFor(cardWidth);
     const auto size = SheetSizeFor(cardWidth);
@@ -40,8 +38,7 @@ void CardSheet::Adopt(const QImage& picture, int cardWidth, int cardPicture)
     PrepareTintCell(tint_);
 }
 
-void CardSheet::CopyStandardBack(int back)
-{
+void CardSheet::CopyStandardBack(int back) {
     if (image_.isNull())
         return;
     if (back < 1 || back > StandardBackCount)
@@ -50,11 +47,11 @@ void CardSheet::CopyStandardBack(int back)
     const QPoint to = CellOrigin(BackInUseCell);
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QRect(to, QSize(DrawnWidth(), height_)), image_.copy(QRect(from, QSize(DrawnWidth(), height_))));
+    painter.drawImage(QRect(to, QSize(DrawnWidth(), height_)),
+        image_.copy(QRect(from, QSize(DrawnWidth(), height_))));
 }
 
-void CardSheet::PrepareTintCell(QRgb colour)
-{
+void CardSheet::PrepareTintCell(QRgb colour) {
     tint_ = colour;
     if (image_.isNull())
         return;
@@ -62,8 +59,7 @@ void CardSheet::PrepareTintCell(QRgb colour)
     painter.fillRect(QRect(CellOrigin(TintCell), QSize(width_, height_)), QColor::fromRgb(colour));
 }
 
-bool CardSheet::LoadCustomBack(const QString& file, bool trueCorners, QRgb cornerBackground)
-{
+bool CardSheet::LoadCustomBack(const QString& file, bool trueCorners, QRgb cornerBackground) {
     if (image_.isNull())
         return false;
     const int dw = DrawnWidth();

@@ -2,11 +2,11 @@
 // custom back drawn into it.
 #pragma once
 
+#include "table/CardCells.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QString>
-
-#include "table/CardCells.h"
 
 namespace quorvane {
 
@@ -34,7 +34,8 @@ public:
     // Draws a user's picture into the back-in-use cell with a black edge and, with true corners,
     // rounded corners on the given background grey. False when the picture cannot be loaded;
     // the cell then keeps the standard back.
-    bool LoadCustomBack(const QString& file, bool trueCorners, QRgb cornerBackground = qRgb(128, 128, 128));
+    bool LoadCustomBack(
+        const QString& file, bool trueCorners, QRgb cornerBackground = qRgb(128, 128, 128));
 
 private:
     QImage image_;

@@ -1,16 +1,17 @@
 #include "table/HandLayout.h"
 
-#include <algorithm>
-
 #include "shell/Utilities.h"
 #include "table/TableLayout.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
-RowFit InitialRowFit(int cardWidth) { return { CInt(cardWidth / 4.0), 4 }; }
+RowFit InitialRowFit(int cardWidth) {
+    return { CInt(cardWidth / 4.0), 4 };
+}
 
-RowFit FitRow(int areaWidth, int n, int cardWidth)
-{
+RowFit FitRow(int areaWidth, int n, int cardWidth) {
     RowFit fit = InitialRowFit(cardWidth);
     const int dw = cardWidth - 1;
     auto fits = [&] { return areaWidth > n * fit.step + fit.step * fit.gap; };
@@ -30,18 +31,15 @@ RowFit FitRow(int areaWidth, int n, int cardWidth)
     return fit;
 }
 
-int RowWidth(int slots, int step, int drawnWidth)
-{
+int RowWidth(int slots, int step, int drawnWidth) {
     return slots > 0 ? (slots - 1) * step + drawnWidth : 0;
 }
 
-int RowOffset(int areaWidth, int slots, int step, int drawnWidth)
-{
+int RowOffset(int areaWidth, int slots, int step, int drawnWidth) {
     return CInt((areaWidth - RowWidth(slots, step, drawnWidth)) / 2.0);
 }
 
-int StaggerHeight(int suit, int h)
-{
+int StaggerHeight(int suit, int h) {
     switch (suit) {
     case Clubs:
         return CInt(0.51 * h);
@@ -54,8 +52,7 @@ int StaggerHeight(int suit, int h)
     }
 }
 
-HandLayout LayoutPlayerHand(int areaWidth, int slots, int cardWidth)
-{
+HandLayout LayoutPlayerHand(int areaWidth, int slots, int cardWidth) {
     HandLayout layout;
     layout.slots = slots;
     layout.fit = FitRow(areaWidth, slots, cardWidth);
@@ -63,8 +60,7 @@ HandLayout LayoutPlayerHand(int areaWidth, int slots, int cardWidth)
     return layout;
 }
 
-HandLayout LayoutOpponentHand(int areaWidth, const Hand& hand, bool faceUp, int cardWidth)
-{
+HandLayout LayoutOpponentHand(int areaWidth, const Hand& hand, bool faceUp, int cardWidth) {
     HandLayout layout;
     layout.slots = hand.SlotCount;
     const int counted = faceUp ? hand.SlotCount : hand.SlotCount - hand.EmptyCount;
@@ -73,8 +69,7 @@ HandLayout LayoutOpponentHand(int areaWidth, const Hand& hand, bool faceUp, int 
     return layout;
 }
 
-int PackedSlotX(const HandLayout& layout, const Hand& hand, int slot)
-{
+int PackedSlotX(const HandLayout& layout, const Hand& hand, int slot) {
     int emptyBefore = 0;
     for (int i = 1; i < slot; ++i) {
         if (hand[i] == EmptySlot)
@@ -84,8 +79,7 @@ int PackedSlotX(const HandLayout& layout, const Hand& hand, int slot)
 }
 
 int HandSlotAt(int x, int y, HitMode mode, const HandLayout& layout, const Hand& hand,
-    bool staggerHand, int cardWidth)
-{
+    bool staggerHand, int cardWidth) {
     const int n = hand.SlotCount;
     const int step = layout.fit.step;
     const int dw = cardWidth - 1;
@@ -118,15 +112,13 @@ int HandSlotAt(int x, int y, HitMode mode, const HandLayout& layout, const Hand&
     return 0;
 }
 
-int DiscardAt(int x, int discardCount, int discardStep)
-{
+int DiscardAt(int x, int discardCount, int discardStep) {
     if (discardCount <= 0 || discardStep <= 0)
         return 0;
     return std::min(discardCount, std::max(0, x) / discardStep + 1);
 }
 
-int RefitDiscardStep(int n, int step, int tableWidth, int dw)
-{
+int RefitDiscardStep(int n, int step, int tableWidth, int dw) {
     if (n > 1 && (n + 1) * step + dw + 1 >= tableWidth)
         return std::max(1, std::min(18, tableWidth / (n + 10)));
     return step;

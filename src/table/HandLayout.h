@@ -8,8 +8,8 @@ namespace quorvane {
 
 // The spacing of one row of slots.
 struct RowFit {
-    int step = 18;   // pixels between consecutive slots
-    int gap = 4;     // slots one full card covers
+    int step = 18; // pixels between consecutive slots
+    int gap = 4; // slots one full card covers
     bool operator==(const RowFit&) const = default;
 };
 

@@ -1,20 +1,23 @@
 #include "table/MeldLayout.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "shell/Utilities.h"
 #include "table/TableLayout.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace quorvane {
 
 namespace {
-    int HalfStep(int cardWidth) { return (cardWidth - 1) / 2 + 1; }
-    bool IsRun(const Meld& m) { return m.Kind == MeldKind::Run || m.Kind == MeldKind::LowAceRun; }
+int HalfStep(int cardWidth) {
+    return (cardWidth - 1) / 2 + 1;
 }
+bool IsRun(const Meld& m) {
+    return m.Kind == MeldKind::Run || m.Kind == MeldKind::LowAceRun;
+}
+} // namespace
 
-MeldSpacing InitialMeldSpacing(int cardWidth, bool overlapMelds)
-{
+MeldSpacing InitialMeldSpacing(int cardWidth, bool overlapMelds) {
     MeldSpacing s;
     const int dw = cardWidth - 1;
     s.columnStep = overlapMelds ? HalfStep(cardWidth) : dw;
@@ -23,8 +26,7 @@ MeldSpacing InitialMeldSpacing(int cardWidth, bool overlapMelds)
     return s;
 }
 
-void ApplyOverlapSetting(MeldSpacing& s, int cardWidth, bool overlapMelds)
-{
+void ApplyOverlapSetting(MeldSpacing& s, int cardWidth, bool overlapMelds) {
     const int dw = cardWidth - 1;
     const int half = HalfStep(cardWidth);
     if (overlapMelds && s.columnStep > half) {
@@ -37,15 +39,13 @@ void ApplyOverlapSetting(MeldSpacing& s, int cardWidth, bool overlapMelds)
         s.overlapped = false;
 }
 
-int MeldAreaWidth(const MeldSpacing& s, int meldCount, int cardWidth)
-{
+int MeldAreaWidth(const MeldSpacing& s, int meldCount, int cardWidth) {
     if (meldCount <= 0)
         return 0;
     return CInt((meldCount - 1) * s.columnStep) + cardWidth - 1;
 }
 
-int FitMeldSpacing(MeldSpacing& s, int M, int tableWidth, int cardWidth, bool overlapMelds)
-{
+int FitMeldSpacing(MeldSpacing& s, int M, int tableWidth, int cardWidth, bool overlapMelds) {
     const int dw = cardWidth - 1;
     ApplyOverlapSetting(s, cardWidth, overlapMelds);
     if (M > 1 && CInt((M - 1) * s.columnStep + dw) + 2 > tableWidth) {
@@ -56,8 +56,7 @@ int FitMeldSpacing(MeldSpacing& s, int M, int tableWidth, int cardWidth, bool ov
     return MeldAreaWidth(s, M, cardWidth);
 }
 
-void SpacingForNewMeld(MeldSpacing& s, int meldAreaWidth, int M, int tableWidth, int cardWidth)
-{
+void SpacingForNewMeld(MeldSpacing& s, int meldAreaWidth, int M, int tableWidth, int cardWidth) {
     const int dw = cardWidth - 1;
     if (M > 1 && meldAreaWidth + dw + 5 > tableWidth) {
         s.columnStep = std::floor(static_cast<double>(tableWidth - dw - 5) / (M - 1));
@@ -65,13 +64,11 @@ void SpacingForNewMeld(MeldSpacing& s, int meldAreaWidth, int M, int tableWidth,
     }
 }
 
-bool MeldTooTall(const Meld& meld, int rowStep, int areaHeight)
-{
+bool MeldTooTall(const Meld& meld, int rowStep, int areaHeight) {
     return meld.Count * rowStep >= areaHeight;
 }
 
-bool SplitMeld(MeldTable& table, int m, int rowStep, int areaHeight)
-{
+bool SplitMeld(MeldTable& table, int m, int rowStep, int areaHeight) {
     Meld& meld = table[m];
     // Only a run can be shown as two runs; a group, or a run too short to leave a column of
     // three, stays whole and is cut at the area's bottom.
@@ -104,8 +101,7 @@ bool SplitMeld(MeldTable& table, int m, int rowStep, int areaHeight)
     return true;
 }
 
-void JoinSplitMelds(MeldTable& table)
-{
+void JoinSplitMelds(MeldTable& table) {
     int m = 1;
     while (m < table.MeldCount) {
         Meld& a = table[m];
@@ -121,14 +117,13 @@ void JoinSplitMelds(MeldTable& table)
                 table[i] = table[i + 1];
             table[table.MeldCount] = Meld {};
             --table.MeldCount;
-            continue;   // the joined meld may continue into the next one too
+            continue; // the joined meld may continue into the next one too
         }
         ++m;
     }
 }
 
-bool ReformMeldColumns(MeldTable& table, int rowStep, int areaHeight)
-{
+bool ReformMeldColumns(MeldTable& table, int rowStep, int areaHeight) {
     const MeldTable before = table;
     JoinSplitMelds(table);
     for (int m = 1; m <= table.MeldCount; ++m)
@@ -142,8 +137,7 @@ bool ReformMeldColumns(MeldTable& table, int rowStep, int areaHeight)
     return false;
 }
 
-std::vector<CardPiece> MeldCardPieces(const MeldCardContext& c, const MeldSpacing& s)
-{
+std::vector<CardPiece> MeldCardPieces(const MeldCardContext& c, const MeldSpacing& s) {
     std::vector<CardPiece> pieces;
     const int dw = c.cardWidth - 1;
     const int h = CardHeightFor(c.cardWidth);
@@ -158,7 +152,8 @@ std::vector<CardPiece> MeldCardPieces(const MeldCardContext& c, const MeldSpacin
     int height = (!c.rounded && !lastCard) ? s.rowStep : h;
     const int fullHeight = height;
     height = std::min(height, c.areaHeight - y);
-    pieces.push_back({ x, y, width, height, 0, 0, width == dw && height == fullHeight && fullHeight == h });
+    pieces.push_back(
+        { x, y, width, height, 0, 0, width == dw && height == fullHeight && fullHeight == h });
 
     // The right part of this card that the next, shorter stack leaves uncovered.
     if (s.overlapped && !lastMeld && width < dw) {
@@ -172,8 +167,7 @@ std::vector<CardPiece> MeldCardPieces(const MeldCardContext& c, const MeldSpacin
     return pieces;
 }
 
-int MeldAt(int x, int y, const MeldTable& table, const MeldSpacing& s, int cardWidth)
-{
+int MeldAt(int x, int y, const MeldTable& table, const MeldSpacing& s, int cardWidth) {
     if (table.MeldCount <= 0 || s.columnStep <= 0)
         return 0;
     const int m = std::min(table.MeldCount, 1 + static_cast<int>(std::max(0, x) / s.columnStep));

@@ -3,16 +3,16 @@
 // hit test of the meld area.
 #pragma once
 
-#include <vector>
-
 #include "game/GameState.h"
+
+#include <vector>
 
 namespace quorvane {
 
 struct MeldSpacing {
-    double columnStep = 71;   // held as a real number; drawn at its rounding
+    double columnStep = 71; // held as a real number; drawn at its rounding
     int rowStep = 16;
-    bool overlapped = false;   // MeldsOverlapped
+    bool overlapped = false; // MeldsOverlapped
     bool operator==(const MeldSpacing&) const = default;
 };
 
@@ -21,9 +21,11 @@ MeldSpacing InitialMeldSpacing(int cardWidth, bool overlapMelds);
 // Follows the OverlapMelds setting: half a card apart when on, a full card when off.
 void ApplyOverlapSetting(MeldSpacing& spacing, int cardWidth, bool overlapMelds);
 // The full-redraw fit of the columns into the mat; returns the meld area's width.
-int FitMeldSpacing(MeldSpacing& spacing, int meldCount, int tableWidth, int cardWidth, bool overlapMelds);
+int FitMeldSpacing(
+    MeldSpacing& spacing, int meldCount, int tableWidth, int cardWidth, bool overlapMelds);
 // The squeeze when meld number meldCount is added and the area would reach the mat's edge.
-void SpacingForNewMeld(MeldSpacing& spacing, int meldAreaWidth, int meldCount, int tableWidth, int cardWidth);
+void SpacingForNewMeld(
+    MeldSpacing& spacing, int meldAreaWidth, int meldCount, int tableWidth, int cardWidth);
 int MeldAreaWidth(const MeldSpacing& spacing, int meldCount, int cardWidth);
 
 // Whether a meld is too tall for the area and is shown as two columns.
@@ -39,19 +41,19 @@ bool ReformMeldColumns(MeldTable& table, int rowStep, int areaHeight);
 // inside the card's cell.
 struct CardPiece {
     int x, y, width, height, sx, sy;
-    bool fullCard;   // the whole card, so rounded corners may apply
+    bool fullCard; // the whole card, so rounded corners may apply
     bool operator==(const CardPiece&) const = default;
 };
 
 struct MeldCardContext {
-    int meld;         // m, 1-based
-    int card;         // k, 1-based
-    int meldCount;    // M
-    int cardCount;    // cards in meld m
-    int nextMeldCount;   // cards in meld m + 1 (0 when m is the last)
+    int meld; // m, 1-based
+    int card; // k, 1-based
+    int meldCount; // M
+    int cardCount; // cards in meld m
+    int nextMeldCount; // cards in meld m + 1 (0 when m is the last)
     int areaHeight;
     int cardWidth;
-    bool rounded;     // RoundedInMelds
+    bool rounded; // RoundedInMelds
 };
 
 // The pieces that draw card k of meld m, in drawing order: the card itself (cut to its visible

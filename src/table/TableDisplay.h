@@ -2,11 +2,11 @@
 // meld spacing and the flags that decide how each card is drawn.
 #pragma once
 
-#include <array>
-
 #include "game/GameState.h"
 #include "table/HandLayout.h"
 #include "table/MeldLayout.h"
+
+#include <array>
 
 namespace quorvane {
 
@@ -17,7 +17,7 @@ struct TableDisplay {
     int discardStep = 18;
     MeldSpacing melds;
     int meldAreaWidth = 0;
-    int meldsShown = 0;   // melds drawn since the round began
+    int meldsShown = 0; // melds drawn since the round began
 
     bool OpponentFaceUp = false;
     bool Dealing = false;
@@ -25,20 +25,19 @@ struct TableDisplay {
     bool RoundedInMelds = false;
     bool WaitingForStart = false;
     bool MeldsInColour = false;
-    CardCode MeldHighlight = 0;   // the opponent's taken discard, lit in its meld until a full redraw   // the end-of-round redraw colours the opponent's melds
+    CardCode MeldHighlight = 0; // the opponent's taken discard, lit in its meld until a full redraw
+                                // // the end-of-round redraw colours the opponent's melds
     std::array<bool, MaxDeck + 1> DiscardMarks {};
 
     // The steps of a new card size: a quarter card for rows and the pile, the meld steps anew.
-    void ResetForCardSize(int width, bool overlapMelds)
-    {
+    void ResetForCardSize(int width, bool overlapMelds) {
         cardWidth = width;
         playerHand.fit = opponentHand.fit = InitialRowFit(width);
         discardStep = InitialRowFit(width).step;
         melds = InitialMeldSpacing(width, overlapMelds);
     }
     // The start of a round (ResetTableForRound).
-    void ResetForRound(bool overlapMelds)
-    {
+    void ResetForRound(bool overlapMelds) {
         melds = InitialMeldSpacing(cardWidth, overlapMelds);
         meldAreaWidth = 0;
         meldsShown = 0;

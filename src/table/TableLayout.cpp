@@ -1,37 +1,37 @@
 #include "table/TableLayout.h"
 
+#include "shell/Utilities.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "shell/Utilities.h"
 
 namespace quorvane {
 
 namespace {
-    constexpr std::array<const char*, 4> sizeNames { "Small", "Standard", "Large", "Extra Large" };
-    constexpr std::array<const char*, 4> fileStems { "Small", "Regular", "Large", "XLarge" };
+constexpr std::array<const char*, 4> sizeNames { "Small", "Standard", "Large", "Extra Large" };
+constexpr std::array<const char*, 4> fileStems { "Small", "Regular", "Large", "XLarge" };
+} // namespace
+
+int CardHeightFor(int cardWidth) {
+    return CInt(cardWidth * 96.0 / 72.0);
 }
 
-int CardHeightFor(int cardWidth) { return CInt(cardWidth * 96.0 / 72.0); }
-
-int FontClassFor(int cardWidth)
-{
+int FontClassFor(int cardWidth) {
     if (cardWidth < 90)
         return 1;
     return cardWidth == 90 ? 2 : 3;
 }
 
-std::optional<CardSize> CardSizeForIndex(int index)
-{
+std::optional<CardSize> CardSizeForIndex(int index) {
     if (index < 1 || index > 4)
         return std::nullopt;
     const auto i = static_cast<std::size_t>(index - 1);
     const int w = CardWidths[i];
-    return CardSize { index, w, CardHeightFor(w), w - 1, sizeNames[i], fileStems[i], FontClassFor(w) };
+    return CardSize { index, w, CardHeightFor(w), w - 1, sizeNames[i], fileStems[i],
+        FontClassFor(w) };
 }
 
-std::optional<CardSize> CardSizeForWidth(int cardWidth)
-{
+std::optional<CardSize> CardSizeForWidth(int cardWidth) {
     for (std::size_t i = 0; i < CardWidths.size(); ++i) {
         if (CardWidths[i] == cardWidth)
             return CardSizeForIndex(static_cast<int>(i) + 1);
@@ -39,8 +39,7 @@ std::optional<CardSize> CardSizeForWidth(int cardWidth)
     return std::nullopt;
 }
 
-bool AllowedSizes::Allows(int cardWidth) const
-{
+bool AllowedSizes::Allows(int cardWidth) const {
     switch (cardWidth) {
     case 58:
         return true;
@@ -55,8 +54,7 @@ bool AllowedSizes::Allows(int cardWidth) const
     }
 }
 
-std::optional<PresetSize> FixedPresetSize(WindowPreset preset)
-{
+std::optional<PresetSize> FixedPresetSize(WindowPreset preset) {
     switch (preset) {
     case WindowPreset::W640:
         return PresetSize { 640, 480 };
@@ -71,15 +69,13 @@ std::optional<PresetSize> FixedPresetSize(WindowPreset preset)
     }
 }
 
-int ResolutionOf(WindowPreset preset)
-{
+int ResolutionOf(WindowPreset preset) {
     if (auto size = FixedPresetSize(preset))
         return size->width;
     return preset == WindowPreset::Custom ? 0 : -1;
 }
 
-std::string PresetCaption(WindowPreset preset, int customWidth, int customHeight)
-{
+std::string PresetCaption(WindowPreset preset, int customWidth, int customHeight) {
     if (auto size = FixedPresetSize(preset))
         return std::to_string(size->width) + "x" + std::to_string(size->height);
     if (preset == WindowPreset::Maximized)
@@ -89,9 +85,9 @@ std::string PresetCaption(WindowPreset preset, int customWidth, int customHeight
     return "Custom (" + std::to_string(customWidth) + " x " + std::to_string(customHeight) + ")";
 }
 
-WindowPreset PresetForWindowSize(int width, int height)
-{
-    for (auto preset : { WindowPreset::W640, WindowPreset::W800, WindowPreset::W1024, WindowPreset::W1280 }) {
+WindowPreset PresetForWindowSize(int width, int height) {
+    for (auto preset :
+        { WindowPreset::W640, WindowPreset::W800, WindowPreset::W1024, WindowPreset::W1280 }) {
         const auto size = *FixedPresetSize(preset);
         if (size.width == width && size.height == height)
             return preset;
@@ -99,8 +95,7 @@ WindowPreset PresetForWindowSize(int width, int height)
     return WindowPreset::Custom;
 }
 
-AllowedSizes AllowedSizesForPreset(WindowPreset preset, int usableScreenHeight)
-{
+AllowedSizes AllowedSizesForPreset(WindowPreset preset, int usableScreenHeight) {
     switch (preset) {
     case WindowPreset::W640:
         return { usableScreenHeight >= 450, false, false };
@@ -115,13 +110,11 @@ AllowedSizes AllowedSizesForPreset(WindowPreset preset, int usableScreenHeight)
     }
 }
 
-AllowedSizes AllowedSizesForWindowHeight(int windowHeight)
-{
+AllowedSizes AllowedSizesForWindowHeight(int windowHeight) {
     return { windowHeight >= 450, windowHeight >= 570, windowHeight >= 738 };
 }
 
-std::optional<int> PresetCardLimit(WindowPreset preset, int currentCardWidth)
-{
+std::optional<int> PresetCardLimit(WindowPreset preset, int currentCardWidth) {
     if (preset == WindowPreset::W640 && currentCardWidth > 72)
         return 72;
     if (preset == WindowPreset::W800 && currentCardWidth > 90)
@@ -129,8 +122,7 @@ std::optional<int> PresetCardLimit(WindowPreset preset, int currentCardWidth)
     return std::nullopt;
 }
 
-int FitCardSize(CardResize option, int h, int current)
-{
+int FitCardSize(CardResize option, int h, int current) {
     switch (option) {
     case CardResize::PerWindowSize:
         return h >= 1004 ? 112 : h >= 738 ? 90 : h >= 570 ? 72 : 58;
@@ -148,8 +140,7 @@ int FitCardSize(CardResize option, int h, int current)
     return current;
 }
 
-int StartupCardIndex(int savedIndex, int presetWidth, bool safeMode)
-{
+int StartupCardIndex(int savedIndex, int presetWidth, bool safeMode) {
     if (safeMode || savedIndex < 1 || savedIndex > 4)
         return 2;
     if (savedIndex >= 3 && presetWidth < 800)
@@ -159,8 +150,7 @@ int StartupCardIndex(int savedIndex, int presetWidth, bool safeMode)
     return savedIndex;
 }
 
-int StartupResolution(int saved, int screenWidthPixels, bool safeMode)
-{
+int StartupResolution(int saved, int screenWidthPixels, bool safeMode) {
     if (safeMode)
         return 640;
     if (saved == 1)
@@ -172,8 +162,7 @@ int StartupResolution(int saved, int screenWidthPixels, bool safeMode)
     return saved;
 }
 
-AreaRect WindowRectFor(int width, int height, const ScreenMetrics& screen)
-{
+AreaRect WindowRectFor(int width, int height, const ScreenMetrics& screen) {
     // The window takes the size asked for, less what the screen cannot show. Scaling the height
     // by the screen's proportions would squash every preset on a wide screen.
     int w = std::min(width, screen.usableWidth);
@@ -187,8 +176,7 @@ AreaRect WindowRectFor(int width, int height, const ScreenMetrics& screen)
 }
 
 ResizeOutcome DecideResize(int width, int height, CardResize option, int currentCardWidth,
-    bool maximized, const std::function<bool(int)>& cardLoads)
-{
+    bool maximized, const std::function<bool(int)>& cardLoads) {
     ResizeOutcome out {};
     out.windowWidth = std::max(width, MinimumWindowWidth);
     out.windowHeight = std::max(height, MinimumWindowHeight);
@@ -204,25 +192,23 @@ ResizeOutcome DecideResize(int width, int height, CardResize option, int current
     return out;
 }
 
-double FontClassFactor(int oldClass, int newClass)
-{
+double FontClassFactor(int oldClass, int newClass) {
     return std::pow(1.25, newClass - oldClass);
 }
 
-double ScaledFactor(int fontClass, double dpiFactor) { return FontClassFactor(1, fontClass) * dpiFactor; }
+double ScaledFactor(int fontClass, double dpiFactor) {
+    return FontClassFactor(1, fontClass) * dpiFactor;
+}
 
-int StatusBarHeightFor(int fontClass, double dpiFactor)
-{
+int StatusBarHeightFor(int fontClass, double dpiFactor) {
     return CInt(DesignStatusBarHeight * ScaledFactor(fontClass, dpiFactor));
 }
 
-double FontPointsFor(int fontClass, double dpiFactor)
-{
+double FontPointsFor(int fontClass, double dpiFactor) {
     return DesignFontPoints * ScaledFactor(fontClass, dpiFactor);
 }
 
-TableGeometry LayoutTable(const LayoutInput& in)
-{
+TableGeometry LayoutTable(const LayoutInput& in) {
     TableGeometry g;
     const int cw = in.cardWidth;
     const int ch = CardHeightFor(cw);
@@ -230,7 +216,8 @@ TableGeometry LayoutTable(const LayoutInput& in)
     const int sb = in.statusBarHeight;
     const int nonClientHeight = in.caption + in.menu + 2 * in.frameY;
 
-    g.statusBar = { -1, in.windowHeight - nonClientHeight - sb + 1, in.windowWidth - 2 * in.frameX + 2, sb };
+    g.statusBar = { -1, in.windowHeight - nonClientHeight - sb + 1,
+        in.windowWidth - 2 * in.frameX + 2, sb };
 
     g.table.left = std::max(71, dw) + 2;
     g.table.width = in.windowWidth - 2 * g.table.left - 2 * in.frameX;
@@ -254,8 +241,8 @@ TableGeometry LayoutTable(const LayoutInput& in)
     g.playerArea = { 0, g.table.Bottom(), in.windowWidth, ch };
 
     g.banner0 = { 2, 12, in.bannerWidth, in.bannerHeight };
-    g.banner1 = { in.windowWidth - g.banner0.left - in.bannerWidth - 2 * in.frameX, 12, in.bannerWidth,
-        in.bannerHeight };
+    g.banner1 = { in.windowWidth - g.banner0.left - in.bannerWidth - 2 * in.frameX, 12,
+        in.bannerWidth, in.bannerHeight };
 
     g.scoresheet.top = g.table.top + 1;
     g.scoresheet.height = g.table.height - 1;
@@ -269,8 +256,7 @@ TableGeometry LayoutTable(const LayoutInput& in)
     return g;
 }
 
-AreaRect DeckBoxCentredOnTable(const AreaRect& table, int cardWidth)
-{
+AreaRect DeckBoxCentredOnTable(const AreaRect& table, int cardWidth) {
     const int dw = cardWidth - 1;
     const int ch = CardHeightFor(cardWidth);
     return { table.left + (table.width - dw + 1) / 2, table.top + (table.height - ch) / 2, dw, ch };

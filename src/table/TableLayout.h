@@ -21,12 +21,12 @@ struct AreaRect {
 
 // One of the four card sizes, identified by its card width.
 struct CardSize {
-    int index;              // 1 Small .. 4 Extra Large
-    int width;              // cell width
-    int height;             // width * 96 / 72, rounded
-    int drawnWidth;         // one pixel narrower than the cell
-    const char* name;       // as the preferences list it
-    const char* fileStem;   // the card sheet's file name under Cards/, without extension
+    int index; // 1 Small .. 4 Extra Large
+    int width; // cell width
+    int height; // width * 96 / 72, rounded
+    int drawnWidth; // one pixel narrower than the cell
+    const char* name; // as the preferences list it
+    const char* fileStem; // the card sheet's file name under Cards/, without extension
     int fontClass;
 };
 
@@ -51,7 +51,14 @@ struct AllowedSizes {
 };
 
 // The window size choices of the preferences.
-enum class WindowPreset : int { W640 = 1, W800 = 2, W1024 = 3, W1280 = 4, Custom = 5, Maximized = 6 };
+enum class WindowPreset : int {
+    W640 = 1,
+    W800 = 2,
+    W1024 = 3,
+    W1280 = 4,
+    Custom = 5,
+    Maximized = 6
+};
 
 struct PresetSize {
     int width;
@@ -102,7 +109,7 @@ struct ResizeOutcome {
     int windowWidth;
     int windowHeight;
     AllowedSizes allowed;
-    int cardWidth;   // the card to load (may equal the current one)
+    int cardWidth; // the card to load (may equal the current one)
     WindowPreset preset;
 };
 // cardLoads says whether a card size change would succeed (the sheet file exists); when the
@@ -126,17 +133,17 @@ inline constexpr double SmallFontLimit = 7.8;
 
 // The inputs of LayoutTable: the window's outer size, its frame metrics and the card size.
 struct LayoutInput {
-    int windowWidth = 640;    // Ww
-    int windowHeight = 480;   // Wh
-    int caption = 0;          // cap
-    int menu = 0;             // menu bar
-    int frameX = 0;           // fx, counted on both sides
-    int frameY = 0;           // fy
+    int windowWidth = 640; // Ww
+    int windowHeight = 480; // Wh
+    int caption = 0; // cap
+    int menu = 0; // menu bar
+    int frameX = 0; // fx, counted on both sides
+    int frameY = 0; // fy
     int cardWidth = 72;
     int statusBarHeight = DesignStatusBarHeight;
     int bannerWidth = DesignBannerWidth;
     int bannerHeight = DesignBannerHeight;
-    bool scoresInBars = false;   // TitlebarScores or StatusScores
+    bool scoresInBars = false; // TitlebarScores or StatusScores
     int discardCount = 0;
     int discardStep = 18;
 };
@@ -148,7 +155,7 @@ struct TableGeometry {
     AreaRect deckBox;
     AreaRect opponentArea;
     AreaRect discardArea;
-    AreaRect meldArea;   // its width is the melds' (0 until a meld is laid)
+    AreaRect meldArea; // its width is the melds' (0 until a meld is laid)
     AreaRect playerArea;
     AreaRect banner0;
     AreaRect banner1;

@@ -2,13 +2,13 @@
 // pile, the melds and the stock, each over its own background.
 #pragma once
 
-#include <QImage>
-
 #include "game/GameState.h"
 #include "prefs/Preferences.h"
 #include "table/CardPainter.h"
 #include "table/CardSheet.h"
 #include "table/TableDisplay.h"
+
+#include <QImage>
 
 namespace quorvane {
 
@@ -16,15 +16,18 @@ struct PaintContext {
     CardSheet& sheet;
     const Preferences& prefs;
     TableDisplay& display;
-    bool autoPlaying = false;   // the AutoPlayer's selections are not shown
+    bool autoPlaying = false; // the AutoPlayer's selections are not shown
     CardColours Colours() const { return CardColoursFrom(prefs); }
 };
 
 // Each repaints the whole area with its backdrop first and then draws its cards left to right,
 // so every card covers the right part of the one before.
-void PaintPlayerHand(QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
-void PaintOpponentHand(QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
-void PaintDiscardPile(QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
+void PaintPlayerHand(
+    QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
+void PaintOpponentHand(
+    QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
+void PaintDiscardPile(
+    QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
 void PaintMelds(QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
 // The stock face down (highlighted when asked), only its background when it is empty, or, with
 // faceUp, the face of the next stock card.

@@ -6,8 +6,7 @@
 
 namespace quorvane {
 
-void EventLoopClock::Wait(int milliseconds, const std::function<bool()>& stopEarly)
-{
+void EventLoopClock::Wait(int milliseconds, const std::function<bool()>& stopEarly) {
     if (instant_ || milliseconds <= 0)
         return;
     QEventLoop loop;
@@ -24,10 +23,11 @@ void EventLoopClock::Wait(int milliseconds, const std::function<bool()>& stopEar
     loop.exec();
 }
 
-void BeepOnlySounds::Beep() { QApplication::beep(); }
+void BeepOnlySounds::Beep() {
+    QApplication::beep();
+}
 
-bool QuitShell::ExitProgram()
-{
+bool QuitShell::ExitProgram() {
     QApplication::quit();
     return true;
 }

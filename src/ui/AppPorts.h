@@ -15,7 +15,8 @@ namespace quorvane {
 // without a screen).
 class EventLoopClock : public Clock {
 public:
-    explicit EventLoopClock(bool instant = false) : instant_(instant) { }
+    explicit EventLoopClock(bool instant = false)
+        : instant_(instant) { }
     void Wait(int milliseconds, const std::function<bool()>& stopEarly) override;
     int Today() override { return system_.Today(); }
     double SecondsSinceMidnight() override { return system_.SecondsSinceMidnight(); }

@@ -7,14 +7,12 @@
 namespace quorvane {
 
 AreaWidget::AreaWidget(QWidget* parent, const QString& name)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void AreaWidget::Place(const AreaRect& rect)
-{
+void AreaWidget::Place(const AreaRect& rect) {
     const QSize size(std::max(0, rect.width), std::max(0, rect.height));
     if (image_.size() != size) {
         QImage fresh(size, QImage::Format_RGB32);
@@ -24,40 +22,37 @@ void AreaWidget::Place(const AreaRect& rect)
     setGeometry(rect.left, rect.top, size.width(), size.height());
 }
 
-void AreaWidget::Place(QPoint position) { move(position); }
+void AreaWidget::Place(QPoint position) {
+    move(position);
+}
 
-void AreaWidget::paintEvent(QPaintEvent* event)
-{
+void AreaWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), image_, event->rect());
 }
 
-void AreaWidget::mousePressEvent(QMouseEvent* event)
-{
+void AreaWidget::mousePressEvent(QMouseEvent* event) {
     if (onMouse)
         onMouse(MouseKind::Press, event);
     else
         QWidget::mousePressEvent(event);
 }
 
-void AreaWidget::mouseMoveEvent(QMouseEvent* event)
-{
+void AreaWidget::mouseMoveEvent(QMouseEvent* event) {
     if (onMouse)
         onMouse(MouseKind::Move, event);
     else
         QWidget::mouseMoveEvent(event);
 }
 
-void AreaWidget::mouseReleaseEvent(QMouseEvent* event)
-{
+void AreaWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (onMouse)
         onMouse(MouseKind::Release, event);
     else
         QWidget::mouseReleaseEvent(event);
 }
 
-void AreaWidget::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void AreaWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (onMouse)
         onMouse(MouseKind::DoubleClick, event);
     else

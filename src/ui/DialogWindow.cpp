@@ -12,13 +12,12 @@
 namespace quorvane {
 
 namespace {
-    const QColor WindowGrey(192, 192, 192);
+const QColor WindowGrey(192, 192, 192);
 }
 
 DialogWindow::DialogWindow(QWidget* main)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , main_(main)
-{
+    , main_(main) {
     setModal(true);
     setObjectName("Dialog");
     QPalette palette = this->palette();
@@ -39,14 +38,14 @@ DialogWindow::DialogWindow(QWidget* main)
         auto* button = new QPushButton(this);
         button->setObjectName(QString("Command1_%1").arg(i));
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, i] { Pressed(static_cast<int>(i) + 1); });
+        connect(
+            button, &QPushButton::clicked, this, [this, i] { Pressed(static_cast<int>(i) + 1); });
         buttons_[i] = button;
     }
     resize(362, 90);
 }
 
-int DialogWindow::Show(const MessageRequest& request)
-{
+int DialogWindow::Show(const MessageRequest& request) {
     QFont font = QApplication::font();
     font.setPointSizeF(fontPoints_);
     setFont(font);
@@ -55,7 +54,8 @@ int DialogWindow::Show(const MessageRequest& request)
         return 0;
     open_ = true;
     captions_ = request.captions;
-    defaultButton_ = (request.defaultButton >= 1 && request.defaultButton <= 4) ? request.defaultButton : 1;
+    defaultButton_
+        = (request.defaultButton >= 1 && request.defaultButton <= 4) ? request.defaultButton : 1;
     result_ = 0;
 
     resize(427, 110);
@@ -76,9 +76,10 @@ int DialogWindow::Show(const MessageRequest& request)
     for (std::size_t i = 0; i < 4; ++i)
         in.visible[i] = !captions_[i].empty();
     const QWidget* centre = main_ ? main_->window() : nullptr;
-    QRect mainRect = centre ? centre->frameGeometry()
-                            : (QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
-                                                             : QRect(0, 0, 640, 480));
+    QRect mainRect = centre
+        ? centre->frameGeometry()
+        : (QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
+                                         : QRect(0, 0, 640, 480));
     in.mainLeft = mainRect.left();
     in.mainTop = mainRect.top();
     in.mainWidth = mainRect.width();
@@ -91,12 +92,14 @@ int DialogWindow::Show(const MessageRequest& request)
         buttons_[i]->setText(QString::fromStdString(captions_[i]));
         buttons_[i]->setVisible(in.visible[i]);
     }
-    text_->setGeometry(layout_.text.left, layout_.text.top, layout_.text.width, layout_.text.height);
+    text_->setGeometry(
+        layout_.text.left, layout_.text.top, layout_.text.width, layout_.text.height);
     // The text stands on its own colour, framed only when that differs from the window's grey.
     QPalette palette = text_->palette();
     palette.setColor(QPalette::Window, textBackground_);
     text_->setPalette(palette);
-    text_->setFrameStyle(textBackground_ == WindowGrey ? QFrame::NoFrame : (QFrame::Box | QFrame::Plain));
+    text_->setFrameStyle(
+        textBackground_ == WindowGrey ? QFrame::NoFrame : (QFrame::Box | QFrame::Plain));
     text_->setLineWidth(1);
     icon_->setGeometry(layout_.icon.left, layout_.icon.top, 32, 32);
     setFixedSize(layout_.window.width, layout_.window.height);
@@ -107,8 +110,7 @@ int DialogWindow::Show(const MessageRequest& request)
     return result_;
 }
 
-void DialogWindow::showEvent(QShowEvent* event)
-{
+void DialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     QPushButton* button = buttons_[static_cast<std::size_t>(defaultButton_ - 1)];
     if (button->isVisible()) {
@@ -122,14 +124,12 @@ void DialogWindow::showEvent(QShowEvent* event)
         onOpened();
 }
 
-void DialogWindow::PointerToDefault()
-{
+void DialogWindow::PointerToDefault() {
     QPushButton* button = buttons_[static_cast<std::size_t>(defaultButton_ - 1)];
     QCursor::setPos(button->mapToGlobal(QPoint(button->width() / 2, button->height() / 2)));
 }
 
-void DialogWindow::Pressed(int position)
-{
+void DialogWindow::Pressed(int position) {
     const std::string& caption = captions_[static_cast<std::size_t>(position - 1)];
     if (caption == "Assist" || caption == "Scores") {
         const auto& open = caption == "Assist" ? onAssist : onScores;
@@ -143,8 +143,7 @@ void DialogWindow::Pressed(int position)
     done(position);
 }
 
-SideCode WindowDialogs::RunDealCut()
-{
+SideCode WindowDialogs::RunDealCut() {
     // The cut window is wired in by the round's owner; without one the user starts.
     return dealCut ? dealCut() : SideCode::Player;
 }

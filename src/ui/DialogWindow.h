@@ -1,13 +1,13 @@
 // The message window every question and notice of the game goes through.
 #pragma once
 
+#include "shell/Dialogs.h"
+#include "ui/MessageLayout.h"
+
 #include <QDialog>
 #include <QPushButton>
 #include <array>
 #include <functional>
-
-#include "shell/Dialogs.h"
-#include "ui/MessageLayout.h"
 
 class QLabel;
 
@@ -40,7 +40,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void reject() override { }   // only a button closes the message
+    void reject() override { } // only a button closes the message
 
 private:
     void Pressed(int position);
@@ -63,7 +63,8 @@ private:
 // The Dialogs port over the message window. The cut for the deal has its own window.
 class WindowDialogs : public Dialogs {
 public:
-    explicit WindowDialogs(DialogWindow& window) : window_(window) { }
+    explicit WindowDialogs(DialogWindow& window)
+        : window_(window) { }
     int ShowMessage(const MessageRequest& request) override { return window_.Show(request); }
     SideCode RunDealCut() override;
     std::function<SideCode()> dealCut;

@@ -1,15 +1,5 @@
 #include "ui/MainWindow.h"
 
-#include <QApplication>
-#include <QFileInfo>
-#include <QCursor>
-#include <QFontDatabase>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QResizeEvent>
-#include <QScreen>
-
 #include "game/TableInteraction.h"
 #include "shell/Messages.h"
 #include "shell/Utilities.h"
@@ -17,11 +7,20 @@
 #include "table/Pictures.h"
 #include "table/TablePainter.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+
 namespace quorvane {
 
 MainWindow::MainWindow(QString programFolder)
-    : programFolder_(std::move(programFolder))
-{
+    : programFolder_(std::move(programFolder)) {
     setObjectName("Main");
     setWindowTitle("Quorvane");
     client_ = new AreaWidget(this, "MainClient");
@@ -48,15 +47,13 @@ MainWindow::MainWindow(QString programFolder)
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
 }
 
-void MainWindow::Attach(GameContext& ctx)
-{
+void MainWindow::Attach(GameContext& ctx) {
     ctx_ = &ctx;
     display_.ResetForCardSize(cardWidth_, ctx.prefs.OverlapMelds);
     display_.OpponentFaceUp = ctx.prefs.ShowOpponent && !ctx.prefs.ShowRemaining;
 }
 
-ScreenMetrics MainWindow::Screen() const
-{
+ScreenMetrics MainWindow::Screen() const {
     if (screenOverride_)
         return *screenOverride_;
     const QScreen* s = screen() ? screen() : QApplication::primaryScreen();
@@ -66,8 +63,7 @@ ScreenMetrics MainWindow::Screen() const
     return { usable.width(), usable.height(), 0 };
 }
 
-AreaWidget* MainWindow::Area(TableArea area)
-{
+AreaWidget* MainWindow::Area(TableArea area) {
     switch (area) {
     case TableArea::OpponentArea:
         return opponentArea_;
@@ -87,16 +83,14 @@ AreaWidget* MainWindow::Area(TableArea area)
 
 // ---- files ---------------------------------------------------------------------------------
 
-QString MainWindow::CardSheetFile(int cardWidth) const
-{
+QString MainWindow::CardSheetFile(int cardWidth) const {
     const auto size = CardSizeForWidth(cardWidth);
     if (!size)
         return {};
     return ResolvePictureFile(programFolder_ + "/Cards/" + size->fileStem + ".png");
 }
 
-QString MainWindow::EffectFile(const std::string& setting, const char* fallback) const
-{
+QString MainWindow::EffectFile(const std::string& setting, const char* fallback) const {
     const std::string name = setting.empty() ? std::string(fallback) : setting;
     QString path = QString::fromStdString(name);
     path.replace('\\', '/');
@@ -107,8 +101,7 @@ QString MainWindow::EffectFile(const std::string& setting, const char* fallback)
 
 // ---- sizes ---------------------------------------------------------------------------------
 
-void MainWindow::PlaceWindow(const AreaRect& outer)
-{
+void MainWindow::PlaceWindow(const AreaRect& outer) {
     const bool guard = resizeGuard_;
     resizeGuard_ = true;
     if (isMaximized())
@@ -121,22 +114,21 @@ void MainWindow::PlaceWindow(const AreaRect& outer)
     resizeGuard_ = guard;
 }
 
-void MainWindow::InitialWindowSize()
-{
+void MainWindow::InitialWindowSize() {
     PlaceWindow(WindowRectFor(640, 480, Screen()));
     cardWidth_ = 72;
 }
 
-void MainWindow::ApplySavedWindowSize(int resolution, int customHeight, int customWidth)
-{
+void MainWindow::ApplySavedWindowSize(int resolution, int customHeight, int customWidth) {
     const int value = StartupResolution(resolution, Screen().usableWidth, false);
     if (value == -1) {
-        preset_ = WindowPreset::Maximized;   // maximized at the end of start-up
+        preset_ = WindowPreset::Maximized; // maximized at the end of start-up
         return;
     }
     WindowPreset preset = WindowPreset::W640;
     if (value == 0)
-        preset = (customHeight != 0 && customWidth != 0) ? WindowPreset::Custom : WindowPreset::W640;
+        preset
+            = (customHeight != 0 && customWidth != 0) ? WindowPreset::Custom : WindowPreset::W640;
     else if (value >= 1280)
         preset = WindowPreset::W1280;
     else if (value >= 1024)
@@ -146,8 +138,7 @@ void MainWindow::ApplySavedWindowSize(int resolution, int customHeight, int cust
     ApplyWindowPreset(preset);
 }
 
-void MainWindow::ApplyWindowPreset(WindowPreset preset)
-{
+void MainWindow::ApplyWindowPreset(WindowPreset preset) {
     HideTable(1);
     const bool suppressed = layoutSuppressed_;
     layoutSuppressed_ = true;
@@ -186,16 +177,15 @@ void MainWindow::ApplyWindowPreset(WindowPreset preset)
     finish();
 }
 
-bool MainWindow::ChangeCardSize(int cardWidth)
-{
+bool MainWindow::ChangeCardSize(int cardWidth) {
     const QString file = CardSheetFile(cardWidth);
     if (file.isEmpty() || !sheet_.Load(file, cardWidth, Ctx().prefs.CardPicture)) {
         const auto size = CardSizeForWidth(cardWidth);
         const QString named = file.isEmpty()
             ? programFolder_ + "/Cards/" + (size ? size->fileStem : "?") + ".png"
             : file;
-        ShowMessage(Ctx(), "Cannot find file: " + named.toStdString(), MessageKind::Notice, "OK", "", "", "", 1,
-            "Quorvane Cannot Change Card Size");
+        ShowMessage(Ctx(), "Cannot find file: " + named.toStdString(), MessageKind::Notice, "OK",
+            "", "", "", 1, "Quorvane Cannot Change Card Size");
         return false;
     }
     sheetLoaded_ = true;
@@ -216,15 +206,15 @@ bool MainWindow::ChangeCardSize(int cardWidth)
     display_.ResetForCardSize(cardWidth, Ctx().prefs.OverlapMelds);
     sheet_.PrepareTintCell(ToQColor(Ctx().prefs.OppMeldColor).rgb());
     if (IsCustomBack(Ctx().prefs.CardPicture))
-        sheet_.LoadCustomBack(EffectFile(Ctx().prefs.CustomCardFile, "CardBack/Velloc.wmf"), Ctx().prefs.TrueCorners);
+        sheet_.LoadCustomBack(
+            EffectFile(Ctx().prefs.CustomCardFile, "CardBack/Velloc.wmf"), Ctx().prefs.TrueCorners);
     HideTable(4);
     ScaleFonts(FontClassFor(cardWidth));
     LayoutTable();
     return true;
 }
 
-bool MainWindow::SetCardSizeChoice(int index, bool redraw)
-{
+bool MainWindow::SetCardSizeChoice(int index, bool redraw) {
     const auto size = CardSizeForIndex(index);
     if (!size)
         return false;
@@ -241,16 +231,15 @@ bool MainWindow::SetCardSizeChoice(int index, bool redraw)
     return ok;
 }
 
-void MainWindow::FitCardSize()
-{
+void MainWindow::FitCardSize() {
     const int h = isVisible() ? frameGeometry().height() : height();
-    const int width = quorvane::FitCardSize(static_cast<CardResize>(Ctx().prefs.CardResize), h, cardWidth_);
+    const int width
+        = quorvane::FitCardSize(static_cast<CardResize>(Ctx().prefs.CardResize), h, cardWidth_);
     if (width != cardWidth_)
         ChangeCardSize(width);
 }
 
-void MainWindow::ScaleFonts(int newClass)
-{
+void MainWindow::ScaleFonts(int newClass) {
     if (!dpiApplied_) {
         const int dpi = logicalDpiX();
         dpiFactor_ = dpi > 0 ? 96.0 / dpi : 1.0;
@@ -278,26 +267,23 @@ void MainWindow::ScaleFonts(int newClass)
     rules_->setFont(font);
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event)
-{
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     HandleWindowResize(windowState());
 }
 
-void MainWindow::changeEvent(QEvent* event)
-{
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         HandleWindowResize(windowState());
 }
 
-void MainWindow::HandleWindowResize(Qt::WindowStates state)
-{
+void MainWindow::HandleWindowResize(Qt::WindowStates state) {
     if (resizeGuard_ || layoutSuppressed_)
         return;
     const QRect outer = frameGeometry();
     if (state == lastState_ && outer.size() == lastRect_.size())
-        return;   // our own move or a repeated notice
+        return; // our own move or a repeated notice
     resizeGuard_ = true;
     const bool minimized = state & Qt::WindowMinimized;
     const bool wasMinimized = lastState_ & Qt::WindowMinimized;
@@ -309,7 +295,8 @@ void MainWindow::HandleWindowResize(Qt::WindowStates state)
     if (Ctx().autoPlay.AutoPlayerRunning) {
         // The AutoPlayer keeps the table as it is.
         if (state == lastState_)
-            setGeometry(lastRect_.adjusted(0, 0, width() - outer.width(), height() - outer.height()));
+            setGeometry(
+                lastRect_.adjusted(0, 0, width() - outer.width(), height() - outer.height()));
         else
             setWindowState(lastState_);
         resizeGuard_ = false;
@@ -323,8 +310,10 @@ void MainWindow::HandleWindowResize(Qt::WindowStates state)
     const ResizeOutcome outcome = DecideResize(outer.width(), outer.height(),
         static_cast<CardResize>(Ctx().prefs.CardResize), cardWidth_, maximized,
         [this](int width) { return !CardSheetFile(width).isEmpty(); });
-    if (!maximized && (outcome.windowWidth != outer.width() || outcome.windowHeight != outer.height()))
-        resize(width() + outcome.windowWidth - outer.width(), height() + outcome.windowHeight - outer.height());
+    if (!maximized
+        && (outcome.windowWidth != outer.width() || outcome.windowHeight != outer.height()))
+        resize(width() + outcome.windowWidth - outer.width(),
+            height() + outcome.windowHeight - outer.height());
     allowed_ = outcome.allowed;
     if (outcome.cardWidth != cardWidth_)
         ChangeCardSize(outcome.cardWidth);
@@ -349,8 +338,7 @@ void MainWindow::HandleWindowResize(Qt::WindowStates state)
 
 // ---- layout ----------------------------------------------------------------------------------
 
-void MainWindow::LayoutTable()
-{
+void MainWindow::LayoutTable() {
     // The client area is the window less its menu bar; the central widget may not have been
     // given its new size yet when the window was just resized.
     const int menu = (menuWidget() && menuWidget()->isVisible()) ? menuWidget()->height() : 0;
@@ -366,13 +354,15 @@ void MainWindow::LayoutTable()
     in.discardCount = Ctx().state.DiscardCount;
     in.discardStep = display_.discardStep;
     geometry_ = quorvane::LayoutTable(in);
-    geometry_.discardArea.width = std::min(geometry_.discardArea.width, std::max(0, geometry_.table.width - 2));
+    geometry_.discardArea.width
+        = std::min(geometry_.discardArea.width, std::max(0, geometry_.table.width - 2));
     geometry_.meldArea.width = display_.meldAreaWidth;
 
     client_->Place(AreaRect { 0, 0, client_->width(), client_->height() });
     statusBar_->Place(geometry_.statusBar);
     table_->Place(geometry_.table);
-    deckBox_->Place(deckCentred_ ? DeckBoxCentredOnTable(geometry_.table, cardWidth_) : geometry_.deckBox);
+    deckBox_->Place(
+        deckCentred_ ? DeckBoxCentredOnTable(geometry_.table, cardWidth_) : geometry_.deckBox);
     opponentArea_->Place(geometry_.opponentArea);
     discardArea_->Place(geometry_.discardArea);
     meldArea_->Place(geometry_.meldArea);
@@ -387,8 +377,7 @@ void MainWindow::LayoutTable()
     PaintPanel(scoresheet_, true);
 }
 
-void MainWindow::HideTable(int mode)
-{
+void MainWindow::HideTable(int mode) {
     if (mode == 1) {
         PaintWindowBackground();
         statusBar_->hide();
@@ -405,10 +394,11 @@ void MainWindow::HideTable(int mode)
     table_->hide();
 }
 
-bool MainWindow::InRound() const { return !Ctx().state.NoRound; }
+bool MainWindow::InRound() const {
+    return !Ctx().state.NoRound;
+}
 
-void MainWindow::RedrawTable()
-{
+void MainWindow::RedrawTable() {
     if (layoutSuppressed_)
         return;
     ClearScoreSheet();
@@ -439,50 +429,49 @@ void MainWindow::RedrawTable()
 
 // ---- backgrounds -------------------------------------------------------------------------------
 
-Backdrop MainWindow::WindowBackdrop(const AreaWidget* area) const
-{
+Backdrop MainWindow::WindowBackdrop(const AreaWidget* area) const {
     const bool tiled = Ctx().prefs.TableEffect && !windowTile_.isNull();
-    return { tiled ? &windowTile_ : nullptr, ToQColor(Ctx().prefs.MainTableColor), area == client_ ? QPoint() : area->pos() };
+    return { tiled ? &windowTile_ : nullptr, ToQColor(Ctx().prefs.MainTableColor),
+        area == client_ ? QPoint() : area->pos() };
 }
 
-Backdrop MainWindow::MatBackdrop(const AreaWidget* area) const
-{
+Backdrop MainWindow::MatBackdrop(const AreaWidget* area) const {
     const bool tiled = Ctx().prefs.MatEffect && !matTile_.isNull();
-    return { tiled ? &matTile_ : nullptr, ToQColor(Ctx().prefs.MatColor), area == table_ ? QPoint() : area->pos() - table_->pos() };
+    return { tiled ? &matTile_ : nullptr, ToQColor(Ctx().prefs.MatColor),
+        area == table_ ? QPoint() : area->pos() - table_->pos() };
 }
 
-void MainWindow::PaintArea(AreaWidget* area)
-{
-    const bool mat = area == table_ || area == discardArea_ || area == meldArea_ || (area == deckBox_ && DeckOnMat());
-    FillBackground(area->Image(), area->Image().rect(), mat ? MatBackdrop(area) : WindowBackdrop(area));
+void MainWindow::PaintArea(AreaWidget* area) {
+    const bool mat = area == table_ || area == discardArea_ || area == meldArea_
+        || (area == deckBox_ && DeckOnMat());
+    FillBackground(
+        area->Image(), area->Image().rect(), mat ? MatBackdrop(area) : WindowBackdrop(area));
     area->Refresh();
 }
 
-void MainWindow::PaintWindowBackground()
-{
+void MainWindow::PaintWindowBackground() {
     if (client_->Image().size() != client_->size())
         client_->Place(AreaRect { 0, 0, client_->width(), client_->height() });
     PaintArea(client_);
 }
 
-void MainWindow::PaintMat()
-{
+void MainWindow::PaintMat() {
     PaintArea(table_);
     if (!table_->Image().isNull())
-        DrawPanelFrame(table_->Image(), true, false, ToQColor(Ctx().prefs.MatColor), Ctx().prefs.No3D);
+        DrawPanelFrame(
+            table_->Image(), true, false, ToQColor(Ctx().prefs.MatColor), Ctx().prefs.No3D);
     table_->Refresh();
 }
 
-void MainWindow::PaintPanel(AreaWidget* panel, bool raised)
-{
+void MainWindow::PaintPanel(AreaWidget* panel, bool raised) {
     if (panel->Image().isNull())
         return;
-    DrawPanelFrame(panel->Image(), !raised, true, ToQColor(Ctx().prefs.ScoresheetBackColor), Ctx().prefs.No3D);
+    DrawPanelFrame(
+        panel->Image(), !raised, true, ToQColor(Ctx().prefs.ScoresheetBackColor), Ctx().prefs.No3D);
     panel->Refresh();
 }
 
-void MainWindow::PaintStatusBar()
-{
+void MainWindow::PaintStatusBar() {
     QImage& image = statusBar_->Image();
     if (image.isNull())
         return;
@@ -505,20 +494,21 @@ void MainWindow::PaintStatusBar()
     };
     const QFontMetrics metrics(statusBar_->font());
     const int stockWidth = metrics.horizontalAdvance("Stock: 999") + 2;
-    const QString stock = InRound() ? QString("Stock:%1").arg(Ctx().state.StockLeft()) : QString("Stock:");
+    const QString stock
+        = InRound() ? QString("Stock:%1").arg(Ctx().state.StockLeft()) : QString("Stock:");
     box(3, stockWidth, stock, ToQColor(Ctx().prefs.DialogBackColor), Qt::black);
     const int messageX = 3 + stockWidth + 3;
     const int messageWidth = image.width() - messageX - 4;
     if (statusIsError_)
-        box(messageX, messageWidth, statusText_, ToQColor(Ctx().prefs.ErrorBackColor), ToQColor(Ctx().prefs.ErrorTextColor));
+        box(messageX, messageWidth, statusText_, ToQColor(Ctx().prefs.ErrorBackColor),
+            ToQColor(Ctx().prefs.ErrorTextColor));
     else if (!Ctx().prefs.NoStatus)
         box(messageX, messageWidth, statusText_, ToQColor(Ctx().prefs.DialogBackColor), Qt::black);
     p.end();
     statusBar_->Refresh();
 }
 
-bool MainWindow::LoadWindowEffect()
-{
+bool MainWindow::LoadWindowEffect() {
     if (!Ctx().prefs.TableEffect) {
         windowTile_ = QImage();
         PaintWindowBackground();
@@ -528,7 +518,8 @@ bool MainWindow::LoadWindowEffect()
         const QString path = EffectFile(Ctx().prefs.TableEffectFile, "Effects/Mahogany.wmf");
         auto picture = LoadPicture(ResolvePictureFile(path));
         if (!picture) {
-            ShowMessage(Ctx(), "Can no longer find file: " + path.toStdString() + "\n\nAdjust Screen Preferences.",
+            ShowMessage(Ctx(),
+                "Can no longer find file: " + path.toStdString() + "\n\nAdjust Screen Preferences.",
                 MessageKind::Notice, "OK", "", "", "", 1, "Missing Main Effect File");
             Ctx().prefs.TableEffect = false;
             PaintWindowBackground();
@@ -542,8 +533,7 @@ bool MainWindow::LoadWindowEffect()
     return true;
 }
 
-bool MainWindow::LoadMatEffect()
-{
+bool MainWindow::LoadMatEffect() {
     if (!Ctx().prefs.MatEffect) {
         matTile_ = QImage();
         PaintMat();
@@ -553,7 +543,9 @@ bool MainWindow::LoadMatEffect()
         const QString path = EffectFile(Ctx().prefs.MatEffectFile, "Effects/GrnCloth.wmf");
         auto picture = LoadPicture(ResolvePictureFile(path));
         if (!picture) {
-            ShowMessage(Ctx(), "Can no longer find  file: " + path.toStdString() + "\n\nAdjust Screen Preferences.",
+            ShowMessage(Ctx(),
+                "Can no longer find  file: " + path.toStdString()
+                    + "\n\nAdjust Screen Preferences.",
                 MessageKind::Notice, "OK", "", "", "", 1, "Missing Table Effect File");
             Ctx().prefs.MatEffect = false;
             PaintMat();
@@ -565,8 +557,7 @@ bool MainWindow::LoadMatEffect()
     return true;
 }
 
-void MainWindow::ApplyColours()
-{
+void MainWindow::ApplyColours() {
     sheet_.PrepareTintCell(ToQColor(Ctx().prefs.OppMeldColor).rgb());
     QPalette palette = scoresheet_->palette();
     palette.setColor(QPalette::WindowText, ToQColor(Ctx().prefs.ScoresheetTextColor));
@@ -575,37 +566,38 @@ void MainWindow::ApplyColours()
     RedrawTable();
 }
 
-void MainWindow::PrepareMeldTint(Colour tint) { sheet_.PrepareTintCell(ToQColor(tint).rgb()); }
+void MainWindow::PrepareMeldTint(Colour tint) {
+    sheet_.PrepareTintCell(ToQColor(tint).rgb());
+}
 
-bool MainWindow::LoadCustomBack(const std::string& path)
-{
-    const bool ok = sheet_.LoadCustomBack(EffectFile(path, "CardBack/Velloc.wmf"), Ctx().prefs.TrueCorners);
+bool MainWindow::LoadCustomBack(const std::string& path) {
+    const bool ok
+        = sheet_.LoadCustomBack(EffectFile(path, "CardBack/Velloc.wmf"), Ctx().prefs.TrueCorners);
     if (sheetLoaded_ && !layoutSuppressed_)
         RedrawTable();
     return ok;
 }
 
-// ---- hands, piles and melds ----------------------------------------------------------------------
+// ---- hands, piles and melds
+// ----------------------------------------------------------------------
 
-void MainWindow::LayoutPlayerHand()
-{
+void MainWindow::LayoutPlayerHand() {
     Hand& hand = Ctx().state.PlayerHand;
-    display_.playerHand = quorvane::LayoutPlayerHand(playerArea_->width(), hand.SlotCount, cardWidth_);
+    display_.playerHand
+        = quorvane::LayoutPlayerHand(playerArea_->width(), hand.SlotCount, cardWidth_);
     // The set-aside gap is as many slots as one card covers.
     if (display_.playerHand.fit.gap != Ctx().state.GroupGap)
         Ctx().state.GroupGap = display_.playerHand.fit.gap;
     PaintArea(playerArea_);
 }
 
-void MainWindow::LayoutOpponentHand()
-{
-    display_.opponentHand = quorvane::LayoutOpponentHand(opponentArea_->width(), Ctx().state.OpponentHand,
-        display_.OpponentFaceUp && !display_.Dealing, cardWidth_);
+void MainWindow::LayoutOpponentHand() {
+    display_.opponentHand = quorvane::LayoutOpponentHand(opponentArea_->width(),
+        Ctx().state.OpponentHand, display_.OpponentFaceUp && !display_.Dealing, cardWidth_);
     PaintArea(opponentArea_);
 }
 
-void MainWindow::DrawPlayerHand()
-{
+void MainWindow::DrawPlayerHand() {
     PaintContext pc { sheet_, Ctx().prefs, display_, Ctx().autoPlay.AutoPlayerRunning };
     PaintPlayerHand(playerArea_->Image(), WindowBackdrop(playerArea_), Ctx().state, pc);
     playerArea_->show();
@@ -613,52 +605,50 @@ void MainWindow::DrawPlayerHand()
     playerArea_->Refresh();
 }
 
-void MainWindow::DrawOpponentHand()
-{
+void MainWindow::DrawOpponentHand() {
     PaintContext pc { sheet_, Ctx().prefs, display_, Ctx().autoPlay.AutoPlayerRunning };
     PaintOpponentHand(opponentArea_->Image(), WindowBackdrop(opponentArea_), Ctx().state, pc);
     opponentArea_->show();
     opponentArea_->Refresh();
 }
 
-void MainWindow::DrawStock(bool highlighted)
-{
+void MainWindow::DrawStock(bool highlighted) {
     if (table_->isHidden()) {
         PaintMat();
         table_->show();
         scoresheet_->show();
     }
     PaintContext pc { sheet_, Ctx().prefs, display_ };
-    PaintStock(deckBox_->Image(), DeckOnMat() ? MatBackdrop(deckBox_) : WindowBackdrop(deckBox_), Ctx().state, pc,
-        highlighted && !Ctx().prefs.NoStockHilite);
+    PaintStock(deckBox_->Image(), DeckOnMat() ? MatBackdrop(deckBox_) : WindowBackdrop(deckBox_),
+        Ctx().state, pc, highlighted && !Ctx().prefs.NoStockHilite);
     deckBox_->show();
     deckBox_->raise();
     deckBox_->Refresh();
     stockFaceUp_ = false;
 }
 
-void MainWindow::ShowStockTop()
-{
+void MainWindow::ShowStockTop() {
     PaintContext pc { sheet_, Ctx().prefs, display_ };
-    PaintStock(deckBox_->Image(), DeckOnMat() ? MatBackdrop(deckBox_) : WindowBackdrop(deckBox_), Ctx().state, pc,
-        false, true);
+    PaintStock(deckBox_->Image(), DeckOnMat() ? MatBackdrop(deckBox_) : WindowBackdrop(deckBox_),
+        Ctx().state, pc, false, true);
     deckBox_->show();
     deckBox_->Refresh();
     stockFaceUp_ = true;
 }
 
-void MainWindow::ClearStock()
-{
+void MainWindow::ClearStock() {
     PaintArea(deckBox_);
     deckBox_->hide();
 }
 
-void MainWindow::DrawDiscardPile()
-{
+void MainWindow::DrawDiscardPile() {
     const int n = Ctx().state.DiscardCount;
-    display_.discardStep = RefitDiscardStep(n, display_.discardStep, geometry_.table.width, cardWidth_ - 1);
+    display_.discardStep
+        = RefitDiscardStep(n, display_.discardStep, geometry_.table.width, cardWidth_ - 1);
     AreaRect r = geometry_.discardArea;
-    r.width = n > 0 ? std::min(RowWidth(n, display_.discardStep, cardWidth_ - 1), geometry_.table.width - 2) : 0;
+    r.width = n > 0
+        ? std::min(RowWidth(n, display_.discardStep, cardWidth_ - 1), geometry_.table.width - 2)
+        : 0;
     geometry_.discardArea = r;
     discardArea_->Place(r);
     PaintContext pc { sheet_, Ctx().prefs, display_ };
@@ -667,24 +657,23 @@ void MainWindow::DrawDiscardPile()
     discardArea_->Refresh();
 }
 
-void MainWindow::SetMeldAreaWidth(int width)
-{
+void MainWindow::SetMeldAreaWidth(int width) {
     display_.meldAreaWidth = width;
     Ctx().state.MeldAreaWidth = width;
     geometry_.meldArea.width = width;
     meldArea_->Place(geometry_.meldArea);
 }
 
-void MainWindow::UpdateMeld(int meld)
-{
+void MainWindow::UpdateMeld(int meld) {
     MeldTable& melds = Ctx().state.Melds;
     const int tableWidth = geometry_.table.width;
     const int previousWidth = display_.meldAreaWidth;
     if (meld > display_.meldsShown)
         SpacingForNewMeld(display_.melds, previousWidth, melds.MeldCount, tableWidth, cardWidth_);
     if (SplitMeld(melds, meld, display_.melds.rowStep, MeldAreaHeight()))
-        SpacingForNewMeld(display_.melds, MeldAreaWidth(display_.melds, melds.MeldCount - 1, cardWidth_),
-            melds.MeldCount, tableWidth, cardWidth_);
+        SpacingForNewMeld(display_.melds,
+            MeldAreaWidth(display_.melds, melds.MeldCount - 1, cardWidth_), melds.MeldCount,
+            tableWidth, cardWidth_);
     display_.meldsShown = melds.MeldCount;
     SetMeldAreaWidth(MeldAreaWidth(display_.melds, melds.MeldCount, cardWidth_));
     PaintContext pc { sheet_, Ctx().prefs, display_ };
@@ -693,8 +682,7 @@ void MainWindow::UpdateMeld(int meld)
     meldArea_->Refresh();
 }
 
-void MainWindow::QuickMeldUpdate(int meld)
-{
+void MainWindow::QuickMeldUpdate(int meld) {
     const int dw = cardWidth_ - 1;
     if (Ctx().prefs.TrueCorners
         && (display_.melds.overlapped || display_.meldAreaWidth + dw + 2 > geometry_.table.width)) {
@@ -707,8 +695,7 @@ void MainWindow::QuickMeldUpdate(int meld)
     UpdateMeld(meld);
 }
 
-void MainWindow::DrawAllMelds(int mode)
-{
+void MainWindow::DrawAllMelds(int mode) {
     if (display_.WaitingForStart)
         return;
     display_.RoundedInMelds = Ctx().prefs.TrueCorners;
@@ -717,8 +704,8 @@ void MainWindow::DrawAllMelds(int mode)
         display_.MeldHighlight = 0;
         ReformMeldColumns(melds, display_.melds.rowStep, MeldAreaHeight());
         display_.meldsShown = melds.MeldCount;
-        SetMeldAreaWidth(FitMeldSpacing(display_.melds, melds.MeldCount, geometry_.table.width, cardWidth_,
-            Ctx().prefs.OverlapMelds));
+        SetMeldAreaWidth(FitMeldSpacing(display_.melds, melds.MeldCount, geometry_.table.width,
+            cardWidth_, Ctx().prefs.OverlapMelds));
     }
     PaintContext pc { sheet_, Ctx().prefs, display_ };
     PaintMelds(meldArea_->Image(), MatBackdrop(meldArea_), Ctx().state, pc);
@@ -726,8 +713,7 @@ void MainWindow::DrawAllMelds(int mode)
     meldArea_->Refresh();
 }
 
-void MainWindow::ResetTableForRound()
-{
+void MainWindow::ResetTableForRound() {
     display_.ResetForRound(Ctx().prefs.OverlapMelds);
     SetMeldAreaWidth(0);
     table_->setEnabled(false);
@@ -736,14 +722,14 @@ void MainWindow::ResetTableForRound()
     Ctx().state.PlayerHand.ClearSelection();
 }
 
-void MainWindow::ShowTip(const QString& text, int x, int y)
-{
+void MainWindow::ShowTip(const QString& text, int x, int y) {
     QFont font = scoresheet_->font();
     font.setBold(false);
     const QFontMetrics metrics(font);
     const QSize size = metrics.size(0, text) + QSize(4, 4);
     const QPoint centre = meldArea_->mapTo(client_, QPoint(x, y));
-    tip_->Place(AreaRect { centre.x() - size.width() / 2, centre.y() - 1 - size.height(), size.width(), size.height() });
+    tip_->Place(AreaRect { centre.x() - size.width() / 2, centre.y() - 1 - size.height(),
+        size.width(), size.height() });
     tip_->Image().fill(ToQColor(Ctx().prefs.DialogBackColor));
     QPainter p(&tip_->Image());
     p.setFont(font);
@@ -757,8 +743,7 @@ void MainWindow::ShowTip(const QString& text, int x, int y)
 
 // ---- the table view the engine calls -----------------------------------------------------------
 
-void MainWindow::ClearTable()
-{
+void MainWindow::ClearTable() {
     ResetTableForRound();
     for (AreaWidget* area : { opponentArea_, playerArea_, meldArea_, discardArea_ }) {
         PaintArea(area);
@@ -766,8 +751,7 @@ void MainWindow::ClearTable()
     }
 }
 
-void MainWindow::ShowTableForCut()
-{
+void MainWindow::ShowTableForCut() {
     if (table_->isHidden()) {
         PaintMat();
         table_->show();
@@ -775,52 +759,50 @@ void MainWindow::ShowTableForCut()
     }
 }
 
-void MainWindow::LayoutHands(int cards)
-{
+void MainWindow::LayoutHands(int cards) {
     display_.playerHand = quorvane::LayoutPlayerHand(playerArea_->width(), cards, cardWidth_);
     display_.opponentHand.fit = FitRow(opponentArea_->width(), cards, cardWidth_);
     display_.opponentHand.slots = cards;
-    display_.opponentHand.offset = RowOffset(opponentArea_->width(), cards, display_.opponentHand.fit.step, cardWidth_ - 1);
+    display_.opponentHand.offset
+        = RowOffset(opponentArea_->width(), cards, display_.opponentHand.fit.step, cardWidth_ - 1);
 }
 
-void MainWindow::DrawDeck() { DrawStock(false); }
+void MainWindow::DrawDeck() {
+    DrawStock(false);
+}
 
-void MainWindow::MoveDeckToCentre(bool)
-{
+void MainWindow::MoveDeckToCentre(bool) {
     deckCentred_ = true;
     deckBox_->Place(DeckBoxCentredOnTable(geometry_.table, cardWidth_));
     DrawStock(false);
 }
 
-void MainWindow::MoveDeckToStand(bool)
-{
+void MainWindow::MoveDeckToStand(bool) {
     deckCentred_ = false;
     deckBox_->Place(geometry_.deckBox);
     DrawStock(false);
 }
 
-void MainWindow::HideDeck() { ClearStock(); }
+void MainWindow::HideDeck() {
+    ClearStock();
+}
 
-void MainWindow::AnimateDeal(SideCode side, int)
-{
+void MainWindow::AnimateDeal(SideCode side, int) {
     RedrawHand(side);
     DrawStock(false);
 }
 
-void MainWindow::AnimateTurnUp(bool)
-{
+void MainWindow::AnimateTurnUp(bool) {
     DrawDiscardPile();
     DrawStock(false);
 }
 
-void MainWindow::ShowStartButton(bool waiting)
-{
+void MainWindow::ShowStartButton(bool waiting) {
     display_.WaitingForStart = waiting;
     PaintStatusBar();
 }
 
-void MainWindow::RedrawHand(SideCode side)
-{
+void MainWindow::RedrawHand(SideCode side) {
     if (side == SideCode::Player) {
         LayoutPlayerHand();
         DrawPlayerHand();
@@ -830,10 +812,11 @@ void MainWindow::RedrawHand(SideCode side)
     }
 }
 
-void MainWindow::RedrawHandCard(int) { DrawPlayerHand(); }
+void MainWindow::RedrawHandCard(int) {
+    DrawPlayerHand();
+}
 
-void MainWindow::RevealOpponentHand()
-{
+void MainWindow::RevealOpponentHand() {
     const bool faceUp = display_.OpponentFaceUp;
     display_.OpponentFaceUp = true;
     LayoutOpponentHand();
@@ -841,58 +824,54 @@ void MainWindow::RevealOpponentHand()
     display_.OpponentFaceUp = faceUp;
 }
 
-void MainWindow::AnimateStockToHand(int)
-{
+void MainWindow::AnimateStockToHand(int) {
     DrawStock(false);
     RedrawHand(SideCode::Player);
     PaintStatusBar();
 }
 
-void MainWindow::AnimateDiscardsToHand(int)
-{
+void MainWindow::AnimateDiscardsToHand(int) {
     DrawDiscardPile();
     RedrawHand(SideCode::Player);
 }
 
-void MainWindow::AnimateStockToDiscard()
-{
+void MainWindow::AnimateStockToDiscard() {
     DrawStock(false);
     DrawDiscardPile();
 }
 
-void MainWindow::AnimateHandToDiscard(int)
-{
+void MainWindow::AnimateHandToDiscard(int) {
     RedrawHand(SideCode::Player);
     DrawDiscardPile();
 }
 
-void MainWindow::DrawMeld(int meld) { QuickMeldUpdate(meld); }
+void MainWindow::DrawMeld(int meld) {
+    QuickMeldUpdate(meld);
+}
 
-void MainWindow::LayoutMelds(bool inColour)
-{
+void MainWindow::LayoutMelds(bool inColour) {
     display_.MeldsInColour = inColour;
     DrawAllMelds(1);
     display_.MeldsInColour = false;
 }
 
-void MainWindow::ClearScoreSheet() { PaintScoresheet(); }
+void MainWindow::ClearScoreSheet() {
+    PaintScoresheet();
+}
 
-void MainWindow::ClearScoreColumns()
-{
+void MainWindow::ClearScoreColumns() {
     scoreRounds_.clear();
     runningScore_ = {};
     PaintScoresheet();
 }
 
-void MainWindow::RefreshScores()
-{
+void MainWindow::RefreshScores() {
     runningScore_ = { Ctx().state.RoundScore.player, Ctx().state.RoundScore.opponent };
     PaintScoresheet();
     PaintStatusBar();
 }
 
-void MainWindow::WriteScoreLine(SideCode side, int kind, int value)
-{
+void MainWindow::WriteScoreLine(SideCode side, int kind, int value) {
     // Kind 4 is the round in play; 7 and 6 close a round (6 the one that ended the game).
     if (kind == 4) {
         (side == SideCode::Player ? runningScore_.first : runningScore_.second) = value;
@@ -904,8 +883,7 @@ void MainWindow::WriteScoreLine(SideCode side, int kind, int value)
     PaintScoresheet();
 }
 
-void MainWindow::PaintScoresheet()
-{
+void MainWindow::PaintScoresheet() {
     PaintPanel(scoresheet_, true);
     QImage& image = scoresheet_->Image();
     if (image.isNull() || image.width() < 20)
@@ -945,64 +923,66 @@ void MainWindow::PaintScoresheet()
     scoresheet_->Refresh();
 }
 void MainWindow::SetScoreColumn(SideCode, ScoreColumnState) { }
-void MainWindow::RefreshHeldValue() { PaintStatusBar(); }
+void MainWindow::RefreshHeldValue() {
+    PaintStatusBar();
+}
 
-void MainWindow::ShowStatusText(const std::string& text)
-{
+void MainWindow::ShowStatusText(const std::string& text) {
     statusText_ = QString::fromStdString(text);
     statusIsError_ = false;
     PaintStatusBar();
 }
 
-void MainWindow::ShowStartPrompt(const std::string& text) { ShowStatusText(text); }
+void MainWindow::ShowStartPrompt(const std::string& text) {
+    ShowStatusText(text);
+}
 
-void MainWindow::ShowRefusalText(const std::string& text)
-{
+void MainWindow::ShowRefusalText(const std::string& text) {
     statusText_ = QString::fromStdString(text);
     statusIsError_ = true;
     PaintStatusBar();
 }
 
-void MainWindow::EnableArea(TableArea area, bool enabled) { Area(area)->setEnabled(enabled); }
+void MainWindow::EnableArea(TableArea area, bool enabled) {
+    Area(area)->setEnabled(enabled);
+}
 
-void MainWindow::SetBusyPointer(bool busy)
-{
+void MainWindow::SetBusyPointer(bool busy) {
     if (busy)
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
 }
 
-void MainWindow::PointerToNextAction()
-{
+void MainWindow::PointerToNextAction() {
     if (Ctx().state.Phase == TurnPhase::TakeCard)
         PointerToStock();
     else if (Ctx().state.PlayerHand.CardCount > 0)
         PointerToHandCard(Ctx().state.PlayerHand.SlotCount);
 }
 
-void MainWindow::PointerToStatusStart()
-{
-    QCursor::setPos(statusBar_->mapToGlobal(QPoint(statusBar_->width() / 2, statusBar_->height() / 2)));
+void MainWindow::PointerToStatusStart() {
+    QCursor::setPos(
+        statusBar_->mapToGlobal(QPoint(statusBar_->width() / 2, statusBar_->height() / 2)));
 }
 
-void MainWindow::PointerToDiscardTop() { PointerToDiscard(Ctx().state.DiscardCount); }
+void MainWindow::PointerToDiscardTop() {
+    PointerToDiscard(Ctx().state.DiscardCount);
+}
 
-void MainWindow::PointerToDiscard(int position)
-{
+void MainWindow::PointerToDiscard(int position) {
     if (position < 1)
         return;
-    const int x = (position - 1) * display_.discardStep + std::min(display_.discardStep, cardWidth_ - 1) / 2;
+    const int x = (position - 1) * display_.discardStep
+        + std::min(display_.discardStep, cardWidth_ - 1) / 2;
     QCursor::setPos(discardArea_->mapToGlobal(QPoint(x, discardArea_->height() / 2)));
 }
 
-void MainWindow::PointerToStock()
-{
+void MainWindow::PointerToStock() {
     QCursor::setPos(deckBox_->mapToGlobal(QPoint(deckBox_->width() / 2, deckBox_->height() / 2)));
 }
 
-void MainWindow::PointerToHandCard(int slot)
-{
+void MainWindow::PointerToHandCard(int slot) {
     if (slot < 1)
         return;
     const HandLayout& layout = display_.playerHand;
@@ -1013,50 +993,45 @@ void MainWindow::PointerToHandCard(int slot)
 // The menu bar comes with the commands; there is no swap item to enable yet.
 void MainWindow::EnableSwapCards(bool) { }
 
-void MainWindow::HighlightDiscard(int position, bool on)
-{
+void MainWindow::HighlightDiscard(int position, bool on) {
     if (position < 1 || position > MaxDeck)
         return;
     display_.DiscardMarks[static_cast<std::size_t>(position)] = on;
     DrawDiscardPile();
 }
 
-void MainWindow::BlinkStock()
-{
+void MainWindow::BlinkStock() {
     DrawStock(true);
     Delay(Ctx(), 150);
     DrawStock(false);
 }
 
-void MainWindow::HighlightStock() { DrawStock(true); }
+void MainWindow::HighlightStock() {
+    DrawStock(true);
+}
 
-void MainWindow::AnimateStockToOpponent(int)
-{
+void MainWindow::AnimateStockToOpponent(int) {
     DrawStock(false);
     RedrawHand(SideCode::Opponent);
 }
 
-void MainWindow::AnimateDiscardsToOpponent(int)
-{
+void MainWindow::AnimateDiscardsToOpponent(int) {
     DrawDiscardPile();
     RedrawHand(SideCode::Opponent);
 }
 
-void MainWindow::AnimateOpponentCardToMeld(int, int meld)
-{
+void MainWindow::AnimateOpponentCardToMeld(int, int meld) {
     RedrawHand(SideCode::Opponent);
     if (meld >= 1 && meld <= Ctx().state.Melds.MeldCount)
         QuickMeldUpdate(meld);
 }
 
-void MainWindow::AnimateOpponentDiscard(int)
-{
+void MainWindow::AnimateOpponentDiscard(int) {
     RedrawHand(SideCode::Opponent);
     DrawDiscardPile();
 }
 
-void MainWindow::HighlightMeld(int meld)
-{
+void MainWindow::HighlightMeld(int meld) {
     if (meld < 1 || meld > Ctx().state.Melds.MeldCount)
         return;
     // The engine forgets the card right after this; the meld keeps showing it lit.
@@ -1064,8 +1039,7 @@ void MainWindow::HighlightMeld(int meld)
     DrawAllMelds(2);
 }
 
-void MainWindow::ShowFloat(const QImage& picture, QPoint at)
-{
+void MainWindow::ShowFloat(const QImage& picture, QPoint at) {
     floatCard_->Place(AreaRect { at.x(), at.y(), picture.width(), picture.height() });
     floatCard_->Image() = picture;
     floatCard_->show();
@@ -1073,20 +1047,20 @@ void MainWindow::ShowFloat(const QImage& picture, QPoint at)
     floatCard_->Refresh();
 }
 
-void MainWindow::FloatFromStock(bool faceUp)
-{
+void MainWindow::FloatFromStock(bool faceUp) {
     const int dw = cardWidth_ - 1;
     const int h = CardHeightFor(cardWidth_);
     QImage card(dw, h, QImage::Format_RGB32);
-    const QPoint origin = faceUp && !Ctx().state.StockEmpty() ? FaceOrigin(sheet_, Ctx().state.StockTop())
-                                                             : BackOrigin(sheet_, Ctx().prefs.CardPicture);
-    DrawCard(card, 0, 0, dw, h, sheet_, origin.x(), origin.y(), CardMode::Plain, CardColoursFrom(Ctx().prefs), false);
+    const QPoint origin = faceUp && !Ctx().state.StockEmpty()
+        ? FaceOrigin(sheet_, Ctx().state.StockTop())
+        : BackOrigin(sheet_, Ctx().prefs.CardPicture);
+    DrawCard(card, 0, 0, dw, h, sheet_, origin.x(), origin.y(), CardMode::Plain,
+        CardColoursFrom(Ctx().prefs), false);
     floatGrab_ = QPoint(dw / 2, h / 2);
     ShowFloat(card, deckBox_->pos());
 }
 
-void MainWindow::FloatFromDiscards(int position)
-{
+void MainWindow::FloatFromDiscards(int position) {
     const int n = Ctx().state.DiscardCount;
     if (position < 1 || position > n)
         return;
@@ -1097,15 +1071,14 @@ void MainWindow::FloatFromDiscards(int position)
     cards.fill(ToQColor(Ctx().prefs.MatColor));
     for (int i = position; i <= n; ++i) {
         const QPoint origin = FaceOrigin(sheet_, Ctx().state.DiscardAt(i));
-        DrawCard(cards, (i - position) * step, 0, i == n ? dw : std::min(step, dw), h, sheet_, origin.x(), origin.y(),
-            CardMode::Plain, CardColoursFrom(Ctx().prefs), false);
+        DrawCard(cards, (i - position) * step, 0, i == n ? dw : std::min(step, dw), h, sheet_,
+            origin.x(), origin.y(), CardMode::Plain, CardColoursFrom(Ctx().prefs), false);
     }
     floatGrab_ = QPoint(std::min(step, dw) / 2, h / 2);
     ShowFloat(cards, discardArea_->pos() + QPoint((position - 1) * step, 0));
 }
 
-void MainWindow::FloatFromHand(int slot)
-{
+void MainWindow::FloatFromHand(int slot) {
     const Hand& hand = Ctx().state.PlayerHand;
     if (!hand.HasCard(slot))
         return;
@@ -1113,7 +1086,8 @@ void MainWindow::FloatFromHand(int slot)
     const int h = CardHeightFor(cardWidth_);
     QImage card(dw, h, QImage::Format_RGB32);
     const QPoint origin = FaceOrigin(sheet_, hand[slot]);
-    DrawCard(card, 0, 0, dw, h, sheet_, origin.x(), origin.y(), CardMode::Plain, CardColoursFrom(Ctx().prefs), false);
+    DrawCard(card, 0, 0, dw, h, sheet_, origin.x(), origin.y(), CardMode::Plain,
+        CardColoursFrom(Ctx().prefs), false);
     display_.LiftedSlot = slot;
     DrawPlayerHand();
     const HandLayout& layout = display_.playerHand;
@@ -1121,14 +1095,12 @@ void MainWindow::FloatFromHand(int slot)
     ShowFloat(card, playerArea_->pos() + QPoint(layout.offset + (slot - 1) * layout.fit.step, 0));
 }
 
-void MainWindow::DragFloat(int windowX, int windowY)
-{
+void MainWindow::DragFloat(int windowX, int windowY) {
     if (floatCard_->isVisible())
         floatCard_->move(windowX - floatGrab_.x(), windowY - floatGrab_.y());
 }
 
-void MainWindow::EndFloat()
-{
+void MainWindow::EndFloat() {
     floatCard_->hide();
     if (display_.LiftedSlot != 0) {
         display_.LiftedSlot = 0;
@@ -1136,8 +1108,7 @@ void MainWindow::EndFloat()
     }
 }
 
-void MainWindow::SetPointer(int code)
-{
+void MainWindow::SetPointer(int code) {
     switch (static_cast<PointerCode>(code)) {
     case PointerCode::Busy:
         setCursor(Qt::WaitCursor);
@@ -1163,12 +1134,15 @@ void MainWindow::SetPointer(int code)
     }
 }
 
-void MainWindow::ShowTip(const std::string& text, int x, int y) { ShowTip(QString::fromStdString(text), x, y); }
+void MainWindow::ShowTip(const std::string& text, int x, int y) {
+    ShowTip(QString::fromStdString(text), x, y);
+}
 
-void MainWindow::HideTip() { tip_->hide(); }
+void MainWindow::HideTip() {
+    tip_->hide();
+}
 
-bool MainWindow::ShowPopupMenu(CardCode discardCard)
-{
+bool MainWindow::ShowPopupMenu(CardCode discardCard) {
     // The rest of the pop-up menu's items come with the menus; the discard item is the table's.
     if (discardCard == 0)
         return false;
@@ -1177,13 +1151,13 @@ bool MainWindow::ShowPopupMenu(CardCode discardCard)
     return menu.exec(QCursor::pos()) == discard;
 }
 
-void MainWindow::SetInteraction(TableInteraction* interaction)
-{
+void MainWindow::SetInteraction(TableInteraction* interaction) {
     interaction_ = interaction;
-    const std::pair<AreaWidget*, std::optional<TableArea>> areas[] = {
-        { opponentArea_, TableArea::OpponentArea }, { table_, TableArea::Table },
-        { discardArea_, TableArea::DiscardArea }, { meldArea_, TableArea::MeldArea },
-        { deckBox_, TableArea::DeckBox }, { playerArea_, TableArea::PlayerArea }, { client_, std::nullopt } };
+    const std::pair<AreaWidget*, std::optional<TableArea>> areas[]
+        = { { opponentArea_, TableArea::OpponentArea }, { table_, TableArea::Table },
+              { discardArea_, TableArea::DiscardArea }, { meldArea_, TableArea::MeldArea },
+              { deckBox_, TableArea::DeckBox }, { playerArea_, TableArea::PlayerArea },
+              { client_, std::nullopt } };
     for (const auto& [widget, which] : areas) {
         AreaWidget* area = widget;
         widget->setMouseTracking(true);
@@ -1193,8 +1167,8 @@ void MainWindow::SetInteraction(TableInteraction* interaction)
     }
 }
 
-void MainWindow::Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWidget::MouseKind kind, QMouseEvent* event)
-{
+void MainWindow::Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWidget::MouseKind kind,
+    QMouseEvent* event) {
     if (!interaction_)
         return;
     const QPoint inClient = area->mapTo(client_, event->position().toPoint());
@@ -1208,9 +1182,12 @@ void MainWindow::Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWid
     // pointer really is.
     if (kind != AreaWidget::MouseKind::Press && kind != AreaWidget::MouseKind::DoubleClick) {
         at.area.reset();
-        for (auto [widget, id] : { std::pair { deckBox_, TableArea::DeckBox }, std::pair { discardArea_, TableArea::DiscardArea },
-                 std::pair { meldArea_, TableArea::MeldArea }, std::pair { table_, TableArea::Table },
-                 std::pair { opponentArea_, TableArea::OpponentArea }, std::pair { playerArea_, TableArea::PlayerArea } }) {
+        for (auto [widget, id] : { std::pair { deckBox_, TableArea::DeckBox },
+                 std::pair { discardArea_, TableArea::DiscardArea },
+                 std::pair { meldArea_, TableArea::MeldArea },
+                 std::pair { table_, TableArea::Table },
+                 std::pair { opponentArea_, TableArea::OpponentArea },
+                 std::pair { playerArea_, TableArea::PlayerArea } }) {
             if (widget->isVisible() && widget->geometry().contains(inClient)) {
                 at.area = id;
                 at.x = inClient.x() - widget->x();
@@ -1220,13 +1197,15 @@ void MainWindow::Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWid
         }
     }
     const bool alt = event->modifiers() & Qt::AltModifier;
-    const MouseButton button = event->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
+    const MouseButton button
+        = event->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
     switch (kind) {
     case AreaWidget::MouseKind::Press:
         interaction_->Press(at, button, alt);
         break;
     case AreaWidget::MouseKind::Move:
-        interaction_->Move(at, event->buttons() & Qt::LeftButton, event->buttons() & Qt::RightButton, alt);
+        interaction_->Move(
+            at, event->buttons() & Qt::LeftButton, event->buttons() & Qt::RightButton, alt);
         break;
     case AreaWidget::MouseKind::Release:
         interaction_->Release(at, button, alt);

@@ -2,13 +2,6 @@
 // game state through the table view the engine calls.
 #pragma once
 
-#include <QMainWindow>
-#include <QString>
-#include <functional>
-#include <optional>
-#include <utility>
-#include <vector>
-
 #include "game/GameContext.h"
 #include "table/CardPainter.h"
 #include "table/CardSheet.h"
@@ -16,6 +9,13 @@
 #include "table/TableLayout.h"
 #include "table/TableView.h"
 #include "ui/AreaWidget.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace quorvane {
 
@@ -146,7 +146,8 @@ protected:
 private:
     void HandleWindowResize(Qt::WindowStates state);
     void PlaceWindow(const AreaRect& outer);
-    void Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWidget::MouseKind kind, QMouseEvent* event);
+    void Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWidget::MouseKind kind,
+        QMouseEvent* event);
     void ShowFloat(const QImage& picture, QPoint at);
     void ScaleFonts(int newClass);
     QString CardSheetFile(int cardWidth) const;
@@ -160,7 +161,7 @@ private:
     void PaintStatusBar();
     void PaintPanel(AreaWidget* panel, bool raised);
     void PaintScoresheet();
-    void PaintArea(AreaWidget* area);   // its background only
+    void PaintArea(AreaWidget* area); // its background only
     int MeldAreaHeight() const { return geometry_.meldArea.height; }
     void SetMeldAreaWidth(int width);
 

@@ -4,8 +4,7 @@
 
 namespace quorvane {
 
-MessageLayout LayoutMessage(const MessageLayoutInput& in)
-{
+MessageLayout LayoutMessage(const MessageLayoutInput& in) {
     MessageLayout out;
     const int boxWidth = in.textWidth + 4;
     const int boxHeight = in.textHeight + 4;
@@ -14,7 +13,8 @@ MessageLayout LayoutMessage(const MessageLayoutInput& in)
     const int buttonTop = boxHeight + 48;
     int rightmost = 0;
     for (std::size_t i = 0; i < 4; ++i) {
-        out.buttons[i] = { MessageButtonLefts[i], buttonTop, MessageButtonWidth, MessageButtonHeight };
+        out.buttons[i]
+            = { MessageButtonLefts[i], buttonTop, MessageButtonWidth, MessageButtonHeight };
         if (in.visible[i])
             rightmost = MessageButtonLefts[i] + MessageButtonWidth;
     }
@@ -32,8 +32,8 @@ MessageLayout LayoutMessage(const MessageLayoutInput& in)
     }
     out.icon = { 18, out.text.top + (boxHeight - 32) / 2, 32, 32 };
     const int height = 110 + boxHeight;
-    out.window = { in.mainLeft + (in.mainWidth - width) / 2, in.mainTop + 10 + (in.mainHeight - height) / 2,
-        width, height };
+    out.window = { in.mainLeft + (in.mainWidth - width) / 2,
+        in.mainTop + 10 + (in.mainHeight - height) / 2, width, height };
     return out;
 }
 

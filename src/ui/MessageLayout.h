@@ -6,11 +6,11 @@
 namespace quorvane {
 
 struct MessageLayoutInput {
-    int textWidth = 0;    // the widest line, in the window's font
-    int textHeight = 0;   // all lines
-    int kind = 1;         // above 0 the text stands right of the icon
-    std::array<bool, 4> visible {};   // which buttons have a caption
-    int mainLeft = 0;     // the Main window's rectangle, to centre on
+    int textWidth = 0; // the widest line, in the window's font
+    int textHeight = 0; // all lines
+    int kind = 1; // above 0 the text stands right of the icon
+    std::array<bool, 4> visible {}; // which buttons have a caption
+    int mainLeft = 0; // the Main window's rectangle, to centre on
     int mainTop = 0;
     int mainWidth = 640;
     int mainHeight = 480;
@@ -25,10 +25,10 @@ struct MessageRect {
 };
 
 struct MessageLayout {
-    MessageRect window;   // position on the screen and client size
-    MessageRect text;     // the text box
+    MessageRect window; // position on the screen and client size
+    MessageRect text; // the text box
     MessageRect icon;
-    std::array<MessageRect, 4> buttons;   // hidden buttons keep their places
+    std::array<MessageRect, 4> buttons; // hidden buttons keep their places
 };
 
 inline constexpr int MessageButtonWidth = 67;

@@ -17,6 +17,7 @@ void PlaySimpleTurns(GameContext& ctx, int turns);
 
 // Writes table-WxH-size.png into the folder for each preset and card size the presets allow on a
 // 1280 x 1024 screen. Returns the number of pictures written, or -1 when one could not be written.
-int WriteSnapshots(MainWindow& window, GameContext& ctx, const QString& folder, std::uint64_t seed, int turns);
+int WriteSnapshots(
+    MainWindow& window, GameContext& ctx, const QString& folder, std::uint64_t seed, int turns);
 
 } // namespace quorvane

@@ -1,30 +1,29 @@
 #include "ui/WindowSettingsEffects.h"
 
+#include "ui/MainWindow.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <cmath>
 
-#include "ui/MainWindow.h"
-
 namespace quorvane {
 
-long WindowSettingsEffects::DisplayColours()
-{
+long WindowSettingsEffects::DisplayColours() {
     const QScreen* screen = QApplication::primaryScreen();
     const int depth = screen ? screen->depth() : 24;
     return depth >= 31 ? 1L << 30 : 1L << depth;
 }
 
-int WindowSettingsEffects::UsableScreenWidth() { return window_.Screen().usableWidth; }
+int WindowSettingsEffects::UsableScreenWidth() {
+    return window_.Screen().usableWidth;
+}
 
-void WindowSettingsEffects::PrepareCustomSize(int width, int height)
-{
+void WindowSettingsEffects::PrepareCustomSize(int width, int height) {
     window_.Ctx().prefs.CustomWidth = width;
     window_.Ctx().prefs.CustomHeight = height;
 }
 
-void WindowSettingsEffects::ApplyWindowPreset(int preset)
-{
+void WindowSettingsEffects::ApplyWindowPreset(int preset) {
     const auto& p = window_.Ctx().prefs;
     if (preset == -1 && window_.isVisible()) {
         window_.ApplyWindowPreset(WindowPreset::Maximized);
@@ -33,16 +32,16 @@ void WindowSettingsEffects::ApplyWindowPreset(int preset)
     window_.ApplySavedWindowSize(preset, p.CustomHeight, p.CustomWidth);
 }
 
-void WindowSettingsEffects::ApplyMaximizedLayout()
-{
+void WindowSettingsEffects::ApplyMaximizedLayout() {
     if (window_.isVisible())
         window_.ApplyWindowPreset(WindowPreset::Maximized);
 }
 
-void WindowSettingsEffects::LoadCustomBack(const std::string& path) { window_.LoadCustomBack(path); }
+void WindowSettingsEffects::LoadCustomBack(const std::string& path) {
+    window_.LoadCustomBack(path);
+}
 
-int WindowSettingsEffects::FitCardSize(int resizeMode, int size)
-{
+int WindowSettingsEffects::FitCardSize(int resizeMode, int size) {
     const auto current = CardSizeForIndex(size);
     const int height = window_.isVisible() ? window_.frameGeometry().height() : window_.height();
     const int width = quorvane::FitCardSize(static_cast<CardResize>(resizeMode), height,
@@ -51,10 +50,16 @@ int WindowSettingsEffects::FitCardSize(int resizeMode, int size)
     return chosen ? chosen->index : size;
 }
 
-void WindowSettingsEffects::SetCardSize(int size) { window_.SetCardSizeChoice(size, window_.isVisible()); }
+void WindowSettingsEffects::SetCardSize(int size) {
+    window_.SetCardSizeChoice(size, window_.isVisible());
+}
 
-void WindowSettingsEffects::PrepareMeldTint(Colour tint) { window_.PrepareMeldTint(tint); }
+void WindowSettingsEffects::PrepareMeldTint(Colour tint) {
+    window_.PrepareMeldTint(tint);
+}
 
-void WindowSettingsEffects::RecolourTable() { window_.ApplyColours(); }
+void WindowSettingsEffects::RecolourTable() {
+    window_.ApplyColours();
+}
 
 } // namespace quorvane

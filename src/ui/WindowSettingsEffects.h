@@ -11,7 +11,9 @@ class MainWindow;
 
 class WindowSettingsEffects : public SettingsEffects {
 public:
-    WindowSettingsEffects(MainWindow& window, SettingsEffects& rest) : window_(window), rest_(rest) { }
+    WindowSettingsEffects(MainWindow& window, SettingsEffects& rest)
+        : window_(window)
+        , rest_(rest) { }
 
     long DisplayColours() override;
     int UsableScreenWidth() override;

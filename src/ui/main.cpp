@@ -1,14 +1,5 @@
 // The game's entry point: the Main window on a dealt table, or pictures of the table at every
 // window preset and card size for review.
-#include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QTimer>
-#include <cstring>
-#include <iostream>
-#include <optional>
-#include <string>
-
 #include "game/GameContext.h"
 #include "game/RoundFlow.h"
 #include "game/TableInteraction.h"
@@ -17,6 +8,15 @@
 #include "ui/DialogWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/Snapshots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
 
 using namespace quorvane;
 
@@ -29,20 +29,20 @@ struct Options {
     int turns = 6;
 };
 
-void Usage()
-{
-    std::cout << "Usage: quorvane [--seed N] [--data DIR] [--snapshot DIR [--turns N]] [--version]\n"
-                 "  --seed N        deal a reproducible game\n"
-                 "  --data DIR      the program folder with Cards/, CardBack/, Effects/ ...\n"
-                 "  --snapshot DIR  write PNG pictures of a dealt table at every window preset\n"
-                 "                  and card size into DIR, then exit\n"
-                 "  --turns N       turns played before each picture (default 6)\n";
+void Usage() {
+    std::cout
+        << "Usage: quorvane [--seed N] [--data DIR] [--snapshot DIR [--turns N]] [--version]\n"
+           "  --seed N        deal a reproducible game\n"
+           "  --data DIR      the program folder with Cards/, CardBack/, Effects/ ...\n"
+           "  --snapshot DIR  write PNG pictures of a dealt table at every window preset\n"
+           "                  and card size into DIR, then exit\n"
+           "  --turns N       turns played before each picture (default 6)\n";
 }
 
 // The program folder: share/quorvane beside an installed program, else the source tree's data.
-QString FindProgramFolder()
-{
-    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath("../share/quorvane");
+QString FindProgramFolder() {
+    const QString installed
+        = QDir(QCoreApplication::applicationDirPath()).filePath("../share/quorvane");
     if (QFileInfo(installed).isDir())
         return QDir(installed).absolutePath();
     return QStringLiteral(QUORVANE_SOURCE_DATA_DIR);
@@ -51,16 +51,14 @@ QString FindProgramFolder()
 // The dialogs of a picture run answer themselves with their default button.
 class AnsweringDialogs : public Dialogs {
 public:
-    int ShowMessage(const MessageRequest& request) override
-    {
+    int ShowMessage(const MessageRequest& request) override {
         std::cerr << request.title << ": " << request.text << "\n";
         return request.defaultButton;
     }
     SideCode RunDealCut() override { return SideCode::Player; }
 };
 
-int StartUp(MainWindow& window, GameContext& ctx)
-{
+int StartUp(MainWindow& window, GameContext& ctx) {
     window.InitialWindowSize();
     window.LoadWindowEffect();
     window.LoadMatEffect();
@@ -68,25 +66,26 @@ int StartUp(MainWindow& window, GameContext& ctx)
     const int presetWidth = p.Resolution > 0 ? p.Resolution : 640;
     const int index = StartupCardIndex(p.CardSize, presetWidth, false);
     if (!window.SetCardSizeChoice(index, false))
-        return 1;   // without card pictures there is no game
+        return 1; // without card pictures there is no game
     window.ApplySavedWindowSize(p.Resolution, p.CustomHeight, p.CustomWidth);
     return 0;
 }
 
-int Snapshots(MainWindow& window, GameContext& ctx, const Options& options)
-{
+int Snapshots(MainWindow& window, GameContext& ctx, const Options& options) {
     window.SetScreen({ 1280, 1024, 0 });
     if (StartUp(window, ctx) != 0)
         return 1;
     window.show();
     window.SetLayoutSuppressed(false);
-    return WriteSnapshots(window, ctx, options.snapshotDir, options.seed.value_or(1), options.turns) > 0 ? 0 : 1;
+    return WriteSnapshots(window, ctx, options.snapshotDir, options.seed.value_or(1), options.turns)
+            > 0
+        ? 0
+        : 1;
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -98,7 +97,8 @@ int main(int argc, char* argv[])
             Usage();
             return 0;
         }
-        if ((arg == "--seed" || arg == "--snapshot" || arg == "--data" || arg == "--turns") && i + 1 < argc) {
+        if ((arg == "--seed" || arg == "--snapshot" || arg == "--data" || arg == "--turns")
+            && i + 1 < argc) {
             const std::string value = argv[++i];
             if (arg == "--turns") {
                 try {

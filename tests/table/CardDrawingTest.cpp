@@ -1,18 +1,18 @@
 // Card drawing checked by pixels: which cell a card comes from, highlight, inversion, the AND
 // tint, rounded and square corners, aligned tiles and the pictures a user may choose.
-#include <QFile>
-#include <QPainter>
-#include <QSvgGenerator>
-#include <QTemporaryDir>
-#include <QtEndian>
-#include <QtTest>
-
 #include "SheetFixture.h"
 #include "game/GameState.h"
 #include "table/CardPainter.h"
 #include "table/CardSheet.h"
 #include "table/Pictures.h"
 #include "table/TablePainter.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
 
 using namespace quorvane;
 using quorvane::test::CellMark;
@@ -24,33 +24,32 @@ namespace {
 constexpr int W = 72;
 constexpr QRgb Background = 0xFF123456;
 
-QImage Target(int width = 200, int height = 150)
-{
+QImage Target(int width = 200, int height = 150) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Background);
     return image;
 }
 
-CardSheet Sheet(int cardPicture = 1)
-{
+CardSheet Sheet(int cardPicture = 1) {
     CardSheet sheet;
     sheet.Adopt(test::SheetPicture(W), W, cardPicture);
     return sheet;
 }
 
-QRgb At(const QImage& image, QPoint p) { return image.pixel(p) | 0xFF000000; }
+QRgb At(const QImage& image, QPoint p) {
+    return image.pixel(p) | 0xFF000000;
 }
+} // namespace
 
 class CardDrawingTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void heartsComeFromRowTwoAndSpadesFromRowThree()
-    {
+    void heartsComeFromRowTwoAndSpadesFromRowThree() {
         CardSheet sheet = Sheet();
         QCOMPARE(CardCell(NumberFor(3, Hearts) * 10), (SheetCell { 2, 2 }));
-        for (auto [suit, row] : { std::pair { Hearts, 2 }, std::pair { Spades, 3 }, std::pair { Clubs, 0 },
-                 std::pair { Diamonds, 1 } }) {
+        for (auto [suit, row] : { std::pair { Hearts, 2 }, std::pair { Spades, 3 },
+                 std::pair { Clubs, 0 }, std::pair { Diamonds, 1 } }) {
             QImage target = Target();
             const QPoint cell = FaceOrigin(sheet, CodeOf(NumberFor(3, suit), ByOpponent));
             DrawCard(target, 10, 10, 71, 96, sheet, cell.x(), cell.y(), CardMode::Plain, {}, false);
@@ -63,8 +62,7 @@ private Q_SLOTS:
         QCOMPARE(BackCell(8), (SheetCell { 11, 4 }));
     }
 
-    void highlightTintsThePaperAndKeepsBlack()
-    {
+    void highlightTintsThePaperAndKeepsBlack() {
         CardSheet sheet = Sheet();
         QImage target = Target();
         const CardColours colours { qRgb(0, 255, 0), qRgb(255, 255, 128) };
@@ -75,35 +73,37 @@ private Q_SLOTS:
         QCOMPARE(At(target, MarkPoint(W)), qRgb(5 & 0, 5 & 255, 200 & 0));
     }
 
-    void blackHighlightInvertsTheCard()
-    {
+    void blackHighlightInvertsTheCard() {
         CardSheet sheet = Sheet();
         QImage target = Target();
-        DrawCard(target, 0, 0, 71, 96, sheet, 0, 0, CardMode::Highlight, { qRgb(0, 0, 0), 0 }, false);
+        DrawCard(
+            target, 0, 0, 71, 96, sheet, 0, 0, CardMode::Highlight, { qRgb(0, 0, 0), 0 }, false);
         QCOMPARE(At(target, PaperPoint()), qRgb(0, 0, 0));
         QCOMPARE(At(target, PipPoint()), qRgb(255, 255, 255));
         QCOMPARE(At(target, MarkPoint(W)), qRgb(250, 250, 55));
     }
 
-    void opponentTintGoesOverThePaperOnly()
-    {
+    void opponentTintGoesOverThePaperOnly() {
         CardSheet sheet = Sheet();
         QImage target = Target();
-        DrawCard(target, 5, 5, 71, 96, sheet, W, 0, CardMode::OpponentTint, { qRgb(0, 255, 0), qRgb(255, 255, 128) }, false);
+        DrawCard(target, 5, 5, 71, 96, sheet, W, 0, CardMode::OpponentTint,
+            { qRgb(0, 255, 0), qRgb(255, 255, 128) }, false);
         QCOMPARE(At(target, QPoint(5, 5) + PaperPoint()), qRgb(255, 255, 128));
         QCOMPARE(At(target, QPoint(5, 5) + PipPoint()), qRgb(0, 0, 0));
         // Only the card's rectangle was drawn.
         QCOMPARE(At(target, QPoint(5 + 71, 5)), Background);
     }
 
-    void roundedCornersLeaveThreeBackgroundPixelsAndABlackOneInside()
-    {
+    void roundedCornersLeaveThreeBackgroundPixelsAndABlackOneInside() {
         CardSheet sheet = Sheet();
         for (CardMode mode : { CardMode::Plain, CardMode::OpponentTint }) {
             QImage target = Target();
             const int x = 20, y = 10, dw = 71, h = 96;
-            DrawCard(target, x, y, dw, h, sheet, 0, 0, mode, {}, UseRoundedCorners(true, dw, dw, false, false));
-            struct Corner { int cx, cy, sx, sy; };
+            DrawCard(target, x, y, dw, h, sheet, 0, 0, mode, {},
+                UseRoundedCorners(true, dw, dw, false, false));
+            struct Corner {
+                int cx, cy, sx, sy;
+            };
             for (const Corner c : { Corner { x, y, 1, 1 }, Corner { x + dw - 1, y, -1, 1 },
                      Corner { x, y + h - 1, 1, -1 }, Corner { x + dw - 1, y + h - 1, -1, -1 } }) {
                 QCOMPARE(At(target, { c.cx, c.cy }), Background);
@@ -116,22 +116,21 @@ private Q_SLOTS:
         }
     }
 
-    void aPartlyCoveredCardHasSquareCorners()
-    {
+    void aPartlyCoveredCardHasSquareCorners() {
         CardSheet sheet = Sheet();
         QImage target = Target();
         QVERIFY(!UseRoundedCorners(true, 20, 71, false, false));
         QVERIFY(!UseRoundedCorners(true, 71, 71, true, false));
         QVERIFY(!UseRoundedCorners(true, 71, 71, false, true));
-        DrawCard(target, 0, 0, 20, 96, sheet, 0, 0, CardMode::Plain, {}, UseRoundedCorners(true, 20, 71, false, false));
+        DrawCard(target, 0, 0, 20, 96, sheet, 0, 0, CardMode::Plain, {},
+            UseRoundedCorners(true, 20, 71, false, false));
         QCOMPARE(At(target, { 0, 0 }), qRgb(0, 0, 0));
         QCOMPARE(At(target, { 0, 95 }), qRgb(0, 0, 0));
         QCOMPARE(At(target, { 19, 50 }), qRgb(255, 255, 255));
         QCOMPARE(At(target, { 20, 50 }), Background);
     }
 
-    void tilesOfSeparateAreasJoinIntoOnePicture()
-    {
+    void tilesOfSeparateAreasJoinIntoOnePicture() {
         QImage tile(7, 5, QImage::Format_RGB32);
         for (int y = 0; y < 5; ++y)
             for (int x = 0; x < 7; ++x)
@@ -149,8 +148,7 @@ private Q_SLOTS:
         QCOMPARE(At(area, { 4, 4 }), qRgb(0, 128, 0));
     }
 
-    void panelFrames()
-    {
+    void panelFrames() {
         QImage panel(30, 20, QImage::Format_RGB32);
         DrawPanelFrame(panel, true, true, QColor(192, 192, 192), false);
         QCOMPARE(At(panel, { 0, 10 }), qRgb(0, 0, 0));
@@ -164,8 +162,7 @@ private Q_SLOTS:
         QCOMPARE(At(panel, { 29, 5 }), qRgb(0, 0, 0));
     }
 
-    void theSheetLoadsFromAPictureFileAndAMissingOneFails()
-    {
+    void theSheetLoadsFromAPictureFileAndAMissingOneFails() {
         QTemporaryDir dir;
         const QString png = dir.filePath("Regular.png");
         QVERIFY(test::SheetPicture(W).save(png));
@@ -179,18 +176,18 @@ private Q_SLOTS:
         QCOMPARE(At(sheet.Image(), sheet.CellOrigin(BackInUseCell) + MarkPoint(W)), CellMark(3, 4));
     }
 
-    void anSvgSheetIsRenderedAtTheCardsSize()
-    {
+    void anSvgSheetIsRenderedAtTheCardsSize() {
         QTemporaryDir dir;
         const QString path = dir.filePath("Small.svg");
         QSvgGenerator generator;
         generator.setFileName(path);
-        generator.setSize(QSize(13 * 58 * 2, 5 * 77 * 2));   // drawn for a denser screen
+        generator.setSize(QSize(13 * 58 * 2, 5 * 77 * 2)); // drawn for a denser screen
         generator.setViewBox(QRect(0, 0, 13 * 58 * 2, 5 * 77 * 2));
         {
             QPainter p(&generator);
             p.fillRect(QRect(0, 0, 13 * 58 * 2, 5 * 77 * 2), Qt::white);
-            p.fillRect(QRect(2 * 58 * 2, 2 * 77 * 2, 58 * 2, 77 * 2), QColor(200, 0, 0));   // cell (2, 2)
+            p.fillRect(
+                QRect(2 * 58 * 2, 2 * 77 * 2, 58 * 2, 77 * 2), QColor(200, 0, 0)); // cell (2, 2)
         }
         CardSheet sheet;
         QVERIFY(sheet.Load(path, 58, 1));
@@ -198,8 +195,7 @@ private Q_SLOTS:
         QCOMPARE(At(sheet.Image(), { 1 * 58 + 29, 2 * 77 + 38 }), qRgb(255, 255, 255));
     }
 
-    void aCustomBackGetsAnEdgeAndCorners()
-    {
+    void aCustomBackGetsAnEdgeAndCorners() {
         QTemporaryDir dir;
         QImage picture(40, 40, QImage::Format_RGB32);
         picture.fill(QColor(10, 20, 200));
@@ -216,31 +212,64 @@ private Q_SLOTS:
         QVERIFY(!sheet.LoadCustomBack(dir.filePath("none.bmp"), true));
     }
 
-    void aWmfPictureIsReadThroughItsSvgForm()
-    {
+    void aWmfPictureIsReadThroughItsSvgForm() {
         if (!WmfSupported())
             QSKIP("built without libwmf");
         // A placeable metafile: a red rectangle over 100 x 50 units at 96 units per inch.
         QByteArray wmf;
-        auto word = [&wmf](int v) { const quint16 w = qToLittleEndian<quint16>(static_cast<quint16>(v)); wmf.append(reinterpret_cast<const char*>(&w), 2); };
-        auto dword = [&wmf](quint32 v) { const quint32 d = qToLittleEndian<quint32>(v); wmf.append(reinterpret_cast<const char*>(&d), 4); };
+        auto word = [&wmf](int v) {
+            const quint16 w = qToLittleEndian<quint16>(static_cast<quint16>(v));
+            wmf.append(reinterpret_cast<const char*>(&w), 2);
+        };
+        auto dword = [&wmf](quint32 v) {
+            const quint32 d = qToLittleEndian<quint32>(v);
+            wmf.append(reinterpret_cast<const char*>(&d), 4);
+        };
         dword(0x9AC6CDD7);
         word(0);
-        word(0); word(0); word(100); word(50);
+        word(0);
+        word(0);
+        word(100);
+        word(50);
         word(96);
         dword(0);
         quint16 checksum = 0;
         for (int i = 0; i < 20; i += 2)
-            checksum ^= static_cast<quint16>(static_cast<quint8>(wmf[i]) | (static_cast<quint8>(wmf[i + 1]) << 8));
+            checksum ^= static_cast<quint16>(
+                static_cast<quint8>(wmf[i]) | (static_cast<quint8>(wmf[i + 1]) << 8));
         word(checksum);
         const int recordsWords = 5 + 5 + 7 + 4 + 7 + 3;
-        word(1); word(9); word(0x0300); dword(9 + recordsWords); word(1); dword(7); word(0);
-        dword(5); word(0x020B); word(0); word(0);
-        dword(5); word(0x020C); word(50); word(100);
-        dword(7); word(0x02FC); word(0); dword(0x000000FF); word(0);
-        dword(4); word(0x012D); word(0);
-        dword(7); word(0x041B); word(50); word(100); word(0); word(0);
-        dword(3); word(0);
+        word(1);
+        word(9);
+        word(0x0300);
+        dword(9 + recordsWords);
+        word(1);
+        dword(7);
+        word(0);
+        dword(5);
+        word(0x020B);
+        word(0);
+        word(0);
+        dword(5);
+        word(0x020C);
+        word(50);
+        word(100);
+        dword(7);
+        word(0x02FC);
+        word(0);
+        dword(0x000000FF);
+        word(0);
+        dword(4);
+        word(0x012D);
+        word(0);
+        dword(7);
+        word(0x041B);
+        word(50);
+        word(100);
+        word(0);
+        word(0);
+        dword(3);
+        word(0);
         QTemporaryDir dir;
         const QString path = dir.filePath("red.wmf");
         QFile file(path);
@@ -251,11 +280,11 @@ private Q_SLOTS:
         QVERIFY(image.has_value());
         QCOMPARE(image->size(), QSize(100, 50));
         const QColor centre = image->pixelColor(50, 25);
-        QVERIFY2(centre.red() > 200 && centre.green() < 60 && centre.blue() < 60, qPrintable(centre.name()));
+        QVERIFY2(centre.red() > 200 && centre.green() < 60 && centre.blue() < 60,
+            qPrintable(centre.name()));
     }
 
-    void anEmptyStockShowsOnlyItsBackground()
-    {
+    void anEmptyStockShowsOnlyItsBackground() {
         CardSheet sheet = Sheet();
         Preferences prefs;
         TableDisplay display;
@@ -268,7 +297,7 @@ private Q_SLOTS:
         QCOMPARE(At(box, MarkPoint(W)), qRgb(128, 0, 0));
         state.StockNext = 10;
         PaintStock(box, { nullptr, QColor(128, 0, 0), {} }, state, ctx, false);
-        QCOMPARE(At(box, MarkPoint(W)), CellMark(2, 4));   // the first standard back
+        QCOMPARE(At(box, MarkPoint(W)), CellMark(2, 4)); // the first standard back
     }
 };
 

@@ -1,9 +1,10 @@
 // Fanned rows, offsets, stagger, packing and the hit tests of the hands and the discard pile.
-#include <gtest/gtest.h>
-#include <sstream>
+#include "table/HandLayout.h"
 
 #include "support/CardNotation.h"
-#include "table/HandLayout.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
 
 namespace quorvane {
 namespace {
@@ -11,8 +12,7 @@ namespace {
 using test::Card;
 using test::Cards;
 
-Hand HandOf(const std::string& notation)
-{
+Hand HandOf(const std::string& notation) {
     Hand hand;
     std::istringstream words(notation);
     std::string word;
@@ -29,11 +29,13 @@ Hand HandOf(const std::string& notation)
     return hand;
 }
 
-TEST(FitRow, KeepsTheQuarterCardStepWhileTheRowFitsAndNarrowsOtherwise)
-{
-    struct Case { int area, slots, card; RowFit fit; };
+TEST(FitRow, KeepsTheQuarterCardStepWhileTheRowFitsAndNarrowsOtherwise) {
+    struct Case {
+        int area, slots, card;
+        RowFit fit;
+    };
     for (const Case c : {
-             Case { 640, 13, 72, { 18, 4 } },   // 640 > 13 * 18 + 18 * 4
+             Case { 640, 13, 72, { 18, 4 } }, // 640 > 13 * 18 + 18 * 4
              Case { 640, 35, 72, { 14, 6 } },
              Case { 640, 13, 58, { 14, 4 } },
              Case { 640, 13, 90, { 22, 4 } },
@@ -41,22 +43,23 @@ TEST(FitRow, KeepsTheQuarterCardStepWhileTheRowFitsAndNarrowsOtherwise)
              Case { 306, 17, 72, { 12, 6 } },
              Case { 100, 0, 72, { 18, 4 } },
          }) {
-        EXPECT_EQ(FitRow(c.area, c.slots, c.card), c.fit) << c.area << " " << c.slots << " " << c.card;
+        EXPECT_EQ(FitRow(c.area, c.slots, c.card), c.fit)
+            << c.area << " " << c.slots << " " << c.card;
     }
 }
 
-TEST(FitRow, AHugeRowStopsAtTheNarrowestStrip)
-{
+TEST(FitRow, AHugeRowStopsAtTheNarrowestStrip) {
     const RowFit fit = FitRow(60, 70, 72);
     EXPECT_GE(fit.step, 2);
     EXPECT_GE(fit.step * fit.gap, 71);
 }
 
-TEST(HandDisplay, StaggerHeightsAndStepsPerCardSize)
-{
-    struct Case { int width, step, clubs, diamonds, spades; };
-    for (const Case c : { Case { 58, 14, 39, 26, 13 }, Case { 72, 18, 49, 33, 16 }, Case { 90, 22, 61, 41, 20 },
-             Case { 112, 28, 76, 51, 25 } }) {
+TEST(HandDisplay, StaggerHeightsAndStepsPerCardSize) {
+    struct Case {
+        int width, step, clubs, diamonds, spades;
+    };
+    for (const Case c : { Case { 58, 14, 39, 26, 13 }, Case { 72, 18, 49, 33, 16 },
+             Case { 90, 22, 61, 41, 20 }, Case { 112, 28, 76, 51, 25 } }) {
         const int height = c.width == 58 ? 77 : c.width == 72 ? 96 : c.width == 90 ? 120 : 149;
         EXPECT_EQ(InitialRowFit(c.width).step, c.step);
         EXPECT_EQ(StaggerHeight(Clubs, height), c.clubs);
@@ -66,15 +69,13 @@ TEST(HandDisplay, StaggerHeightsAndStepsPerCardSize)
     }
 }
 
-TEST(HandDisplay, ThirteenCardsAreCentred)
-{
+TEST(HandDisplay, ThirteenCardsAreCentred) {
     const HandLayout layout = LayoutPlayerHand(640, 13, 72);
-    EXPECT_EQ(layout.offset, 176);   // 176.5 rounds to the even neighbour
+    EXPECT_EQ(layout.offset, 176); // 176.5 rounds to the even neighbour
     EXPECT_EQ(RowWidth(13, 18, 71), 287);
 }
 
-TEST(HandDisplay, FaceDownCardsArePackedPastEmptySlots)
-{
+TEST(HandDisplay, FaceDownCardsArePackedPastEmptySlots) {
     const Hand hand = HandOf("2C 3C -- -- 4C 5C");
     const HandLayout layout = LayoutOpponentHand(482, hand, false, 72);
     EXPECT_EQ(layout.offset, RowOffset(482, 6, 18, 71));
@@ -84,8 +85,7 @@ TEST(HandDisplay, FaceDownCardsArePackedPastEmptySlots)
     EXPECT_EQ(PackedSlotX(layout, hand, 6), layout.offset + 54);
 }
 
-TEST(HandSlotAt, FindsTheCardUnderThePointerOrNone)
-{
+TEST(HandSlotAt, FindsTheCardUnderThePointerOrNone) {
     const Hand hand = HandOf("AH 2H 3H");
     HandLayout layout { { 18, 4 }, 100, 3 };
     EXPECT_EQ(HandSlotAt(99, 10, HitMode::Card, layout, hand, false, 72), 0);
@@ -96,18 +96,16 @@ TEST(HandSlotAt, FindsTheCardUnderThePointerOrNone)
     EXPECT_EQ(HandSlotAt(100 + 36 + 72, 10, HitMode::Card, layout, hand, false, 72), 0);
 }
 
-TEST(HandSlotAt, AClickOnTheGroupGapFindsTheCardFewerThanGapSlotsAway)
-{
+TEST(HandSlotAt, AClickOnTheGroupGapFindsTheCardFewerThanGapSlotsAway) {
     const Hand hand = HandOf("AH -- -- -- -- 5H");
     HandLayout layout { { 18, 4 }, 0, 6 };
-    EXPECT_EQ(HandSlotAt(1 * 18 + 5, 10, HitMode::Card, layout, hand, false, 72), 1);   // slot 2
-    EXPECT_EQ(HandSlotAt(3 * 18 + 5, 10, HitMode::Card, layout, hand, false, 72), 1);   // slot 4
-    EXPECT_EQ(HandSlotAt(4 * 18 + 5, 10, HitMode::Card, layout, hand, false, 72), 0);   // slot 5
+    EXPECT_EQ(HandSlotAt(1 * 18 + 5, 10, HitMode::Card, layout, hand, false, 72), 1); // slot 2
+    EXPECT_EQ(HandSlotAt(3 * 18 + 5, 10, HitMode::Card, layout, hand, false, 72), 1); // slot 4
+    EXPECT_EQ(HandSlotAt(4 * 18 + 5, 10, HitMode::Card, layout, hand, false, 72), 0); // slot 5
     EXPECT_EQ(HandSlotAt(5 * 18 + 5, 10, HitMode::Card, layout, hand, false, 72), 6);
 }
 
-TEST(HandSlotAt, StaggeredClubsLetTheCardToTheLeftBeTaken)
-{
+TEST(HandSlotAt, StaggeredClubsLetTheCardToTheLeftBeTaken) {
     // A Clubs card's top is 49 pixels down; above it the Hearts card on its left shows.
     const Hand hand = HandOf("KH 2C 3C");
     HandLayout layout { { 18, 4 }, 0, 3 };
@@ -126,13 +124,12 @@ TEST(HandSlotAt, StaggeredClubsLetTheCardToTheLeftBeTaken)
     EXPECT_EQ(HandSlotAt(4 * 18 + 2, 30, HitMode::Card, wide, spread, true, 72), 0);
 }
 
-TEST(DiscardPile, HitTestAndRefit)
-{
+TEST(DiscardPile, HitTestAndRefit) {
     EXPECT_EQ(DiscardAt(0, 5, 18), 1);
     EXPECT_EQ(DiscardAt(35, 5, 18), 2);
     EXPECT_EQ(DiscardAt(400, 5, 18), 5);
     EXPECT_EQ(DiscardAt(10, 0, 18), 0);
-    EXPECT_EQ(RefitDiscardStep(30, 18, 494, 71), 12);   // min(18, Int(494 / 40))
+    EXPECT_EQ(RefitDiscardStep(30, 18, 494, 71), 12); // min(18, Int(494 / 40))
     EXPECT_EQ(RefitDiscardStep(10, 18, 494, 71), 18);
     EXPECT_EQ(RefitDiscardStep(1, 18, 50, 71), 18);
 }

@@ -1,9 +1,10 @@
 // Meld columns: spacing and overlap, the split of tall runs and their joining, the pieces of an
 // overlapped card and the hit test of the meld area.
-#include <gtest/gtest.h>
+#include "table/MeldLayout.h"
 
 #include "support/CardNotation.h"
-#include "table/MeldLayout.h"
+
+#include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {
@@ -11,8 +12,7 @@ namespace {
 using test::Cards;
 using test::Notation;
 
-Meld RunOf(const std::string& notation, int high, int low, int suit)
-{
+Meld RunOf(const std::string& notation, int high, int low, int suit) {
     Meld meld;
     meld.Kind = MeldKind::Run;
     meld.Suit = suit;
@@ -23,16 +23,14 @@ Meld RunOf(const std::string& notation, int high, int low, int suit)
     return meld;
 }
 
-std::string CardsOf(const Meld& meld)
-{
+std::string CardsOf(const Meld& meld) {
     std::vector<CardCode> codes;
     for (int i = 1; i <= meld.Count; ++i)
         codes.push_back(meld[i]);
     return Notation(codes);
 }
 
-TEST(MeldSpacing, OverlapHalvesTheStepAndSwitchingItOffRestoresIt)
-{
+TEST(MeldSpacing, OverlapHalvesTheStepAndSwitchingItOffRestoresIt) {
     MeldSpacing s = InitialMeldSpacing(72, true);
     EXPECT_EQ(s.columnStep, 36);
     EXPECT_TRUE(s.overlapped);
@@ -44,38 +42,38 @@ TEST(MeldSpacing, OverlapHalvesTheStepAndSwitchingItOffRestoresIt)
     EXPECT_EQ(s.columnStep, 36);
     EXPECT_TRUE(s.overlapped);
 
-    struct Case { int width, rowStep; };
+    struct Case {
+        int width, rowStep;
+    };
     for (const Case c : { Case { 58, 13 }, Case { 72, 16 }, Case { 90, 20 }, Case { 112, 25 } })
         EXPECT_EQ(InitialMeldSpacing(c.width, false).rowStep, c.rowStep);
 }
 
-TEST(MeldSpacing, ColumnsSqueezeWhenTheMatIsFull)
-{
+TEST(MeldSpacing, ColumnsSqueezeWhenTheMatIsFull) {
     // Eight melds 71 apart need 568 pixels; a 494-wide mat holds them 60 apart.
     MeldSpacing s = InitialMeldSpacing(72, false);
     const int width = FitMeldSpacing(s, 8, 494, 72, false);
-    EXPECT_EQ(s.columnStep, 60);   // Int((494 - 71 - 2) / 7)
+    EXPECT_EQ(s.columnStep, 60); // Int((494 - 71 - 2) / 7)
     EXPECT_TRUE(s.overlapped);
     EXPECT_EQ(width, 7 * 60 + 71);
 
     MeldSpacing added = InitialMeldSpacing(72, false);
     SpacingForNewMeld(added, MeldAreaWidth(added, 6, 72), 7, 494, 72);
-    EXPECT_EQ(added.columnStep, 69);   // Int((494 - 71 - 5) / 6)
+    EXPECT_EQ(added.columnStep, 69); // Int((494 - 71 - 5) / 6)
     EXPECT_TRUE(added.overlapped);
     MeldSpacing roomy = InitialMeldSpacing(72, false);
     SpacingForNewMeld(roomy, MeldAreaWidth(roomy, 2, 72), 3, 494, 72);
     EXPECT_EQ(roomy.columnStep, 71);
 }
 
-TEST(MeldColumns, ANineCardRunTooTallIsShownAsFiveAndFour)
-{
+TEST(MeldColumns, ANineCardRunTooTallIsShownAsFiveAndFour) {
     MeldTable table;
     table.MeldCount = 2;
     table[1] = RunOf("QH JH 10H 9H 8H 7H 6H 5H 4H", 12, 4, Hearts);
     table[2] = RunOf("7C 7D 7S", 7, 7, GroupSuit);
     table[2].Kind = MeldKind::Group;
 
-    EXPECT_TRUE(MeldTooTall(table[1], 16, 120));   // 9 * 16 = 144 >= 120
+    EXPECT_TRUE(MeldTooTall(table[1], 16, 120)); // 9 * 16 = 144 >= 120
     EXPECT_TRUE(ReformMeldColumns(table, 16, 120));
     ASSERT_EQ(table.MeldCount, 3);
     EXPECT_EQ(CardsOf(table[1]), "QH JH 10H 9H 8H");
@@ -95,13 +93,12 @@ TEST(MeldColumns, ANineCardRunTooTallIsShownAsFiveAndFour)
     EXPECT_FALSE(ReformMeldColumns(table, 16, 169));
 }
 
-TEST(MeldColumns, ShorterRunsKeepTheirLastThreeApartAndGroupsStayWhole)
-{
+TEST(MeldColumns, ShorterRunsKeepTheirLastThreeApartAndGroupsStayWhole) {
     MeldTable table;
     table.MeldCount = 1;
     table[1] = RunOf("9S 8S 7S 6S 5S 4S", 9, 4, Spades);
     table[1].Kind = MeldKind::LowAceRun;
-    EXPECT_TRUE(SplitMeld(table, 1, 16, 90));   // 6 * 16 = 96 >= 90: b = 4
+    EXPECT_TRUE(SplitMeld(table, 1, 16, 90)); // 6 * 16 = 96 >= 90: b = 4
     EXPECT_EQ(CardsOf(table[1]), "9S 8S 7S");
     EXPECT_EQ(table[1].Kind, MeldKind::Run);
     EXPECT_EQ(CardsOf(table[2]), "6S 5S 4S");
@@ -115,8 +112,7 @@ TEST(MeldColumns, ShorterRunsKeepTheirLastThreeApartAndGroupsStayWhole)
     EXPECT_EQ(groups.MeldCount, 1);
 }
 
-TEST(MeldCardPieces, CoveredCardsShowTheirStripAndTheirRightPartBelowAShorterStack)
-{
+TEST(MeldCardPieces, CoveredCardsShowTheirStripAndTheirRightPartBelowAShorterStack) {
     MeldSpacing s { 36, 16, true };
     // Card 5 of a five-card meld next to a three-card meld: its strip, and below the neighbour's
     // stack (2 * 16 + 96 = 128) its right part down to its bottom (160).
@@ -126,16 +122,18 @@ TEST(MeldCardPieces, CoveredCardsShowTheirStripAndTheirRightPartBelowAShorterSta
     EXPECT_EQ(pieces[1], (CardPiece { 36, 128, 35, 32, 36, 64, false }));
 
     // A middle card shows one row step; the last meld's cards are full width.
-    EXPECT_EQ(MeldCardPieces({ 1, 2, 2, 5, 3, 169, 72, false }, s)[0], (CardPiece { 0, 16, 36, 16, 0, 0, false }));
-    EXPECT_EQ(MeldCardPieces({ 2, 3, 2, 3, 0, 169, 72, false }, s)[0], (CardPiece { 36, 32, 71, 96, 0, 0, true }));
+    EXPECT_EQ(MeldCardPieces({ 1, 2, 2, 5, 3, 169, 72, false }, s)[0],
+        (CardPiece { 0, 16, 36, 16, 0, 0, false }));
+    EXPECT_EQ(MeldCardPieces({ 2, 3, 2, 3, 0, 169, 72, false }, s)[0],
+        (CardPiece { 36, 32, 71, 96, 0, 0, true }));
     // A card reaching below the area is cut at its bottom.
     EXPECT_EQ(MeldCardPieces({ 2, 5, 2, 5, 0, 120, 72, false }, s)[0].height, 120 - 64);
     // With rounded corners every card is drawn whole, the later column covering the earlier.
-    EXPECT_EQ(MeldCardPieces({ 1, 2, 2, 5, 3, 169, 72, true }, s)[0], (CardPiece { 0, 16, 71, 96, 0, 0, true }));
+    EXPECT_EQ(MeldCardPieces({ 1, 2, 2, 5, 3, 169, 72, true }, s)[0],
+        (CardPiece { 0, 16, 71, 96, 0, 0, true }));
 }
 
-TEST(MeldAt, ColumnsAndTheFreePartBelowThem)
-{
+TEST(MeldAt, ColumnsAndTheFreePartBelowThem) {
     MeldTable table;
     table.MeldCount = 2;
     table[1] = RunOf("5H 4H 3H", 5, 3, Hearts);

@@ -1,14 +1,16 @@
 // The window's geometry: card sizes, presets, the automatic card size, resizing and the areas.
-#include <gtest/gtest.h>
-
 #include "table/TableLayout.h"
+
+#include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {
 
-TEST(CardSizes, WidthsHeightsDrawnWidthsAndFontClasses)
-{
-    struct Case { int index, width, height, drawn, fontClass; const char* file; };
+TEST(CardSizes, WidthsHeightsDrawnWidthsAndFontClasses) {
+    struct Case {
+        int index, width, height, drawn, fontClass;
+        const char* file;
+    };
     for (const Case c : { Case { 1, 58, 77, 57, 1, "Small" }, Case { 2, 72, 96, 71, 1, "Regular" },
              Case { 3, 90, 120, 89, 2, "Large" }, Case { 4, 112, 149, 111, 3, "XLarge" } }) {
         const auto size = CardSizeForIndex(c.index);
@@ -24,8 +26,7 @@ TEST(CardSizes, WidthsHeightsDrawnWidthsAndFontClasses)
     EXPECT_FALSE(CardSizeForIndex(5));
 }
 
-TEST(WindowPresets, CaptionsResolutionsAndExactSizes)
-{
+TEST(WindowPresets, CaptionsResolutionsAndExactSizes) {
     EXPECT_EQ(PresetCaption(WindowPreset::W640, 0, 0), "640x480");
     EXPECT_EQ(PresetCaption(WindowPreset::W1280, 0, 0), "1280x1024");
     EXPECT_EQ(PresetCaption(WindowPreset::Custom, 801, 600), "Custom (801 x 600)");
@@ -39,9 +40,12 @@ TEST(WindowPresets, CaptionsResolutionsAndExactSizes)
     EXPECT_EQ(PresetForWindowSize(1280, 1024), WindowPreset::W1280);
 }
 
-TEST(WindowPresets, AllowedCardSizesFromTheUsableScreenHeight)
-{
-    struct Case { WindowPreset preset; int screenHeight; AllowedSizes allowed; };
+TEST(WindowPresets, AllowedCardSizesFromTheUsableScreenHeight) {
+    struct Case {
+        WindowPreset preset;
+        int screenHeight;
+        AllowedSizes allowed;
+    };
     for (const Case c : {
              Case { WindowPreset::W640, 450, { true, false, false } },
              Case { WindowPreset::W640, 449, { false, false, false } },
@@ -61,9 +65,11 @@ TEST(WindowPresets, AllowedCardSizesFromTheUsableScreenHeight)
     EXPECT_EQ(PresetCardLimit(WindowPreset::W800, 90), std::nullopt);
 }
 
-TEST(FitCardSize, EachResizeOption)
-{
-    struct Case { CardResize option; int height, current, expected; };
+TEST(FitCardSize, EachResizeOption) {
+    struct Case {
+        CardResize option;
+        int height, current, expected;
+    };
     for (const Case c : {
              Case { CardResize::PerWindowSize, 1004, 58, 112 },
              Case { CardResize::PerWindowSize, 1003, 58, 90 },
@@ -88,8 +94,7 @@ TEST(FitCardSize, EachResizeOption)
     }
 }
 
-TEST(FitCardSize, StartupIndexFollowsThePresetWidth)
-{
+TEST(FitCardSize, StartupIndexFollowsThePresetWidth) {
     EXPECT_EQ(StartupCardIndex(4, 1280, false), 4);
     EXPECT_EQ(StartupCardIndex(4, 800, false), 3);
     EXPECT_EQ(StartupCardIndex(4, 640, false), 2);
@@ -101,8 +106,7 @@ TEST(FitCardSize, StartupIndexFollowsThePresetWidth)
     EXPECT_EQ(StartupResolution(1024, 1280, true), 640);
 }
 
-TEST(WindowResize, MinimumSizePresetAndCardChoice)
-{
+TEST(WindowResize, MinimumSizePresetAndCardChoice) {
     auto r = DecideResize(500, 300, CardResize::None, 72, false);
     EXPECT_EQ(r.windowWidth, 590);
     EXPECT_EQ(r.windowHeight, 400);
@@ -120,7 +124,8 @@ TEST(WindowResize, MinimumSizePresetAndCardChoice)
 
     EXPECT_EQ(DecideResize(1100, 1024, CardResize::PerWindowSize, 72, false).cardWidth, 112);
     EXPECT_EQ(DecideResize(1100, 738, CardResize::LargestPossible, 72, false).cardWidth, 112);
-    EXPECT_EQ(DecideResize(700, 600, CardResize::None, 72, false).allowed, (AllowedSizes { true, true, false }));
+    EXPECT_EQ(DecideResize(700, 600, CardResize::None, 72, false).allowed,
+        (AllowedSizes { true, true, false }));
 
     // When the small sheet cannot be loaded the window is kept tall enough for Standard cards.
     r = DecideResize(700, 420, CardResize::None, 72, false, [](int w) { return w != 58; });
@@ -128,8 +133,7 @@ TEST(WindowResize, MinimumSizePresetAndCardChoice)
     EXPECT_EQ(r.windowHeight, 450);
 }
 
-TEST(WindowRect, PresetOnAFullScreenIsExactAndCentred)
-{
+TEST(WindowRect, PresetOnAFullScreenIsExactAndCentred) {
     const ScreenMetrics screen { 1280, 1024, 0 };
     EXPECT_EQ(WindowRectFor(800, 600, screen), (AreaRect { 240, 212, 800, 600 }));
     EXPECT_EQ(WindowRectFor(1280, 1024, screen), (AreaRect { 0, 0, 1280, 1024 }));
@@ -139,8 +143,7 @@ TEST(WindowRect, PresetOnAFullScreenIsExactAndCentred)
     EXPECT_EQ(WindowRectFor(1280, 1024, { 1024, 738, 0 }), (AreaRect { 0, 0, 1024, 738 }));
 }
 
-TEST(FontScaling, FactorsBetweenClassesAndScaledSizes)
-{
+TEST(FontScaling, FactorsBetweenClassesAndScaledSizes) {
     EXPECT_DOUBLE_EQ(FontClassFactor(FontClassFor(72), FontClassFor(112)), 1.5625);
     EXPECT_DOUBLE_EQ(FontClassFactor(FontClassFor(112), FontClassFor(58)), 0.64);
     EXPECT_DOUBLE_EQ(FontClassFactor(1, 2), 1.25);
@@ -160,12 +163,13 @@ struct LayoutCase {
     AreaRect statusBar, table, deckBox, opponentArea, meldArea, playerArea, scoresheet, rules;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayoutTableCases : public testing::TestWithParam<LayoutCase> { };
 
-TEST_P(LayoutTableCases, AreasFollowTheWindowAndCardSize)
-{
+TEST_P(LayoutTableCases, AreasFollowTheWindowAndCardSize) {
     const LayoutCase& c = GetParam();
     const TableGeometry g = LayoutTable(c.in);
     EXPECT_EQ(g.statusBar, c.statusBar);
@@ -185,26 +189,26 @@ TEST_P(LayoutTableCases, AreasFollowTheWindowAndCardSize)
 
 INSTANTIATE_TEST_SUITE_P(Presets, LayoutTableCases,
     testing::Values(
-        LayoutCase { "w640_standard", { 640, 480, 0, 0, 0, 0, 72, 21 },
-            { -1, 460, 642, 21 }, { 73, 96, 494, 269 }, { 1, 98, 71, 96 }, { 79, 0, 482, 96 },
-            { 75, 195, 0, 169 }, { 0, 365, 640, 96 }, { 569, 97, 69, 268 }, { 2, 196, 69, 169 } },
-        LayoutCase { "w640_small", { 640, 480, 0, 0, 0, 0, 58, 21 },
-            { -1, 460, 642, 21 }, { 73, 77, 494, 307 }, { 8, 79, 57, 77 }, { 79, 0, 482, 77 },
-            { 75, 157, 0, 226 }, { 0, 384, 640, 77 }, { 569, 78, 69, 306 }, { 2, 158, 69, 226 } },
-        LayoutCase { "w800_large", { 800, 600, 0, 0, 0, 0, 90, 26 },
-            { -1, 575, 802, 26 }, { 91, 120, 618, 336 }, { 1, 122, 89, 120 }, { 97, 0, 606, 120 },
-            { 93, 243, 0, 212 }, { 0, 456, 800, 120 }, { 711, 121, 87, 335 }, { 2, 244, 87, 212 } },
-        LayoutCase { "w1280_xlarge", { 1280, 1024, 0, 0, 0, 0, 112, 33 },
-            { -1, 992, 1282, 33 }, { 113, 149, 1054, 695 }, { 1, 151, 111, 149 }, { 119, 0, 1042, 149 },
-            { 115, 301, 0, 542 }, { 0, 844, 1280, 149 }, { 1169, 150, 109, 694 }, { 2, 302, 109, 542 } },
+        LayoutCase { "w640_standard", { 640, 480, 0, 0, 0, 0, 72, 21 }, { -1, 460, 642, 21 },
+            { 73, 96, 494, 269 }, { 1, 98, 71, 96 }, { 79, 0, 482, 96 }, { 75, 195, 0, 169 },
+            { 0, 365, 640, 96 }, { 569, 97, 69, 268 }, { 2, 196, 69, 169 } },
+        LayoutCase { "w640_small", { 640, 480, 0, 0, 0, 0, 58, 21 }, { -1, 460, 642, 21 },
+            { 73, 77, 494, 307 }, { 8, 79, 57, 77 }, { 79, 0, 482, 77 }, { 75, 157, 0, 226 },
+            { 0, 384, 640, 77 }, { 569, 78, 69, 306 }, { 2, 158, 69, 226 } },
+        LayoutCase { "w800_large", { 800, 600, 0, 0, 0, 0, 90, 26 }, { -1, 575, 802, 26 },
+            { 91, 120, 618, 336 }, { 1, 122, 89, 120 }, { 97, 0, 606, 120 }, { 93, 243, 0, 212 },
+            { 0, 456, 800, 120 }, { 711, 121, 87, 335 }, { 2, 244, 87, 212 } },
+        LayoutCase { "w1280_xlarge", { 1280, 1024, 0, 0, 0, 0, 112, 33 }, { -1, 992, 1282, 33 },
+            { 113, 149, 1054, 695 }, { 1, 151, 111, 149 }, { 119, 0, 1042, 149 },
+            { 115, 301, 0, 542 }, { 0, 844, 1280, 149 }, { 1169, 150, 109, 694 },
+            { 2, 302, 109, 542 } },
         // A framed window with a caption and a menu bar loses their height and the frame's width.
-        LayoutCase { "w640_framed", { 640, 480, 19, 19, 4, 4, 72, 21 },
-            { -1, 414, 634, 21 }, { 73, 96, 486, 223 }, { 1, 98, 71, 96 }, { 79, 0, 474, 96 },
-            { 75, 195, 0, 123 }, { 0, 319, 640, 96 }, { 561, 97, 69, 222 }, { 2, 196, 69, 123 } }),
+        LayoutCase { "w640_framed", { 640, 480, 19, 19, 4, 4, 72, 21 }, { -1, 414, 634, 21 },
+            { 73, 96, 486, 223 }, { 1, 98, 71, 96 }, { 79, 0, 474, 96 }, { 75, 195, 0, 123 },
+            { 0, 319, 640, 96 }, { 561, 97, 69, 222 }, { 2, 196, 69, 123 } }),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
-TEST(LayoutTable, ScoresInTheBarsWidenTheOpponentsHandAndBannersSitInTheCorners)
-{
+TEST(LayoutTable, ScoresInTheBarsWidenTheOpponentsHandAndBannersSitInTheCorners) {
     LayoutInput in;
     in.scoresInBars = true;
     const auto g = LayoutTable(in);
@@ -213,8 +217,7 @@ TEST(LayoutTable, ScoresInTheBarsWidenTheOpponentsHandAndBannersSitInTheCorners)
     EXPECT_EQ(g.banner1, (AreaRect { 566, 12, 72, 37 }));
 }
 
-TEST(LayoutTable, DiscardAreaCoversThePileAndTheCentredStockStandsOnTheMat)
-{
+TEST(LayoutTable, DiscardAreaCoversThePileAndTheCentredStockStandsOnTheMat) {
     LayoutInput in;
     in.discardCount = 5;
     in.discardStep = 18;

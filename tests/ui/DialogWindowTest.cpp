@@ -1,50 +1,50 @@
 // The message window offscreen: captions and result numbers, hidden buttons, its width for the
 // text or the buttons, the nested call, the buttons that keep it open, the text's frame.
+#include "ui/DialogWindow.h"
+
+#include "ui/MessageLayout.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/DialogWindow.h"
-#include "ui/MessageLayout.h"
-
 using namespace quorvane;
 
 namespace {
-MessageRequest Request(std::string text, std::array<std::string, 4> captions, int defaultButton = 1)
-{
-    return { std::move(text), MessageKind::Question, std::move(captions), defaultButton, "Quorvane" };
+MessageRequest Request(
+    std::string text, std::array<std::string, 4> captions, int defaultButton = 1) {
+    return { std::move(text), MessageKind::Question, std::move(captions), defaultButton,
+        "Quorvane" };
 }
 
 // Presses a button of the dialog once it is showing.
-void PressWhenShown(DialogWindow& dialog, int position, std::function<void()> before = {})
-{
+void PressWhenShown(DialogWindow& dialog, int position, std::function<void()> before = {}) {
     QTimer::singleShot(0, &dialog, [&dialog, position, before] {
         if (before)
             before();
         QTest::mouseClick(dialog.Button(position), Qt::LeftButton);
     });
 }
-}
+} // namespace
 
 class DialogWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void resultIsThePositionOfThePressedButton()
-    {
+    void resultIsThePositionOfThePressedButton() {
         for (int position : { 1, 2, 3 }) {
             DialogWindow dialog;
             PressWhenShown(dialog, position);
-            QCOMPARE(dialog.Show(Request("Are You Sure?", { "Yes", "No", "Cancel", "" })), position);
+            QCOMPARE(
+                dialog.Show(Request("Are You Sure?", { "Yes", "No", "Cancel", "" })), position);
             QCOMPARE(dialog.Button(1)->text(), QString("Yes"));
             QCOMPARE(dialog.Button(3)->text(), QString("Cancel"));
             QVERIFY(!dialog.IsOpen());
         }
     }
 
-    void captionsAndTitle()
-    {
+    void captionsAndTitle() {
         DialogWindow dialog;
         bool checked = false;
         PressWhenShown(dialog, 1, [&] {
@@ -60,8 +60,7 @@ private Q_SLOTS:
         QVERIFY(checked);
     }
 
-    void anEmptyFirstCaptionLeavesItsPlaceEmpty()
-    {
+    void anEmptyFirstCaptionLeavesItsPlaceEmpty() {
         DialogWindow dialog;
         bool checked = false;
         PressWhenShown(dialog, 3, [&] {
@@ -78,8 +77,7 @@ private Q_SLOTS:
         QVERIFY(layout.buttons[1].left > MessageButtonLefts[0]);
     }
 
-    void aOneWordTextWithFourButtonsIsAsWideAsTheButtons()
-    {
+    void aOneWordTextWithFourButtonsIsAsWideAsTheButtons() {
         DialogWindow dialog;
         PressWhenShown(dialog, 3);
         QCOMPARE(dialog.Show(Request("Recall?", { "Recall", "Deduce", "Both", "Cancel" }, 3)), 3);
@@ -93,8 +91,7 @@ private Q_SLOTS:
         QCOMPARE(layout.window.height, 110 + layout.text.height);
     }
 
-    void aLongTextWidensTheWindowAndCentresTheButton()
-    {
+    void aLongTextWidensTheWindowAndCentresTheButton() {
         DialogWindow dialog;
         PressWhenShown(dialog, 1);
         const std::string text(80, 'W');
@@ -106,8 +103,7 @@ private Q_SLOTS:
         QCOMPARE(layout.text.left, 72);
     }
 
-    void layoutNumbers()
-    {
+    void layoutNumbers() {
         MessageLayoutInput in;
         in.textWidth = 40;
         in.textHeight = 13;
@@ -118,7 +114,8 @@ private Q_SLOTS:
         in.mainHeight = 480;
         const MessageLayout layout = LayoutMessage(in);
         // Buttons need 102 + 67 + 18 = 187; the text 72 + 44 + 38 = 154.
-        QCOMPARE(layout.window, (MessageRect { 100 + (640 - 187) / 2, 50 + 10 + (480 - 127) / 2, 187, 127 }));
+        QCOMPARE(layout.window,
+            (MessageRect { 100 + (640 - 187) / 2, 50 + 10 + (480 - 127) / 2, 187, 127 }));
         QCOMPARE(layout.text, (MessageRect { 72 + (187 - 154) / 2, 24, 44, 17 }));
         QCOMPARE(layout.buttons[1], (MessageRect { 102, 17 + 48, 67, 25 }));
         QCOMPARE(layout.icon.top, 24 + (17 - 32) / 2);
@@ -126,21 +123,21 @@ private Q_SLOTS:
         in.textWidth = 200;
         const MessageLayout wide = LayoutMessage(in);
         QCOMPARE(wide.window.width, 72 + 204 + 38);
-        QCOMPARE(wide.buttons[0].left, 18 + 64);   // 63.5 rounds to the even 64
+        QCOMPARE(wide.buttons[0].left, 18 + 64); // 63.5 rounds to the even 64
     }
 
-    void aSecondMessageWhileOneIsOpenReturnsZero()
-    {
+    void aSecondMessageWhileOneIsOpenReturnsZero() {
         DialogWindow dialog;
         int nested = -1;
-        PressWhenShown(dialog, 2, [&] { nested = dialog.Show(Request("Again?", { "Yes", "No", "", "" })); });
+        PressWhenShown(dialog, 2, [&] {
+            nested = dialog.Show(Request("Again?", { "Yes", "No", "", "" }));
+        });
         QCOMPARE(dialog.Show(Request("First?", { "Yes", "No", "", "" })), 2);
         QCOMPARE(nested, 0);
-        QCOMPARE(dialog.Layout().buttons[1].left, 102);   // the first call's layout stayed
+        QCOMPARE(dialog.Layout().buttons[1].left, 102); // the first call's layout stayed
     }
 
-    void assistAndScoresOpenTheirWindowsAndKeepTheMessage()
-    {
+    void assistAndScoresOpenTheirWindowsAndKeepTheMessage() {
         DialogWindow dialog;
         int assists = 0;
         int scores = 0;
@@ -152,13 +149,13 @@ private Q_SLOTS:
             QVERIFY(dialog.isVisible());
             QTest::mouseClick(dialog.Button(1), Qt::LeftButton);
         });
-        QCOMPARE(dialog.Show(Request("Game over. Play Another?", { "Yes", "Assist", "Scores", "" })), 1);
+        QCOMPARE(
+            dialog.Show(Request("Game over. Play Another?", { "Yes", "Assist", "Scores", "" })), 1);
         QCOMPARE(assists, 1);
         QCOMPARE(scores, 1);
     }
 
-    void escapeDoesNotCloseIt()
-    {
+    void escapeDoesNotCloseIt() {
         DialogWindow dialog;
         QTimer::singleShot(0, &dialog, [&] {
             QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -168,8 +165,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.Show(Request("Are You Sure?", { "Yes", "No", "", "" })), 2);
     }
 
-    void theTextIsFramedOnlyOnAColourOfItsOwn()
-    {
+    void theTextIsFramedOnlyOnAColourOfItsOwn() {
         DialogWindow dialog;
         PressWhenShown(dialog, 1);
         dialog.Show(Request("Grey", { "OK", "", "", "" }));
@@ -181,8 +177,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.Text()->palette().color(QPalette::Window), QColor(255, 255, 200));
     }
 
-    void autoDialogPutsThePointerOnTheDefaultButton()
-    {
+    void autoDialogPutsThePointerOnTheDefaultButton() {
         DialogWindow dialog;
         dialog.SetAutoDialog(true);
         QPoint pointer;
@@ -198,7 +193,11 @@ private Q_SLOTS:
         if (pointer == QPoint())
             QSKIP("this platform does not report the pointer");
         QVERIFY2((pointer - centre).manhattanLength() <= 2,
-            qPrintable(QString("%1,%2 vs %3,%4").arg(pointer.x()).arg(pointer.y()).arg(centre.x()).arg(centre.y())));
+            qPrintable(QString("%1,%2 vs %3,%4")
+                           .arg(pointer.x())
+                           .arg(pointer.y())
+                           .arg(centre.x())
+                           .arg(centre.y())));
     }
 };
 

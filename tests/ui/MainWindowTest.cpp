@@ -1,16 +1,17 @@
 // The Main window offscreen over a small card sheet and tiles made here: the areas where the
 // layout puts them, a dealt table drawn into them, seamless backgrounds, the resize rules and
 // the notices for missing pictures.
-#include <QDir>
-#include <QTemporaryDir>
-#include <QtTest>
+#include "ui/MainWindow.h"
 
 #include "game/RoundFlow.h"
 #include "support/FakePorts.h"
 #include "table/SheetFixture.h"
 #include "table/TablePainter.h"
-#include "ui/MainWindow.h"
 #include "ui/WindowSettingsEffects.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
 
 using namespace quorvane;
 using quorvane::test::CellMark;
@@ -18,8 +19,7 @@ using quorvane::test::MarkPoint;
 
 namespace {
 
-QImage Tile(int w, int h, int blue)
-{
+QImage Tile(int w, int h, int blue) {
     QImage tile(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -30,12 +30,13 @@ QImage Tile(int w, int h, int blue)
 // A program folder with sheets for the given sizes and both effect tiles.
 struct ProgramFolder {
     QTemporaryDir dir;
-    explicit ProgramFolder(std::initializer_list<int> widths = { 58, 72, 90, 112 }, bool effects = true)
-    {
+    explicit ProgramFolder(
+        std::initializer_list<int> widths = { 58, 72, 90, 112 }, bool effects = true) {
         QDir(dir.path()).mkpath("Cards");
         QDir(dir.path()).mkpath("Effects");
         for (int w : widths)
-            test::SheetPicture(w).save(dir.filePath(QString("Cards/%1.png").arg(CardSizeForWidth(w)->fileStem)));
+            test::SheetPicture(w).save(
+                dir.filePath(QString("Cards/%1.png").arg(CardSizeForWidth(w)->fileStem)));
         if (effects) {
             Tile(37, 23, 10).save(dir.filePath("Effects/Mahogany.png"));
             Tile(29, 31, 200).save(dir.filePath("Effects/GrnCloth.png"));
@@ -47,13 +48,12 @@ struct ProgramFolder {
 struct Fixture {
     explicit Fixture(const QString& folder)
         : window(folder)
-        , ctx(Ports { dialogs, window, sounds, speech, clock, opponent, records, shell }, RandomSource { 5 })
-    {
+        , ctx(Ports { dialogs, window, sounds, speech, clock, opponent, records, shell },
+              RandomSource { 5 }) {
         window.Attach(ctx);
         window.SetScreen({ 1280, 1024, 0 });
     }
-    bool Start(WindowPreset preset = WindowPreset::W640, int cardIndex = 2)
-    {
+    bool Start(WindowPreset preset = WindowPreset::W640, int cardIndex = 2) {
         window.InitialWindowSize();
         window.LoadWindowEffect();
         window.LoadMatEffect();
@@ -76,17 +76,20 @@ struct Fixture {
     GameContext ctx;
 };
 
-QRect Rect(const AreaRect& r) { return QRect(r.left, r.top, r.width, r.height); }
-QRgb At(const QImage& image, QPoint p) { return image.pixel(p) | 0xFF000000; }
-
+QRect Rect(const AreaRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
 }
+QRgb At(const QImage& image, QPoint p) {
+    return image.pixel(p) | 0xFF000000;
+}
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void areasStandWhereTheLayoutPutsThem()
-    {
+    void areasStandWhereTheLayoutPutsThem() {
         ProgramFolder folder;
         Fixture f(folder.Path());
         QVERIFY(f.Start(WindowPreset::W800, 3));
@@ -110,8 +113,7 @@ private Q_SLOTS:
         QCOMPARE(f.window.Preset(), WindowPreset::W800);
     }
 
-    void aDealtTableIsDrawnIntoTheAreas()
-    {
+    void aDealtTableIsDrawnIntoTheAreas() {
         ProgramFolder folder;
         Fixture f(folder.Path());
         QVERIFY(f.Start());
@@ -131,15 +133,15 @@ private Q_SLOTS:
         // The opponent's cards are backs; the pile shows its top card.
         const QImage& opponent = f.window.Area(TableArea::OpponentArea)->Image();
         const HandLayout& theirs = f.window.Display().opponentHand;
-        QCOMPARE(At(opponent, QPoint(theirs.offset + 12 * theirs.fit.step, 0) + MarkPoint(72)), CellMark(2, 4));
+        QCOMPARE(At(opponent, QPoint(theirs.offset + 12 * theirs.fit.step, 0) + MarkPoint(72)),
+            CellMark(2, 4));
         const QImage& pile = f.window.Area(TableArea::DiscardArea)->Image();
         const SheetCell top = CardCell(s.DiscardAt(1));
         QCOMPARE(At(pile, MarkPoint(72)), CellMark(top.column, top.row));
         QCOMPARE(f.window.Area(TableArea::DiscardArea)->width(), 71);
     }
 
-    void backgroundsJoinAcrossTheAreas()
-    {
+    void backgroundsJoinAcrossTheAreas() {
         ProgramFolder folder;
         Fixture f(folder.Path());
         QVERIFY(f.Start());
@@ -149,14 +151,16 @@ private Q_SLOTS:
         AreaWidget* player = f.window.Area(TableArea::PlayerArea);
         for (QPoint p : { QPoint(0, 0), QPoint(5, 40), QPoint(300, 90) }) {
             const QPoint inWindow = player->pos() + p;
-            QCOMPARE(At(player->Image(), p), At(tile, QPoint(inWindow.x() % 37, inWindow.y() % 23)));
+            QCOMPARE(
+                At(player->Image(), p), At(tile, QPoint(inWindow.x() % 37, inWindow.y() % 23)));
         }
         // The stock centred on the mat takes the cloth where the mat would show.
-        f.ctx.state.StockNext = f.ctx.state.DeckSize + 1;   // empty: only its background
+        f.ctx.state.StockNext = f.ctx.state.DeckSize + 1; // empty: only its background
         f.window.MoveDeckToCentre(false);
         AreaWidget* deck = f.window.Area(TableArea::DeckBox);
         AreaWidget* table = f.window.Area(TableArea::Table);
-        QCOMPARE(deck->geometry().topLeft(), Rect(DeckBoxCentredOnTable(f.window.Geometry().table, 72)).topLeft());
+        QCOMPARE(deck->geometry().topLeft(),
+            Rect(DeckBoxCentredOnTable(f.window.Geometry().table, 72)).topLeft());
         for (QPoint p : { QPoint(0, 0), QPoint(30, 50), QPoint(70, 95) }) {
             const QPoint onMat = deck->pos() - table->pos() + p;
             QCOMPARE(At(deck->Image(), p), At(cloth, QPoint(onMat.x() % 29, onMat.y() % 31)));
@@ -164,11 +168,11 @@ private Q_SLOTS:
         // Back at its stand it shows the wood again.
         f.window.MoveDeckToStand(false);
         const QPoint inWindow = deck->pos();
-        QCOMPARE(At(deck->Image(), QPoint(0, 0)), At(tile, QPoint(inWindow.x() % 37, inWindow.y() % 23)));
+        QCOMPARE(At(deck->Image(), QPoint(0, 0)),
+            At(tile, QPoint(inWindow.x() % 37, inWindow.y() % 23)));
     }
 
-    void aSmallWindowIsEnlargedAndTakesSmallCards()
-    {
+    void aSmallWindowIsEnlargedAndTakesSmallCards() {
         ProgramFolder folder;
         Fixture f(folder.Path());
         QVERIFY(f.Start());
@@ -187,8 +191,7 @@ private Q_SLOTS:
         QCOMPARE(f.ctx.prefs.Resolution, 0);
     }
 
-    void aMissingCardSheetIsReportedAndTheSizeStays()
-    {
+    void aMissingCardSheetIsReportedAndTheSizeStays() {
         ProgramFolder folder({ 72 });
         Fixture f(folder.Path());
         QVERIFY(f.Start());
@@ -197,14 +200,14 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.shown.size(), std::size_t { 1 });
         const MessageRequest& m = f.dialogs.shown.back();
         QCOMPARE(m.title, std::string("Quorvane Cannot Change Card Size"));
-        QCOMPARE(m.text, "Cannot find file: " + (folder.Path() + "/Cards/XLarge.png").toStdString());
+        QCOMPARE(
+            m.text, "Cannot find file: " + (folder.Path() + "/Cards/XLarge.png").toStdString());
         QCOMPARE(m.captions[0], std::string("OK"));
         // The 800 x 600 preset wanting Large cards from Extra Large keeps the window when the
         // Large sheet is missing.
     }
 
-    void missingEffectPicturesAreReportedAndSwitchedOff()
-    {
+    void missingEffectPicturesAreReportedAndSwitchedOff() {
         ProgramFolder folder({ 72 }, false);
         Fixture f(folder.Path());
         QVERIFY(f.Start());
@@ -224,11 +227,10 @@ private Q_SLOTS:
         QCOMPARE(At(player, QPoint(2, 2)), qRgb(128, 0, 0));
         const QImage& table = f.window.Area(TableArea::Table)->Image();
         QCOMPARE(At(table, QPoint(20, 20)), qRgb(0, 128, 0));
-        QCOMPARE(At(table, QPoint(0, 20)), qRgb(0, 0, 0));   // the sunken frame
+        QCOMPARE(At(table, QPoint(0, 20)), qRgb(0, 0, 0)); // the sunken frame
     }
 
-    void aPresetShrinksCardsTheWindowCannotHold()
-    {
+    void aPresetShrinksCardsTheWindowCannotHold() {
         ProgramFolder folder;
         Fixture f(folder.Path());
         QVERIFY(f.Start(WindowPreset::W1280, 4));
@@ -241,16 +243,15 @@ private Q_SLOTS:
         QCOMPARE(f.ctx.prefs.Resolution, 640);
     }
 
-    void loadedPreferencesSizeTheWindowAndTheCards()
-    {
+    void loadedPreferencesSizeTheWindowAndTheCards() {
         ProgramFolder folder;
         Fixture f(folder.Path());
         QVERIFY(f.Start());
         NullSettingsEffects rest;
         WindowSettingsEffects effects(f.window, rest);
         QCOMPARE(effects.UsableScreenWidth(), 1280);
-        QCOMPARE(effects.FitCardSize(20, 2), 2);   // largest possible at 480 pixels: Standard
-        QCOMPARE(effects.FitCardSize(10, 2), 1);   // per window size: Small below 570
+        QCOMPARE(effects.FitCardSize(20, 2), 2); // largest possible at 480 pixels: Standard
+        QCOMPARE(effects.FitCardSize(10, 2), 1); // per window size: Small below 570
         effects.ApplyWindowPreset(1280);
         QCOMPARE(f.window.frameGeometry().size(), QSize(1280, 1024));
         QCOMPARE(effects.FitCardSize(10, 2), 4);
@@ -262,8 +263,7 @@ private Q_SLOTS:
         QCOMPARE(f.window.Preset(), WindowPreset::Custom);
     }
 
-    void meldsAreDrawnWithTheOpponentsTint()
-    {
+    void meldsAreDrawnWithTheOpponentsTint() {
         ProgramFolder folder;
         Fixture f(folder.Path());
         f.ctx.prefs.ColorOppMelds = true;
@@ -286,7 +286,8 @@ private Q_SLOTS:
         const int y = 2 * f.window.Display().melds.rowStep;
         QCOMPARE(At(area->Image(), QPoint(6, y + 6)), qRgb(255, 255, 128));
         const QRgb mark = CellMark(6, 0);
-        QCOMPARE(At(area->Image(), QPoint(0, y) + MarkPoint(72)), qRgb(qRed(mark) & 255, qGreen(mark) & 255, qBlue(mark) & 128));
+        QCOMPARE(At(area->Image(), QPoint(0, y) + MarkPoint(72)),
+            qRgb(qRed(mark) & 255, qGreen(mark) & 255, qBlue(mark) & 128));
     }
 };
 
