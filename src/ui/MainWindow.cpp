@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -582,12 +583,19 @@ bool MainWindow::LoadCustomBack(const std::string& path) {
 // ----------------------------------------------------------------------
 
 void MainWindow::LayoutPlayerHand() {
-    Hand& hand = Ctx().state.PlayerHand;
+    GameState& state = Ctx().state;
     display_.playerHand
-        = quorvane::LayoutPlayerHand(playerArea_->width(), hand.SlotCount, cardWidth_);
-    // The set-aside gap is as many slots as one card covers.
-    if (display_.playerHand.fit.gap != Ctx().state.GroupGap)
-        Ctx().state.GroupGap = display_.playerHand.fit.gap;
+        = quorvane::LayoutPlayerHand(playerArea_->width(), state.PlayerHand.SlotCount, cardWidth_);
+    // The set-aside gap is as many slots as one card covers: a new gap re-forms the hand's gap
+    // and the row is fitted again for its new number of slots.
+    if (display_.playerHand.fit.gap != state.GroupGap) {
+        state.GroupGap = display_.playerHand.fit.gap;
+        if (state.PlayerHand.HasSetAside()) {
+            state.SortPlayerHand(SortMode::CompactOnly, Ctx().prefs);
+            display_.playerHand = quorvane::LayoutPlayerHand(
+                playerArea_->width(), state.PlayerHand.SlotCount, cardWidth_);
+        }
+    }
     PaintArea(playerArea_);
 }
 
@@ -1108,30 +1116,58 @@ void MainWindow::EndFloat() {
     }
 }
 
+std::optional<QCursor> MainWindow::PointerPicture(const char* name) const {
+    if (Ctx().prefs.StandardPointers)
+        return std::nullopt;
+    const bool dense = devicePixelRatioF() > 1.0;
+    const QString base = programFolder_ + "/Pointers/" + name;
+    QPixmap picture(dense ? base + "@2x.png" : base + ".png");
+    if (picture.isNull())
+        picture = QPixmap(base + ".png");
+    if (picture.isNull())
+        return std::nullopt;
+    if (picture.width() > 32)
+        picture.setDevicePixelRatio(picture.width() / 32.0);
+    return QCursor(picture, 1, 1); // the arrow's tip
+}
+
 void MainWindow::SetPointer(int code) {
+    const char* picture = nullptr;
+    Qt::CursorShape standard = Qt::ArrowCursor;
     switch (static_cast<PointerCode>(code)) {
     case PointerCode::Busy:
-        setCursor(Qt::WaitCursor);
+        standard = Qt::WaitCursor;
         break;
     case PointerCode::NoDrop:
-        setCursor(Qt::ForbiddenCursor);
+        picture = "icoNoDrop";
+        standard = Qt::ForbiddenCursor;
         break;
     case PointerCode::Drop:
-        setCursor(Qt::DragMoveCursor);
+        picture = "icoDrop";
+        standard = Qt::DragMoveCursor;
         break;
     case PointerCode::Drag:
-        setCursor(Qt::ClosedHandCursor);
+        picture = "icoDrag";
+        standard = Qt::ClosedHandCursor;
         break;
     case PointerCode::Shift:
-        setCursor(Qt::SizeHorCursor);
+        picture = "icoShift";
+        standard = Qt::SizeHorCursor;
         break;
     case PointerCode::SetAside:
-        setCursor(Qt::DragCopyCursor);
+        standard = Qt::DragCopyCursor;
         break;
     default:
         unsetCursor();
-        break;
+        return;
     }
+    if (picture) {
+        if (auto cursor = PointerPicture(picture)) {
+            setCursor(*cursor);
+            return;
+        }
+    }
+    setCursor(standard);
 }
 
 void MainWindow::ShowTip(const std::string& text, int x, int y) {

@@ -10,6 +10,7 @@
 #include "table/TableView.h"
 #include "ui/AreaWidget.h"
 
+#include <QCursor>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -149,6 +150,8 @@ private:
     void Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWidget::MouseKind kind,
         QMouseEvent* event);
     void ShowFloat(const QImage& picture, QPoint at);
+    // Our own pointer picture of that name, unless the standard pointers are asked for.
+    std::optional<QCursor> PointerPicture(const char* name) const;
     void ScaleFonts(int newClass);
     QString CardSheetFile(int cardWidth) const;
     QString EffectFile(const std::string& setting, const char* fallback) const;

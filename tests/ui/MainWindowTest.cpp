@@ -4,6 +4,7 @@
 #include "ui/MainWindow.h"
 
 #include "game/RoundFlow.h"
+#include "game/TableInteraction.h"
 #include "support/FakePorts.h"
 #include "table/SheetFixture.h"
 #include "table/TablePainter.h"
@@ -261,6 +262,27 @@ private Q_SLOTS:
         effects.ApplyWindowPreset(0);
         QCOMPARE(f.window.frameGeometry().size(), QSize(900, 700));
         QCOMPARE(f.window.Preset(), WindowPreset::Custom);
+    }
+
+    void dragPointersUseOurPicturesUnlessStandardOnesAreAskedFor() {
+        ProgramFolder folder({ 72 });
+        QDir(folder.Path()).mkpath("Pointers");
+        QImage arrow(32, 32, QImage::Format_ARGB32);
+        arrow.fill(Qt::transparent);
+        arrow.setPixel(1, 1, qRgb(0, 0, 0));
+        QVERIFY(arrow.save(folder.dir.filePath("Pointers/icoDrag.png")));
+        Fixture f(folder.Path());
+        QVERIFY(f.Start());
+        f.window.SetPointer(static_cast<int>(PointerCode::Drag));
+        QCOMPARE(f.window.cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(f.window.cursor().hotSpot(), QPoint(1, 1));
+        f.window.SetPointer(static_cast<int>(PointerCode::NoDrop)); // no picture for it here
+        QCOMPARE(f.window.cursor().shape(), Qt::ForbiddenCursor);
+        f.ctx.prefs.StandardPointers = true;
+        f.window.SetPointer(static_cast<int>(PointerCode::Drag));
+        QCOMPARE(f.window.cursor().shape(), Qt::ClosedHandCursor);
+        f.window.SetPointer(static_cast<int>(PointerCode::Normal));
+        QCOMPARE(f.window.cursor().shape(), Qt::ArrowCursor);
     }
 
     void meldsAreDrawnWithTheOpponentsTint() {
