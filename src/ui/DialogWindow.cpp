@@ -1,5 +1,7 @@
 #include "ui/DialogWindow.h"
 
+#include "table/CardPainter.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -112,6 +114,7 @@ int DialogWindow::Show(const MessageRequest& request) {
 
 void DialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    setCursor(Qt::ArrowCursor);
     QPushButton* button = buttons_[static_cast<std::size_t>(defaultButton_ - 1)];
     if (button->isVisible()) {
         button->setDefault(true);
@@ -141,6 +144,18 @@ void DialogWindow::Pressed(int position) {
     }
     result_ = position;
     done(position);
+    if (onClosed)
+        onClosed(position);
+}
+
+int WindowDialogs::ShowMessage(const MessageRequest& request) {
+    if (prefs_) {
+        window_.SetTextBackground(ToQColor(prefs_->DialogBackColor));
+        window_.SetAutoDialog(prefs_->AutoDialog);
+    }
+    if (statusFontPoints_)
+        window_.SetFontPoints(statusFontPoints_());
+    return window_.Show(request);
 }
 
 SideCode WindowDialogs::RunDealCut() {

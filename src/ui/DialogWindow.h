@@ -1,6 +1,7 @@
 // The message window every question and notice of the game goes through.
 #pragma once
 
+#include "prefs/Preferences.h"
 #include "shell/Dialogs.h"
 #include "ui/MessageLayout.h"
 
@@ -30,8 +31,10 @@ public:
     // What the "Assist" and "Scores" buttons open; the message stays open meanwhile.
     std::function<void()> onAssist;
     std::function<void()> onScores;
-    // Called as the window opens (the spoken phrase, the tool tip, the pointer shape).
+    // Called as the window opens (the tool tip, the pointer shape) and after a button closed it
+    // (the table's pointer placement).
     std::function<void()> onOpened;
+    std::function<void(int position)> onClosed;
 
     bool IsOpen() const { return open_; }
     const MessageLayout& Layout() const { return layout_; }
@@ -65,12 +68,21 @@ class WindowDialogs : public Dialogs {
 public:
     explicit WindowDialogs(DialogWindow& window)
         : window_(window) { }
-    int ShowMessage(const MessageRequest& request) override { return window_.Show(request); }
+    // Each message takes the text colour and AutoDialog from the preferences and the font size
+    // of the table's status bar.
+    void Follow(const Preferences& prefs, std::function<double()> statusFontPoints) {
+        prefs_ = &prefs;
+        statusFontPoints_ = std::move(statusFontPoints);
+    }
+    int ShowMessage(const MessageRequest& request) override;
+    // The cut for the deal has its own window, wired in by its owner.
     SideCode RunDealCut() override;
     std::function<SideCode()> dealCut;
 
 private:
     DialogWindow& window_;
+    const Preferences* prefs_ = nullptr;
+    std::function<double()> statusFontPoints_;
 };
 
 } // namespace quorvane

@@ -145,13 +145,13 @@ int main(int argc, char* argv[]) {
     GameContext ctx(Ports { dialogs, window, sounds, speech, clock, opponent, records, shell },
         RandomSource(options.seed));
     window.Attach(ctx);
+    windowDialogs.Follow(ctx.prefs, [&window] { return window.FontPoints(); });
 
     if (snapshot)
         return Snapshots(window, ctx, options);
 
     if (StartUp(window, ctx) != 0)
         return 1;
-    dialogWindow.SetFontPoints(window.FontPoints());
     window.show();
     window.SetLayoutSuppressed(false);
     window.startupDone = true;

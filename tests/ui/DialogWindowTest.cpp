@@ -177,6 +177,22 @@ private Q_SLOTS:
         QCOMPARE(dialog.Text()->palette().color(QPalette::Window), QColor(255, 255, 200));
     }
 
+    void thePortTakesItsColourAndFontFromTheGame() {
+        DialogWindow dialog;
+        WindowDialogs port(dialog);
+        Preferences prefs;
+        prefs.DialogBackColor = 0x00C0FFFF; // RGB(255, 255, 192)
+        port.Follow(prefs, [] { return 10.3125; });
+        int closedWith = 0;
+        dialog.onClosed = [&](int position) { closedWith = position; };
+        PressWhenShown(dialog, 2);
+        QCOMPARE(port.ShowMessage(Request("Sure?", { "Yes", "No", "", "" })), 2);
+        QCOMPARE(closedWith, 2);
+        QCOMPARE(dialog.Text()->palette().color(QPalette::Window), QColor(255, 255, 192));
+        QCOMPARE(dialog.Text()->font().pointSizeF(), 10.3125);
+        QCOMPARE(dialog.Text()->frameShape(), QFrame::Box);
+    }
+
     void autoDialogPutsThePointerOnTheDefaultButton() {
         DialogWindow dialog;
         dialog.SetAutoDialog(true);
