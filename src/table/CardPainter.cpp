@@ -5,6 +5,13 @@
 
 namespace quorvane {
 
+QImage NewSurface(QSize size, qreal devicePixelRatio) {
+    QImage image(size * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::black);
+    return image;
+}
+
 QColor ToQColor(Colour colour) {
     if (colour < 0) {
         // System colours: the window text (8) is black, everything else the button face grey.
@@ -48,9 +55,9 @@ void DrawCard(QImage& target, int x, int y, int wd, int ht, CardSheet& sheet, in
         if (w <= 0 || h <= 0)
             return;
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(x + dx, y + dy), src,
-            QRect(tint.x() + sx % sheet.CardWidth() + dx, tint.y() + sy % sheet.CardHeight() + dy,
-                w, h));
+        const QRect piece(
+            tint.x() + sx % sheet.CardWidth() + dx, tint.y() + sy % sheet.CardHeight() + dy, w, h);
+        painter.drawImage(QPointF(x + dx, y + dy), src, DeviceRect(src, piece));
     };
     auto cardPiece = [&](int dx, int dy, int w, int h) {
         if (w <= 0 || h <= 0)
@@ -61,7 +68,8 @@ void DrawCard(QImage& target, int x, int y, int wd, int ht, CardSheet& sheet, in
             painter.setCompositionMode(QPainter::RasterOp_NotSource);
         else
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(x + dx, y + dy), src, QRect(sx + dx, sy + dy, w, h));
+        painter.drawImage(
+            QPointF(x + dx, y + dy), src, DeviceRect(src, QRect(sx + dx, sy + dy, w, h)));
     };
 
     if (!rounded) {
@@ -97,8 +105,8 @@ void DrawCard(QImage& target, int x, int y, int wd, int ht, CardSheet& sheet, in
 }
 
 void TileRect(QImage& target, const QRect& rect, const QImage& tile, QPoint origin) {
-    const int pw = tile.width();
-    const int ph = tile.height();
+    const int pw = LogicalSize(tile).width();
+    const int ph = LogicalSize(tile).height();
     if (pw <= 0 || ph <= 0 || rect.isEmpty() || target.isNull())
         return;
     auto wrap = [](int v, int m) { return ((v % m) + m) % m; };
@@ -112,7 +120,7 @@ void TileRect(QImage& target, const QRect& rect, const QImage& tile, QPoint orig
         int ox = wrap(rect.left() + origin.x(), pw);
         while (x <= rect.right()) {
             const int wid = std::min(rect.right() + 1 - x, pw - ox);
-            painter.drawImage(QPoint(x, y), tile, QRect(ox, oy, wid, hgt));
+            painter.drawImage(QPointF(x, y), tile, DeviceRect(tile, QRect(ox, oy, wid, hgt)));
             x += wid;
             ox = 0;
         }
@@ -122,7 +130,7 @@ void TileRect(QImage& target, const QRect& rect, const QImage& tile, QPoint orig
 }
 
 void FillBackground(QImage& target, const QRect& rect, const Backdrop& backdrop) {
-    const QRect r = rect.intersected(target.rect());
+    const QRect r = rect.intersected(LogicalRect(target));
     if (r.isEmpty())
         return;
     if (backdrop.tile && !backdrop.tile->isNull()) {
@@ -138,10 +146,10 @@ void DrawPanelFrame(QImage& target, bool sunken, bool clear, QColor background, 
     if (target.isNull())
         return;
     QPainter painter(&target);
-    const int r = target.width() - 1;
-    const int b = target.height() - 1;
+    const int r = LogicalSize(target).width() - 1;
+    const int b = LogicalSize(target).height() - 1;
     if (clear)
-        painter.fillRect(target.rect(), background);
+        painter.fillRect(LogicalRect(target), background);
     if (no3D) {
         painter.setPen(Qt::black);
         painter.drawRect(0, 0, r, b);

@@ -13,6 +13,21 @@
 
 namespace quorvane {
 
+// An image's size in the table's pixels, whatever its device pixel ratio, and a rectangle of
+// the table's pixels in the image's own.
+inline QSize LogicalSize(const QImage& image) {
+    return image.deviceIndependentSize().toSize();
+}
+inline QRect LogicalRect(const QImage& image) {
+    return QRect(QPoint(), LogicalSize(image));
+}
+inline QRectF DeviceRect(const QImage& image, const QRect& r) {
+    const qreal k = image.devicePixelRatio();
+    return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
+}
+// A new opaque image of a logical size at a device pixel ratio.
+QImage NewSurface(QSize size, qreal devicePixelRatio);
+
 // A colour setting (0x00BBGGRR, or a system colour with the top bit set) as a Qt colour.
 QColor ToQColor(Colour colour);
 

@@ -1,5 +1,6 @@
 #include "table/CardSheet.h"
 
+#include "table/CardPainter.h"
 #include "table/Pictures.h"
 #include "table/TableLayout.h"
 
@@ -9,17 +10,29 @@
 
 namespace quorvane {
 
-bool CardSheet::Load(const QString& file, int cardWidth, int cardPicture) {
+bool CardSheet::Load(const QString& file, int cardWidth, int cardPicture, double devicePixelRatio) {
     const int h = CardHeightFor(cardWidth);
     const QSize cells(SheetColumns * cardWidth, SheetRows * h);
     const bool vector = QFileInfo(file).suffix().compare("svg", Qt::CaseInsensitive) == 0;
-    // A vector sheet is rendered straight at the cells' size; a bitmap drawn for a denser screen
-    // is brought down to it.
-    auto picture = LoadPicture(file, vector ? cells : QSize {});
+    std::optional<QImage> picture;
+    if (vector) {
+        // A vector sheet is rendered straight at the cells' size on this screen.
+        const qreal k = std::max(1.0, devicePixelRatio);
+        picture = LoadPicture(file, cells * k);
+        if (picture)
+            picture->setDevicePixelRatio(k);
+    } else {
+        picture = LoadPictureFor(file, devicePixelRatio);
+    }
     if (!picture)
         return false;
-    if (!vector && (picture->width() > cells.width() + 2 || picture->height() > cells.height() + 2))
-        *picture = picture->scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A bitmap larger than the sheet is brought down to it.
+    const QSize logical = picture->deviceIndependentSize().toSize();
+    if (logical.width() > cells.width() + 2 || logical.height() > cells.height() + 2) {
+        const qreal k = picture->devicePixelRatio();
+        *picture = picture->scaled(cells * k, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture->setDevicePixelRatio(k);
+    }
     Adopt(*picture, cardWidth, cardPicture);
     return true;
 }
@@ -28,11 +41,14 @@ void CardSheet::Adopt(const QImage& picture, int cardWidth, int cardPicture) {
     width_ = cardWidth;
     height_ = CardHeightFor(cardWidth);
     const auto size = SheetSizeFor(cardWidth);
-    image_ = QImage(size.width, size.height, QImage::Format_RGB32);
+    const qreal k = picture.devicePixelRatio();
+    image_ = QImage(QSize(size.width, size.height) * k, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(k);
     image_.fill(Qt::white);
     {
         QPainter painter(&image_);
-        painter.drawImage(0, 0, picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPointF(0, 0), picture);
     }
     CopyStandardBack(IsCustomBack(cardPicture) ? cardPicture - StandardBackCount : cardPicture);
     PrepareTintCell(tint_);
@@ -45,10 +61,12 @@ void CardSheet::CopyStandardBack(int back) {
         back = 1;
     const QPoint from = CellOrigin(StandardBackCell(back));
     const QPoint to = CellOrigin(BackInUseCell);
+    QImage piece
+        = image_.copy(DeviceRect(image_, QRect(from, QSize(DrawnWidth(), height_))).toRect());
+    piece.setDevicePixelRatio(image_.devicePixelRatio());
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QRect(to, QSize(DrawnWidth(), height_)),
-        image_.copy(QRect(from, QSize(DrawnWidth(), height_))));
+    painter.drawImage(QPointF(to), piece);
 }
 
 void CardSheet::PrepareTintCell(QRgb colour) {
@@ -64,30 +82,35 @@ bool CardSheet::LoadCustomBack(const QString& file, bool trueCorners, QRgb corne
         return false;
     const int dw = DrawnWidth();
     const int h = height_;
-    auto picture = LoadPicture(ResolvePictureFile(file), QSize(dw, h));
+    const qreal k = image_.devicePixelRatio();
+    auto picture = LoadPicture(ResolvePictureFile(file), QSize(dw, h) * k);
     if (!picture)
         return false;
     QImage back = *picture;
+    back.setDevicePixelRatio(k);
     {
         QPainter painter(&back);
-        painter.setPen(Qt::black);
-        painter.drawRect(0, 0, dw - 1, h - 1);
-    }
-    if (trueCorners) {
-        const QRgb black = qRgb(0, 0, 0);
-        const int r = dw - 1;
-        const int b = h - 1;
-        for (auto [cx, cy, sx, sy] : { std::array { 0, 0, 1, 1 }, std::array { r, 0, -1, 1 },
-                 std::array { 0, b, 1, -1 }, std::array { r, b, -1, -1 } }) {
-            back.setPixel(cx, cy, cornerBackground);
-            back.setPixel(cx + sx, cy, cornerBackground);
-            back.setPixel(cx, cy + sy, cornerBackground);
-            back.setPixel(cx + sx, cy + sy, black);
+        const QColor black(0, 0, 0);
+        painter.fillRect(QRectF(0, 0, dw, 1), black);
+        painter.fillRect(QRectF(0, h - 1, dw, 1), black);
+        painter.fillRect(QRectF(0, 0, 1, h), black);
+        painter.fillRect(QRectF(dw - 1, 0, 1, h), black);
+        if (trueCorners) {
+            const QColor grey = QColor::fromRgb(cornerBackground);
+            const int r = dw - 1;
+            const int b = h - 1;
+            for (auto [cx, cy, sx, sy] : { std::array { 0, 0, 1, 1 }, std::array { r, 0, -1, 1 },
+                     std::array { 0, b, 1, -1 }, std::array { r, b, -1, -1 } }) {
+                painter.fillRect(QRectF(cx, cy, 1, 1), grey);
+                painter.fillRect(QRectF(cx + sx, cy, 1, 1), grey);
+                painter.fillRect(QRectF(cx, cy + sy, 1, 1), grey);
+                painter.fillRect(QRectF(cx + sx, cy + sy, 1, 1), black);
+            }
         }
     }
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(CellOrigin(BackInUseCell), back);
+    painter.drawImage(QPointF(CellOrigin(BackInUseCell)), back);
     return true;
 }
 

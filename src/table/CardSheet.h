@@ -15,7 +15,9 @@ public:
     // Loads the sheet picture for a card width and prepares row 4: the chosen standard back is
     // copied into the back-in-use cell. False when the file is missing or unreadable; the sheet
     // then keeps what it had.
-    bool Load(const QString& file, int cardWidth, int cardPicture);
+    // On a denser screen (device pixel ratio above 1) the sheet drawn for it is used when there
+    // is one; cells and cards keep their sizes in the table's pixels.
+    bool Load(const QString& file, int cardWidth, int cardPicture, double devicePixelRatio = 1.0);
     // Uses an image already in memory as the sheet (tests, and sheets drawn by the program).
     void Adopt(const QImage& picture, int cardWidth, int cardPicture);
 

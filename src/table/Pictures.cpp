@@ -142,4 +142,18 @@ std::optional<QImage> LoadPicture(const QString& path, QSize size) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+std::optional<QImage> LoadPictureFor(const QString& path, double devicePixelRatio) {
+    if (devicePixelRatio > 1.0 && !path.isEmpty()) {
+        const QFileInfo info(path);
+        const QString dense = info.path() + "/" + info.completeBaseName() + "@2x." + info.suffix();
+        if (QFileInfo(dense).isFile()) {
+            if (auto picture = LoadPicture(dense)) {
+                picture->setDevicePixelRatio(2.0);
+                return picture;
+            }
+        }
+    }
+    return LoadPicture(path);
+}
+
 } // namespace quorvane

@@ -18,6 +18,10 @@ std::optional<QImage> LoadPicture(const QString& path, QSize size = {});
 // Empty when there is none.
 QString ResolvePictureFile(const QString& path);
 
+// For a screen of device pixel ratio above 1, the picture drawn for it ("Name@2x.png" beside
+// "Name.png") when there is one, with its pixel ratio set; otherwise the picture itself.
+std::optional<QImage> LoadPictureFor(const QString& path, double devicePixelRatio);
+
 // Whether WMF pictures can be read on this build.
 bool WmfSupported();
 

@@ -24,7 +24,7 @@ void Card(QImage& area, PaintContext& ctx, int x, int y, int wd, int ht, QPoint 
 }
 
 QRect Strip(int x, int width, const QImage& area) {
-    return QRect(x, 0, width, area.height());
+    return QRect(x, 0, width, LogicalSize(area).height());
 }
 
 bool Vacant(const Hand& hand, int slot, int lifted) {
@@ -67,11 +67,13 @@ void PaintFaceUpRow(QImage& area, const Backdrop& backdrop, const Hand& hand,
         int width = full ? dw : std::min(visible, dw);
         Card(area, ctx, x, y, width, h - y, origin, modeOf(i));
         if (!full && visible > dw)
-            FillBackground(area, QRect(x + dw, 0, visible - dw, area.height()), backdrop);
+            FillBackground(
+                area, QRect(x + dw, 0, visible - dw, LogicalSize(area).height()), backdrop);
         if (full && gap * step > dw && i != last)
-            FillBackground(area, QRect(x + dw, 0, gap * step - dw, area.height()), backdrop);
+            FillBackground(
+                area, QRect(x + dw, 0, gap * step - dw, LogicalSize(area).height()), backdrop);
         if (i == last && i < n)
-            FillBackground(area, QRect(x + dw, 0, dw + 1, area.height()), backdrop);
+            FillBackground(area, QRect(x + dw, 0, dw + 1, LogicalSize(area).height()), backdrop);
         i += k;
     }
 }
@@ -79,7 +81,7 @@ void PaintFaceUpRow(QImage& area, const Backdrop& backdrop, const Hand& hand,
 
 void PaintPlayerHand(
     QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx) {
-    FillBackground(area, area.rect(), backdrop);
+    FillBackground(area, LogicalRect(area), backdrop);
     TableDisplay& d = ctx.display;
     const Hand& hand = state.PlayerHand;
     if (d.WaitingForStart || hand.SlotCount == 0 || !ctx.sheet.Loaded())
@@ -94,7 +96,7 @@ void PaintPlayerHand(
 
 void PaintOpponentHand(
     QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx) {
-    FillBackground(area, area.rect(), backdrop);
+    FillBackground(area, LogicalRect(area), backdrop);
     TableDisplay& d = ctx.display;
     const Hand& hand = state.OpponentHand;
     if (d.WaitingForStart || hand.SlotCount - hand.EmptyCount <= 0 || !ctx.sheet.Loaded())
@@ -122,12 +124,13 @@ void PaintOpponentHand(
         Card(area, ctx, x, 0, width, ctx.sheet.CardHeight(), back, CardMode::Plain);
         right = x + width;
     }
-    FillBackground(area, QRect(right, 0, area.width() - right, area.height()), backdrop);
+    FillBackground(area,
+        QRect(right, 0, LogicalSize(area).width() - right, LogicalSize(area).height()), backdrop);
 }
 
 void PaintDiscardPile(
     QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx) {
-    FillBackground(area, area.rect(), backdrop);
+    FillBackground(area, LogicalRect(area), backdrop);
     const int n = state.DiscardCount;
     if (n <= 0 || !ctx.sheet.Loaded())
         return;
@@ -145,7 +148,7 @@ void PaintDiscardPile(
 }
 
 void PaintMelds(QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx) {
-    FillBackground(area, area.rect(), backdrop);
+    FillBackground(area, LogicalRect(area), backdrop);
     const MeldTable& table = state.Melds;
     if (table.MeldCount <= 0 || !ctx.sheet.Loaded() || ctx.display.WaitingForStart)
         return;
@@ -164,8 +167,8 @@ void PaintMelds(QImage& area, const Backdrop& backdrop, const GameState& state, 
                 && ((p.ColorOppMelds && !p.ColorMeldsAtEnd) || d.MeldsInColour))
                 mode = CardMode::OpponentTint;
             const MeldCardContext c { m, k, table.MeldCount, meld.Count,
-                m < table.MeldCount ? table[m + 1].Count : 0, area.height(), d.cardWidth,
-                d.RoundedInMelds };
+                m < table.MeldCount ? table[m + 1].Count : 0, LogicalSize(area).height(),
+                d.cardWidth, d.RoundedInMelds };
             const QPoint face = FaceOrigin(ctx.sheet, code);
             for (const CardPiece& piece : MeldCardPieces(c, d.melds)) {
                 Card(area, ctx, piece.x, piece.y, piece.width, piece.height,
@@ -177,7 +180,7 @@ void PaintMelds(QImage& area, const Backdrop& backdrop, const GameState& state, 
 
 void PaintStock(QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx,
     bool highlighted, bool faceUp) {
-    FillBackground(area, area.rect(), backdrop);
+    FillBackground(area, LogicalRect(area), backdrop);
     if (state.StockEmpty() || !ctx.sheet.Loaded())
         return;
     const QPoint origin = faceUp ? FaceOrigin(ctx.sheet, state.StockTop())

@@ -1,5 +1,7 @@
 #include "ui/AreaWidget.h"
 
+#include "table/CardPainter.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,11 +16,9 @@ AreaWidget::AreaWidget(QWidget* parent, const QString& name)
 
 void AreaWidget::Place(const AreaRect& rect) {
     const QSize size(std::max(0, rect.width), std::max(0, rect.height));
-    if (image_.size() != size) {
-        QImage fresh(size, QImage::Format_RGB32);
-        fresh.fill(Qt::black);
-        image_ = fresh;
-    }
+    const qreal ratio = devicePixelRatioF();
+    if (LogicalSize(image_) != size || image_.devicePixelRatio() != ratio || image_.isNull())
+        image_ = NewSurface(size, ratio);
     setGeometry(rect.left, rect.top, size.width(), size.height());
 }
 
@@ -28,7 +28,7 @@ void AreaWidget::Place(QPoint position) {
 
 void AreaWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), image_, event->rect());
+    painter.drawImage(QRectF(event->rect()), image_, DeviceRect(image_, event->rect()));
 }
 
 void AreaWidget::mousePressEvent(QMouseEvent* event) {

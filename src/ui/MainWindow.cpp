@@ -180,7 +180,8 @@ void MainWindow::ApplyWindowPreset(WindowPreset preset) {
 
 bool MainWindow::ChangeCardSize(int cardWidth) {
     const QString file = CardSheetFile(cardWidth);
-    if (file.isEmpty() || !sheet_.Load(file, cardWidth, Ctx().prefs.CardPicture)) {
+    if (file.isEmpty()
+        || !sheet_.Load(file, cardWidth, Ctx().prefs.CardPicture, devicePixelRatioF())) {
         const auto size = CardSizeForWidth(cardWidth);
         const QString named = file.isEmpty()
             ? programFolder_ + "/Cards/" + (size ? size->fileStem : "?") + ".png"
@@ -499,7 +500,7 @@ void MainWindow::PaintStatusBar() {
         = InRound() ? QString("Stock:%1").arg(Ctx().state.StockLeft()) : QString("Stock:");
     box(3, stockWidth, stock, ToQColor(Ctx().prefs.DialogBackColor), Qt::black);
     const int messageX = 3 + stockWidth + 3;
-    const int messageWidth = image.width() - messageX - 4;
+    const int messageWidth = LogicalSize(image).width() - messageX - 4;
     if (statusIsError_)
         box(messageX, messageWidth, statusText_, ToQColor(Ctx().prefs.ErrorBackColor),
             ToQColor(Ctx().prefs.ErrorTextColor));
@@ -517,7 +518,7 @@ bool MainWindow::LoadWindowEffect() {
     }
     if (windowTile_.isNull()) {
         const QString path = EffectFile(Ctx().prefs.TableEffectFile, "Effects/Mahogany.wmf");
-        auto picture = LoadPicture(ResolvePictureFile(path));
+        auto picture = LoadPictureFor(ResolvePictureFile(path), devicePixelRatioF());
         if (!picture) {
             ShowMessage(Ctx(),
                 "Can no longer find file: " + path.toStdString() + "\n\nAdjust Screen Preferences.",
@@ -542,7 +543,7 @@ bool MainWindow::LoadMatEffect() {
     }
     if (matTile_.isNull()) {
         const QString path = EffectFile(Ctx().prefs.MatEffectFile, "Effects/GrnCloth.wmf");
-        auto picture = LoadPicture(ResolvePictureFile(path));
+        auto picture = LoadPictureFor(ResolvePictureFile(path), devicePixelRatioF());
         if (!picture) {
             ShowMessage(Ctx(),
                 "Can no longer find  file: " + path.toStdString()
@@ -894,14 +895,16 @@ void MainWindow::WriteScoreLine(SideCode side, int kind, int value) {
 void MainWindow::PaintScoresheet() {
     PaintPanel(scoresheet_, true);
     QImage& image = scoresheet_->Image();
-    if (image.isNull() || image.width() < 20)
+    if (image.isNull() || LogicalSize(image).width() < 20)
         return;
     QPainter p(&image);
     p.setFont(scoresheet_->font());
     p.setPen(ToQColor(Ctx().prefs.ScoresheetTextColor));
     const QFontMetrics metrics(scoresheet_->font());
     const int line = metrics.lineSpacing();
-    const int half = image.width() / 2;
+    const int width = LogicalSize(image).width();
+    const int height = LogicalSize(image).height();
+    const int half = width / 2;
     auto row = [&](int y, const QString& left, const QString& right) {
         p.drawText(QRect(2, y, half - 4, line), Qt::AlignRight | Qt::AlignVCenter, left);
         p.drawText(QRect(half, y, half - 4, line), Qt::AlignRight | Qt::AlignVCenter, right);
@@ -909,11 +912,11 @@ void MainWindow::PaintScoresheet() {
     int y = 4;
     row(y, "You", "Me");
     y += line + 2;
-    p.drawLine(3, y - 1, image.width() - 4, y - 1);
+    p.drawLine(3, y - 1, width - 4, y - 1);
     int you = 0;
     int me = 0;
     for (const auto& [player, opponent] : scoreRounds_) {
-        if (y + line > image.height() - line - 4)
+        if (y + line > height - line - 4)
             break;
         row(y, QString::number(player), QString::number(opponent));
         you += player;
@@ -924,7 +927,7 @@ void MainWindow::PaintScoresheet() {
         row(y, QString::number(runningScore_.first), QString::number(runningScore_.second));
         y += line;
     }
-    p.drawLine(3, y + 1, image.width() - 4, y + 1);
+    p.drawLine(3, y + 1, width - 4, y + 1);
     row(y + 3, QString::number(you + (InRound() ? runningScore_.first : 0)),
         QString::number(me + (InRound() ? runningScore_.second : 0)));
     p.end();
@@ -1048,7 +1051,8 @@ void MainWindow::HighlightMeld(int meld) {
 }
 
 void MainWindow::ShowFloat(const QImage& picture, QPoint at) {
-    floatCard_->Place(AreaRect { at.x(), at.y(), picture.width(), picture.height() });
+    const QSize size = LogicalSize(picture);
+    floatCard_->Place(AreaRect { at.x(), at.y(), size.width(), size.height() });
     floatCard_->Image() = picture;
     floatCard_->show();
     floatCard_->raise();
@@ -1058,7 +1062,7 @@ void MainWindow::ShowFloat(const QImage& picture, QPoint at) {
 void MainWindow::FloatFromStock(bool faceUp) {
     const int dw = cardWidth_ - 1;
     const int h = CardHeightFor(cardWidth_);
-    QImage card(dw, h, QImage::Format_RGB32);
+    QImage card = NewSurface(QSize(dw, h), devicePixelRatioF());
     const QPoint origin = faceUp && !Ctx().state.StockEmpty()
         ? FaceOrigin(sheet_, Ctx().state.StockTop())
         : BackOrigin(sheet_, Ctx().prefs.CardPicture);
@@ -1075,7 +1079,7 @@ void MainWindow::FloatFromDiscards(int position) {
     const int dw = cardWidth_ - 1;
     const int h = CardHeightFor(cardWidth_);
     const int step = display_.discardStep;
-    QImage cards(RowWidth(n - position + 1, step, dw), h, QImage::Format_RGB32);
+    QImage cards = NewSurface(QSize(RowWidth(n - position + 1, step, dw), h), devicePixelRatioF());
     cards.fill(ToQColor(Ctx().prefs.MatColor));
     for (int i = position; i <= n; ++i) {
         const QPoint origin = FaceOrigin(sheet_, Ctx().state.DiscardAt(i));
@@ -1092,7 +1096,7 @@ void MainWindow::FloatFromHand(int slot) {
         return;
     const int dw = cardWidth_ - 1;
     const int h = CardHeightFor(cardWidth_);
-    QImage card(dw, h, QImage::Format_RGB32);
+    QImage card = NewSurface(QSize(dw, h), devicePixelRatioF());
     const QPoint origin = FaceOrigin(sheet_, hand[slot]);
     DrawCard(card, 0, 0, dw, h, sheet_, origin.x(), origin.y(), CardMode::Plain,
         CardColoursFrom(Ctx().prefs), false);

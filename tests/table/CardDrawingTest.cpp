@@ -284,6 +284,30 @@ private Q_SLOTS:
             qPrintable(centre.name()));
     }
 
+    void aDenseSheetDrawsAtTheSameTablePixels() {
+        // Twice the pixels in each direction: every table pixel is a 2 x 2 block.
+        CardSheet sheet;
+        sheet.Adopt(test::SheetPicture(W, 2.0), W, 1);
+        QCOMPARE(sheet.Image().size(), QSize((13 * 72 + 2) * 2, (5 * 96 + 2) * 2));
+        QImage target = NewSurface(QSize(200, 150), 2.0);
+        target.fill(Background);
+        const int x = 20, y = 10;
+        DrawCard(
+            target, x, y, 71, 96, sheet, 0, 0, CardMode::Highlight, { qRgb(0, 255, 0), 0 }, true);
+        auto device = [&](int lx, int ly) { return At(target, { 2 * lx, 2 * ly }); };
+        auto deviceFar = [&](int lx, int ly) { return At(target, { 2 * lx + 1, 2 * ly + 1 }); };
+        QCOMPARE(device(x + 6, y + 6), qRgb(0, 255, 0));
+        QCOMPARE(deviceFar(x + 11, y + 21), qRgb(0, 0, 0)); // the pip
+        QCOMPARE(device(x, y), Background);
+        QCOMPARE(deviceFar(x + 1, y), Background);
+        QCOMPARE(device(x + 1, y + 1), qRgb(0, 0, 0));
+        QCOMPARE(deviceFar(x + 1, y + 1), qRgb(0, 0, 0));
+        QCOMPARE(device(x + 71, y + 50), Background);
+        // The back in use was copied at full density.
+        QCOMPARE(At(sheet.Image(), 2 * (sheet.CellOrigin(BackInUseCell) + MarkPoint(W))),
+            CellMark(2, 4));
+    }
+
     void anEmptyStockShowsOnlyItsBackground() {
         CardSheet sheet = Sheet();
         Preferences prefs;

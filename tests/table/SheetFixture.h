@@ -22,9 +22,11 @@ inline QPoint PaperPoint() {
     return { 6, 6 };
 }
 
-inline QImage SheetPicture(int cardWidth) {
+inline QImage SheetPicture(int cardWidth, qreal devicePixelRatio = 1.0) {
     const int h = CardHeightFor(cardWidth);
-    QImage sheet(SheetColumns * cardWidth, SheetRows * h, QImage::Format_RGB32);
+    QImage sheet(
+        QSize(SheetColumns * cardWidth, SheetRows * h) * devicePixelRatio, QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(devicePixelRatio);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     for (int row = 0; row < SheetRows; ++row) {
