@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "audio/SoundEvents.h"
 #include "game/TableInteraction.h"
 #include "shell/Messages.h"
 #include "shell/Utilities.h"
@@ -408,7 +409,7 @@ void MainWindow::RedrawTable() {
     PaintArea(deckBox_);
     PaintMat();
     table_->show();
-    if (InRound() || display_.WaitingForStart)
+    if (InRound() || Ctx().flow.WaitingForStart)
         DrawStock(false);
     PaintStatusBar();
     statusBar_->show();
@@ -416,6 +417,8 @@ void MainWindow::RedrawTable() {
     scoresheet_->show();
     PaintPanel(rules_, true);
     rules_->setVisible(!Ctx().prefs.NoRulesPanel);
+    if (Ctx().flow.WaitingForStart)
+        SpeakText(Ctx(), "Press button to start.");
     if (!InRound())
         return;
     const int n = Ctx().state.DiscardCount;

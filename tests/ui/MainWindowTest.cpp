@@ -192,6 +192,25 @@ private Q_SLOTS:
         QCOMPARE(f.ctx.prefs.Resolution, 0);
     }
 
+    void whileTheAutoPlayerRunsResizingIsUndone()
+    {
+        ProgramFolder folder;
+        Fixture f(folder.Path());
+        QVERIFY(f.Start(WindowPreset::W800));
+        f.ctx.autoPlay.AutoPlayerRunning = true;
+        f.window.showMaximized();
+        QApplication::processEvents();
+        QVERIFY(!f.window.isMaximized());
+        f.window.resize(f.window.width() + 50, f.window.height());
+        QApplication::processEvents();
+        QCOMPARE(f.window.frameGeometry().size(), QSize(800, 600));
+        QCOMPARE(f.window.Preset(), WindowPreset::W800);
+        f.ctx.autoPlay.AutoPlayerRunning = false;
+        f.window.showMaximized();
+        QApplication::processEvents();
+        QCOMPARE(f.window.Preset(), WindowPreset::Maximized);
+    }
+
     void aMissingCardSheetIsReportedAndTheSizeStays() {
         ProgramFolder folder({ 72 });
         Fixture f(folder.Path());
@@ -283,6 +302,29 @@ private Q_SLOTS:
         QCOMPARE(f.window.cursor().shape(), Qt::ClosedHandCursor);
         f.window.SetPointer(static_cast<int>(PointerCode::Normal));
         QCOMPARE(f.window.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void waitingForTheStartTheStockStandsOnTheMatAndTheHandsStayEmpty()
+    {
+        ProgramFolder folder;
+        Fixture f(folder.Path());
+        QVERIFY(f.Start());
+        f.ctx.state.RoundNumber = 1;
+        DealRound(f.ctx);
+        AwaitOrStart(f.ctx);
+        f.window.RedrawTable();
+        QVERIFY(!f.speech.spoken.empty());
+        QCOMPARE(f.speech.spoken.back(), std::string("Press button to start."));
+        AreaWidget* deck = f.window.Area(TableArea::DeckBox);
+        QCOMPARE(deck->geometry().topLeft(),
+            Rect(DeckBoxCentredOnTable(f.window.Geometry().table, 72)).topLeft());
+        QCOMPARE(At(deck->Image(), MarkPoint(72)), CellMark(2, 4));
+        // The hand is not drawn while the start button waits: only the wood shows.
+        const QImage tile = Tile(37, 23, 10);
+        AreaWidget* player = f.window.Area(TableArea::PlayerArea);
+        const QPoint p(player->width() / 2, 40);
+        const QPoint inWindow = player->pos() + p;
+        QCOMPARE(At(player->Image(), p), At(tile, QPoint(inWindow.x() % 37, inWindow.y() % 23)));
     }
 
     void meldsAreDrawnWithTheOpponentsTint() {
