@@ -1,0 +1,422 @@
+// The Main window's cards: hands, the pile, the stock and the melds drawn into their areas, and
+// the table view calls that move them.
+#include "audio/SoundEvents.h"
+#include "game/TableInteraction.h"
+#include "shell/Messages.h"
+#include "shell/Utilities.h"
+#include "table/CardPainter.h"
+#include "table/Pictures.h"
+#include "table/TablePainter.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QScreen>
+
+namespace quorvane {
+
+void MainWindow::LayoutPlayerHand() {
+    GameState& state = Ctx().state;
+    display_.playerHand
+        = quorvane::LayoutPlayerHand(playerArea_->width(), state.PlayerHand.SlotCount, cardWidth_);
+    // The set-aside gap is as many slots as one card covers: a new gap re-forms the hand's gap
+    // and the row is fitted again for its new number of slots.
+    if (display_.playerHand.fit.gap != state.GroupGap) {
+        state.GroupGap = display_.playerHand.fit.gap;
+        if (state.PlayerHand.HasSetAside()) {
+            state.SortPlayerHand(SortMode::CompactOnly, Ctx().prefs);
+            display_.playerHand = quorvane::LayoutPlayerHand(
+                playerArea_->width(), state.PlayerHand.SlotCount, cardWidth_);
+        }
+    }
+    PaintArea(playerArea_);
+}
+
+void MainWindow::LayoutOpponentHand() {
+    display_.opponentHand = quorvane::LayoutOpponentHand(opponentArea_->width(),
+        Ctx().state.OpponentHand, display_.OpponentFaceUp && !display_.Dealing, cardWidth_);
+    PaintArea(opponentArea_);
+}
+
+void MainWindow::DrawPlayerHand() {
+    PaintContext pc { sheet_, Ctx().prefs, display_, Ctx().autoPlay.AutoPlayerRunning };
+    PaintPlayerHand(playerArea_->Image(), WindowBackdrop(playerArea_), Ctx().state, pc);
+    playerArea_->show();
+    playerArea_->setEnabled(true);
+    playerArea_->Refresh();
+}
+
+void MainWindow::DrawOpponentHand() {
+    PaintContext pc { sheet_, Ctx().prefs, display_, Ctx().autoPlay.AutoPlayerRunning };
+    PaintOpponentHand(opponentArea_->Image(), WindowBackdrop(opponentArea_), Ctx().state, pc);
+    opponentArea_->show();
+    opponentArea_->Refresh();
+}
+
+void MainWindow::DrawStock(bool highlighted) {
+    if (table_->isHidden()) {
+        PaintMat();
+        table_->show();
+        scoresheet_->show();
+    }
+    PaintContext pc { sheet_, Ctx().prefs, display_ };
+    PaintStock(deckBox_->Image(), DeckOnMat() ? MatBackdrop(deckBox_) : WindowBackdrop(deckBox_),
+        Ctx().state, pc, highlighted && !Ctx().prefs.NoStockHilite);
+    deckBox_->show();
+    deckBox_->raise();
+    deckBox_->Refresh();
+    stockFaceUp_ = false;
+}
+
+void MainWindow::ShowStockTop() {
+    PaintContext pc { sheet_, Ctx().prefs, display_ };
+    PaintStock(deckBox_->Image(), DeckOnMat() ? MatBackdrop(deckBox_) : WindowBackdrop(deckBox_),
+        Ctx().state, pc, false, true);
+    deckBox_->show();
+    deckBox_->Refresh();
+    stockFaceUp_ = true;
+}
+
+void MainWindow::ClearStock() {
+    PaintArea(deckBox_);
+    deckBox_->hide();
+}
+
+void MainWindow::DrawDiscardPile() {
+    const int n = Ctx().state.DiscardCount;
+    display_.discardStep
+        = RefitDiscardStep(n, display_.discardStep, geometry_.table.width, cardWidth_ - 1);
+    AreaRect r = geometry_.discardArea;
+    r.width = n > 0
+        ? std::min(RowWidth(n, display_.discardStep, cardWidth_ - 1), geometry_.table.width - 2)
+        : 0;
+    geometry_.discardArea = r;
+    discardArea_->Place(r);
+    PaintContext pc { sheet_, Ctx().prefs, display_ };
+    PaintDiscardPile(discardArea_->Image(), MatBackdrop(discardArea_), Ctx().state, pc);
+    discardArea_->setVisible(n > 0 && !(Ctx().prefs.QuickDeal && display_.Dealing));
+    discardArea_->Refresh();
+}
+
+void MainWindow::SetMeldAreaWidth(int width) {
+    display_.meldAreaWidth = width;
+    Ctx().state.MeldAreaWidth = width;
+    geometry_.meldArea.width = width;
+    meldArea_->Place(geometry_.meldArea);
+}
+
+void MainWindow::UpdateMeld(int meld) {
+    MeldTable& melds = Ctx().state.Melds;
+    const int tableWidth = geometry_.table.width;
+    const int previousWidth = display_.meldAreaWidth;
+    if (meld > display_.meldsShown)
+        SpacingForNewMeld(display_.melds, previousWidth, melds.MeldCount, tableWidth, cardWidth_);
+    if (SplitMeld(melds, meld, display_.melds.rowStep, MeldAreaHeight()))
+        SpacingForNewMeld(display_.melds,
+            MeldAreaWidth(display_.melds, melds.MeldCount - 1, cardWidth_), melds.MeldCount,
+            tableWidth, cardWidth_);
+    display_.meldsShown = melds.MeldCount;
+    SetMeldAreaWidth(MeldAreaWidth(display_.melds, melds.MeldCount, cardWidth_));
+    PaintContext pc { sheet_, Ctx().prefs, display_ };
+    PaintMelds(meldArea_->Image(), MatBackdrop(meldArea_), Ctx().state, pc);
+    meldArea_->setVisible(melds.MeldCount > 0);
+    meldArea_->Refresh();
+}
+
+void MainWindow::QuickMeldUpdate(int meld) {
+    const int dw = cardWidth_ - 1;
+    if (Ctx().prefs.TrueCorners
+        && (display_.melds.overlapped || display_.meldAreaWidth + dw + 2 > geometry_.table.width)) {
+        display_.RoundedInMelds = false;
+        UpdateMeld(meld);
+        display_.RoundedInMelds = true;
+        DrawAllMelds(2);
+        return;
+    }
+    UpdateMeld(meld);
+}
+
+void MainWindow::DrawAllMelds(int mode) {
+    if (display_.WaitingForStart)
+        return;
+    display_.RoundedInMelds = Ctx().prefs.TrueCorners;
+    MeldTable& melds = Ctx().state.Melds;
+    if (mode == 1) {
+        display_.MeldHighlight = 0;
+        ReformMeldColumns(melds, display_.melds.rowStep, MeldAreaHeight());
+        display_.meldsShown = melds.MeldCount;
+        SetMeldAreaWidth(FitMeldSpacing(display_.melds, melds.MeldCount, geometry_.table.width,
+            cardWidth_, Ctx().prefs.OverlapMelds));
+    }
+    PaintContext pc { sheet_, Ctx().prefs, display_ };
+    PaintMelds(meldArea_->Image(), MatBackdrop(meldArea_), Ctx().state, pc);
+    meldArea_->setVisible(melds.MeldCount > 0);
+    meldArea_->Refresh();
+}
+
+void MainWindow::ResetTableForRound() {
+    display_.ResetForRound(Ctx().prefs.OverlapMelds);
+    SetMeldAreaWidth(0);
+    table_->setEnabled(false);
+    geometry_.discardArea.width = cardWidth_ - 1;
+    discardArea_->Place(geometry_.discardArea);
+    Ctx().state.PlayerHand.ClearSelection();
+}
+
+void MainWindow::ShowTip(const QString& text, int x, int y) {
+    QFont font = scoresheet_->font();
+    font.setBold(false);
+    const QFontMetrics metrics(font);
+    const QSize size = metrics.size(0, text) + QSize(4, 4);
+    const QPoint centre = meldArea_->mapTo(client_, QPoint(x, y));
+    tip_->Place(AreaRect { centre.x() - size.width() / 2, centre.y() - 1 - size.height(),
+        size.width(), size.height() });
+    tip_->Image().fill(ToQColor(Ctx().prefs.DialogBackColor));
+    QPainter p(&tip_->Image());
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    p.end();
+    tip_->show();
+    tip_->raise();
+    tip_->Refresh();
+}
+
+// ---- the table view the engine calls -----------------------------------------------------------
+
+void MainWindow::ClearTable() {
+    ResetTableForRound();
+    for (AreaWidget* area : { opponentArea_, playerArea_, meldArea_, discardArea_ }) {
+        PaintArea(area);
+        area->hide();
+    }
+}
+
+void MainWindow::ShowTableForCut() {
+    if (table_->isHidden()) {
+        PaintMat();
+        table_->show();
+        scoresheet_->show();
+    }
+}
+
+void MainWindow::LayoutHands(int cards) {
+    display_.playerHand = quorvane::LayoutPlayerHand(playerArea_->width(), cards, cardWidth_);
+    display_.opponentHand.fit = FitRow(opponentArea_->width(), cards, cardWidth_);
+    display_.opponentHand.slots = cards;
+    display_.opponentHand.offset
+        = RowOffset(opponentArea_->width(), cards, display_.opponentHand.fit.step, cardWidth_ - 1);
+}
+
+void MainWindow::DrawDeck() {
+    DrawStock(false);
+}
+
+void MainWindow::MoveDeckToCentre(bool) {
+    deckCentred_ = true;
+    deckBox_->Place(DeckBoxCentredOnTable(geometry_.table, cardWidth_));
+    DrawStock(false);
+}
+
+void MainWindow::MoveDeckToStand(bool) {
+    deckCentred_ = false;
+    deckBox_->Place(geometry_.deckBox);
+    DrawStock(false);
+}
+
+void MainWindow::HideDeck() {
+    ClearStock();
+}
+
+void MainWindow::AnimateDeal(SideCode side, int) {
+    RedrawHand(side);
+    DrawStock(false);
+}
+
+void MainWindow::AnimateTurnUp(bool) {
+    DrawDiscardPile();
+    DrawStock(false);
+}
+
+void MainWindow::ShowStartButton(bool waiting) {
+    display_.WaitingForStart = waiting;
+    PaintStatusBar();
+}
+
+void MainWindow::RedrawHand(SideCode side) {
+    if (side == SideCode::Player) {
+        LayoutPlayerHand();
+        DrawPlayerHand();
+    } else {
+        LayoutOpponentHand();
+        DrawOpponentHand();
+    }
+}
+
+void MainWindow::RedrawHandCard(int) {
+    DrawPlayerHand();
+}
+
+void MainWindow::RevealOpponentHand() {
+    const bool faceUp = display_.OpponentFaceUp;
+    display_.OpponentFaceUp = true;
+    LayoutOpponentHand();
+    DrawOpponentHand();
+    display_.OpponentFaceUp = faceUp;
+}
+
+void MainWindow::AnimateStockToHand(int) {
+    DrawStock(false);
+    RedrawHand(SideCode::Player);
+    PaintStatusBar();
+}
+
+void MainWindow::AnimateDiscardsToHand(int) {
+    DrawDiscardPile();
+    RedrawHand(SideCode::Player);
+}
+
+void MainWindow::AnimateStockToDiscard() {
+    DrawStock(false);
+    DrawDiscardPile();
+}
+
+void MainWindow::AnimateHandToDiscard(int) {
+    RedrawHand(SideCode::Player);
+    DrawDiscardPile();
+}
+
+void MainWindow::DrawMeld(int meld) {
+    QuickMeldUpdate(meld);
+}
+
+void MainWindow::LayoutMelds(bool inColour) {
+    display_.MeldsInColour = inColour;
+    DrawAllMelds(1);
+    display_.MeldsInColour = false;
+}
+
+void MainWindow::HighlightDiscard(int position, bool on) {
+    if (position < 1 || position > MaxDeck)
+        return;
+    display_.DiscardMarks[static_cast<std::size_t>(position)] = on;
+    DrawDiscardPile();
+}
+
+void MainWindow::BlinkStock() {
+    DrawStock(true);
+    Delay(Ctx(), 150);
+    DrawStock(false);
+}
+
+void MainWindow::HighlightStock() {
+    DrawStock(true);
+}
+
+void MainWindow::AnimateStockToOpponent(int) {
+    DrawStock(false);
+    RedrawHand(SideCode::Opponent);
+}
+
+void MainWindow::AnimateDiscardsToOpponent(int) {
+    DrawDiscardPile();
+    RedrawHand(SideCode::Opponent);
+}
+
+void MainWindow::AnimateOpponentCardToMeld(int, int meld) {
+    RedrawHand(SideCode::Opponent);
+    if (meld >= 1 && meld <= Ctx().state.Melds.MeldCount)
+        QuickMeldUpdate(meld);
+}
+
+void MainWindow::AnimateOpponentDiscard(int) {
+    RedrawHand(SideCode::Opponent);
+    DrawDiscardPile();
+}
+
+void MainWindow::HighlightMeld(int meld) {
+    if (meld < 1 || meld > Ctx().state.Melds.MeldCount)
+        return;
+    // The engine forgets the card right after this; the meld keeps showing it lit.
+    display_.MeldHighlight = Ctx().state.LastOpponentCard;
+    DrawAllMelds(2);
+}
+
+void MainWindow::ShowFloat(const QImage& picture, QPoint at) {
+    const QSize size = LogicalSize(picture);
+    floatCard_->Place(AreaRect { at.x(), at.y(), size.width(), size.height() });
+    floatCard_->Image() = picture;
+    floatCard_->show();
+    floatCard_->raise();
+    floatCard_->Refresh();
+}
+
+void MainWindow::FloatFromStock(bool faceUp) {
+    const int dw = cardWidth_ - 1;
+    const int h = CardHeightFor(cardWidth_);
+    QImage card = NewSurface(QSize(dw, h), devicePixelRatioF());
+    const QPoint origin = faceUp && !Ctx().state.StockEmpty()
+        ? FaceOrigin(sheet_, Ctx().state.StockTop())
+        : BackOrigin(sheet_, Ctx().prefs.CardPicture);
+    DrawCard(card, 0, 0, dw, h, sheet_, origin.x(), origin.y(), CardMode::Plain,
+        CardColoursFrom(Ctx().prefs), false);
+    floatGrab_ = QPoint(dw / 2, h / 2);
+    ShowFloat(card, deckBox_->pos());
+}
+
+void MainWindow::FloatFromDiscards(int position) {
+    const int n = Ctx().state.DiscardCount;
+    if (position < 1 || position > n)
+        return;
+    const int dw = cardWidth_ - 1;
+    const int h = CardHeightFor(cardWidth_);
+    const int step = display_.discardStep;
+    QImage cards = NewSurface(QSize(RowWidth(n - position + 1, step, dw), h), devicePixelRatioF());
+    cards.fill(ToQColor(Ctx().prefs.MatColor));
+    for (int i = position; i <= n; ++i) {
+        const QPoint origin = FaceOrigin(sheet_, Ctx().state.DiscardAt(i));
+        DrawCard(cards, (i - position) * step, 0, i == n ? dw : std::min(step, dw), h, sheet_,
+            origin.x(), origin.y(), CardMode::Plain, CardColoursFrom(Ctx().prefs), false);
+    }
+    floatGrab_ = QPoint(std::min(step, dw) / 2, h / 2);
+    ShowFloat(cards, discardArea_->pos() + QPoint((position - 1) * step, 0));
+}
+
+void MainWindow::FloatFromHand(int slot) {
+    const Hand& hand = Ctx().state.PlayerHand;
+    if (!hand.HasCard(slot))
+        return;
+    const int dw = cardWidth_ - 1;
+    const int h = CardHeightFor(cardWidth_);
+    QImage card = NewSurface(QSize(dw, h), devicePixelRatioF());
+    const QPoint origin = FaceOrigin(sheet_, hand[slot]);
+    DrawCard(card, 0, 0, dw, h, sheet_, origin.x(), origin.y(), CardMode::Plain,
+        CardColoursFrom(Ctx().prefs), false);
+    display_.LiftedSlot = slot;
+    DrawPlayerHand();
+    const HandLayout& layout = display_.playerHand;
+    floatGrab_ = QPoint(layout.fit.step / 2, h / 2);
+    ShowFloat(card, playerArea_->pos() + QPoint(layout.offset + (slot - 1) * layout.fit.step, 0));
+}
+
+void MainWindow::DragFloat(int windowX, int windowY) {
+    if (floatCard_->isVisible())
+        floatCard_->move(windowX - floatGrab_.x(), windowY - floatGrab_.y());
+}
+
+void MainWindow::EndFloat() {
+    floatCard_->hide();
+    if (display_.LiftedSlot != 0) {
+        display_.LiftedSlot = 0;
+        DrawPlayerHand();
+    }
+}
+
+} // namespace quorvane
