@@ -308,6 +308,71 @@ private Q_SLOTS:
             CellMark(2, 4));
     }
 
+    void theOpponentsTakenDiscardIsLitInItsMeldUnlessSwitchedOff() {
+        CardSheet sheet = Sheet();
+        TableDisplay display;
+        display.ResetForCardSize(W, false);
+        GameState state;
+        state.Melds.MeldCount = 1;
+        Meld& meld = state.Melds[1];
+        meld.Kind = MeldKind::Group;
+        meld.Count = 3;
+        meld.Cards[1] = CodeOf(NumberFor(9, Hearts), ByOpponent);
+        meld.Cards[2] = CodeOf(NumberFor(9, Spades), ByOpponent);
+        meld.Cards[3] = CodeOf(NumberFor(9, Clubs), ByOpponent);
+        state.LastOpponentCard = meld.Cards[2];
+        const Backdrop mat { nullptr, QColor(0, 128, 0), {} };
+        for (bool noHilite : { false, true }) {
+            Preferences prefs;
+            prefs.NoDiscardHilite = noHilite;
+            PaintContext ctx { sheet, prefs, display };
+            QImage area = Target(71, 169);
+            PaintMelds(area, mat, state, ctx);
+            // Card 2 shows one row step of itself, from y = 16.
+            const QRgb expected = noHilite ? qRgb(255, 255, 255) : qRgb(0, 255, 0);
+            QCOMPARE(At(area, { 40, 16 + 8 }), expected);
+            QCOMPARE(At(area, { 40, 8 }), qRgb(255, 255, 255)); // card 1 stays plain
+            QCOMPARE(At(area, { 40, 32 + 96 + 5 }), qRgb(0, 128, 0)); // the mat below
+        }
+    }
+
+    void aStaggeredHandLowersClubsAndCoveredCardsShowTheirStrip() {
+        CardSheet sheet = Sheet();
+        TableDisplay display;
+        display.ResetForCardSize(W, false);
+        GameState state;
+        Hand& hand = state.PlayerHand;
+        hand.SlotCount = 3;
+        hand[1] = CodeOf(NumberFor(5, Hearts));
+        hand[2] = CodeOf(NumberFor(5, Clubs));
+        hand[3] = CodeOf(NumberFor(6, Clubs));
+        hand.RecountCards();
+        display.playerHand = LayoutPlayerHand(300, 3, W);
+        const int x0 = display.playerHand.offset;
+        const Backdrop wood { nullptr, QColor(128, 0, 0), {} };
+        Preferences prefs;
+        PaintContext ctx { sheet, prefs, display };
+        QImage area = Target(300, 96);
+        PaintPlayerHand(area, wood, state, ctx);
+        // Flat: the first card's strip is 18 wide, the second card covers the rest.
+        QCOMPARE(At(area, { x0 + 17, 50 }), qRgb(255, 255, 255));
+        QCOMPARE(At(area, { x0 + 18, 50 }), qRgb(0, 0, 0)); // the second card's edge
+        QCOMPARE(At(area, { x0 + 36 + 70, 50 }), qRgb(0, 0, 0));
+        QCOMPARE(At(area, { x0 + 36 + 71, 50 }), qRgb(128, 0, 0));
+        prefs.StaggerHand = true;
+        PaintPlayerHand(area, wood, state, ctx);
+        // The Clubs stand 49 pixels lower; above them the Hearts card shows.
+        QCOMPARE(At(area, { x0 + 18 + 5, 20 }), qRgb(255, 255, 255));
+        QCOMPARE(At(area, { x0 + 18 + 5, 49 }), qRgb(0, 0, 0));
+        QCOMPARE(At(area, { x0 + 80, 20 }), qRgb(128, 0, 0));
+        QCOMPARE(At(area, { x0 + 80, 60 }), qRgb(255, 255, 255));
+        // A selected card is lit.
+        prefs.StaggerHand = false;
+        hand.SetSelected(3, true);
+        PaintPlayerHand(area, wood, state, ctx);
+        QCOMPARE(At(area, { x0 + 36 + 40, 10 }), qRgb(0, 255, 0));
+    }
+
     void anEmptyStockShowsOnlyItsBackground() {
         CardSheet sheet = Sheet();
         Preferences prefs;
