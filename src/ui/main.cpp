@@ -146,6 +146,12 @@ int main(int argc, char* argv[]) {
         RandomSource(options.seed));
     window.Attach(ctx);
     windowDialogs.Follow(ctx.prefs, [&window] { return window.FontPoints(); });
+    // A message hides the table's tip; while the AutoPlayer runs its pointer stays busy.
+    dialogWindow.onOpened = [&window, &ctx, &dialogWindow] {
+        window.HideTip();
+        if (ctx.autoPlay.AutoPlayerRunning)
+            dialogWindow.setCursor(Qt::WaitCursor);
+    };
 
     if (snapshot)
         return Snapshots(window, ctx, options);
