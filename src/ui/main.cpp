@@ -64,10 +64,14 @@ int StartUp(MainWindow& window, GameContext& ctx) {
     window.LoadMatEffect();
     const auto& p = ctx.prefs;
     const int presetWidth = p.Resolution > 0 ? p.Resolution : 640;
-    const int index = StartupCardIndex(p.CardSize, presetWidth, false);
+    // An automatic resize option starts from Standard cards and lets the window's height choose.
+    const bool automatic = p.CardResize != 0;
+    const int index = automatic ? 2 : StartupCardIndex(p.CardSize, presetWidth, false);
     if (!window.SetCardSizeChoice(index, false))
         return 1; // without card pictures there is no game
     window.ApplySavedWindowSize(p.Resolution, p.CustomHeight, p.CustomWidth);
+    if (automatic)
+        window.FitCardSize();
     return 0;
 }
 
