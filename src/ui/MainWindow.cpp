@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace quorvane {
 
@@ -279,6 +280,24 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         HandleWindowResize(windowState());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (frameChecked_)
+        return;
+    frameChecked_ = true;
+    // The window manager adds its frame only once the window shows; the presets are outer sizes,
+    // so the window is sized again when the frame turned out different from what was assumed.
+    QTimer::singleShot(200, this, [this] {
+        if (preset_ == WindowPreset::Maximized || isMaximized() || lastRect_.isEmpty())
+            return;
+        if (frameGeometry().size() == lastRect_.size())
+            return;
+        PlaceWindow(AreaRect { lastRect_.left(), lastRect_.top(), lastRect_.width(), lastRect_.height() });
+        LayoutTable();
+        RedrawTable();
+    });
 }
 
 void MainWindow::HandleWindowResize(Qt::WindowStates state) {

@@ -143,6 +143,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void HandleWindowResize(Qt::WindowStates state);
@@ -211,6 +212,7 @@ private:
     int statusBarHeight_ = DesignStatusBarHeight;
     int bannerWidth_ = DesignBannerWidth;
     int bannerHeight_ = DesignBannerHeight;
+    bool frameChecked_ = false;
     bool deckCentred_ = false;
     bool stockFaceUp_ = false;
     bool quickMeldPass_ = false;
