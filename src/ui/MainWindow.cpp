@@ -290,6 +290,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     // The window manager adds its frame only once the window shows; the presets are outer sizes,
     // so the window is sized again when the frame turned out different from what was assumed.
     QTimer::singleShot(200, this, [this] {
+        // The smallest window is an outer size too.
+        setMinimumSize(std::max(0, MinimumWindowWidth - (frameGeometry().width() - width())),
+            std::max(0, MinimumWindowHeight - (frameGeometry().height() - height())));
         if (preset_ == WindowPreset::Maximized || isMaximized() || lastRect_.isEmpty())
             return;
         if (frameGeometry().size() == lastRect_.size())
