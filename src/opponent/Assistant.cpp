@@ -411,13 +411,16 @@ void CarryOutForUser(Engine& e) {
             std::vector<CardCode> order = cards;
             if (cards.size() != 2)
                 std::reverse(order.begin(), order.end());
+            // Card by card when animated; a card the rules will not take alone (a lone card
+            // where only groups may be melded) waits for the rest of its meld.
+            bool oneByOne = animate;
             bool first = true;
             for (CardCode c : order) {
                 if (roundChanged())
                     break;
                 if (!SelectCard(ctx, c) && !s.PlayerHand.IsSelected(s.PlayerHand.FindCard(c)))
                     continue;
-                if (animate) {
+                if (oneByOne) {
                     int target = NewMeld;
                     if (layOff)
                         target = MeldHolding(s, entry.Anchor);
@@ -425,11 +428,12 @@ void CarryOutForUser(Engine& e) {
                         target = s.Melds.MeldCount;
                     if (layOff && target == 0)
                         break;
-                    PlaySelection(ctx, target);
+                    if (!PlaySelection(ctx, target) && first && !layOff)
+                        oneByOne = false;
                 }
                 first = false;
             }
-            if (!animate && !roundChanged() && s.PlayerHand.SelectedCount > 0) {
+            if (!oneByOne && !roundChanged() && s.PlayerHand.SelectedCount > 0) {
                 const int target = layOff ? MeldHolding(s, entry.Anchor) : NewMeld;
                 if (!layOff || target != 0)
                     PlaySelection(ctx, target);
