@@ -17,6 +17,8 @@
 namespace quorvane::sim {
 
 namespace {
+constexpr int MaxRoundsPerGame = 200;
+
 const char* const RuleKeys[] = { "AceMustBeLow", "BestOf7Rounds", "Deal7Cards", "Persian",
     "GoingOut", "FourOfAKind", "QueenSpades", "TwoClubs", "MeldLastDiscard", "BornToMeld",
     "DiscardToGoOut", "ScoreBase5" };
@@ -89,7 +91,9 @@ public:
             + "},\"user_skill\":" + std::to_string(static_cast<int>(options_.userSkill))
             + ",\"opp_skill\":" + std::to_string(static_cast<int>(options_.oppSkill)) + "}");
         RunAutoPlayer(ctx_);
-        if (!finished_)
+        if (abandoned_)
+            ++summary_.unfinished;
+        else if (!finished_)
             Fault("the game stopped before its end");
     }
 
@@ -159,6 +163,11 @@ public:
             + ",\"winner\":" + std::to_string(winner ? SideNumber(*winner) : 0) + "}");
         melded_ = {};
         dealtRound_ = 0;
+        // Two sides that never meld lose points for ever and the game never reaches its end.
+        if (++roundsThisGame_ >= MaxRoundsPerGame && !IsGameOver(s, r)) {
+            abandoned_ = true;
+            ctx_.autoPlay.StopRequested = true;
+        }
     }
     void RecordGame(SkillLevel, int playerTotal, int opponentTotal) override {
         const GameState& s = ctx_.state;
@@ -253,7 +262,9 @@ private:
     Summary& summary_;
     PerSide<int> melded_;
     int dealtRound_ = 0;
+    int roundsThisGame_ = 0;
     bool finished_ = false;
+    bool abandoned_ = false;
 };
 } // namespace
 

@@ -28,6 +28,7 @@ struct Summary {
     int userWins = 0;
     int oppWins = 0;
     int ties = 0;
+    int unfinished = 0; // abandoned after 200 rounds without an end (neither side ever melds)
     int rounds = 0;
     long long userTotal = 0;
     long long oppTotal = 0;

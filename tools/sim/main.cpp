@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
     if (json) {
         std::cout << "{\"games\":" << s.games << ",\"user_wins\":" << s.userWins
                   << ",\"opp_wins\":" << s.oppWins << ",\"ties\":" << s.ties
-                  << ",\"rounds\":" << s.rounds << ",\"avg_user_total\":" << Fixed(avgUser, 1)
+                  << ",\"unfinished\":" << s.unfinished << ",\"rounds\":" << s.rounds
+                  << ",\"avg_user_total\":" << Fixed(avgUser, 1)
                   << ",\"avg_opp_total\":" << Fixed(avgOpp, 1) << ",\"faults\":" << s.faults.size()
                   << ",\"seconds\":" << Fixed(seconds, 3)
                   << ",\"games_per_second\":" << Fixed(s.games / seconds, 1) << "}\n";
@@ -182,6 +183,7 @@ int main(int argc, char** argv) {
                   << "user wins: " << s.userWins << "\n"
                   << "opponent wins: " << s.oppWins << "\n"
                   << "ties: " << s.ties << "\n"
+                  << "unfinished: " << s.unfinished << "\n"
                   << "rounds: " << s.rounds << "\n"
                   << "average totals: user " << Fixed(avgUser, 1) << ", opponent "
                   << Fixed(avgOpp, 1) << "\n"
