@@ -152,9 +152,13 @@ void Engine::LayCards(const PlanEntry& entry, int target, const std::vector<Card
     state.RoundScore.opponent += entry.Points;
     ctx.ports.view.DrawMeld(written);
     ctx.ports.view.RedrawHand(SideCode::Opponent);
-    if (ctx.observer)
-        ctx.observer->Melded(SideCode::Opponent, written, target == NewMeld, cards, entry.Points,
-            state.Melds[written]);
+    if (ctx.observer) {
+        std::vector<CardCode> laid;
+        for (CardCode c : cards)
+            laid.push_back(WithOrigin(c, ByOpponent));
+        ctx.observer->Melded(
+            SideCode::Opponent, written, target == NewMeld, laid, entry.Points, state.Melds[written]);
+    }
     ctx.ports.view.RefreshScores();
     if (!ctx.prefs.QuickDisplay)
         Delay(ctx, 1000);
