@@ -156,8 +156,8 @@ void Engine::LayCards(const PlanEntry& entry, int target, const std::vector<Card
         std::vector<CardCode> laid;
         for (CardCode c : cards)
             laid.push_back(WithOrigin(c, ByOpponent));
-        ctx.observer->Melded(
-            SideCode::Opponent, written, target == NewMeld, laid, entry.Points, state.Melds[written]);
+        ctx.observer->Melded(SideCode::Opponent, written, target == NewMeld, laid, entry.Points,
+            state.Melds[written]);
     }
     ctx.ports.view.RefreshScores();
     if (!ctx.prefs.QuickDisplay)

@@ -1,11 +1,5 @@
 // How long the opponent takes to decide: a Master turn against a long discard pile, a Master
 // turn on a typical table in mid-round, and a whole Master-against-Master game.
-#include <algorithm>
-#include <random>
-#include <vector>
-
-#include <benchmark/benchmark.h>
-
 #include "NullPorts.h"
 #include "Simulation.h"
 #include "game/GameContext.h"
@@ -13,6 +7,11 @@
 #include "opponent/ComputerOpponent.h"
 #include "opponent/Engine.h"
 #include "players/GameRecords.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <random>
+#include <vector>
 
 using namespace quorvane;
 
@@ -40,8 +39,8 @@ struct Table {
 
     // melds: the cards laid on the table first; then the rest of the deck is shuffled and dealt
     // into the hands, the pile and the stock.
-    Table(const std::vector<std::vector<CardNumber>>& melds, int oppCards, int userCards, int pileCards, int turn)
-    {
+    Table(const std::vector<std::vector<CardNumber>>& melds, int oppCards, int userCards,
+        int pileCards, int turn) {
         GameState& s = ctx.state;
         ctx.prefs.QuickDisplay = true;
         ctx.prefs.NoAnimation = true;
@@ -52,7 +51,8 @@ struct Table {
                 cards.push_back(CodeOf(n));
                 used[static_cast<std::size_t>(n)] = true;
             }
-            ApplyMeld(cards, NewMeld, TestMeld(cards, NewMeld, s.Melds, ctx.prefs.rules), s.Melds, SideCode::Player);
+            ApplyMeld(cards, NewMeld, TestMeld(cards, NewMeld, s.Melds, ctx.prefs.rules), s.Melds,
+                SideCode::Player);
         }
         std::vector<CardNumber> rest;
         for (int n = 1; n <= 52; ++n) {
@@ -70,7 +70,8 @@ struct Table {
         deal(s.OpponentHand, oppCards);
         deal(s.PlayerHand, userCards);
         for (int i = 0; i < pileCards; ++i)
-            s.DiscardPile[static_cast<std::size_t>(++s.DiscardCount)] = CodeOf(rest[next++], i % 2 ? ByPlayer : ByOpponent);
+            s.DiscardPile[static_cast<std::size_t>(++s.DiscardCount)]
+                = CodeOf(rest[next++], i % 2 ? ByPlayer : ByOpponent);
         s.DeckSize = 52;
         s.StockNext = 53 - static_cast<int>(rest.size() - next);
         for (int p = s.StockNext; p <= 52; ++p)
@@ -83,8 +84,7 @@ struct Table {
         start = s;
     }
 
-    void Turn()
-    {
+    void Turn() {
         ctx.state = start;
         Engine engine(ctx, SkillLevel::Master);
         engine.PlayTurn();
@@ -92,24 +92,21 @@ struct Table {
     }
 };
 
-void MasterTurnLongPile(benchmark::State& state)
-{
+void MasterTurnLongPile(benchmark::State& state) {
     Table table({ { 4, 5, 6 } }, 12, 5, 30, 20);
     for (auto _ : state)
         table.Turn();
 }
 BENCHMARK(MasterTurnLongPile)->Unit(benchmark::kMicrosecond);
 
-void MasterTurnMidRound(benchmark::State& state)
-{
+void MasterTurnMidRound(benchmark::State& state) {
     Table table({ { 44, 45, 46 }, { 13, 26, 39 } }, 10, 9, 8, 12);
     for (auto _ : state)
         table.Turn();
 }
 BENCHMARK(MasterTurnMidRound)->Unit(benchmark::kMicrosecond);
 
-void MasterGame(benchmark::State& state)
-{
+void MasterGame(benchmark::State& state) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
         sim::Options options;
