@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "players/PlayerProfile.h"
 #include "prefs/Preferences.h"
 #include "shell/Random.h"
 
@@ -99,6 +100,9 @@ struct GameContext {
     // The computer opponent, the Assistant and the AutoPlayer.
     AssistantState assistant;
     PlayObserver* observer = nullptr;   // told of every take, meld and discard (the simulator)
+
+    // The current player: scoreboard, settings store, folders and the settings flags.
+    PlayerProfile profile;
 
     bool CommandsBlocked() const { return flow.Busy || autoPlay.AutoPlayerRunning; }
 };

@@ -93,10 +93,10 @@ struct Preferences {
     std::string CustomCardFile;
 
     // Screen
-    int Resolution = 640;
+    int Resolution = 640;   // the WindowPreset in use: 640, 800, 1024, 1280, 0 custom, -1 maximized
     int CustomHeight = 0;
     int CustomWidth = 0;
-    bool TableEffect = true;
+    bool TableEffect = true;   // stored 99 until decided by the display's colours
     bool MatEffect = true;
     std::string TableEffectFile;
     std::string MatEffectFile;
@@ -142,6 +142,10 @@ struct Preferences {
     int WinSpeechTempo = 250;
     int WinSpeechPitch = 150;
     int WinSpeechVolume = 250;
+
+    // Derived from the stored values each time the preferences are loaded, never stored.
+    bool OpponentFaceUp = false;          // the opponent's hand shown during play
+    bool StandardPointersInUse = false;   // the card pointers only go with NoCardDrag
 };
 
 } // namespace quorvane

@@ -75,6 +75,25 @@ public:
     virtual void PointerToDiscard(int position) = 0;
     virtual void PointerToStock() = 0;
     virtual void PointerToHandCard(int slot) = 0;
+
+    // Mouse play on the table: the floating card of a drag, pointer shapes, the meld-card tip and
+    // the pop-up menu.
+    virtual void FloatFromStock(bool faceUp) = 0;
+    virtual void FloatFromDiscards(int position) = 0;   // that card and every card above it
+    virtual void FloatFromHand(int slot) = 0;
+    virtual void DragFloat(int windowX, int windowY) = 0;
+    virtual void EndFloat() = 0;
+    virtual void SetPointer(int code) = 0;
+    virtual void ShowTip(const std::string& text, int x, int y) = 0;   // meld-area coordinates
+    virtual void HideTip() = 0;
+    // Opens the pop-up menu, led by a discard item for the card when one is given; returns true
+    // when that discard item was chosen (the other items carry out their own commands).
+    virtual bool ShowPopupMenu(CardCode discardCard) = 0;
+
+    // Scoreboard loading and resetting.
+    // One entry of the score sheet: kind 4 the running score of the round in play, 7 a finished
+    // round, 6 the finished round that ended the game.
+    virtual void WriteScoreLine(SideCode side, int kind, int value) = 0;
 };
 
 } // namespace quorvane

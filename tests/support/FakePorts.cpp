@@ -55,9 +55,24 @@ void FakeRecords::RecordGame(SkillLevel skill, int player, int opponent)
         + std::to_string(opponent));
 }
 
+std::optional<std::string> FakePlayerWindows::ChoosePlayer(PlayerChoiceMode mode)
+{
+    std::optional<std::string> choice;
+    if (!choices.empty()) {
+        choice = choices.front();
+        choices.pop_front();
+    }
+    log_.push_back("players:ChoosePlayer(" + std::to_string(static_cast<int>(mode)) + ") -> "
+        + choice.value_or("none"));
+    return choice;
+}
+
 TestGame::TestGame(std::uint64_t seed)
     : ctx(Ports { dialogs, view, sounds, speech, clock, opponent, records, shell }, RandomSource { seed })
 {
+    ctx.profile.store = &settings;
+    ctx.profile.effects = &effects;
+    ctx.profile.windows = &playerWindows;
     // Sound paths that read well in the log.
     Preferences& p = ctx.prefs;
     p.SoundEntry = "enter.wav";

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "game/GameContext.h"
 #include "game/OpponentPlayer.h"
 #include "players/GameRecords.h"
+#include "players/PlayerWindows.h"
+#include "prefs/SettingsEffects.h"
+#include "prefs/SettingsStore.h"
 #include "shell/AppShell.h"
 #include "shell/Clock.h"
 #include "shell/Dialogs.h"
@@ -76,6 +80,10 @@ public:
     void PointerToStatusStart() override { Log("PointerToStatusStart"); }
     void PointerToDiscardTop() override { Log("PointerToDiscardTop"); }
     void EnableSwapCards(bool enabled) override { Log(std::string("EnableSwapCards(") + (enabled ? "on" : "off") + ")"); }
+    void WriteScoreLine(SideCode side, int kind, int value) override
+    {
+        Log("WriteScoreLine(" + Side(side) + "," + std::to_string(kind) + "," + std::to_string(value) + ")");
+    }
 
     void HighlightDiscard(int position, bool on) override { Log("HighlightDiscard(" + std::to_string(position) + "," + (on ? "on" : "off") + ")"); }
     void BlinkStock() override { Log("BlinkStock"); }
@@ -91,6 +99,30 @@ public:
     void PointerToDiscard(int position) override { Log("PointerToDiscard(" + std::to_string(position) + ")"); }
     void PointerToStock() override { Log("PointerToStock"); }
     void PointerToHandCard(int slot) override { Log("PointerToHandCard(" + std::to_string(slot) + ")"); }
+
+    void FloatFromStock(bool faceUp) override { Log(std::string("FloatFromStock(") + (faceUp ? "face" : "back") + ")"); }
+    void FloatFromDiscards(int position) override { Log("FloatFromDiscards(" + std::to_string(position) + ")"); }
+    void FloatFromHand(int slot) override { Log("FloatFromHand(" + std::to_string(slot) + ")"); }
+    void DragFloat(int x, int y) override
+    {
+        Log("DragFloat(" + std::to_string(x) + "," + std::to_string(y) + ")");
+        if (onDragFloat)
+            onDragFloat();   // window events that arrive while the float is drawn
+    }
+    void EndFloat() override { Log("EndFloat"); }
+    void SetPointer(int code) override { pointer = code; Log("SetPointer(" + std::to_string(code) + ")"); }
+    void ShowTip(const std::string& text, int, int) override { tip = text; Log("ShowTip(" + text + ")"); }
+    void HideTip() override { tip.clear(); Log("HideTip"); }
+    bool ShowPopupMenu(CardCode discardCard) override
+    {
+        Log("Popup(" + std::to_string(discardCard) + ")");
+        return popupChoosesDiscard;
+    }
+
+    int pointer = 0;
+    std::string tip;
+    bool popupChoosesDiscard = false;
+    std::function<void()> onDragFloat;
 
     std::string status;   // what the status bar shows now
 
@@ -174,6 +206,61 @@ private:
     EventLog& log_;
 };
 
+// The effects of loading preferences, logged as "effects:..."; the machine's answers are set by
+// the test.
+class FakeSettingsEffects : public SettingsEffects {
+public:
+    explicit FakeSettingsEffects(EventLog& log) : log_(log) { }
+    long DisplayColours() override { return colours; }
+    int UsableScreenWidth() override { return screenWidth; }
+    bool MidiAvailable() override { return midiAvailable; }
+    void CloseIntro() override { Log("CloseIntro"); }
+    void ShowIntroStatus(const std::string& text) override { Log("IntroStatus(" + text + ")"); }
+    void ResetSpeech() override { Log("ResetSpeech"); }
+    void StopMusic() override { Log("StopMusic"); }
+    void StartMusicAtLoad() override { Log("StartMusic"); }
+    void PrepareCustomSize(int width, int height) override
+    {
+        Log("CustomSize(" + std::to_string(width) + "x" + std::to_string(height) + ")");
+    }
+    void ApplyWindowPreset(int preset) override { Log("WindowPreset(" + std::to_string(preset) + ")"); }
+    void ApplyMaximizedLayout() override { Log("MaximizedLayout"); }
+    void LoadCustomBack(const std::string& path) override { Log("CustomBack(" + path + ")"); }
+    int FitCardSize(int resizeMode, int size) override
+    {
+        Log("FitCardSize(" + std::to_string(resizeMode) + "," + std::to_string(size) + ")");
+        return fittedSize == 0 ? size : fittedSize;
+    }
+    void SetCardSize(int size) override { Log("CardSize(" + std::to_string(size) + ")"); }
+    void PrepareMeldTint(Colour tint) override { Log("MeldTint(" + std::to_string(tint) + ")"); }
+    void RecolourTable() override { Log("RecolourTable"); }
+    void FillPreferences() override { Log("FillPreferences"); }
+
+    long colours = 16777216;
+    int screenWidth = 1280;
+    bool midiAvailable = true;
+    int fittedSize = 0;   // 0 keeps the size the preferences allow
+
+private:
+    void Log(const std::string& entry) { log_.push_back("effects:" + entry); }
+    EventLog& log_;
+};
+
+// The Change Players window answers from a script; no answer closes it without a choice.
+class FakePlayerWindows : public PlayerWindows {
+public:
+    explicit FakePlayerWindows(EventLog& log) : log_(log) { }
+    void ShowGameWindowForChoice() override { log_.push_back("players:ShowGameWindow"); }
+    std::optional<std::string> ChoosePlayer(PlayerChoiceMode mode) override;
+    void MarkEffectPicturesForReload() override { log_.push_back("players:ReloadEffects"); }
+    void RebuildTable() override { log_.push_back("players:RebuildTable"); }
+
+    std::deque<std::optional<std::string>> choices;
+
+private:
+    EventLog& log_;
+};
+
 // A game wired to the fakes, with a fixed random seed.
 struct TestGame {
     explicit TestGame(std::uint64_t seed = 1);
@@ -187,6 +274,9 @@ struct TestGame {
     ScriptedOpponent opponent { log };
     FakeRecords records { log };
     FakeShell shell { log };
+    MemorySettingsStore settings;
+    FakeSettingsEffects effects { log };
+    FakePlayerWindows playerWindows { log };
     GameContext ctx;
 
     GameState& state() { return ctx.state; }

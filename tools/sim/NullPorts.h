@@ -63,6 +63,16 @@ public:
     void PointerToDiscard(int) override { }
     void PointerToStock() override { }
     void PointerToHandCard(int) override { }
+    void FloatFromStock(bool) override { }
+    void FloatFromDiscards(int) override { }
+    void FloatFromHand(int) override { }
+    void DragFloat(int, int) override { }
+    void EndFloat() override { }
+    void SetPointer(int) override { }
+    void ShowTip(const std::string&, int, int) override { }
+    void HideTip() override { }
+    bool ShowPopupMenu(CardCode) override { return false; }
+    void WriteScoreLine(SideCode, int, int) override { }
 };
 
 class NullSounds : public Sounds {

@@ -1,0 +1,49 @@
+#include "game/DealCut.h"
+
+#include "audio/SoundEvents.h"
+#include "game/GameContext.h"
+#include "game/Shuffle.h"
+
+namespace quorvane {
+
+int OpponentCutPosition(int deckSize, int v)
+{
+    const int w = (deckSize - v) / 2;
+    return w == 0 ? 1 : w;
+}
+
+CutOutcome CutForDeal(GameContext& ctx, int v)
+{
+    GameState& s = ctx.state;
+    CutOutcome cut;
+    cut.playerCard = s.StockPile[static_cast<std::size_t>(v)];
+    cut.opponentCard = s.StockPile[static_cast<std::size_t>(OpponentCutPosition(s.DeckSize, v))];
+    // The ace is the lowest card of the cut whatever the rules say; a joker the highest.
+    const int mine = CardRank(cut.playerCard);
+    const int yours = CardRank(cut.opponentCard);
+    PlayEventSound(ctx, SoundEvent::PlaceCard);
+    PlayEventSound(ctx, SoundEvent::PlaceCard);
+    if (mine == yours) {
+        cut.tie = true;
+        cut.playerText = "Tie!";
+        cut.opponentText = "Cut\nAgain";
+        cut.spoken = "Cut Again";
+        Shuffle(ctx, false);
+    } else if (mine > yours) {
+        cut.playerText = "Player\ndeals.";
+        cut.opponentText = "Opponent\nstarts.";
+        cut.spoken = "Your deal.";
+        cut.starter = SideCode::Opponent;
+    } else {
+        cut.playerText = "Player\nstarts.";
+        cut.opponentText = "Opponent\ndeals.";
+        cut.spoken = "My deal.";
+        cut.starter = SideCode::Player;
+    }
+    if (!cut.tie)
+        s.GameStarter = cut.starter;
+    SpeakText(ctx, cut.spoken);
+    return cut;
+}
+
+} // namespace quorvane

@@ -1,0 +1,44 @@
+// The players: their names, the scoreboard file each name stands for, the roster of those files
+// in the per-user data folder, and the checks a new name must pass.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+struct PlayerProfile;
+
+inline constexpr int MaxPlayers = 12;
+inline constexpr std::size_t MaxPlayerNameLength = 8;
+inline constexpr const char* DefaultPlayer = "Player";
+
+// QUORVANE_DATA_DIR when set, else the XDG data folder (XDG_DATA_HOME or ~/.local/share)
+// + "/Quorvane".
+std::string UserDataFolder();
+
+// The folders of a normal run: the program's data, the per-user data folder with the game list
+// file in it, and the program's Music folder standing in for the system folder where the default
+// music piece is looked for.
+void UseStandardFolders(PlayerProfile& profile, const std::string& programFolder);
+
+// A name becomes a file name, so only 1 to 8 ASCII letters and digits are accepted: no name can
+// then reach another folder, hide a file or carry a separator.
+bool IsValidPlayerName(const std::string& name);
+// The player's scoreboard file in the data folder, or nothing for a name that is not valid.
+std::optional<std::string> ScoreboardPath(const PlayerProfile& profile, const std::string& name);
+// "bob.scb" shows as "Bob".
+std::string DisplayNameOf(const std::string& fileName);
+
+// The display names of the scoreboard files of the data folder, in file-name order, at most 12.
+std::vector<std::string> ListRoster(const PlayerProfile& profile);
+
+enum class NewPlayerCheck { Accepted, TooLong, Invalid, InUse, ListFull };
+// Whether a name may be added: the roster full, more than 8 characters, not letters and digits
+// only, or a scoreboard of that name (without regard to case) already there.
+NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::string& name);
+// Creates the new player's scoreboard file, empty: it receives its first line when he is opened.
+bool AddPlayer(const PlayerProfile& profile, const std::string& name);
+
+} // namespace quorvane

@@ -1,0 +1,328 @@
+#include "players/Scoreboard.h"
+
+#include "audio/SoundEvents.h"
+#include "game/GameContext.h"
+#include "players/Roster.h"
+#include "players/ScoreboardFile.h"
+#include "prefs/Settings.h"
+#include "prefs/SettingsReading.h"
+#include "shell/Messages.h"
+#include "table/TableView.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace quorvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+// Score-sheet lines: a finished round, and the running score of the round in play.
+constexpr int FinishedRoundLine = 7;
+constexpr int RunningScoreLine = 4;
+
+bool MissingOrEmpty(const std::string& path) {
+    std::error_code error;
+    return !fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error;
+}
+
+void MakeDataFolder(const PlayerProfile& profile) {
+    std::error_code error;
+    if (!profile.DataFolder.empty())
+        fs::create_directories(profile.DataFolder, error);
+}
+
+SkillLevel AsSkill(int skill) {
+    return static_cast<SkillLevel>(std::clamp(skill, 0, 5));
+}
+
+PlayerOutcome AskAboutCorruptFile(GameContext& ctx) {
+    const std::string name = ctx.profile.CurrentPlayer;
+    const int answer = ShowMessage(ctx,
+        "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)",
+        MessageKind::Question, "Yes", "No", "", "", 1, "Corrupt Scoreboard File for " + name);
+    if (answer != 1)
+        return PlayerOutcome::ExitRequested;
+    // The unreadable file is kept beside the fresh one, so its history can still be mended.
+    if (const auto path = ScoreboardPath(ctx.profile, name)) {
+        std::error_code error;
+        fs::rename(*path, *path + ".bad", error);
+    }
+    CreateScoreboard(ctx, name);
+    ResetScoreboardState(ctx, 1);
+    return PlayerOutcome::Reset;
+}
+} // namespace
+
+bool CreateScoreboard(GameContext& ctx, const std::string& name) {
+    const auto path = ScoreboardPath(ctx.profile, name);
+    if (!path)
+        return false;
+    MakeDataFolder(ctx.profile);
+    return ReplaceFileSafely(*path, FormatSeparatorLine(SideCode::Player));
+}
+
+void ResetScoreboardState(GameContext& ctx, int mode) {
+    GameState& state = ctx.state;
+    Scoreboard& board = ctx.profile.scoreboard;
+    state.GameNumber = 1;
+    state.RoundNumber = 1;
+    state.TurnCount = 1;
+    if (mode != 4)
+        ctx.ports.view.RefreshScores();
+    state.GamesWon = {};
+    board.GameList.clear();
+    RewriteGameListFile(ctx);
+    board.RoundsTable.clear();
+    state.GameTotal = {};
+    // Left standing, the rounds won of the old game would count towards a best-of-seven game
+    // whose totals start again at nothing.
+    state.RoundsWon = {};
+    if (board.SavedGames > 0 || board.SavedRounds > 0) {
+        board.SavedGames = -1;
+        board.SavedRounds = -1;
+    }
+}
+
+PlayerOutcome OpenPlayer(GameContext& ctx) {
+    PlayerProfile& profile = ctx.profile;
+    ResetScoreboardState(ctx, 1);
+    const auto path = ScoreboardPath(profile, profile.CurrentPlayer);
+    if (path && MissingOrEmpty(*path))
+        CreateScoreboard(ctx, profile.CurrentPlayer);
+    const PlayerOutcome outcome = LoadScoreboard(ctx);
+    if (outcome == PlayerOutcome::ExitRequested)
+        return outcome;
+    profile.scoreboard.SavedGames = ctx.state.GameNumber - 1;
+    profile.scoreboard.SavedRounds = ctx.state.RoundNumber - 1;
+    if (profile.AutoResume)
+        WriteLastPlayer(ctx);
+    return outcome;
+}
+
+PlayerOutcome LoadScoreboard(GameContext& ctx) {
+    GameState& state = ctx.state;
+    Scoreboard& board = ctx.profile.scoreboard;
+    TableView& view = ctx.ports.view;
+    state.GamesWon = {};
+    state.RoundsWon = {};
+    board.GameList.clear();
+
+    ScoreboardContents contents;
+    if (const auto path = ScoreboardPath(ctx.profile, ctx.profile.CurrentPlayer)) {
+        const auto text = ReadWholeFile(*path);
+        auto parsed = text ? ParseScoreboard(*text) : std::nullopt;
+        if (!parsed)
+            return AskAboutCorruptFile(ctx);
+        contents = std::move(*parsed);
+    }
+
+    for (const ScoreRecord& game : contents.games) {
+        ++state.GamesWon[game.WonByPlayer() ? SideCode::Player : SideCode::Opponent];
+        board.GameList.push_back(game);
+    }
+    state.GameNumber = 1 + static_cast<int>(board.GameList.size());
+    state.GameStarter = contents.gameStarter;
+    RewriteGameListFile(ctx);
+    view.RefreshScores();
+
+    // The game in progress goes on after its last saved round; the round that was in play when
+    // the file was saved is dealt afresh.
+    board.RoundsTable.clear();
+    view.ClearScoreSheet();
+    state.RoundSkill = SkillLevel::Carefree;
+    state.GameTotal = {};
+    for (const ScoreRecord& round : contents.rounds) {
+        ++state.RoundsWon[round.WonByPlayer() ? SideCode::Player : SideCode::Opponent];
+        if (contents.format == ScoreboardFormat::FourValues)
+            state.RoundSkill = AsSkill(round.Skill);
+        board.RoundsTable.push_back(round);
+        view.WriteScoreLine(SideCode::Player, FinishedRoundLine, round.PlayerPoints);
+        view.WriteScoreLine(SideCode::Opponent, FinishedRoundLine, round.OpponentPoints);
+        state.GameTotal.player += round.PlayerPoints;
+        state.GameTotal.opponent += round.OpponentPoints;
+    }
+    state.RoundNumber = 1 + static_cast<int>(board.RoundsTable.size());
+    return PlayerOutcome::Opened;
+}
+
+bool SaveScoreboard(GameContext& ctx) {
+    // The AutoPlayer plays under a skill level's name: its records never reach a file.
+    if (ctx.autoPlay.AutoPlayerRunning)
+        return false;
+    PlayerProfile& profile = ctx.profile;
+    const auto path = ScoreboardPath(profile, profile.CurrentPlayer);
+    if (!path)
+        return false;
+    ctx.ports.view.SetBusyPointer(true);
+    MakeDataFolder(profile);
+    Scoreboard& board = profile.scoreboard;
+    const bool saved = ReplaceFileSafely(
+        *path, FormatScoreboard(board.GameList, ctx.state.GameStarter, board.RoundsTable));
+    if (saved) {
+        board.SavedGames = static_cast<int>(board.GameList.size());
+        board.SavedRounds = static_cast<int>(board.RoundsTable.size());
+    }
+    ctx.ports.view.SetBusyPointer(false);
+    return saved;
+}
+
+bool HasUnsavedChanges(const GameContext& ctx) {
+    const Scoreboard& board = ctx.profile.scoreboard;
+    return ctx.state.GameNumber != board.SavedGames + 1
+        || ctx.state.RoundNumber != board.SavedRounds + 1;
+}
+
+void OfferScoreboardSave(GameContext& ctx, const std::string& title) {
+    if (!HasUnsavedChanges(ctx))
+        return;
+    ctx.message.PendingSpeech = "Save scoreboard?";
+    const int answer
+        = ShowMessage(ctx, "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
+            MessageKind::Question, "Yes", "No", "", "", 1, title);
+    if (answer == 1)
+        SaveScoreboard(ctx);
+}
+
+PlayerOutcome ChoosePlayerAtStart(GameContext& ctx) {
+    PlayerProfile& profile = ctx.profile;
+    std::vector<std::string> roster = ListRoster(profile);
+    if (roster.empty()) {
+        profile.CurrentPlayer = DefaultPlayer;
+        CreateScoreboard(ctx, DefaultPlayer);
+        roster = ListRoster(profile);
+    }
+    bool chosen = false;
+    if (profile.AutoResume) {
+        const std::string last = ReadLastPlayer(ctx);
+        if (std::find(roster.begin(), roster.end(), last) != roster.end()) {
+            profile.CurrentPlayer = last;
+            chosen = true;
+        }
+    }
+    if (!chosen && roster.size() == 1) {
+        profile.CurrentPlayer = roster.front();
+        chosen = true;
+    }
+    if (!chosen) {
+        PlayerWindows& windows = profile.Windows();
+        windows.ShowGameWindowForChoice();
+        const auto choice = windows.ChoosePlayer(PlayerChoiceMode::StartUp);
+        if (choice && IsValidPlayerName(*choice))
+            profile.CurrentPlayer = *choice;
+    }
+    return OpenPlayer(ctx);
+}
+
+PlayerOutcome ChangePlayer(GameContext& ctx) {
+    if (ctx.CommandsBlocked()) {
+        Bell(ctx);
+        return PlayerOutcome::Refused;
+    }
+    PlayerProfile& profile = ctx.profile;
+    const auto choice = profile.Windows().ChoosePlayer(PlayerChoiceMode::ChangePlayers);
+    if (!choice || !IsValidPlayerName(*choice))
+        return PlayerOutcome::Cancelled;
+
+    TableView& view = ctx.ports.view;
+    view.SetBusyPointer(true);
+    OfferScoreboardSave(ctx, "Change Players");
+    const std::string previous = profile.CurrentPlayer;
+    profile.CurrentPlayer = *choice;
+    profile.Windows().MarkEffectPicturesForReload();
+    const PlayerOutcome outcome = OpenPlayer(ctx);
+    if (outcome == PlayerOutcome::ExitRequested) {
+        view.SetBusyPointer(false);
+        return outcome;
+    }
+    SpeakText(ctx, "Take care " + previous);
+    LoadSettings(ctx);
+    profile.Windows().RebuildTable();
+    SpeakText(ctx, "Hello " + profile.CurrentPlayer);
+    view.SetBusyPointer(false);
+    return outcome;
+}
+
+void DeletePlayer(GameContext& ctx, const std::string& name) {
+    // The current player's option cannot be chosen for removal; his file stays in use.
+    if (name == ctx.profile.CurrentPlayer)
+        return;
+    const auto path = ScoreboardPath(ctx.profile, name);
+    if (!path)
+        return;
+    std::error_code error;
+    fs::remove(*path, error);
+    if (name != DefaultPlayer)
+        DeletePlayerSettings(ctx.profile.Store(), name);
+}
+
+void SaveScoreboardCommand(GameContext& ctx) {
+    if (ctx.CommandsBlocked()) {
+        Bell(ctx);
+        return;
+    }
+    const std::string& name = ctx.profile.CurrentPlayer;
+    if (SaveScoreboard(ctx)) {
+        ctx.message.PendingSpeech = "Scoreboard saved.";
+        ShowMessage(ctx, "Scoreboard saved for " + name, MessageKind::Notice, "OK", "", "", "", 1,
+            "Quorvane");
+    } else {
+        ShowMessage(ctx, "The scoreboard for " + name + " could not be saved.", MessageKind::Notice,
+            "OK", "", "", "", 1, "Quorvane");
+    }
+}
+
+void ResetScoreboardCommand(GameContext& ctx) {
+    if (ctx.CommandsBlocked()) {
+        Bell(ctx);
+        return;
+    }
+    const int answer = ShowMessage(
+        ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Reset Scoreboard");
+    if (answer != 1)
+        return;
+    ResetScoreboardState(ctx, 4);
+    TableView& view = ctx.ports.view;
+    view.RefreshScores();
+    view.ClearScoreSheet();
+    for (const ScoreRecord& round : ctx.profile.scoreboard.RoundsTable) {
+        view.WriteScoreLine(SideCode::Player, FinishedRoundLine, round.PlayerPoints);
+        view.WriteScoreLine(SideCode::Opponent, FinishedRoundLine, round.OpponentPoints);
+    }
+    view.WriteScoreLine(SideCode::Player, RunningScoreLine, ctx.state.RoundScore.player);
+    view.WriteScoreLine(SideCode::Opponent, RunningScoreLine, ctx.state.RoundScore.opponent);
+}
+
+PlayerOutcome RestorePlayerAfterAutoPlay(GameContext& ctx, const std::string& player) {
+    ctx.profile.CurrentPlayer = player;
+    return OpenPlayer(ctx);
+}
+
+void RewriteGameListFile(GameContext& ctx) {
+    const PlayerProfile& profile = ctx.profile;
+    if (profile.GameListFile.empty())
+        return;
+    std::string text;
+    for (const ScoreRecord& game : profile.scoreboard.GameList)
+        text += FormatRecordLine(game);
+    std::ofstream file(profile.GameListFile, std::ios::binary | std::ios::trunc);
+    file << text;
+}
+
+void AppendToGameListFile(GameContext& ctx, const ScoreRecord& record) {
+    if (ctx.profile.GameListFile.empty())
+        return;
+    std::ofstream file(ctx.profile.GameListFile, std::ios::binary | std::ios::app);
+    file << FormatRecordLine(record);
+}
+
+void DeleteGameListFile(GameContext& ctx) {
+    if (ctx.profile.GameListFile.empty())
+        return;
+    std::error_code error;
+    fs::remove(ctx.profile.GameListFile, error);
+}
+
+} // namespace quorvane

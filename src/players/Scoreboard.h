@@ -1,0 +1,61 @@
+// The current player's scoreboard: opening and loading his file (and with it the game in
+// progress), saving it, the start-up choice of player, Change Players, removing a player and the
+// Save and Reset Scoreboard commands.
+#pragma once
+
+#include "players/ScoreRecord.h"
+
+#include <string>
+
+namespace quorvane {
+
+struct GameContext;
+
+enum class PlayerOutcome {
+    Opened, // the scoreboard is loaded
+    Reset, // the file was corrupt and the player chose to start it afresh
+    ExitRequested, // the file was corrupt and the player chose to leave: shut down, no save
+                   // question
+    Cancelled, // no player was chosen
+    Refused, // busy: only the bell
+};
+
+// Writes the fresh file (the separator alone) for the name, replacing any file of that name.
+bool CreateScoreboard(GameContext& ctx, const std::string& name);
+// An empty scoreboard in memory. Mode 4 (Reset Scoreboard) leaves the score refresh to the
+// command.
+void ResetScoreboardState(GameContext& ctx, int mode);
+// Makes CurrentPlayer's scoreboard the current one: reset, a fresh file when his is missing or
+// empty, load, and LastPlayer remembered when AutoResume is on.
+PlayerOutcome OpenPlayer(GameContext& ctx);
+// Reads CurrentPlayer's file into the game list, the rounds table and the game in progress.
+// A corrupt file asks whether to reset it or to leave the program.
+PlayerOutcome LoadScoreboard(GameContext& ctx);
+// Writes CurrentPlayer's file from the game list and the rounds table; false when it could not
+// be written, the old file then being kept whole. Nothing is written while the AutoPlayer plays.
+bool SaveScoreboard(GameContext& ctx);
+bool HasUnsavedChanges(const GameContext& ctx);
+
+// Asks "Save updated scoreboard for <name>?" under the title when there are unsaved changes and
+// saves on Yes.
+void OfferScoreboardSave(GameContext& ctx, const std::string& title);
+
+PlayerOutcome ChoosePlayerAtStart(GameContext& ctx);
+// The Change Players command. The caller goes on to the idle table or the first deal.
+PlayerOutcome ChangePlayer(GameContext& ctx);
+// Removes the player's file and, except for "Player", his section of preferences.
+void DeletePlayer(GameContext& ctx, const std::string& name);
+
+void SaveScoreboardCommand(GameContext& ctx);
+void ResetScoreboardCommand(GameContext& ctx);
+
+// The AutoPlayer has stopped: the player comes back with his scoreboard as his file holds it,
+// which discards everything the AutoPlayer recorded.
+PlayerOutcome RestorePlayerAfterAutoPlay(GameContext& ctx, const std::string& player);
+
+// The game list file of the run: written afresh, appended to and removed at exit.
+void RewriteGameListFile(GameContext& ctx);
+void AppendToGameListFile(GameContext& ctx, const ScoreRecord& record);
+void DeleteGameListFile(GameContext& ctx);
+
+} // namespace quorvane

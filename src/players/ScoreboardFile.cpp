@@ -1,0 +1,202 @@
+#include "players/ScoreboardFile.h"
+
+#include "shell/Utilities.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace quorvane {
+
+namespace {
+constexpr std::size_t ZoneWidth = 14;
+
+bool IsSeparatorChar(char c) {
+    return c == ' ' || c == ',' || c == '\r' || c == '\n' || c == '\t';
+}
+
+// The values of the text in order, or nothing when one is not a whole number.
+std::optional<std::vector<long long>> Values(const std::string& text) {
+    std::vector<long long> values;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (IsSeparatorChar(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && !IsSeparatorChar(text[end]))
+            ++end;
+        const char* first = text.data() + i;
+        if (*first == '+')
+            ++first;
+        long long value = 0;
+        const auto [ptr, ec] = std::from_chars(first, text.data() + end, value);
+        if (ec != std::errc {} || ptr != text.data() + end || first == text.data() + end)
+            return std::nullopt;
+        values.push_back(value);
+        i = end;
+    }
+    return values;
+}
+
+bool Fits16(long long v) {
+    return v >= std::numeric_limits<std::int16_t>::min()
+        && v <= std::numeric_limits<std::int16_t>::max();
+}
+bool Fits32(long long v) {
+    return v >= std::numeric_limits<std::int32_t>::min()
+        && v <= std::numeric_limits<std::int32_t>::max();
+}
+
+// Records of `width` values; nothing when the values do not fill whole records or a value
+// does not fit its field.
+std::optional<std::vector<ScoreRecord>> Records(const std::vector<long long>& values, int width) {
+    if (values.size() % static_cast<std::size_t>(width) != 0)
+        return std::nullopt;
+    std::vector<ScoreRecord> records;
+    for (std::size_t i = 0; i < values.size(); i += static_cast<std::size_t>(width)) {
+        ScoreRecord r;
+        if (width == 4) {
+            if (!Fits16(values[i]) || !Fits32(values[i + 1]))
+                return std::nullopt;
+            r.Skill = static_cast<int>(values[i]);
+            r.Day = static_cast<std::int32_t>(values[i + 1]);
+        }
+        const long long player = values[i + static_cast<std::size_t>(width) - 2];
+        const long long opponent = values[i + static_cast<std::size_t>(width) - 1];
+        if (!Fits16(player) || !Fits16(opponent))
+            return std::nullopt;
+        r.PlayerPoints = static_cast<int>(player);
+        r.OpponentPoints = static_cast<int>(opponent);
+        records.push_back(r);
+    }
+    return records;
+}
+
+bool IsSeparator(const ScoreRecord& r) {
+    return r.PlayerPoints == -1 && (r.OpponentPoints == -1 || r.OpponentPoints == -2);
+}
+
+// A value as the print statement writes it: sign or space, digits, one space.
+std::string Printed(long long value) {
+    return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " ";
+}
+
+std::string Line(const std::vector<long long>& values) {
+    std::string line;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            line.append((ZoneWidth - line.size() % ZoneWidth) % ZoneWidth, ' '); // next zone
+        line += Printed(values[i]);
+    }
+    return line + "\r\n";
+}
+} // namespace
+
+ScoreboardFormat DetectFormat(const std::string& text) {
+    int commas = 0;
+    for (char c : text) {
+        if (c == '\n')
+            break;
+        if (c == ',')
+            ++commas;
+    }
+    return commas == 1 ? ScoreboardFormat::TwoValues : ScoreboardFormat::FourValues;
+}
+
+std::optional<ScoreboardContents> ParseScoreboard(const std::string& text) {
+    ScoreboardContents contents;
+    contents.format = DetectFormat(text);
+    const auto values = Values(text);
+    if (!values)
+        return std::nullopt;
+    const auto records = Records(*values, contents.format == ScoreboardFormat::TwoValues ? 2 : 4);
+    if (!records)
+        return std::nullopt;
+    bool inGames = true;
+    for (const ScoreRecord& r : *records) {
+        if (inGames && IsSeparator(r)) {
+            contents.gameStarter = r.OpponentPoints == -1 ? SideCode::Player : SideCode::Opponent;
+            inGames = false;
+        } else if (inGames) {
+            contents.games.push_back(r);
+        } else {
+            contents.rounds.push_back(r);
+        }
+    }
+    return contents;
+}
+
+std::optional<std::vector<ScoreRecord>> ParseGameList(const std::string& text) {
+    const auto values = Values(text);
+    if (!values)
+        return std::nullopt;
+    return Records(*values, 4);
+}
+
+std::string FormatRecordLine(const ScoreRecord& r) {
+    return Line({ r.Skill, r.Day, r.PlayerPoints, r.OpponentPoints });
+}
+
+std::string FormatSeparatorLine(SideCode gameStarter) {
+    return Line({ -1, -1, -1, gameStarter == SideCode::Player ? -1 : -2 });
+}
+
+std::string FormatScoreboard(const std::vector<ScoreRecord>& games, SideCode gameStarter,
+    const std::vector<ScoreRecord>& rounds) {
+    std::string text;
+    for (const auto& r : games)
+        text += FormatRecordLine(r);
+    text += FormatSeparatorLine(gameStarter);
+    for (const auto& r : rounds)
+        text += FormatRecordLine(r);
+    return text;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    if (file.bad())
+        return std::nullopt;
+    return contents.str();
+}
+
+bool ReplaceFileSafely(const std::string& path, const std::string& contents) {
+    namespace fs = std::filesystem;
+    const std::string temporary = path + ".new";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file)
+        return false;
+    bool ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = ::fsync(::fileno(file)) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    std::error_code error;
+    if (ok)
+        fs::rename(temporary, path, error);
+    if (!ok || error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    const std::string folder = FolderOf(path).empty() ? "." : FolderOf(path);
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+} // namespace quorvane

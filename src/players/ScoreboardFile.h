@@ -1,0 +1,47 @@
+// The scoreboard file and the game list file: lines of numbers in print zones of 14 columns with
+// CR LF ends, read in the four-value and the older two-value layout, written whole and safely.
+#pragma once
+
+#include "game/Cards.h"
+#include "players/ScoreRecord.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+enum class ScoreboardFormat { FourValues, TwoValues };
+
+struct ScoreboardContents {
+    ScoreboardFormat format = ScoreboardFormat::FourValues;
+    std::vector<ScoreRecord> games;
+    // From the separator: the side that starts the odd-numbered rounds of the game in progress.
+    SideCode gameStarter = SideCode::Player;
+    std::vector<ScoreRecord> rounds;
+};
+
+// A first line with exactly one comma marks the two-value layout.
+ScoreboardFormat DetectFormat(const std::string& text);
+// Reads a whole scoreboard file; nothing when a value is not a number or the last record is cut
+// short. Records of the two-value layout get Skill -1 and Day 0.
+std::optional<ScoreboardContents> ParseScoreboard(const std::string& text);
+// Reads a game list file (four values a record, no separator).
+std::optional<std::vector<ScoreRecord>> ParseGameList(const std::string& text);
+
+// One record in the print-zone layout, with its CR LF.
+std::string FormatRecordLine(const ScoreRecord& record);
+// The separator -1, -1, -1, S with S -1 when the player starts the odd rounds, -2 otherwise.
+std::string FormatSeparatorLine(SideCode gameStarter);
+// A whole file in the four-value layout.
+std::string FormatScoreboard(const std::vector<ScoreRecord>& games, SideCode gameStarter,
+    const std::vector<ScoreRecord>& rounds);
+
+// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+// Writes a new file beside the old one, flushes it to the disk and only then puts it in the old
+// one's place, so a crash or a full disk never leaves a half-written file. False on failure, with
+// the old file untouched.
+bool ReplaceFileSafely(const std::string& path, const std::string& contents);
+
+} // namespace quorvane

@@ -1,0 +1,382 @@
+#include "prefs/Settings.h"
+
+#include "audio/Sounds.h"
+#include "game/GameContext.h"
+#include "prefs/SettingsKeys.h"
+#include "prefs/SettingsReading.h"
+#include "shell/Clock.h"
+#include "shell/Messages.h"
+#include "shell/Utilities.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <system_error>
+
+namespace quorvane {
+
+namespace {
+
+bool FileIsThere(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+std::string DefaultMusicPath(const PlayerProfile& profile) {
+    const std::string direct = JoinPath(profile.WindowsFolder, DefaultMusicFile);
+    if (FileIsThere(direct))
+        return direct;
+    const std::string media = JoinPath(JoinPath(profile.WindowsFolder, "media"), DefaultMusicFile);
+    return FileIsThere(media) ? media : std::string();
+}
+
+bool IsWindowPreset(int value) {
+    return value == 0 || value == -1 || value == 640 || value == 800 || value == 1024
+        || value == 1280;
+}
+
+// How wide the window of a preset is, for the card-size limits; a maximized window counts as
+// narrower than any preset.
+int PresetWidth(const Preferences& p) {
+    if (p.Resolution == -1)
+        return 0;
+    if (p.Resolution == 0)
+        return p.CustomWidth;
+    return p.Resolution;
+}
+
+int EncodedResolution(int preset) {
+    if (preset == 640 || preset == 800 || preset == 1024 || preset == 1280)
+        return preset;
+    return preset == -1 ? -1 : 0;
+}
+
+// Reads keys of the current section into the running preferences, with the profile's
+// defaults.
+class Loader {
+public:
+    explicit Loader(GameContext& ctx)
+        : store(ctx.profile.Store())
+        , section(ctx.profile.CurrentPlayer)
+        , p(ctx.prefs)
+        , defaults(ctx.profile.Defaults)
+        , programFolder(ctx.profile.ProgramFolder) { }
+
+    void Flags(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            Flag(FlagKeyNamed(name));
+    }
+    void Flag(const FlagKey& key) {
+        key.field(p) = ReadFlagSetting(store, section, key.name, key.field(defaults) ? -1 : 0) != 0;
+    }
+    void Integers(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const IntegerKey& key = IntegerKeyNamed(name);
+            key.field(p) = Integer(key.name, key.field(defaults));
+        }
+    }
+    int Integer(const char* name, int defaultValue) {
+        return ReadFlagSetting(store, section, name, static_cast<std::int16_t>(defaultValue));
+    }
+    void Paths(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const PathKey& key = PathKeyNamed(name);
+            key.field(p)
+                = ReadPathSetting(store, section, key.name, DefaultPath(programFolder, key));
+        }
+    }
+    std::string Path(const char* name, const std::string& defaultPath) {
+        return ReadPathSetting(store, section, name, defaultPath);
+    }
+    void Colours() {
+        for (const ColourKey& key : ColourKeys())
+            key.field(p) = ReadColorSetting(store, section, key.name, key.field(defaults));
+    }
+
+private:
+    SettingsStore& store;
+    const std::string& section;
+    Preferences& p;
+    Preferences defaults;
+    const std::string& programFolder;
+};
+
+// The two effect pictures: 99 leaves the choice to the display's colours.
+bool EffectSetting(Loader& load, const char* name, long colours) {
+    const int value = load.Integer(name, 99);
+    return value == 99 ? colours > 256 : value != 0;
+}
+
+void LoadCardBack(GameContext& ctx, Loader& load, long colours) {
+    Preferences& p = ctx.prefs;
+    const std::string& folder = ctx.profile.ProgramFolder;
+    p.CardPicture = load.Integer("CardPicture", 1);
+    p.CustomCardFile = load.Path("CustomCardFile", "");
+    if (ctx.profile.SafeMode || (p.CustomCardFile.empty() && colours <= 256)) {
+        p.CustomCardFile = NoCardBackPath(folder);
+        p.CardPicture = 1;
+    } else if (p.CustomCardFile.empty()) {
+        if (p.CardPicture < 7) {
+            p.CustomCardFile = StandardCardBackPath(folder);
+        } else {
+            const std::string numbered = NumberedCardBackPath(folder, p.CardPicture - 6);
+            if (FileIsThere(numbered)) {
+                p.CustomCardFile = numbered;
+            } else {
+                p.CustomCardFile = StandardCardBackPath(folder);
+                p.CardPicture = 1;
+            }
+        }
+    }
+}
+
+void ApplyWindowSize(GameContext& ctx, Loader& load) {
+    Preferences& p = ctx.prefs;
+    PlayerProfile& profile = ctx.profile;
+    SettingsEffects& effects = profile.Effects();
+    int resolution = profile.SafeMode ? 640 : load.Integer("Resolution", 640);
+    if (resolution == 1)
+        resolution = 640;
+    else if (resolution == 2)
+        resolution = 800;
+    profile.LoadingSettings = true;
+    const int usable = effects.UsableScreenWidth();
+    if (resolution > usable)
+        resolution = usable;
+    effects.ShowIntroStatus("Establishing preferences...");
+    const bool applyStored
+        = !profile.SafeMode && (resolution != 0 || (p.CustomHeight != 0 && p.CustomWidth != 0));
+    const int preset = applyStored ? resolution : 640;
+    // A width that is no preset (a screen narrower than the smallest, or between presets)
+    // leaves the window as it is.
+    if (IsWindowPreset(preset)) {
+        effects.ApplyWindowPreset(preset);
+        p.Resolution = preset;
+    }
+}
+
+void ApplyCardSize(GameContext& ctx, Loader& load) {
+    Preferences& p = ctx.prefs;
+    SettingsEffects& effects = ctx.profile.Effects();
+    int size = ctx.profile.SafeMode ? 2 : load.Integer("CardSize", 2);
+    int resize = 0;
+    if (size > 20) {
+        resize = 20;
+        size -= 20;
+    } else if (size > 10) {
+        resize = 10;
+        size -= 10;
+    }
+    if (size < 1 || size > 4)
+        size = 2;
+    if ((size == 3 || size == 4) && PresetWidth(p) < 800)
+        size = 2;
+    if (size == 4 && PresetWidth(p) < 1024)
+        size = 3;
+    if (p.CardPicture > 6)
+        effects.LoadCustomBack(p.CustomCardFile);
+    if (resize != 0) {
+        size = effects.FitCardSize(resize, size);
+    } else {
+        effects.SetCardSize(size);
+    }
+    p.CardSize = size;
+    p.CardResize = resize;
+    ctx.profile.LoadingSettings = false;
+}
+
+void DeriveRunningValues(GameContext& ctx) {
+    Preferences& p = ctx.prefs;
+    SettingsEffects& effects = ctx.profile.Effects();
+    p.OpponentFaceUp = p.ShowOpponent && !p.ShowRemaining;
+    effects.RecolourTable();
+    ctx.state.DeckSize = p.rules.DeckSize();
+    if (p.rules.AceMustBeLow)
+        p.SortAceLow = true;
+    ctx.flow.WaitingForStart = false;
+    if (!effects.MidiAvailable())
+        p.MusicOn = false;
+    if (!ctx.ports.sounds.WaveAvailable())
+        p.SoundEnabled = false;
+    // Without a dragged card image the card pointers show what is dragged; with it they
+    // would hide it. The stored choice stays as it is.
+    p.StandardPointersInUse = p.StandardPointers || !p.NoCardDrag;
+}
+
+} // namespace
+
+const std::string& CurrentSection(GameContext& ctx) {
+    return ctx.profile.CurrentPlayer;
+}
+
+void LoadSettings(GameContext& ctx) {
+    Preferences& p = ctx.prefs;
+    PlayerProfile& profile = ctx.profile;
+    SettingsEffects& effects = profile.Effects();
+    Loader load(ctx);
+    const bool safe = profile.SafeMode;
+
+    ctx.state.Phase = TurnPhase::Nothing;
+
+    load.Flags({ "ShowOpponent", "ShowRemaining", "QuickDisplay", "NoDiscardHilite",
+        "NoStockHilite", "ColorOppMelds", "ColorMeldsAtEnd" });
+    load.Flags({ "ConfirmDiscard", "CheckMeldableDiscard", "NoPlayerSort", "SortAceLow",
+        "SortBySuit", "StaggerHand" });
+    load.Flags({ "AutoStart", "AutoMouse", "AutoDialog" });
+    load.Flags({ "BestOf7Rounds", "ScoreBase5", "AceMustBeLow", "DiscardToGoOut", "MeldLastDiscard",
+        "BornToMeld", "TwoClubs", "QueenSpades", "FourOfAKind", "GoingOut", "Persian",
+        "Deal7Cards" });
+    load.Flags({ "AutoSave" });
+    const int restrict = load.Integer("RestrictMelds", 0);
+    p.rules.RestrictMelds = restrict == 1 ? MeldRestriction::SameRankOnly
+        : restrict == 2                   ? MeldRestriction::RunsOnly
+                                          : MeldRestriction::None;
+
+    load.Flags({ "No3D", "NoRulesPanel", "NoDiscardHilite", "NoStockHilite", "NoStartReminder",
+        "QuickDeal", "QuietDeal", "OverlapMelds", "NoBell", "NoTips", "NoStatus" });
+
+    const long colours = effects.DisplayColours();
+    p.TableEffect = EffectSetting(load, "TableEffect", colours) && !safe;
+    p.MatEffect = EffectSetting(load, "MatEffect", colours) && !safe;
+    load.Paths({ "TableEffectFile", "MatEffectFile" });
+
+    load.Flags({ "TitlebarScores", "StatusScores", "DisplayErrorBox", "NewGameDealCut", "AutoStart",
+        "StaggerHand", "TrueCorners", "ConfirmDiscard", "CheckMeldableDiscard", "NoCardDrag",
+        "NoAnimation" });
+    load.Integers({ "Animation" });
+    load.Flags({ "StandardPointers" });
+
+    effects.ResetSpeech();
+    load.Flags({ "SoundEnabled", "NoSoundSync", "SpeakToMe" });
+    load.Paths({ "WinSpeechFont", "WinSpeechDict" });
+    load.Integers({ "WinSpeechTempo", "WinSpeechPitch", "WinSpeechVolume" });
+
+    const int music = load.Integer("MusicEnabled", 12);
+    p.MusicOn = music >= 10;
+    p.PlayMethod = music % 10;
+    if (p.PlayMethod < 0 || p.PlayMethod > 3)
+        p.PlayMethod = 0;
+    if (safe) {
+        p.MusicOn = false;
+        p.SpeakToMe = false;
+        p.SoundEnabled = false;
+    }
+
+    LoadCardBack(ctx, load, colours);
+
+    const int skill
+        = load.Integer("OpponentSkill", static_cast<int>(profile.Defaults.OpponentSkill));
+    p.OpponentSkill
+        = skill >= 0 && skill <= 5 ? static_cast<SkillLevel>(skill) : SkillLevel::Standard;
+    load.Colours();
+    effects.PrepareMeldTint(p.OppMeldColor);
+
+    load.Paths({ "SoundEntry", "SoundShuffle", "SoundCardPlace", "SoundExit", "SoundRoundLose",
+        "SoundRoundWin", "SoundGameLose", "SoundGameWin" });
+    p.Music = load.Path("Music", DefaultMusicPath(profile));
+
+    load.Integers({ "CustomHeight", "CustomWidth" });
+    if (p.CustomHeight >= 1)
+        effects.PrepareCustomSize(p.CustomWidth, p.CustomHeight);
+
+    ApplyWindowSize(ctx, load);
+    ApplyCardSize(ctx, load);
+
+    effects.StopMusic();
+    DeriveRunningValues(ctx);
+    effects.StartMusicAtLoad();
+
+    effects.ShowIntroStatus("Loading game window...");
+    if (p.Resolution == -1)
+        effects.ApplyMaximizedLayout();
+
+    if (safe)
+        SaveSettings(ctx);
+    effects.FillPreferences();
+}
+
+void SaveSettings(GameContext& ctx) {
+    PlayerProfile& profile = ctx.profile;
+    SettingsStore& store = profile.Store();
+    const std::string& section = CurrentSection(ctx);
+    Preferences& p = ctx.prefs;
+    Preferences defaults = profile.Defaults;
+    const std::string& folder = profile.ProgramFolder;
+
+    DeletePlayerSettings(store, section);
+    for (const FlagKey& key : FlagKeys())
+        WriteSetting(
+            store, section, key.name, FlagText(key.field(p)), FlagText(key.field(defaults)));
+    for (const IntegerKey& key : IntegerKeys())
+        WriteSetting(store, section, key.name, key.field(p), key.field(defaults));
+    for (const ColourKey& key : ColourKeys())
+        WriteSetting(store, section, key.name, key.field(p), key.field(defaults));
+    for (const PathKey& key : PathKeys())
+        WriteSetting(store, section, key.name, key.field(p), DefaultPath(folder, key));
+
+    // Never equal to 99, so the decision made at load is always kept.
+    WriteSetting(store, section, "TableEffect", FlagText(p.TableEffect), "99");
+    WriteSetting(store, section, "MatEffect", FlagText(p.MatEffect), "99");
+    const int restrict = static_cast<int>(p.rules.RestrictMelds);
+    if (restrict == 1 || restrict == 2)
+        WriteSetting(store, section, "RestrictMelds", restrict, 0);
+    WriteSetting(store, section, "OpponentSkill", static_cast<int>(p.OpponentSkill),
+        static_cast<int>(defaults.OpponentSkill));
+    WriteSetting(store, section, "CardSize", p.CardSize + p.CardResize, 2);
+    WriteSetting(store, section, "Resolution", EncodedResolution(p.Resolution), 640);
+    WriteSetting(store, section, "MusicEnabled", (p.MusicOn ? 10 : 0) + p.PlayMethod, 12);
+    WriteSetting(store, section, "CustomCardFile", p.CustomCardFile, StandardCardBackPath(folder));
+    WriteSetting(store, section, "Music", p.Music, DefaultMusicPath(profile));
+}
+
+void SaveSettingsIfAuto(GameContext& ctx) {
+    if (ctx.prefs.AutoSave && !ctx.profile.LoadingSettings)
+        SaveSettings(ctx);
+}
+
+void CheckPreviousExit(GameContext& ctx) {
+    SettingsStore& store = ctx.profile.Store();
+    const bool lastExitOK = ReadFlagSetting(store, ApplicationSection, LastExitOKKey, -1) != 0;
+    if (!lastExitOK) {
+        ctx.profile.Effects().CloseIntro();
+        // NoBell is not loaded yet, so the bell is not the player's to silence here.
+        ctx.ports.sounds.Beep();
+        const std::string product = "Quorvane";
+        const std::string text = "The previous run of " + product
+            + " did not exit normally.\n\nYou may enter \"Safe Mode\", whereby all image and\n"
+              "sound effects will be deselected and will need to be\n"
+              "renabled via \"Preferences\" if and when you believe\n"
+              "that the problem is resolved.\n\nDo you want to start in Safe Mode?";
+        const int answer = ShowMessage(ctx, text, MessageKind::Question, "Yes", "No", "", "", 1,
+            product + " Abnormal Termination");
+        if (answer == 1)
+            ctx.profile.SafeMode = true;
+    }
+    store.Write(ApplicationSection, LastExitOKKey, FlagText(false));
+}
+
+bool CheckFirstRun(GameContext& ctx) {
+    SettingsStore& store = ctx.profile.Store();
+    if (ReadNumberSetting(store, ApplicationSection, FirstRunKey, 0) != 0)
+        return false;
+    store.Write(ApplicationSection, FirstRunKey, std::to_string(ctx.ports.clock.Today()));
+    return true;
+}
+
+void RecordCleanExit(GameContext& ctx) {
+    ctx.profile.Store().Write(ApplicationSection, LastExitOKKey, FlagText(true));
+}
+
+std::string ReadLastPlayer(GameContext& ctx) {
+    return ReadTextSetting(ctx.profile.Store(), ApplicationSection, LastPlayerKey, "");
+}
+
+void ReadAutoResume(GameContext& ctx) {
+    ctx.profile.AutoResume = !ReadLastPlayer(ctx).empty();
+}
+
+void WriteLastPlayer(GameContext& ctx) {
+    ctx.profile.Store().Write(ApplicationSection, LastPlayerKey,
+        ctx.profile.AutoResume ? ctx.profile.CurrentPlayer : std::string());
+}
+
+} // namespace quorvane

@@ -1,0 +1,36 @@
+// Loading and saving the current player's preferences, the check for an abnormal end with its
+// safe mode, and the first-run check.
+#pragma once
+
+#include <string>
+
+namespace quorvane {
+
+struct GameContext;
+
+// The section the preferences of the current player live in.
+const std::string& CurrentSection(GameContext& ctx);
+
+// Reads every player key of the current section into the running preferences and applies them:
+// window and card size, card back, colours, music, speech. In safe mode the effects, sounds,
+// music, speech and custom back are forced off and the forced values are saved.
+void LoadSettings(GameContext& ctx);
+// Rewrites the current section with the values that differ from the defaults.
+void SaveSettings(GameContext& ctx);
+// SaveSettings, when AutoSave is on and no load is applying the window size.
+void SaveSettingsIfAuto(GameContext& ctx);
+
+// Start-up: after an abnormal end, offers safe mode; then marks the run as not yet ended cleanly.
+void CheckPreviousExit(GameContext& ctx);
+// True on the first run, whose day number is then remembered.
+bool CheckFirstRun(GameContext& ctx);
+// A clean exit: the next start does not ask about safe mode.
+void RecordCleanExit(GameContext& ctx);
+
+// AutoResume is on exactly when LastPlayer is not empty.
+void ReadAutoResume(GameContext& ctx);
+std::string ReadLastPlayer(GameContext& ctx);
+// Applying the preferences: LastPlayer becomes the current player (AutoResume on) or empty.
+void WriteLastPlayer(GameContext& ctx);
+
+} // namespace quorvane

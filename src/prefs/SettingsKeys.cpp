@@ -1,0 +1,191 @@
+#include "prefs/SettingsKeys.h"
+
+#include "shell/Utilities.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace quorvane {
+
+namespace {
+
+#define QV_FLAG(key)                                                                               \
+    FlagKey {                                                                                      \
+#key, [](Preferences & p) -> bool& { return p.key; }                                       \
+    }
+#define QV_RULE(key)                                                                               \
+    FlagKey {                                                                                      \
+#key, [](Preferences & p) -> bool& { return p.rules.key; }                                 \
+    }
+#define QV_INT(key)                                                                                \
+    IntegerKey {                                                                                   \
+#key, [](Preferences & p) -> int& { return p.key; }                                        \
+    }
+#define QV_COLOUR(key)                                                                             \
+    ColourKey {                                                                                    \
+#key, [](Preferences & p) -> Colour& { return p.key; }                                     \
+    }
+#define QV_PATH(key, folder, file)                                                                 \
+    PathKey {                                                                                      \
+#key, [](Preferences & p) -> std::string& { return p.key; }, folder, file                  \
+    }
+
+const std::array flagKeys {
+    QV_FLAG(AutoSave),
+    // Rules
+    QV_RULE(BestOf7Rounds),
+    QV_RULE(ScoreBase5),
+    QV_RULE(AceMustBeLow),
+    QV_RULE(DiscardToGoOut),
+    QV_RULE(MeldLastDiscard),
+    QV_RULE(BornToMeld),
+    QV_RULE(TwoClubs),
+    QV_RULE(QueenSpades),
+    QV_RULE(FourOfAKind),
+    QV_RULE(GoingOut),
+    QV_RULE(Persian),
+    QV_RULE(Deal7Cards),
+    // Opponent
+    QV_FLAG(ShowOpponent),
+    QV_FLAG(ShowRemaining),
+    QV_FLAG(QuickDisplay),
+    QV_FLAG(NoDiscardHilite),
+    QV_FLAG(NoStockHilite),
+    QV_FLAG(ColorOppMelds),
+    QV_FLAG(ColorMeldsAtEnd),
+    // Player
+    QV_FLAG(ConfirmDiscard),
+    QV_FLAG(CheckMeldableDiscard),
+    QV_FLAG(NoPlayerSort),
+    QV_FLAG(SortAceLow),
+    QV_FLAG(SortBySuit),
+    QV_FLAG(StaggerHand),
+    // Automatic
+    QV_FLAG(AutoStart),
+    QV_FLAG(AutoMouse),
+    QV_FLAG(AutoDialog),
+    // Messages
+    QV_FLAG(DisplayErrorBox),
+    QV_FLAG(NoStatus),
+    QV_FLAG(NoStartReminder),
+    QV_FLAG(NoBell),
+    QV_FLAG(NoTips),
+    // Dealing
+    QV_FLAG(NewGameDealCut),
+    QV_FLAG(QuickDeal),
+    QV_FLAG(QuietDeal),
+    // Animation
+    QV_FLAG(NoCardDrag),
+    QV_FLAG(StandardPointers),
+    QV_FLAG(NoAnimation),
+    // Cards
+    QV_FLAG(TrueCorners),
+    QV_FLAG(OverlapMelds),
+    // Screen
+    QV_FLAG(No3D),
+    QV_FLAG(NoRulesPanel),
+    QV_FLAG(TitlebarScores),
+    QV_FLAG(StatusScores),
+    // Sound and speech
+    QV_FLAG(SoundEnabled),
+    QV_FLAG(NoSoundSync),
+    QV_FLAG(SpeakToMe),
+};
+
+const std::array integerKeys {
+    QV_INT(Animation),
+    QV_INT(CardPicture),
+    QV_INT(CustomHeight),
+    QV_INT(CustomWidth),
+    QV_INT(WinSpeechTempo),
+    QV_INT(WinSpeechPitch),
+    QV_INT(WinSpeechVolume),
+};
+
+const std::array colourKeys {
+    QV_COLOUR(MainTableColor),
+    QV_COLOUR(MatColor),
+    QV_COLOUR(ErrorBackColor),
+    QV_COLOUR(ErrorTextColor),
+    QV_COLOUR(ScoresheetBackColor),
+    QV_COLOUR(ScoresheetTextColor),
+    QV_COLOUR(ScoreWinColor),
+    QV_COLOUR(ScoreLossColor),
+    QV_COLOUR(OppMeldColor),
+    QV_COLOUR(DialogBackColor),
+    QV_COLOUR(CardHiliteColor),
+};
+
+const std::array pathKeys {
+    QV_PATH(TableEffectFile, "Effects", "Mahogany.wmf"),
+    QV_PATH(MatEffectFile, "Effects", "GrnCloth.wmf"),
+    QV_PATH(SoundEntry, "Sounds", "hbenter.wav"),
+    QV_PATH(SoundShuffle, "Sounds", "shuffle.wav"),
+    QV_PATH(SoundCardPlace, "Sounds", "card.wav"),
+    QV_PATH(SoundExit, "Sounds", "hbexit.wav"),
+    QV_PATH(SoundRoundLose, "Sounds", "hblsrnd.wav"),
+    QV_PATH(SoundRoundWin, "Sounds", "hbwnrnd.wav"),
+    QV_PATH(SoundGameLose, "Sounds", "hblsgame.wav"),
+    QV_PATH(SoundGameWin, "Sounds", "hbwngame.wav"),
+    QV_PATH(WinSpeechFont, "Speech", "usenm11a.wsf"),
+    QV_PATH(WinSpeechDict, "Speech", "general.wsd"),
+};
+
+#undef QV_FLAG
+#undef QV_RULE
+#undef QV_INT
+#undef QV_COLOUR
+#undef QV_PATH
+
+template <typename Key, std::size_t N>
+const Key& Named(const std::array<Key, N>& keys, std::string_view name) {
+    const auto it
+        = std::find_if(keys.begin(), keys.end(), [name](const Key& k) { return name == k.name; });
+    if (it == keys.end())
+        throw std::logic_error("no settings key named " + std::string(name));
+    return *it;
+}
+
+} // namespace
+
+std::span<const FlagKey> FlagKeys() {
+    return flagKeys;
+}
+std::span<const IntegerKey> IntegerKeys() {
+    return integerKeys;
+}
+std::span<const ColourKey> ColourKeys() {
+    return colourKeys;
+}
+std::span<const PathKey> PathKeys() {
+    return pathKeys;
+}
+
+const FlagKey& FlagKeyNamed(std::string_view name) {
+    return Named(flagKeys, name);
+}
+const IntegerKey& IntegerKeyNamed(std::string_view name) {
+    return Named(integerKeys, name);
+}
+const PathKey& PathKeyNamed(std::string_view name) {
+    return Named(pathKeys, name);
+}
+
+std::string DefaultPath(const std::string& programFolder, const PathKey& key) {
+    return JoinPath(JoinPath(programFolder, key.folder), key.file);
+}
+
+std::string StandardCardBackPath(const std::string& programFolder) {
+    return JoinPath(JoinPath(programFolder, "CardBack"), "Velloc.wmf");
+}
+
+std::string NoCardBackPath(const std::string& programFolder) {
+    return JoinPath(JoinPath(programFolder, "CardBack"), "[none]");
+}
+
+std::string NumberedCardBackPath(const std::string& programFolder, int number) {
+    return JoinPath(programFolder, "quorvaneback" + std::to_string(number) + ".wmf");
+}
+
+} // namespace quorvane

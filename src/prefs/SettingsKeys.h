@@ -1,0 +1,64 @@
+// The keys of the settings store: the application section and every player key with its kind,
+// the running preference it feeds and where its default comes from.
+#pragma once
+
+#include "prefs/Preferences.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+inline constexpr const char* ApplicationSection = "Quorvane";
+inline constexpr const char* LastPlayerKey = "LastPlayer";
+inline constexpr const char* LastExitOKKey = "LastExitOK";
+inline constexpr const char* FirstRunKey = "FirstRun";
+
+// Plain keys; their defaults are the values of a default Preferences (the colours those of the
+// profile's design colours). Keys with an encoding of their own (TableEffect, MatEffect,
+// RestrictMelds, OpponentSkill, CardSize, Resolution, MusicEnabled, CustomCardFile, Music) are
+// handled by the load and save procedures themselves.
+struct FlagKey {
+    const char* name;
+    bool& (*field)(Preferences&);
+};
+struct IntegerKey {
+    const char* name;
+    int& (*field)(Preferences&);
+};
+struct ColourKey {
+    const char* name;
+    Colour& (*field)(Preferences&);
+};
+// A path whose default is a file of the program folder.
+struct PathKey {
+    const char* name;
+    std::string& (*field)(Preferences&);
+    const char* folder;
+    const char* file;
+};
+
+std::span<const FlagKey> FlagKeys();
+std::span<const IntegerKey> IntegerKeys();
+std::span<const ColourKey> ColourKeys();
+std::span<const PathKey> PathKeys();
+
+// The key of that name; the name must be one of the tables'.
+const FlagKey& FlagKeyNamed(std::string_view name);
+const IntegerKey& IntegerKeyNamed(std::string_view name);
+const PathKey& PathKeyNamed(std::string_view name);
+
+// Names of the keys with encodings of their own.
+inline constexpr const char* SpecialKeys[] = { "TableEffect", "MatEffect", "RestrictMelds",
+    "OpponentSkill", "CardSize", "Resolution", "MusicEnabled", "CustomCardFile", "Music" };
+
+// Default files of the program folder.
+std::string DefaultPath(const std::string& programFolder, const PathKey& key);
+std::string StandardCardBackPath(const std::string& programFolder); // CardBack/Velloc.wmf
+std::string NoCardBackPath(const std::string& programFolder); // CardBack/[none]
+// The custom back picture number n (1..6) kept beside the program.
+std::string NumberedCardBackPath(const std::string& programFolder, int number);
+inline constexpr const char* DefaultMusicFile = "canyon.mid";
+
+} // namespace quorvane

@@ -1,0 +1,51 @@
+// The one way a card reaches the table: copied from the card sheet plain, highlighted or tinted,
+// whole with rounded corners or as the visible strip of a covered card; and the backgrounds
+// behind the cards (tiled pictures or plain colours) with the panels' 3D frames.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include "prefs/Preferences.h"
+#include "table/CardSheet.h"
+
+namespace quorvane {
+
+// A colour setting (0x00BBGGRR, or a system colour with the top bit set) as a Qt colour.
+QColor ToQColor(Colour colour);
+
+enum class CardMode { Plain, Highlight, OpponentTint };
+
+struct CardColours {
+    QRgb hilite = qRgb(0, 255, 0);   // CardHiliteColor; black means inverted drawing
+    QRgb oppMeld = qRgb(255, 255, 128);
+};
+CardColours CardColoursFrom(const Preferences& prefs);
+
+// Rounded corners need TrueCorners, a full-width card, a target other than the moving card and,
+// in the meld area, rounding not suspended.
+bool UseRoundedCorners(bool trueCorners, int width, int drawnWidth, bool floatingCard, bool suspended);
+
+// Draws the wd x ht rectangle of the sheet at (sx, sy) to (x, y) of the target. A tint fills
+// the sheet's scratch cell and combines the card over it by bitwise AND, so white paper takes
+// the tint and black stays black.
+void DrawCard(QImage& target, int x, int y, int wd, int ht, CardSheet& sheet, int sx, int sy,
+    CardMode mode, const CardColours& colours, bool rounded);
+
+// The surface an area's background belongs to.
+struct Backdrop {
+    const QImage* tile = nullptr;   // the effect picture, or nullptr for the plain colour
+    QColor colour;
+    QPoint origin;   // the area's position in its surface, so tiles join across areas
+};
+
+// Copies tiles of the picture over the rectangle, phase-aligned to the surface's origin.
+void TileRect(QImage& target, const QRect& rect, const QImage& tile, QPoint origin);
+// Repaints a rectangle of an area with its background.
+void FillBackground(QImage& target, const QRect& rect, const Backdrop& backdrop);
+// A one-pixel 3D frame on the area's edge; clear fills the area with the colour first.
+void DrawPanelFrame(QImage& target, bool sunken, bool clear, QColor background, bool no3D);
+
+} // namespace quorvane

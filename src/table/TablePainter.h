@@ -1,0 +1,38 @@
+// Paints the cards of the game state into the areas' backing images: both hands, the discard
+// pile, the melds and the stock, each over its own background.
+#pragma once
+
+#include <QImage>
+
+#include "game/GameState.h"
+#include "prefs/Preferences.h"
+#include "table/CardPainter.h"
+#include "table/CardSheet.h"
+#include "table/TableDisplay.h"
+
+namespace quorvane {
+
+struct PaintContext {
+    CardSheet& sheet;
+    const Preferences& prefs;
+    TableDisplay& display;
+    bool autoPlaying = false;   // the AutoPlayer's selections are not shown
+    CardColours Colours() const { return CardColoursFrom(prefs); }
+};
+
+// Each repaints the whole area with its backdrop first and then draws its cards left to right,
+// so every card covers the right part of the one before.
+void PaintPlayerHand(QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
+void PaintOpponentHand(QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
+void PaintDiscardPile(QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
+void PaintMelds(QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
+// The stock face down (highlighted when asked), only its background when it is empty, or, with
+// faceUp, the face of the next stock card.
+void PaintStock(QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx,
+    bool highlighted, bool faceUp = false);
+
+// The sheet position of a card's face or of the back in use.
+QPoint FaceOrigin(const CardSheet& sheet, CardCode code);
+QPoint BackOrigin(const CardSheet& sheet, int cardPicture);
+
+} // namespace quorvane

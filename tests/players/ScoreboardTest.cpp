@@ -1,0 +1,373 @@
+#include "players/Scoreboard.h"
+
+#include "players/PlayerProfile.h"
+#include "players/Roster.h"
+#include "prefs/TestFolders.h"
+#include "support/FakePorts.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+class ScoreboardTest : public ::testing::Test {
+protected:
+    ScoreboardTest() {
+        FillProgramFolder(program);
+        PlayerProfile& profile = game.ctx.profile;
+        profile.ProgramFolder = program.Path();
+        profile.DataFolder = data.Path();
+        profile.GameListFile = data / "quorvane.tmp";
+    }
+
+    std::string Install(const std::string& fixture, const std::string& player) {
+        return data.Write(player + ".scb", ReadFileText(FixturePath("scoreboards/" + fixture)));
+    }
+    PlayerOutcome Open(const std::string& player) {
+        game.ctx.profile.CurrentPlayer = player;
+        return OpenPlayer(game.ctx);
+    }
+    GameState& state() { return game.ctx.state; }
+    Scoreboard& board() { return game.ctx.profile.scoreboard; }
+
+    TempFolder program;
+    TempFolder data;
+    TestGame game;
+};
+
+TEST_F(ScoreboardTest, OpeningTheFourValueFileRebuildsTheGameInProgress) {
+    const struct {
+        const char* fixture;
+        int gamesWonPlayer, gamesWonOpponent, gameNumber, roundNumber;
+        int totalPlayer, totalOpponent, roundsWonPlayer, roundsWonOpponent;
+        SideCode starter;
+        SkillLevel roundSkill;
+    } cases[] = {
+        // The tied game of 500 to 500 counts for the opponent.
+        { "opponent_starts.scb", 1, 2, 4, 3, 70, 40, 1, 1, SideCode::Opponent,
+            SkillLevel::Standard },
+        // The tied round of 30 to 30 counts for the opponent; the last round's skill is kept.
+        { "player_starts.scb", 1, 0, 2, 4, 145, 165, 1, 2, SideCode::Player, SkillLevel::Novice },
+    };
+    for (const auto& c : cases) {
+        Install(c.fixture, "bob");
+        game.log.clear();
+        EXPECT_EQ(Open("Bob"), PlayerOutcome::Opened) << c.fixture;
+        EXPECT_EQ(state().GamesWon.player, c.gamesWonPlayer) << c.fixture;
+        EXPECT_EQ(state().GamesWon.opponent, c.gamesWonOpponent) << c.fixture;
+        EXPECT_EQ(state().GameNumber, c.gameNumber) << c.fixture;
+        EXPECT_EQ(state().RoundNumber, c.roundNumber) << c.fixture;
+        EXPECT_EQ(state().GameTotal.player, c.totalPlayer) << c.fixture;
+        EXPECT_EQ(state().GameTotal.opponent, c.totalOpponent) << c.fixture;
+        EXPECT_EQ(state().RoundsWon.player, c.roundsWonPlayer) << c.fixture;
+        EXPECT_EQ(state().RoundsWon.opponent, c.roundsWonOpponent) << c.fixture;
+        EXPECT_EQ(state().GameStarter, c.starter) << c.fixture;
+        EXPECT_EQ(state().RoundSkill, c.roundSkill) << c.fixture;
+        EXPECT_FALSE(HasUnsavedChanges(game.ctx)) << c.fixture;
+    }
+    // The rounds of the game in progress go onto the score sheet.
+    EXPECT_EQ(game.Entries("view:WriteScoreLine"),
+        (std::vector<std::string> { "(player,7,120)", "(opponent,7,45)", "(player,7,30)",
+            "(opponent,7,30)", "(player,7,-5)", "(opponent,7,90)" }));
+}
+
+TEST_F(ScoreboardTest, SavingAfterOpeningWritesTheSameRecords) {
+    for (const char* fixture : { "opponent_starts.scb", "player_starts.scb" }) {
+        const std::string path = Install(fixture, "bob");
+        Open("Bob");
+        ASSERT_TRUE(SaveScoreboard(game.ctx));
+        EXPECT_EQ(
+            ReadFileText(path), ReadFileText(FixturePath(std::string("scoreboards/") + fixture)));
+    }
+}
+
+TEST_F(ScoreboardTest, TheTwoValueFileIsRewrittenInTheFourValueLayout) {
+    const std::string path = Install("two_value.scb", "old");
+    Open("Old");
+    EXPECT_EQ(state().GamesWon.player, 1);
+    EXPECT_EQ(state().GamesWon.opponent, 1);
+    EXPECT_EQ(state().GameNumber, 3);
+    EXPECT_EQ(state().RoundNumber, 2);
+    EXPECT_EQ(state().GameStarter, SideCode::Player);
+    EXPECT_EQ(state().GameTotal.player, 40);
+    EXPECT_EQ(state().GameTotal.opponent, 25);
+    EXPECT_EQ(state().RoundsWon.player, 1);
+    EXPECT_EQ(state().RoundsWon.opponent, 0);
+    EXPECT_EQ(board().GameList.front(), (ScoreRecord { -1, 0, 120, 85 }));
+    EXPECT_EQ(state().RoundSkill, SkillLevel::Carefree);
+    ASSERT_TRUE(SaveScoreboard(game.ctx));
+    EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/two_value.saved.scb")));
+}
+
+TEST_F(ScoreboardTest, AMissingOrEmptyFileIsReplacedByAFreshOne) {
+    const std::string fresh = ReadFileText(FixturePath("scoreboards/fresh.scb"));
+    Install("empty.scb", "bob");
+    EXPECT_EQ(Open("Bob"), PlayerOutcome::Opened);
+    EXPECT_EQ(ReadFileText(data / "bob.scb"), fresh);
+    EXPECT_EQ(Open("Ann"), PlayerOutcome::Opened);
+    EXPECT_EQ(ReadFileText(data / "ann.scb"), fresh);
+    EXPECT_TRUE(game.dialogs.shown.empty());
+    EXPECT_EQ(state().GameNumber, 1);
+    EXPECT_EQ(state().RoundNumber, 1);
+    EXPECT_EQ(state().GameStarter, SideCode::Player);
+    EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+}
+
+TEST_F(ScoreboardTest, ACorruptFileAsksToResetOrToLeave) {
+    for (const char* fixture : { "letter.scb", "cut_short.scb" }) {
+        const std::string path = Install(fixture, "bob");
+        const std::string corrupt = ReadFileText(path);
+        game.dialogs.answers = { 2 };
+        EXPECT_EQ(Open("Bob"), PlayerOutcome::ExitRequested) << fixture;
+        EXPECT_EQ(ReadFileText(path), corrupt) << fixture;
+
+        const MessageRequest& asked = game.dialogs.shown.back();
+        EXPECT_EQ(asked.title, "Corrupt Scoreboard File for Bob");
+        EXPECT_EQ(asked.text,
+            "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)");
+        EXPECT_EQ(asked.captions[0], "Yes");
+        EXPECT_EQ(asked.captions[1], "No");
+
+        game.dialogs.answers = { 1 };
+        EXPECT_EQ(Open("Bob"), PlayerOutcome::Reset) << fixture;
+        EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/fresh.scb")))
+            << fixture;
+        EXPECT_EQ(ReadFileText(path + ".bad"), corrupt) << fixture;
+        EXPECT_EQ(state().GameNumber, 1);
+        EXPECT_EQ(state().GamesWon.player, 0);
+        EXPECT_TRUE(board().GameList.empty());
+        EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+    }
+}
+
+TEST_F(ScoreboardTest, ResetScoreboardCountsAsAChangeButLeavesTheFileAlone) {
+    const std::string path = Install("player_starts.scb", "bob");
+    Open("Bob");
+    game.dialogs.answers = { 1 };
+    ResetScoreboardCommand(game.ctx);
+    EXPECT_EQ(game.dialogs.shown.back().title, "Reset Scoreboard");
+    EXPECT_EQ(game.dialogs.shown.back().text, "Are You Sure?");
+    EXPECT_EQ(state().GameNumber, 1);
+    EXPECT_EQ(state().RoundNumber, 1);
+    EXPECT_EQ(state().GameTotal.player, 0);
+    EXPECT_EQ(state().RoundsWon.opponent, 0);
+    EXPECT_TRUE(board().RoundsTable.empty());
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/player_starts.scb")));
+    EXPECT_EQ(ReadFileText(data / "quorvane.tmp"), "");
+
+    // "No" changes nothing.
+    Open("Bob");
+    game.dialogs.answers = { 2 };
+    ResetScoreboardCommand(game.ctx);
+    EXPECT_EQ(state().RoundNumber, 4);
+}
+
+TEST_F(ScoreboardTest, TheSaveCommandReportsTheSave) {
+    Install("player_starts.scb", "bob");
+    Open("Bob");
+    ResetScoreboardState(game.ctx, 1);
+    SaveScoreboardCommand(game.ctx);
+    EXPECT_EQ(game.dialogs.shown.back().text, "Scoreboard saved for Bob");
+    EXPECT_EQ(game.dialogs.shown.back().title, "Quorvane");
+    EXPECT_EQ(game.speech.spoken.back(), "Scoreboard saved.");
+    EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+    EXPECT_EQ(ReadFileText(data / "bob.scb"), ReadFileText(FixturePath("scoreboards/fresh.scb")));
+
+    game.ctx.flow.Busy = true;
+    SaveScoreboardCommand(game.ctx);
+    ResetScoreboardCommand(game.ctx);
+    EXPECT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.sounds.beeps, 2);
+}
+
+TEST_F(ScoreboardTest, AFailedSaveKeepsTheOldFileAndTheUnsavedChanges) {
+    const std::string path = Install("player_starts.scb", "bob");
+    Open("Bob");
+    ResetScoreboardState(game.ctx, 1);
+    std::filesystem::create_directory(path + ".new"); // the new file cannot be written
+    EXPECT_FALSE(SaveScoreboard(game.ctx));
+    EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/player_starts.scb")));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+
+    SaveScoreboardCommand(game.ctx);
+    EXPECT_EQ(game.dialogs.shown.back().text, "The scoreboard for Bob could not be saved.");
+}
+
+TEST_F(ScoreboardTest, TheRosterListsValidScoreboardFilesInOrder) {
+    for (const char* file :
+        { "zoe.scb", "bob.scb", "ann.scb", "notes.txt", "a b.scb", "toolongname.scb" })
+        data.Write(file, "");
+    std::filesystem::create_directory(data / "dir.scb");
+    EXPECT_EQ(ListRoster(game.ctx.profile), (std::vector<std::string> { "Ann", "Bob", "Zoe" }));
+
+    for (int i = 0; i < 12; ++i)
+        data.Write("p" + std::to_string(10 + i) + ".scb", "");
+    EXPECT_EQ(ListRoster(game.ctx.profile).size(), 12u);
+    EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, "New"), NewPlayerCheck::ListFull);
+}
+
+TEST_F(ScoreboardTest, ANewNameMustBeLettersAndDigitsOnly) {
+    data.Write("bob.scb", "");
+    const std::pair<const char*, NewPlayerCheck> cases[] = {
+        { "Ann", NewPlayerCheck::Accepted },
+        { "Abcdefgh", NewPlayerCheck::Accepted },
+        { "Abcdefghi", NewPlayerCheck::TooLong },
+        { "BOB", NewPlayerCheck::InUse },
+        { "a b", NewPlayerCheck::Invalid },
+        { "", NewPlayerCheck::Invalid },
+        { "..", NewPlayerCheck::Invalid },
+        { "../x", NewPlayerCheck::Invalid },
+        { "a/b", NewPlayerCheck::Invalid },
+        { "a\\b", NewPlayerCheck::Invalid },
+        { ".hidden", NewPlayerCheck::Invalid },
+        { "tab\t", NewPlayerCheck::Invalid },
+        { "J\xc3\xb6rg", NewPlayerCheck::Invalid },
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), expected) << name;
+
+    EXPECT_TRUE(AddPlayer(game.ctx.profile, "Ann"));
+    EXPECT_EQ(ReadFileText(data / "ann.scb"), "");
+    EXPECT_FALSE(AddPlayer(game.ctx.profile, "../evil"));
+    EXPECT_FALSE(ScoreboardPath(game.ctx.profile, "../evil"));
+    // A name that slipped past the window still never reaches another folder.
+    game.ctx.profile.CurrentPlayer = "../evil";
+    EXPECT_FALSE(CreateScoreboard(game.ctx, "../evil"));
+    EXPECT_FALSE(SaveScoreboard(game.ctx));
+    EXPECT_FALSE(std::filesystem::exists(data / "../evil.scb"));
+}
+
+TEST_F(ScoreboardTest, AtStartUpAnEmptyRosterGetsTheDefaultPlayer) {
+    EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened);
+    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Player");
+    EXPECT_EQ(
+        ReadFileText(data / "player.scb"), ReadFileText(FixturePath("scoreboards/fresh.scb")));
+    EXPECT_TRUE(game.Entries("players:").empty());
+}
+
+TEST_F(ScoreboardTest, AutoResumeTakesTheLastPlayerAndElseAsks) {
+    Install("player_starts.scb", "bob");
+    Install("fresh.scb", "ann");
+    game.settings.Write("Quorvane", "LastPlayer", "Bob");
+    game.ctx.profile.AutoResume = true;
+    EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened);
+    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
+    EXPECT_EQ(state().RoundNumber, 4); // the saved game goes on
+    EXPECT_TRUE(game.Entries("players:").empty());
+
+    // The last player's file is gone: with two players left the window asks.
+    std::filesystem::remove(data / "bob.scb");
+    Install("fresh.scb", "zoe");
+    game.playerWindows.choices = { std::string("Zoe") };
+    ChoosePlayerAtStart(game.ctx);
+    EXPECT_EQ(game.Entries("players:"),
+        (std::vector<std::string> { "ShowGameWindow", "ChoosePlayer(1) -> Zoe" }));
+    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Zoe");
+    EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "Zoe");
+
+    // With one player left he is taken without asking.
+    std::filesystem::remove(data / "zoe.scb");
+    game.settings.Write("Quorvane", "LastPlayer", "Zoe");
+    game.log.clear();
+    ChoosePlayerAtStart(game.ctx);
+    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    EXPECT_TRUE(game.Entries("players:").empty());
+}
+
+TEST_F(ScoreboardTest, WithoutAutoResumeLastPlayerIsNeitherReadNorWritten) {
+    Install("fresh.scb", "bob");
+    Install("fresh.scb", "ann");
+    game.settings.Write("Quorvane", "LastPlayer", "");
+    game.playerWindows.choices = { std::string("Bob") };
+    ChoosePlayerAtStart(game.ctx);
+    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
+    EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "");
+}
+
+TEST_F(ScoreboardTest, ChangingPlayersOffersTheSaveAndLoadsTheNewPlayer) {
+    Install("player_starts.scb", "bob");
+    Install("opponent_starts.scb", "ann");
+    game.settings.Write("Ann", "Animation", "5");
+    Open("Bob");
+    ResetScoreboardState(game.ctx, 1); // an unsaved change
+
+    game.playerWindows.choices = { std::string("Ann") };
+    game.dialogs.answers = { 1 };
+    EXPECT_EQ(ChangePlayer(game.ctx), PlayerOutcome::Opened);
+    const MessageRequest& asked = game.dialogs.shown.back();
+    EXPECT_EQ(asked.title, "Change Players");
+    EXPECT_EQ(asked.text, "Save updated scoreboard for Bob?");
+    EXPECT_EQ(game.speech.spoken.front(), "Save scoreboard?");
+    EXPECT_EQ(ReadFileText(data / "bob.scb"), ReadFileText(FixturePath("scoreboards/fresh.scb")));
+
+    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    EXPECT_EQ(state().GameNumber, 4);
+    EXPECT_EQ(game.ctx.prefs.Animation, 5);
+    EXPECT_TRUE(game.Logged("players:ReloadEffects"));
+    EXPECT_TRUE(game.Logged("players:RebuildTable"));
+    EXPECT_TRUE(game.Logged("speak:Take care Bob"));
+    EXPECT_TRUE(game.Logged("speak:Hello Ann"));
+
+    // Cancelled, nothing changes; busy, only the bell.
+    EXPECT_EQ(ChangePlayer(game.ctx), PlayerOutcome::Cancelled);
+    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    game.ctx.flow.Busy = true;
+    EXPECT_EQ(ChangePlayer(game.ctx), PlayerOutcome::Refused);
+    EXPECT_EQ(game.sounds.beeps, 1);
+}
+
+TEST_F(ScoreboardTest, RemovingAPlayerKeepsTheSectionOfPlayer) {
+    Install("fresh.scb", "player");
+    Install("fresh.scb", "bob");
+    game.settings.Write("Player", "Animation", "5");
+    game.settings.Write("Bob", "Animation", "4");
+    game.ctx.profile.CurrentPlayer = "Ann";
+    DeletePlayer(game.ctx, "Bob");
+    DeletePlayer(game.ctx, "Player");
+    EXPECT_FALSE(std::filesystem::exists(data / "bob.scb"));
+    EXPECT_FALSE(std::filesystem::exists(data / "player.scb"));
+    EXPECT_FALSE(game.settings.HasSection("Bob"));
+    EXPECT_TRUE(game.settings.HasSection("Player"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(UserDataFolder, HonoursTheOverrideThenTheXdgFolder) {
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto data = keep("QUORVANE_DATA_DIR");
+    const auto xdg = keep("XDG_DATA_HOME");
+    const auto home = keep("HOME");
+
+    setenv("QUORVANE_DATA_DIR", "/srv/q", 1);
+    EXPECT_EQ(UserDataFolder(), "/srv/q");
+    PlayerProfile profile;
+    UseStandardFolders(profile, "/opt/quorvane");
+    EXPECT_EQ(profile.DataFolder, "/srv/q");
+    EXPECT_EQ(profile.GameListFile, "/srv/q/quorvane.tmp");
+    EXPECT_EQ(profile.ProgramFolder, "/opt/quorvane");
+    unsetenv("QUORVANE_DATA_DIR");
+    setenv("XDG_DATA_HOME", "/x/data", 1);
+    EXPECT_EQ(UserDataFolder(), "/x/data/Quorvane");
+    setenv("XDG_DATA_HOME", "relative", 1); // not absolute: ignored
+    setenv("HOME", "/home/bob", 1);
+    EXPECT_EQ(UserDataFolder(), "/home/bob/.local/share/Quorvane");
+
+    for (const auto& [name, value] : { std::pair { "QUORVANE_DATA_DIR", data },
+             std::pair { "XDG_DATA_HOME", xdg }, std::pair { "HOME", home } }) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+}
+
+} // namespace

@@ -1,0 +1,365 @@
+#include "prefs/Settings.h"
+
+#include "prefs/SettingsKeys.h"
+#include "prefs/TestFolders.h"
+#include "shell/Clock.h"
+#include "support/FakePorts.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+using Section = MemorySettingsStore::Section;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    SettingsTest() {
+        FillProgramFolder(program);
+        PlayerProfile& profile = game.ctx.profile;
+        profile.ProgramFolder = program.Path();
+        profile.WindowsFolder = program / "Music";
+        profile.CurrentPlayer = "Bob";
+    }
+
+    void Store(const std::string& key, const std::string& value) {
+        game.settings.Write("Bob", key, value);
+    }
+    Section Saved() const { return game.settings.SectionOf("Bob"); }
+    Preferences& prefs() { return game.ctx.prefs; }
+
+    TempFolder program;
+    TestGame game;
+};
+
+TEST_F(SettingsTest, AFreshSectionYieldsEveryDefault) {
+    // Scramble the running values first, so that every default must come from the load.
+    Preferences& p = prefs();
+    for (const FlagKey& key : FlagKeys())
+        key.field(p) = !key.field(p);
+    for (const IntegerKey& key : IntegerKeys())
+        key.field(p) = 77;
+    for (const ColourKey& key : ColourKeys())
+        key.field(p) = 77;
+    p.CardSize = 4;
+    p.CardResize = 20;
+    p.MusicOn = false;
+    p.PlayMethod = 0;
+    p.OpponentSkill = SkillLevel::Master;
+
+    LoadSettings(game.ctx);
+
+    const Preferences defaults;
+    for (const FlagKey& key : FlagKeys())
+        EXPECT_EQ(key.field(p), key.field(const_cast<Preferences&>(defaults))) << key.name;
+    for (const IntegerKey& key : IntegerKeys())
+        EXPECT_EQ(key.field(p), key.field(const_cast<Preferences&>(defaults))) << key.name;
+    for (const ColourKey& key : ColourKeys())
+        EXPECT_EQ(key.field(p), key.field(const_cast<Preferences&>(defaults))) << key.name;
+    for (const PathKey& key : PathKeys())
+        EXPECT_EQ(key.field(p), DefaultPath(program.Path(), key)) << key.name;
+
+    EXPECT_TRUE(p.MusicOn);
+    EXPECT_EQ(p.PlayMethod, 2);
+    EXPECT_TRUE(p.SoundEnabled);
+    EXPECT_TRUE(p.SpeakToMe);
+    EXPECT_TRUE(p.AutoSave);
+    EXPECT_EQ(p.OpponentSkill, SkillLevel::Standard);
+    EXPECT_EQ(p.Animation, 3);
+    EXPECT_EQ(p.CardSize, 2);
+    EXPECT_EQ(p.CardResize, 0);
+    EXPECT_EQ(p.Resolution, 640);
+    EXPECT_EQ(p.rules.RestrictMelds, MeldRestriction::None);
+    EXPECT_TRUE(p.TableEffect);
+    EXPECT_TRUE(p.MatEffect);
+    EXPECT_EQ(p.CardPicture, 1);
+    EXPECT_EQ(p.CustomCardFile, program / "CardBack/Velloc.wmf");
+    EXPECT_EQ(p.Music, program / "Music/canyon.mid");
+    // Derived values: card dragging on, so the standard pointers are in use.
+    EXPECT_TRUE(p.StandardPointersInUse);
+    EXPECT_FALSE(p.StandardPointers);
+}
+
+TEST_F(SettingsTest, LoadingAppliesItsEffectsInOrder) {
+    LoadSettings(game.ctx);
+    EXPECT_EQ(game.Entries("effects:"),
+        (std::vector<std::string> { "ResetSpeech", "MeldTint(8454143)",
+            "IntroStatus(Establishing preferences...)", "WindowPreset(640)", "CardSize(2)",
+            "StopMusic", "RecolourTable", "StartMusic", "IntroStatus(Loading game window...)",
+            "FillPreferences" }));
+    EXPECT_FALSE(game.ctx.profile.LoadingSettings);
+}
+
+TEST_F(SettingsTest, SaveAfterLoadOfAnUntouchedPlayerWritesOnlyTheEffects) {
+    Store("Animation", "3"); // a stored default disappears on saving
+    LoadSettings(game.ctx);
+    SaveSettings(game.ctx);
+    EXPECT_EQ(Saved(), (Section { { "TableEffect", "-1" }, { "MatEffect", "-1" } }));
+}
+
+TEST_F(SettingsTest, SaveAfterLoadKeepsWhatMissingDevicesForced) {
+    game.effects.midiAvailable = false;
+    game.sounds.waveAvailable = false;
+    LoadSettings(game.ctx);
+    SaveSettings(game.ctx);
+    EXPECT_EQ(Saved(),
+        (Section { { "TableEffect", "-1" }, { "MatEffect", "-1" }, { "MusicEnabled", "2" },
+            { "SoundEnabled", "0" } }));
+}
+
+TEST_F(SettingsTest, AFewColoursTurnTheEffectsAndTheCustomBackOff) {
+    game.effects.colours = 256;
+    LoadSettings(game.ctx);
+    EXPECT_FALSE(prefs().TableEffect);
+    EXPECT_FALSE(prefs().MatEffect);
+    EXPECT_EQ(prefs().CustomCardFile, program / "CardBack/[none]");
+    EXPECT_EQ(prefs().CardPicture, 1);
+}
+
+TEST_F(SettingsTest, EveryChangedPreferenceSurvivesLoadAndSave) {
+    for (const char* file : { "back.wmf", "wood.wmf", "felt.wmf", "1.wav", "2.wav", "3.wav",
+             "4.wav", "5.wav", "6.wav", "7.wav", "8.wav", "tune.mid", "voice.wsf", "words.wsd" })
+        program.Write(std::string("mine/") + file);
+    LoadSettingsFixture(game.settings, "settings/customised.ini", program.Path());
+    const Section stored = Saved();
+    game.effects.screenWidth = 1280;
+
+    LoadSettings(game.ctx);
+    EXPECT_EQ(prefs().rules.RestrictMelds, MeldRestriction::RunsOnly);
+    EXPECT_EQ(prefs().OpponentSkill, SkillLevel::Master);
+    EXPECT_EQ(prefs().CardSize, 4);
+    EXPECT_EQ(prefs().CardResize, 10);
+    EXPECT_FALSE(prefs().MusicOn);
+    EXPECT_EQ(prefs().PlayMethod, 3);
+    EXPECT_TRUE(game.Logged("effects:CustomBack(" + program / "mine/back.wmf" + ")"));
+    EXPECT_TRUE(game.Logged("effects:CustomSize(900x700)"));
+    EXPECT_TRUE(game.Logged("effects:WindowPreset(1024)"));
+    EXPECT_EQ(game.ctx.state.DeckSize, 56);
+    EXPECT_TRUE(prefs().OpponentFaceUp == false); // ShowRemaining holds it back until the end
+
+    game.settings.DeleteSection("Bob");
+    SaveSettings(game.ctx);
+    EXPECT_EQ(Saved(), stored);
+}
+
+TEST_F(SettingsTest, MusicEnabledCarriesTheSwitchAndThePlayMethod) {
+    const struct {
+        const char* stored;
+        bool on;
+        int method;
+    } cases[] = { { "3", false, 3 }, { "13", true, 3 }, { "10", true, 0 }, { "12", true, 2 },
+        { "0", false, 0 } };
+    for (const auto& c : cases) {
+        Store("MusicEnabled", c.stored);
+        LoadSettings(game.ctx);
+        EXPECT_EQ(prefs().MusicOn, c.on) << c.stored;
+        EXPECT_EQ(prefs().PlayMethod, c.method) << c.stored;
+    }
+}
+
+TEST_F(SettingsTest, CardSizeDecodesTheResizeModeAndFitsTheWindow) {
+    const struct {
+        const char* cardSize;
+        const char* resolution;
+        int size;
+        int resize;
+    } cases[] = {
+        { "24", "640", 2, 20 },
+        { "24", "800", 3, 20 },
+        { "24", "1024", 4, 20 },
+        { "13", "640", 2, 10 },
+        { "3", "800", 3, 0 },
+        { "4", "-1", 2, 0 }, // a maximized window counts as narrow
+        { "1", "640", 1, 0 },
+    };
+    for (const auto& c : cases) {
+        Store("CardSize", c.cardSize);
+        Store("Resolution", c.resolution);
+        LoadSettings(game.ctx);
+        EXPECT_EQ(prefs().CardSize, c.size) << c.cardSize << " at " << c.resolution;
+        EXPECT_EQ(prefs().CardResize, c.resize) << c.cardSize << " at " << c.resolution;
+    }
+    EXPECT_TRUE(game.Logged("effects:FitCardSize(20,2)"));
+}
+
+TEST_F(SettingsTest, ResolutionReadsOldValuesAndIsLimitedByTheScreen) {
+    const struct {
+        const char* stored;
+        int screen;
+        const char* custom;
+        int applied;
+    } cases[] = {
+        { "2", 1280, "0", 800 },
+        { "1", 1280, "0", 640 },
+        { "1280", 800, "0", 800 },
+        { "1024", 1280, "0", 1024 },
+        { "0", 1280, "0", 640 }, // no custom size to apply
+        { "0", 1280, "500", 0 },
+        { "-1", 1280, "0", -1 },
+    };
+    for (const auto& c : cases) {
+        game.log.clear();
+        Store("Resolution", c.stored);
+        Store("CustomWidth", c.custom);
+        Store("CustomHeight", c.custom);
+        game.effects.screenWidth = c.screen;
+        LoadSettings(game.ctx);
+        EXPECT_TRUE(game.Logged("effects:WindowPreset(" + std::to_string(c.applied) + ")"))
+            << c.stored;
+        EXPECT_EQ(prefs().Resolution, c.applied) << c.stored;
+    }
+    EXPECT_TRUE(game.Logged("effects:MaximizedLayout"));
+
+    // A screen narrower than every preset leaves the window as it was.
+    game.log.clear();
+    Store("Resolution", "800");
+    game.effects.screenWidth = 600;
+    LoadSettings(game.ctx);
+    EXPECT_TRUE(game.Entries("effects:WindowPreset").empty());
+}
+
+TEST_F(SettingsTest, ANumberedCustomBackIsUsedWhenItsFileIsThere) {
+    Store("CardPicture", "9");
+    LoadSettings(game.ctx);
+    EXPECT_EQ(prefs().CustomCardFile, program / "CardBack/Velloc.wmf");
+    EXPECT_EQ(prefs().CardPicture, 1);
+
+    program.Write("quorvaneback3.wmf");
+    LoadSettings(game.ctx);
+    EXPECT_EQ(prefs().CustomCardFile, program / "quorvaneback3.wmf");
+    EXPECT_EQ(prefs().CardPicture, 9);
+}
+
+TEST_F(SettingsTest, SafeModeForcesTheRiskyFeaturesOffAndStoresThat) {
+    program.Write("mine/back.wmf");
+    for (const auto& [key, value] : Section { { "TableEffect", "-1" }, { "MatEffect", "-1" },
+             { "MusicEnabled", "13" }, { "SoundEnabled", "-1" }, { "SpeakToMe", "-1" },
+             { "CardPicture", "8" }, { "CustomCardFile", program / "mine/back.wmf" },
+             { "Resolution", "1024" }, { "CardSize", "13" }, { "Animation", "5" } })
+        Store(key, value);
+    game.ctx.profile.SafeMode = true;
+
+    LoadSettings(game.ctx);
+    const Preferences& p = prefs();
+    EXPECT_FALSE(p.TableEffect);
+    EXPECT_FALSE(p.MatEffect);
+    EXPECT_FALSE(p.MusicOn);
+    EXPECT_FALSE(p.SoundEnabled);
+    EXPECT_FALSE(p.SpeakToMe);
+    EXPECT_EQ(p.CardPicture, 1);
+    EXPECT_EQ(p.CustomCardFile, program / "CardBack/[none]");
+    EXPECT_EQ(p.Resolution, 640);
+    EXPECT_EQ(p.CardSize, 2);
+    EXPECT_EQ(p.CardResize, 0);
+    EXPECT_EQ(p.Animation, 5); // untouched by safe mode
+
+    EXPECT_EQ(Saved(),
+        (Section { { "TableEffect", "0" }, { "MatEffect", "0" }, { "MusicEnabled", "3" },
+            { "SoundEnabled", "0" }, { "SpeakToMe", "0" },
+            { "CustomCardFile", program / "CardBack/[none]" }, { "Animation", "5" } }));
+}
+
+TEST_F(SettingsTest, SaveSettingsIfAutoHonoursAutoSaveAndTheLoad) {
+    LoadSettings(game.ctx);
+    prefs().Animation = 5;
+    prefs().AutoSave = false;
+    SaveSettingsIfAuto(game.ctx);
+    EXPECT_FALSE(game.settings.HasSection("Bob"));
+
+    prefs().AutoSave = true;
+    game.ctx.profile.LoadingSettings = true;
+    SaveSettingsIfAuto(game.ctx);
+    EXPECT_FALSE(game.settings.HasSection("Bob"));
+
+    game.ctx.profile.LoadingSettings = false;
+    SaveSettingsIfAuto(game.ctx);
+    EXPECT_EQ(Saved().at("Animation"), "5");
+}
+
+TEST_F(SettingsTest, TheAutoPlayerWritesToItsSkillSection) {
+    game.ctx.profile.CurrentPlayer = "Master";
+    LoadSettings(game.ctx);
+    SaveSettings(game.ctx);
+    EXPECT_TRUE(game.settings.HasSection("Master"));
+    EXPECT_FALSE(game.settings.HasSection("Bob"));
+}
+
+// The application section.
+
+const char* const AbnormalText = "The previous run of Quorvane did not exit normally.\n"
+                                 "\n"
+                                 "You may enter \"Safe Mode\", whereby all image and\n"
+                                 "sound effects will be deselected and will need to be\n"
+                                 "renabled via \"Preferences\" if and when you believe\n"
+                                 "that the problem is resolved.\n"
+                                 "\n"
+                                 "Do you want to start in Safe Mode?";
+
+TEST_F(SettingsTest, ACleanPreviousExitAsksNothingButMarksTheRun) {
+    CheckPreviousExit(game.ctx);
+    EXPECT_TRUE(game.dialogs.shown.empty());
+    EXPECT_FALSE(game.ctx.profile.SafeMode);
+    EXPECT_EQ(game.settings.Read("Quorvane", "LastExitOK", "?"), "0");
+
+    RecordCleanExit(game.ctx);
+    EXPECT_EQ(game.settings.Read("Quorvane", "LastExitOK", "?"), "-1");
+}
+
+TEST_F(SettingsTest, AnAbnormalEndOffersSafeMode) {
+    for (int answer : { 1, 2 }) {
+        game.settings.Write("Quorvane", "LastExitOK", "0");
+        game.ctx.profile.SafeMode = false;
+        game.ctx.prefs.NoBell = true;
+        game.dialogs.answers = { answer };
+        game.log.clear();
+        CheckPreviousExit(game.ctx);
+
+        ASSERT_FALSE(game.dialogs.shown.empty());
+        const MessageRequest& asked = game.dialogs.shown.back();
+        EXPECT_EQ(asked.text, AbnormalText);
+        EXPECT_EQ(asked.title, "Quorvane Abnormal Termination");
+        EXPECT_EQ(asked.kind, MessageKind::Question);
+        EXPECT_EQ(asked.captions[0], "Yes");
+        EXPECT_EQ(asked.captions[1], "No");
+        EXPECT_EQ(asked.defaultButton, 1);
+        EXPECT_EQ(game.Entries("effects:CloseIntro").size(), 1u);
+        EXPECT_TRUE(game.Logged("sound:beep")); // NoBell does not hold yet
+        EXPECT_EQ(game.ctx.profile.SafeMode, answer == 1);
+        EXPECT_EQ(game.settings.Read("Quorvane", "LastExitOK", "?"), "0");
+    }
+}
+
+TEST_F(SettingsTest, TheFirstRunRemembersItsDay) {
+    game.clock.today = DayNumber(2026, 12, 20);
+    EXPECT_TRUE(CheckFirstRun(game.ctx));
+    EXPECT_EQ(
+        game.settings.Read("Quorvane", "FirstRun", ""), std::to_string(DayNumber(2026, 12, 20)));
+    game.clock.today += 3;
+    EXPECT_FALSE(CheckFirstRun(game.ctx));
+
+    game.settings.Write("Quorvane", "FirstRun", "soon"); // unreadable counts as never
+    EXPECT_TRUE(CheckFirstRun(game.ctx));
+}
+
+TEST_F(SettingsTest, LastPlayerStandsForAutoResume) {
+    ReadAutoResume(game.ctx);
+    EXPECT_FALSE(game.ctx.profile.AutoResume);
+
+    game.ctx.profile.AutoResume = true;
+    WriteLastPlayer(game.ctx);
+    EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "Bob");
+    ReadAutoResume(game.ctx);
+    EXPECT_TRUE(game.ctx.profile.AutoResume);
+
+    // Switched off, LastPlayer is written empty, also for a one-letter name.
+    game.ctx.profile.CurrentPlayer = "X";
+    game.ctx.profile.AutoResume = false;
+    WriteLastPlayer(game.ctx);
+    EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "");
+    ReadAutoResume(game.ctx);
+    EXPECT_FALSE(game.ctx.profile.AutoResume);
+}
+
+} // namespace
