@@ -234,3 +234,28 @@ TEST_F(OpponentTurn, CanMeldCardJudgesTheUsersHandAndLeavesItAlone) {
 
 } // namespace
 } // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST_F(OpponentTurn, BornToMeldWaitsForATakeBelowTheTop) {
+    rules().BornToMeld = true;
+    Opp("5H 6H 9S 9D 9C KC");
+    Pile("2C");
+    Stock("4S 8D");
+    Engine e = MakeEngine(SkillLevel::Expert);
+    e.PlayTurn();
+    EXPECT_EQ(s.Melds.MeldCount, 0); // the Nines wait: not born yet
+    EXPECT_EQ(s.OpponentHand.CardCount, 6);
+
+    Opp("5H 6H 9S 9D 9C KC");
+    Pile("2C 7H 3C");
+    s.DiscardCount = 3;
+    Engine again = MakeEngine(SkillLevel::Expert);
+    again.PlayTurn();
+    EXPECT_TRUE(s.Born.opponent);
+    EXPECT_EQ(s.Melds.MeldCount, 2);
+}
+
+} // namespace
+} // namespace quorvane::test
