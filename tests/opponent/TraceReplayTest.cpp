@@ -89,32 +89,45 @@ TEST(TraceReplay, EveryEventAgreesWithTheCardsDealt) {
     options.userSkill = SkillLevel::Expert;
     options.oppSkill = SkillLevel::Master;
     std::ostringstream trace;
-    const sim::Summary summary = sim::Play(options, &trace);
+    sim::Summary summary = sim::Play(options, &trace);
+    options.quickDeal = true;
+    options.seed = 78;
+    const sim::Summary quick = sim::Play(options, &trace);
     ASSERT_TRUE(summary.faults.empty());
+    ASSERT_TRUE(quick.faults.empty());
+    summary.events += quick.events;
+    summary.rounds += quick.rounds;
 
     std::istringstream in(trace.str());
     std::string text;
     Replay r;
     int events = 0;
     int rounds = 0;
+    bool quickDeal = false;
     while (std::getline(in, text)) {
         const Line line { text };
         const std::string e = line.Event();
         const int side = static_cast<int>(line.Int("side"));
         SCOPED_TRACE(text.substr(0, 120));
         ++events;
-        if (e == "deal") {
+        if (e == "game") {
+            quickDeal = line.Flag("QuickDeal");
+        } else if (e == "deal") {
             r = Replay {};
             for (int code : line.Ints("stock"))
                 r.stock.push_back(Replay::N(code));
             ASSERT_EQ(r.stock.size(), 52u);
-            // The quick deal gives the user the first card of each pair.
-            std::multiset<int> user;
-            std::multiset<int> opp;
+            // The starter of the round, or the user under the quick deal, receives the first card
+            // of each pair.
+            std::multiset<int> first;
+            std::multiset<int> second;
             for (int i = 0; i < 13; ++i) {
-                user.insert(r.stock[static_cast<std::size_t>(2 * i)]);
-                opp.insert(r.stock[static_cast<std::size_t>(2 * i + 1)]);
+                first.insert(r.stock[static_cast<std::size_t>(2 * i)]);
+                second.insert(r.stock[static_cast<std::size_t>(2 * i + 1)]);
             }
+            const bool userFirst = quickDeal || line.Int("starter") == 10;
+            const std::multiset<int>& user = userFirst ? first : second;
+            const std::multiset<int>& opp = userFirst ? second : first;
             for (int code : line.Ints("user"))
                 r.Take(10, Replay::N(code));
             for (int code : line.Ints("opp"))

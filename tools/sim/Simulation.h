@@ -20,7 +20,7 @@ struct Options {
     SkillLevel oppSkill = SkillLevel::Expert;
     Rules rules;
     bool noAnimation = false;
-    bool quickDeal = true;
+    bool quickDeal = false;
 };
 
 struct Summary {

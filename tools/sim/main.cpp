@@ -93,8 +93,6 @@ int main(int argc, char** argv) {
                     options.noAnimation = true;
                 else if (item == "QuickDeal")
                     options.quickDeal = true;
-                else if (item == "SlowDeal")
-                    options.quickDeal = false;
                 else if (!item.empty())
                     return Fail("bad preference in --prefs: " + item);
             }
