@@ -5,6 +5,7 @@
 #include "game/RoundFlow.h"
 #include "opponent/Assistant.h"
 #include "opponent/PlayObserver.h"
+#include "players/Scoreboard.h"
 #include "shell/Messages.h"
 #include "table/TableView.h"
 
@@ -76,6 +77,20 @@ void RunAutoPlayer(GameContext& ctx) {
     ShowMessage(ctx, "Finished.  Resume normal play.", MessageKind::Announcement, "OK",
         s.GameNumber >= 2 ? "Scores" : "", "", "", 1, std::string("Quorvane") + " " + "AutoPlayer");
     ctx.prefs.QuickDisplay = quickDisplay;
+}
+
+void AutoPlayerSession(GameContext& ctx) {
+    static const char* const names[]
+        = { "Carefree", "Novice", "Standard", "Expert", "Champion", "Master" };
+    const std::string player = ctx.profile.CurrentPlayer;
+    const int skill = ctx.assistant.AutoPlayerSkill;
+    if (skill < 0 || skill > 5)
+        return;
+    ctx.profile.CurrentPlayer = names[skill];
+    RunAutoPlayer(ctx);
+    RestorePlayerAfterAutoPlay(ctx, player);
+    if (ctx.flow.WaitingForStart)
+        ctx.ports.view.PointerToStatusStart();
 }
 
 } // namespace quorvane

@@ -3,6 +3,7 @@
 #include "opponent/ComputerOpponent.h"
 #include "support/FakePorts.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace quorvane::test {
@@ -16,12 +17,14 @@ public:
         , left_(rounds) { }
     void RecordRound(SkillLevel, int, int) override {
         ++recorded;
+        playerDuringRound = ctx_->profile.CurrentPlayer;
         if (--left_ == 0)
             ctx_->autoPlay.StopRequested = true;
     }
     void RecordGame(SkillLevel, int, int) override { }
     void ClearGameInProgress() override { }
     int recorded = 0;
+    std::string playerDuringRound;
 
 private:
     GameContext*& ctx_;
@@ -71,6 +74,21 @@ TEST(AutoPlayer, WithoutQuicklyItPausesBetweenItsPlays) {
     game.ctx.autoPlay.Quietly = true;
     RunAutoPlayer(game.ctx);
     EXPECT_GT(game.Count("wait:1000"), 10);
+}
+
+TEST(AutoPlayer, ASessionRecordsUnderTheSkillNameAndGivesThePlayerBack) {
+    AutoGame game;
+    const auto folder = std::filesystem::temp_directory_path() / "quorvane-autoplayer-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    game.ctx.profile.DataFolder = folder.string();
+    game.ctx.profile.CurrentPlayer = "Ann";
+    game.ctx.assistant.AutoPlayerSkill = static_cast<int>(SkillLevel::Master);
+    game.ctx.autoPlay.Quickly = true;
+    AutoPlayerSession(game.ctx);
+    EXPECT_EQ(game.records.playerDuringRound, "Master");
+    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
