@@ -1,5 +1,6 @@
 #include "opponent/Assistant.h"
 
+#include "audio/Sounds.h"
 #include "game/MeldRules.h"
 #include "game/Prompts.h"
 #include "game/RoundFlow.h"
@@ -77,6 +78,13 @@ int MeldHolding(const GameState& s, CardCode card) {
 } // namespace
 
 void SuggestCommand(GameContext& ctx) {
+    // Only the user's own turn can be suggested, and never while something else holds the table.
+    const TurnPhase phase = ctx.state.Phase;
+    if (ctx.CommandsBlocked()
+        || (phase != TurnPhase::TakeCard && phase != TurnPhase::MeldOrDiscard)) {
+        ctx.ports.sounds.Beep();
+        return;
+    }
     ctx.assistant.ContinueFlag = false;
     ctx.message.PendingSpeech = "I would do this.";
     AssistantStep(ctx);

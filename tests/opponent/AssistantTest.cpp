@@ -140,5 +140,15 @@ TEST_F(Suggestion, DoItCarriesTheWholePlanOutThroughTheUsersActions) {
     EXPECT_TRUE(game.Logged("opponent:turn"));
 }
 
+TEST_F(Suggestion, RefusedWithABeepWhileBusyOrOutsideTheUsersTurn) {
+    game.ctx.flow.Busy = true;
+    SuggestCommand(game.ctx);
+    game.ctx.flow.Busy = false;
+    s.Phase = TurnPhase::OpponentTurn;
+    SuggestCommand(game.ctx);
+    EXPECT_EQ(game.sounds.beeps, 2);
+    EXPECT_TRUE(game.dialogs.shown.empty());
+}
+
 } // namespace
 } // namespace quorvane::test
