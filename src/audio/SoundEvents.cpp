@@ -1,18 +1,18 @@
 #include "audio/SoundEvents.h"
 
 #include "audio/Sounds.h"
-#include "audio/Speech.h"
 #include "game/GameContext.h"
 #include "shell/Messages.h"
 
 namespace quorvane {
 
 namespace {
-    bool Quiet(const GameContext& ctx) { return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.Quietly; }
+bool Quiet(const GameContext& ctx) {
+    return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.Quietly;
+}
 } // namespace
 
-void PlaySoundFile(GameContext& ctx, const std::string& path, bool bellWhenOff, bool wait)
-{
+void PlaySoundFile(GameContext& ctx, const std::string& path, bool bellWhenOff, bool wait) {
     Sounds& sounds = ctx.ports.sounds;
     if (!sounds.WaveAvailable())
         return;
@@ -29,8 +29,7 @@ void PlaySoundFile(GameContext& ctx, const std::string& path, bool bellWhenOff, 
         sounds.PlayFile(path, ctx.prefs.SpeakToMe || wait);
 }
 
-void WaitForSilence(GameContext& ctx)
-{
+void WaitForSilence(GameContext& ctx) {
     if (!ctx.ports.sounds.WaveAvailable() || ctx.prefs.NoSoundSync)
         return;
     if ((!ctx.prefs.SoundEnabled && !ctx.prefs.SpeakToMe) || Quiet(ctx))
@@ -38,8 +37,7 @@ void WaitForSilence(GameContext& ctx)
     ctx.ports.sounds.AwaitSilence();
 }
 
-void PlayEventSound(GameContext& ctx, SoundEvent event)
-{
+void PlayEventSound(GameContext& ctx, SoundEvent event) {
     const Preferences& p = ctx.prefs;
     switch (event) {
     case SoundEvent::StartUp:
@@ -75,15 +73,6 @@ void PlayEventSound(GameContext& ctx, SoundEvent event)
         PlaySoundFile(ctx, p.SoundGameLose, true, false);
         return;
     }
-}
-
-void SpeakText(GameContext& ctx, const std::string& text)
-{
-    if (!text.empty() && ctx.prefs.SpeakToMe && !Quiet(ctx)) {
-        WaitForSilence(ctx);
-        ctx.ports.speech.Speak(text);
-    }
-    ctx.message.PendingSpeech.clear();
 }
 
 } // namespace quorvane

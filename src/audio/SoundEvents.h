@@ -1,6 +1,8 @@
 // The game's sound effects and spoken phrases: when they play, wait or stay silent.
 #pragma once
 
+#include "audio/Speaking.h"
+
 #include <string>
 
 namespace quorvane {
@@ -16,7 +18,5 @@ void PlaySoundFile(GameContext& ctx, const std::string& path, bool bellWhenOff, 
 void WaitForSilence(GameContext& ctx);
 // The sound of a game event, waiting for silence first where the event wants it.
 void PlayEventSound(GameContext& ctx, SoundEvent event);
-// Speaks a phrase when speech is on and the AutoPlayer is not running quietly.
-void SpeakText(GameContext& ctx, const std::string& text);
 
 } // namespace quorvane
