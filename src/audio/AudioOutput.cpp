@@ -5,8 +5,7 @@
 
 namespace quorvane {
 
-AudioOutput::AudioOutput()
-{
+AudioOutput::AudioOutput() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     // A wave output device is there when SDL can name at least one, or when the driver has only
@@ -22,8 +21,7 @@ AudioOutput::AudioOutput()
     open_ = true;
 }
 
-AudioOutput::~AudioOutput()
-{
+AudioOutput::~AudioOutput() {
     if (!open_)
         return;
     Mix_SetPostMix(nullptr, nullptr);
@@ -31,13 +29,11 @@ AudioOutput::~AudioOutput()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioOutput::CountFrames(void* self, std::uint8_t*, int bytes)
-{
+void AudioOutput::CountFrames(void* self, std::uint8_t*, int bytes) {
     static_cast<AudioOutput*>(self)->framesMixed_ += bytes / (Channels * 2);
 }
 
-void AudioOutput::Idle()
-{
+void AudioOutput::Idle() {
     if (pump_)
         pump_();
     SDL_Delay(1);

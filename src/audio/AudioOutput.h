@@ -11,7 +11,7 @@ namespace quorvane {
 class AudioOutput {
 public:
     static constexpr int Rate = 44100;
-    static constexpr int Channels = 2;   // 16-bit signed samples, interleaved
+    static constexpr int Channels = 2; // 16-bit signed samples, interleaved
     // Mixer channels with fixed roles; nothing is played on a channel picked at random.
     static constexpr int SpeechChannel = 0;
     static constexpr int EffectsChannel = 1;

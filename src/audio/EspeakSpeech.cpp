@@ -1,53 +1,53 @@
 #include "audio/EspeakSpeech.h"
 
+#include "audio/AudioOutput.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <espeak-ng/speak_lib.h>
-
 #include <algorithm>
 #include <cstring>
-
-#include "audio/AudioOutput.h"
+#include <espeak-ng/speak_lib.h>
 
 namespace quorvane {
 
 namespace {
-    // The engine keeps one state per process; it is started once and reused.
-    int StartEngine()
-    {
-        static const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-        return rate > 0 ? rate : 0;
-    }
+// The engine keeps one state per process; it is started once and reused.
+int StartEngine() {
+    static const int rate
+        = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    return rate > 0 ? rate : 0;
+}
 
-    int Collect(short* samples, int count, espeak_EVENT* events)
-    {
-        if (samples && count > 0 && events)
-            static_cast<std::vector<short>*>(events->user_data)->insert(
-                static_cast<std::vector<short>*>(events->user_data)->end(), samples, samples + count);
-        return 0;
-    }
+int Collect(short* samples, int count, espeak_EVENT* events) {
+    if (samples && count > 0 && events)
+        static_cast<std::vector<short>*>(events->user_data)
+            ->insert(static_cast<std::vector<short>*>(events->user_data)->end(), samples,
+                samples + count);
+    return 0;
+}
 
-    // The settings' scale (50 low, 150 medium, 250 high) onto the engine's own ranges; the
-    // medium setting is the engine's usual voice.
-    int Scaled(int setting, double at0, double perUnit, int low, int high)
-    {
-        return std::clamp(static_cast<int>(at0 + perUnit * setting + 0.5), low, high);
-    }
+// The settings' scale (50 low, 150 medium, 250 high) onto the engine's own ranges; the
+// medium setting is the engine's usual voice.
+int Scaled(int setting, double at0, double perUnit, int low, int high) {
+    return std::clamp(static_cast<int>(at0 + perUnit * setting + 0.5), low, high);
+}
 } // namespace
 
 EspeakSpeech::EspeakSpeech(AudioOutput& output)
-    : output_(output)
-{
+    : output_(output) {
     if (output_.IsOpen())
         engineRate_ = StartEngine();
 }
 
-EspeakSpeech::~EspeakSpeech() { Release(); }
+EspeakSpeech::~EspeakSpeech() {
+    Release();
+}
 
-bool EspeakSpeech::SpeechAvailable() { return output_.IsOpen() && engineRate_ > 0; }
+bool EspeakSpeech::SpeechAvailable() {
+    return output_.IsOpen() && engineRate_ > 0;
+}
 
-bool EspeakSpeech::LoadDictionary(const std::string& path)
-{
+bool EspeakSpeech::LoadDictionary(const std::string& path) {
     auto loaded = Pronunciations::Load(path);
     if (!loaded)
         return false;
@@ -55,8 +55,7 @@ bool EspeakSpeech::LoadDictionary(const std::string& path)
     return true;
 }
 
-bool EspeakSpeech::OpenSpeech(const std::string& voiceFontPath)
-{
+bool EspeakSpeech::OpenSpeech(const std::string& voiceFontPath) {
     open_ = false;
     if (!SpeechAvailable())
         return false;
@@ -68,8 +67,7 @@ bool EspeakSpeech::OpenSpeech(const std::string& voiceFontPath)
     return true;
 }
 
-void EspeakSpeech::Speak(const std::string& text)
-{
+void EspeakSpeech::Speak(const std::string& text) {
     if (!open_ || text.empty())
         return;
     espeak_SetSynthCallback(&Collect);
@@ -80,12 +78,15 @@ void EspeakSpeech::Speak(const std::string& text)
     const std::string said = dictionary_.Apply(text);
     std::vector<short> samples;
     // Synchronous synthesis returns with the whole phrase rendered; nothing is left to cancel.
-    if (espeak_Synth(said.c_str(), said.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples) != EE_OK
+    if (espeak_Synth(
+            said.c_str(), said.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples)
+            != EE_OK
         || samples.empty())
         return;
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, engineRate_, AUDIO_S16SYS, AudioOutput::Channels, AudioOutput::Rate)
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, engineRate_, AUDIO_S16SYS, AudioOutput::Channels,
+            AudioOutput::Rate)
         < 0)
         return;
     Release();
@@ -102,10 +103,11 @@ void EspeakSpeech::Speak(const std::string& text)
         Mix_PlayChannel(AudioOutput::SpeechChannel, chunk_, 0);
 }
 
-void EspeakSpeech::PurgeAll() { Release(); }
+void EspeakSpeech::PurgeAll() {
+    Release();
+}
 
-void EspeakSpeech::Release()
-{
+void EspeakSpeech::Release() {
     if (!output_.IsOpen())
         return;
     Mix_HaltChannel(AudioOutput::SpeechChannel);

@@ -2,12 +2,12 @@
 // played through the shared audio output, so speaking never holds up the window.
 #pragma once
 
+#include "audio/Pronunciations.h"
+#include "audio/Speech.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "audio/Pronunciations.h"
-#include "audio/Speech.h"
 
 struct Mix_Chunk;
 
@@ -36,13 +36,13 @@ private:
     void Release();
 
     AudioOutput& output_;
-    int engineRate_ = 0;   // the engine's sample rate; 0 when it could not start
+    int engineRate_ = 0; // the engine's sample rate; 0 when it could not start
     bool open_ = false;
     Pronunciations dictionary_;
     int pitch_ = 150;
     int tempo_ = 150;
     int volume_ = 250;
-    std::vector<std::uint8_t> sound_;   // the phrase on the speech channel, in the output's format
+    std::vector<std::uint8_t> sound_; // the phrase on the speech channel, in the output's format
     Mix_Chunk* chunk_ = nullptr;
 };
 

@@ -2,15 +2,13 @@
 
 // smf.h pulls glib in inside extern "C", which breaks glib's C++ templates; including it first
 // keeps it outside.
+#include <cmath>
 #include <glib.h>
 #include <smf.h>
 
-#include <cmath>
-
 namespace quorvane {
 
-int MidiLengthMs(const std::string& path)
-{
+int MidiLengthMs(const std::string& path) {
     smf_t* smf = smf_load(path.c_str());
     if (!smf)
         return -1;

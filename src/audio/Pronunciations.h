@@ -21,7 +21,7 @@ public:
     std::size_t Size() const { return entries_.size(); }
 
 private:
-    std::vector<std::pair<std::string, std::string>> entries_;   // lower-case word, saying
+    std::vector<std::pair<std::string, std::string>> entries_; // lower-case word, saying
 };
 
 // A voice font file: "voice = <eSpeak NG voice name>" and optionally "variant = <variant>".

@@ -1,33 +1,34 @@
 #include "audio/SdlMusic.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <filesystem>
-
 #include "audio/AudioOutput.h"
 #include "audio/MidiLength.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <filesystem>
 
 namespace quorvane {
 
 SdlMusic::SdlMusic(AudioOutput& output, std::string soundFont)
     : output_(output)
-    , soundFont_(std::move(soundFont))
-{
+    , soundFont_(std::move(soundFont)) {
     std::error_code error;
     if (!output_.IsOpen() || !std::filesystem::is_regular_file(soundFont_, error))
         return;
     // The SoundFont must be named through the mixer: SDL_SOUNDFONTS alone is not read.
-    midi_ = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0 && Mix_SetSoundFonts(soundFont_.c_str()) != 0
-        && Mix_HasMusicDecoder("MIDI");
+    midi_ = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0
+        && Mix_SetSoundFonts(soundFont_.c_str()) != 0 && Mix_HasMusicDecoder("MIDI");
 }
 
-SdlMusic::~SdlMusic() { Close(); }
+SdlMusic::~SdlMusic() {
+    Close();
+}
 
-bool SdlMusic::MidiAvailable() { return midi_; }
+bool SdlMusic::MidiAvailable() {
+    return midi_;
+}
 
-bool SdlMusic::Play(const std::string& path)
-{
+bool SdlMusic::Play(const std::string& path) {
     Close();
     if (!midi_)
         return false;
@@ -48,16 +49,14 @@ bool SdlMusic::Play(const std::string& path)
     return true;
 }
 
-bool SdlMusic::Stopped()
-{
+bool SdlMusic::Stopped() {
     if (!music_ || !Mix_PlayingMusic())
         return true;
     const std::int64_t played = output_.FramesMixed() - startFrame_;
     return played * 1000 >= static_cast<std::int64_t>(lengthMs_) * AudioOutput::Rate;
 }
 
-void SdlMusic::Close()
-{
+void SdlMusic::Close() {
     if (!music_)
         return;
     Mix_HaltMusic();
@@ -66,24 +65,23 @@ void SdlMusic::Close()
     lengthMs_ = 0;
 }
 
-void SdlMusic::ArmTimer(int intervalMs)
-{
+void SdlMusic::ArmTimer(int intervalMs) {
     intervalMs_ = intervalMs > 0 ? intervalMs : 1;
     due_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(intervalMs_);
 }
 
-void SdlMusic::DisarmTimer() { intervalMs_ = 0; }
+void SdlMusic::DisarmTimer() {
+    intervalMs_ = 0;
+}
 
-bool SdlMusic::TimerDue()
-{
+bool SdlMusic::TimerDue() {
     if (intervalMs_ == 0 || std::chrono::steady_clock::now() < due_)
         return false;
     due_ += std::chrono::milliseconds(intervalMs_);
     return true;
 }
 
-void SdlMusic::EnableMusicPlaying(bool enabled)
-{
+void SdlMusic::EnableMusicPlaying(bool enabled) {
     if (onMusicPlaying)
         onMusicPlaying(enabled);
 }

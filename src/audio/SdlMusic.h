@@ -2,12 +2,12 @@
 // with a General MIDI SoundFont, their length taken from the files themselves.
 #pragma once
 
+#include "audio/Music.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include "audio/Music.h"
 
 typedef struct _Mix_Music Mix_Music;
 
@@ -47,7 +47,7 @@ private:
     Mix_Music* music_ = nullptr;
     int lengthMs_ = 0;
     std::int64_t startFrame_ = 0;
-    int intervalMs_ = 0;   // 0 while disarmed
+    int intervalMs_ = 0; // 0 while disarmed
     std::chrono::steady_clock::time_point due_;
 };
 

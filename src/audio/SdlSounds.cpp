@@ -1,38 +1,37 @@
 #include "audio/SdlSounds.h"
 
+#include "audio/AudioOutput.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
-
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <numbers>
 
-#include "audio/AudioOutput.h"
-
 namespace quorvane {
 
 namespace {
-    // A short, soft two-tone beep stands in for the system bell, which a desktop may not have.
-    std::vector<std::int16_t> BellSamples()
-    {
-        const int frames = AudioOutput::Rate * 12 / 100;
-        std::vector<std::int16_t> samples;
-        samples.reserve(frames * AudioOutput::Channels);
-        for (int i = 0; i < frames; ++i) {
-            const double t = static_cast<double>(i) / AudioOutput::Rate;
-            const double envelope = std::min(1.0, t / 0.005) * std::exp(-t / 0.05);
-            const double v = 0.3 * envelope * (std::sin(2 * std::numbers::pi * 880 * t) + 0.5 * std::sin(2 * std::numbers::pi * 1320 * t));
-            for (int c = 0; c < AudioOutput::Channels; ++c)
-                samples.push_back(static_cast<std::int16_t>(std::lround(v * 32767)));
-        }
-        return samples;
+// A short, soft two-tone beep stands in for the system bell, which a desktop may not have.
+std::vector<std::int16_t> BellSamples() {
+    const int frames = AudioOutput::Rate * 12 / 100;
+    std::vector<std::int16_t> samples;
+    samples.reserve(frames * AudioOutput::Channels);
+    for (int i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / AudioOutput::Rate;
+        const double envelope = std::min(1.0, t / 0.005) * std::exp(-t / 0.05);
+        const double v = 0.3 * envelope
+            * (std::sin(2 * std::numbers::pi * 880 * t)
+                + 0.5 * std::sin(2 * std::numbers::pi * 1320 * t));
+        for (int c = 0; c < AudioOutput::Channels; ++c)
+            samples.push_back(static_cast<std::int16_t>(std::lround(v * 32767)));
     }
+    return samples;
+}
 } // namespace
 
 SdlSounds::SdlSounds(AudioOutput& output)
-    : output_(output)
-{
+    : output_(output) {
     if (!output_.IsOpen())
         return;
     bellSamples_ = BellSamples();
@@ -40,8 +39,7 @@ SdlSounds::SdlSounds(AudioOutput& output)
         static_cast<Uint32>(bellSamples_.size() * sizeof(std::int16_t)));
 }
 
-SdlSounds::~SdlSounds()
-{
+SdlSounds::~SdlSounds() {
     if (!output_.IsOpen())
         return;
     Mix_HaltChannel(AudioOutput::EffectsChannel);
@@ -54,10 +52,11 @@ SdlSounds::~SdlSounds()
         Mix_FreeChunk(bell_);
 }
 
-bool SdlSounds::WaveAvailable() { return output_.IsOpen(); }
+bool SdlSounds::WaveAvailable() {
+    return output_.IsOpen();
+}
 
-void SdlSounds::Start(Mix_Chunk* chunk, bool owned)
-{
+void SdlSounds::Start(Mix_Chunk* chunk, bool owned) {
     Mix_HaltChannel(AudioOutput::EffectsChannel);
     if (playingOwned_)
         Mix_FreeChunk(playing_);
@@ -67,8 +66,7 @@ void SdlSounds::Start(Mix_Chunk* chunk, bool owned)
         Mix_PlayChannel(AudioOutput::EffectsChannel, chunk, 0);
 }
 
-void SdlSounds::PlayFile(const std::string& path, bool toEnd)
-{
+void SdlSounds::PlayFile(const std::string& path, bool toEnd) {
     if (!output_.IsOpen() || path.empty())
         return;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
@@ -79,8 +77,7 @@ void SdlSounds::PlayFile(const std::string& path, bool toEnd)
         output_.Idle();
 }
 
-void SdlSounds::PlayCached(const std::string& path)
-{
+void SdlSounds::PlayCached(const std::string& path) {
     if (!output_.IsOpen() || path.empty())
         return;
     if (path != cachedPath_) {
@@ -97,7 +94,8 @@ void SdlSounds::PlayCached(const std::string& path)
             cachedBytes_.clear();
         if (cachedBytes_.empty())
             return;
-        cachedChunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(cachedBytes_.data(), static_cast<int>(cachedBytes_.size())), 1);
+        cachedChunk_ = Mix_LoadWAV_RW(
+            SDL_RWFromConstMem(cachedBytes_.data(), static_cast<int>(cachedBytes_.size())), 1);
         if (!cachedChunk_)
             return;
         cachedPath_ = path;
@@ -105,16 +103,14 @@ void SdlSounds::PlayCached(const std::string& path)
     Start(cachedChunk_, false);
 }
 
-void SdlSounds::AwaitSilence()
-{
+void SdlSounds::AwaitSilence() {
     if (!output_.IsOpen())
         return;
     while (Mix_Playing(-1) > 0)
         output_.Idle();
 }
 
-void SdlSounds::Beep()
-{
+void SdlSounds::Beep() {
     if (bell_)
         Mix_PlayChannel(AudioOutput::BellChannel, bell_, 0);
 }

@@ -2,11 +2,11 @@
 // waiting for silence and the bell.
 #pragma once
 
+#include "audio/Sounds.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "audio/Sounds.h"
 
 struct Mix_Chunk;
 
@@ -32,7 +32,7 @@ private:
     void Start(Mix_Chunk* chunk, bool owned);
 
     AudioOutput& output_;
-    Mix_Chunk* playing_ = nullptr;   // the effect last started, freed when replaced if owned
+    Mix_Chunk* playing_ = nullptr; // the effect last started, freed when replaced if owned
     bool playingOwned_ = false;
     // CardSoundCache: the card sound's path and bytes, decoded once from memory.
     std::string cachedPath_;
