@@ -2,10 +2,12 @@
 #include "audio/MusicPlayer.h"
 #include "audio/SoundEvents.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <thread>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -126,6 +128,51 @@ TEST_F(SoundDevice, AQuietAutoPlayerPlaysAndSaysNothing) {
     SpeakText(ctx(), "I won round  1");
     LetPlay(devices->output, 1.0);
     EXPECT_LT(Peak(Output()), Audible);
+}
+
+TEST_F(SoundDevice, WithoutSoundSyncANewCardSoundCutsThePreviousOneShort) {
+    for (bool noSync : { false, true }) {
+        ctx().prefs.NoSoundSync = noSync;
+        for (int i = 0; i < 3; ++i)
+            PlayEventSound(ctx(), SoundEvent::PlaceCard);
+        devices->sounds.AwaitSilence();
+        LetPlay(devices->output, 2.0);
+    }
+    const auto levels = Output();
+    const auto groups = Bursts(levels, Audible, 1.0);
+    ASSERT_EQ(groups.size(), 2u);
+    // How long each group is actually heard, leaving out the moments between the sounds.
+    const auto heard = [&](const Span& g) {
+        std::size_t frames = 0;
+        for (auto f = static_cast<std::size_t>(g.start * AudioOutput::Rate);
+             f <= g.end * AudioOutput::Rate; ++f)
+            frames += levels[f] >= Audible;
+        return static_cast<double>(frames) / AudioOutput::Rate;
+    };
+    const double card = FileSpan(DataFile("Sounds/card.wav"));
+    // Waiting for silence, each of the three is heard in full ...
+    EXPECT_GT(heard(groups[0]), 2.5 * card);
+    // ... without it, each new one replaces the one playing rather than sounding over it.
+    EXPECT_LT(heard(groups[1]), 1.5 * card);
+    const auto peak = [&](const Span& g) {
+        return *std::max_element(
+            levels.begin() + static_cast<std::ptrdiff_t>(g.start * AudioOutput::Rate),
+            levels.begin() + static_cast<std::ptrdiff_t>(g.end * AudioOutput::Rate) + 1);
+    };
+    EXPECT_LT(peak(groups[1]), peak(groups[0]) * 1.1f);
+}
+
+TEST_F(SoundDevice, ThePlainMusicTimerFallsDueEveryInterval) {
+    SdlMusic& music = devices->music;
+    EXPECT_FALSE(music.TimerDue());
+    music.ArmTimer(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(music.TimerDue());
+    music.DisarmTimer();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(music.TimerDue());
+    music.ArmTimer(60000);
+    EXPECT_FALSE(music.TimerDue());
 }
 
 TEST(NoAudioDevice, TheGameGoesOnWithSoundMusicAndSpeechUnavailable) {
