@@ -1,5 +1,6 @@
 #include "DiskAudio.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -8,10 +9,11 @@
 
 namespace quorvane::test {
 
-DiskAudio::DiskAudio() {
+DiskAudio::DiskAudio(const std::string& suffix) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder = std::filesystem::temp_directory_path()
-        / ("quorvane-audio-" + std::to_string(::getpid()) + "-" + (info ? info->name() : "run"));
+        / ("quorvane-audio-" + std::to_string(::getpid()) + "-" + (info ? info->name() : "run")
+            + suffix);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     file_ = folder / "output.raw";
@@ -40,6 +42,13 @@ std::vector<float> DiskAudio::Levels() const {
         levels[f] = loudest / 32768.0f;
     }
     return levels;
+}
+
+double DiskAudio::Heard(float threshold) const {
+    const auto levels = Levels();
+    return static_cast<double>(std::count_if(levels.begin(), levels.end(), [&](float v) {
+        return v >= threshold;
+    })) / AudioOutput::Rate;
 }
 
 std::vector<Span> Bursts(const std::vector<float>& levels, float threshold, double minGap) {

@@ -16,10 +16,13 @@ namespace quorvane::test {
 // Points SDL at a scratch output file; create it before the devices, read it after they closed.
 class DiskAudio {
 public:
-    DiskAudio();
+    // The suffix tells apart several outputs of one test.
+    explicit DiskAudio(const std::string& suffix = "");
     ~DiskAudio();
     // The output as one level per frame (the louder channel, 0..1).
     std::vector<float> Levels() const;
+    // How long the output was above the threshold, in seconds, pauses left out.
+    double Heard(float threshold) const;
     std::filesystem::path folder;
 
 private:

@@ -1,13 +1,11 @@
-#include <gtest/gtest.h>
-
-// smf.h pulls glib in inside extern "C"; glib must come first.
 #include "DiskAudio.h"
 #include "audio/MidiLength.h"
 #include "audio/MusicPlayer.h"
 
 #include <cmath>
 #include <fstream>
-#include <glib.h>
+#include <glib.h> // before smf.h, which would pull it in inside extern "C"
+#include <gtest/gtest.h>
 #include <memory>
 #include <smf.h>
 #include <thread>

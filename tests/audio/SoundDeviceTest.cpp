@@ -2,7 +2,6 @@
 #include "audio/MusicPlayer.h"
 #include "audio/SoundEvents.h"
 
-#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -130,36 +129,30 @@ TEST_F(SoundDevice, AQuietAutoPlayerPlaysAndSaysNothing) {
     EXPECT_LT(Peak(Output()), Audible);
 }
 
-TEST_F(SoundDevice, WithoutSoundSyncANewCardSoundCutsThePreviousOneShort) {
-    for (bool noSync : { false, true }) {
-        ctx().prefs.NoSoundSync = noSync;
-        for (int i = 0; i < 3; ++i)
-            PlayEventSound(ctx(), SoundEvent::PlaceCard);
-        devices->sounds.AwaitSilence();
-        LetPlay(devices->output, 2.0);
-    }
-    const auto levels = Output();
-    const auto groups = Bursts(levels, Audible, 1.0);
-    ASSERT_EQ(groups.size(), 2u);
-    // How long each group is actually heard, leaving out the moments between the sounds.
-    const auto heard = [&](const Span& g) {
-        std::size_t frames = 0;
-        for (auto f = static_cast<std::size_t>(g.start * AudioOutput::Rate);
-             f <= g.end * AudioOutput::Rate; ++f)
-            frames += levels[f] >= Audible;
-        return static_cast<double>(frames) / AudioOutput::Rate;
+TEST(SoundSync, WithoutItACardSoundCutsTheSoundPlayingShort) {
+    // Heard time of a card sound, a fanfare and another card sound, pauses left out.
+    const auto heard = [](bool noSync) {
+        DiskAudio disk(noSync ? "-nosync" : "-sync");
+        {
+            AudioDevices devices;
+            DeviceGame game(devices);
+            // The first card sound reads its file; from then on it plays at once from memory.
+            PlayEventSound(game.ctx, SoundEvent::PlaceCard);
+            devices.sounds.AwaitSilence();
+            game.ctx.prefs.NoSoundSync = noSync;
+            PlayEventSound(game.ctx, SoundEvent::GameWin);
+            PlayEventSound(game.ctx, SoundEvent::PlaceCard);
+            devices.sounds.AwaitSilence();
+            LetPlay(devices.output, 0.3);
+        }
+        return disk.Heard(Audible);
     };
+    const double fanfare = FileSpan(DataFile("Sounds/hbwngame.wav"));
     const double card = FileSpan(DataFile("Sounds/card.wav"));
-    // Waiting for silence, each of the three is heard in full ...
-    EXPECT_GT(heard(groups[0]), 2.5 * card);
-    // ... without it, each new one replaces the one playing rather than sounding over it.
-    EXPECT_LT(heard(groups[1]), 1.5 * card);
-    const auto peak = [&](const Span& g) {
-        return *std::max_element(
-            levels.begin() + static_cast<std::ptrdiff_t>(g.start * AudioOutput::Rate),
-            levels.begin() + static_cast<std::ptrdiff_t>(g.end * AudioOutput::Rate) + 1);
-    };
-    EXPECT_LT(peak(groups[1]), peak(groups[0]) * 1.1f);
+    // Waiting for silence, the fanfare is heard (all but its softest moments), then the card ...
+    EXPECT_GT(heard(false), 0.8 * fanfare + 2 * card);
+    // ... without it, the card replaces the fanfare rather than sounding over it.
+    EXPECT_LT(heard(true), fanfare / 2 + 2 * card);
 }
 
 TEST_F(SoundDevice, ThePlainMusicTimerFallsDueEveryInterval) {

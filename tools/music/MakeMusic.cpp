@@ -1,10 +1,8 @@
 // Writes the game's background music as General MIDI files: short, gentle pieces built from a
 // melody, a chord for every bar and an accompaniment pattern per piece. The files depend on
 // nothing but this program, so running it again gives the same bytes.
-// smf.h pulls glib in inside extern "C", which breaks glib's C++ templates; including it first
-// keeps it outside.
 #include <cstdio>
-#include <glib.h>
+#include <glib.h> // before smf.h, which would pull it in inside extern "C" and break its C++ parts
 #include <smf.h>
 #include <sstream>
 #include <string>
