@@ -26,4 +26,17 @@ public:
     virtual void EnableMusicPlaying(bool enabled) = 0;
 };
 
+// No MIDI output (the simulator): nothing plays.
+class NullMusic : public Music {
+public:
+    bool MidiAvailable() override { return false; }
+    bool Play(const std::string&) override { return false; }
+    int LengthMs() override { return 0; }
+    bool Stopped() override { return true; }
+    void Close() override { }
+    void ArmTimer(int) override { }
+    void DisarmTimer() override { }
+    void EnableMusicPlaying(bool) override { }
+};
+
 } // namespace quorvane

@@ -25,4 +25,18 @@ public:
     virtual void PurgeAll() = 0;
 };
 
+// No speech engine (the simulator): nothing is said.
+class NullSpeech : public Speech {
+public:
+    bool SpeechAvailable() override { return false; }
+    bool LoadDictionary(const std::string&) override { return false; }
+    bool OpenSpeech(const std::string&) override { return false; }
+    void SetPitch(int) override { }
+    void SetTempo(int) override { }
+    void SetVolume(int) override { }
+    int GetVolume() override { return 0; }
+    void Speak(const std::string&) override { }
+    void PurgeAll() override { }
+};
+
 } // namespace quorvane
