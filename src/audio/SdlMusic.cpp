@@ -17,7 +17,7 @@ SdlMusic::SdlMusic(AudioOutput& output, std::string soundFont)
         return;
     // The SoundFont must be named through the mixer: SDL_SOUNDFONTS alone is not read.
     midi_ = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0
-        && Mix_SetSoundFonts(soundFont_.c_str()) != 0 && Mix_HasMusicDecoder("MIDI");
+        && Mix_SetSoundFonts(soundFont_.c_str()) != 0 && Mix_HasMusicDecoder("FLUIDSYNTH");
 }
 
 SdlMusic::~SdlMusic() {
