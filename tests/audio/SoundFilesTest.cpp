@@ -75,7 +75,7 @@ TEST(SoundFiles, EveryEventSoundIsAShortCleanMonoWave) {
     };
     for (const Case c : { Case { "card.wav", 0.05, 0.2 }, Case { "shuffle.wav", 0.8, 2.0 },
              Case { "hbenter.wav", 1.0, 2.5 }, Case { "hbexit.wav", 1.0, 2.5 },
-             Case { "hbwnrnd.wav", 0.6, 2.0 }, Case { "hblsrnd.wav", 0.6, 2.0 },
+             Case { "hbwnrnd.wav", 0.6, 2.5 }, Case { "hblsrnd.wav", 0.6, 2.5 },
              Case { "hbwngame.wav", 1.2, 3.5 }, Case { "hblsgame.wav", 1.2, 3.5 } }) {
         SCOPED_TRACE(c.name);
         const Wave w = ReadWave(std::string(QUORVANE_DATA_DIR) + "/Sounds/" + c.name);

@@ -83,7 +83,7 @@ Buffer Brass(int note, double seconds) {
 // A mellow, flute-like voice for the losing phrases: nearly pure, slow to start and to fade.
 Buffer Soft(int note, double seconds) {
     const double f = NoteFrequency(note);
-    Buffer b(Samples(seconds + 0.25));
+    Buffer b(Samples(seconds + 0.6));
     for (std::size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / Rate;
         const double attack = std::min(1.0, t / 0.06);
@@ -125,18 +125,23 @@ Buffer Thump(double frequency, double seconds, double decay) {
 }
 
 // Scales to the peak wanted and fades the last few milliseconds so the file ends in silence.
+// Scales to the peak wanted, cuts the inaudible tail (below -66 dB) and fades the last few
+// milliseconds so the file ends in silence.
 void Finish(Buffer& b, double peakDb) {
     double peak = 0.0;
     for (double v : b)
         peak = std::max(peak, std::abs(v));
     const double gain = peak > 0 ? std::pow(10.0, peakDb / 20.0) / peak : 0.0;
-    const int fade = std::min<int>(Samples(0.02), static_cast<int>(b.size()));
+    std::size_t last = 0;
     for (std::size_t i = 0; i < b.size(); ++i) {
         b[i] *= gain;
-        const std::size_t left = b.size() - i;
-        if (left <= static_cast<std::size_t>(fade))
-            b[i] *= static_cast<double>(left - 1) / fade;
+        if (std::abs(b[i]) >= 0.0005)
+            last = i;
     }
+    b.resize(std::min(b.size(), last + Samples(0.01)));
+    const int fade = std::min<int>(Samples(0.02), static_cast<int>(b.size()));
+    for (std::size_t i = b.size() - fade; i < b.size(); ++i)
+        b[i] *= static_cast<double>(b.size() - i - 1) / fade;
 }
 
 void Put16(std::ofstream& out, std::uint16_t v) {
