@@ -19,15 +19,15 @@ int StartEngine() {
 }
 
 int Collect(short* samples, int count, espeak_EVENT* events) {
-    if (samples && count > 0 && events)
-        static_cast<std::vector<short>*>(events->user_data)
-            ->insert(static_cast<std::vector<short>*>(events->user_data)->end(), samples,
-                samples + count);
+    if (samples && count > 0 && events) {
+        auto* phrase = static_cast<std::vector<short>*>(events->user_data);
+        phrase->insert(phrase->end(), samples, samples + count);
+    }
     return 0;
 }
 
-// The settings' scale (50 low, 150 medium, 250 high) onto the engine's own ranges; the
-// medium setting is the engine's usual voice.
+// The settings' scale (50 low, 150 medium, 250 high) onto the engine's own ranges: medium
+// tempo and pitch are the engine's usual voice, loud its usual volume, so nothing clips.
 int Scaled(int setting, double at0, double perUnit, int low, int high) {
     return std::clamp(static_cast<int>(at0 + perUnit * setting + 0.5), low, high);
 }
