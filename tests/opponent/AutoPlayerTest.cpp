@@ -37,7 +37,7 @@ struct AutoGame {
     GameContext* self = nullptr;
     StopAfterRounds records { self, 2 };
     GameContext ctx { Ports { fakes.dialogs, fakes.view, fakes.sounds, fakes.speech, fakes.clock,
-                          opponent, records, fakes.shell },
+                          opponent, records, fakes.shell, fakes.music },
         RandomSource { 5 } };
     AutoGame() {
         self = &ctx;

@@ -1,6 +1,7 @@
 // Ports that draw nothing, sound nothing and never wait, for games played without a window.
 #pragma once
 
+#include "audio/Music.h"
 #include "audio/Sounds.h"
 #include "audio/Speech.h"
 #include "shell/AppShell.h"
@@ -75,19 +76,10 @@ public:
     void WriteScoreLine(SideCode, int, int) override { }
 };
 
-class NullSounds : public Sounds {
-public:
-    bool WaveAvailable() override { return false; }
-    void PlayFile(const std::string&, bool) override { }
-    void PlayCached(const std::string&) override { }
-    void AwaitSilence() override { }
-    void Beep() override { }
-};
-
-class NullSpeech : public Speech {
-public:
-    void Speak(const std::string&) override { }
-};
+// Sounds, speech and music: the engine's own null devices.
+using quorvane::NullMusic;
+using quorvane::NullSounds;
+using quorvane::NullSpeech;
 
 class NullClock : public Clock {
 public:

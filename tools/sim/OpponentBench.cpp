@@ -33,7 +33,8 @@ struct Table {
     ComputerOpponent opponent;
     NullRecords records;
     sim::NullShell shell;
-    GameContext ctx { Ports { dialogs, view, sounds, speech, clock, opponent, records, shell },
+    NullMusic music;
+    GameContext ctx { Ports { dialogs, view, sounds, speech, clock, opponent, records, shell, music },
         RandomSource { 7 } };
     GameState start;
 
