@@ -1,7 +1,6 @@
 #include "audio/SoundEvents.h"
 
 #include "audio/Sounds.h"
-#include "audio/Speech.h"
 #include "game/GameContext.h"
 #include "shell/Messages.h"
 
@@ -75,15 +74,6 @@ void PlayEventSound(GameContext& ctx, SoundEvent event)
         PlaySoundFile(ctx, p.SoundGameLose, true, false);
         return;
     }
-}
-
-void SpeakText(GameContext& ctx, const std::string& text)
-{
-    if (!text.empty() && ctx.prefs.SpeakToMe && !Quiet(ctx)) {
-        WaitForSilence(ctx);
-        ctx.ports.speech.Speak(text);
-    }
-    ctx.message.PendingSpeech.clear();
 }
 
 } // namespace quorvane

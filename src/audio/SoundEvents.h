@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "audio/Speaking.h"
+
 namespace quorvane {
 
 struct GameContext;
@@ -16,7 +18,5 @@ void PlaySoundFile(GameContext& ctx, const std::string& path, bool bellWhenOff, 
 void WaitForSilence(GameContext& ctx);
 // The sound of a game event, waiting for silence first where the event wants it.
 void PlayEventSound(GameContext& ctx, SoundEvent event);
-// Speaks a phrase when speech is on and the AutoPlayer is not running quietly.
-void SpeakText(GameContext& ctx, const std::string& text);
 
 } // namespace quorvane

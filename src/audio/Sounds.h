@@ -19,4 +19,14 @@ public:
     virtual void Beep() = 0;
 };
 
+// No wave output (the simulator): silence, and no bell either.
+class NullSounds : public Sounds {
+public:
+    bool WaveAvailable() override { return false; }
+    void PlayFile(const std::string&, bool) override { }
+    void PlayCached(const std::string&) override { }
+    void AwaitSilence() override { }
+    void Beep() override { }
+};
+
 } // namespace quorvane

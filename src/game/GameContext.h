@@ -21,6 +21,7 @@ class OpponentPlayer;
 class GameRecords;
 class AppShell;
 class PlayObserver;
+class Music;
 
 struct Ports {
     Dialogs& dialogs;
@@ -31,6 +32,8 @@ struct Ports {
     OpponentPlayer& opponent;
     GameRecords& records;
     AppShell& shell;
+    // Sound, music and speech
+    Music& music;
 };
 
 // Flags of the round flow.
@@ -81,6 +84,15 @@ struct MessageState {
     std::string PendingSpeech;
 };
 
+// Sound, music and speech: the piece on the MIDI output and the state of the speech engine.
+struct AudioState {
+    std::string NowPlaying;    // the piece open on the MIDI output; empty when none
+    std::string FolderPiece;   // the current piece while playing through a folder
+    bool SkipPossible = true;  // the music folder holds two or more pieces
+    bool SpeechOpen = false;   // the speech engine is open with the current voice and dictionary
+    int SavedVolume = 0;       // the speech volume in force before ours, restored on reset
+};
+
 struct GameContext {
     explicit GameContext(Ports ports, RandomSource random = RandomSource {})
         : ports(ports)
@@ -103,6 +115,7 @@ struct GameContext {
 
     // The current player: scoreboard, settings store, folders and the settings flags.
     PlayerProfile profile;
+    AudioState audio;
 
     bool CommandsBlocked() const { return flow.Busy || autoPlay.AutoPlayerRunning; }
 };

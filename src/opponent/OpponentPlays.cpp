@@ -2,6 +2,7 @@
 // remarks, and the discard that ends the turn.
 #include "audio/SoundEvents.h"
 #include "game/MeldRules.h"
+#include "game/RoundFlow.h"
 #include "opponent/Engine.h"
 #include "opponent/PlayObserver.h"
 #include "shell/Messages.h"
@@ -151,9 +152,13 @@ void Engine::LayCards(const PlanEntry& entry, int target, const std::vector<Card
     state.RoundScore.opponent += entry.Points;
     ctx.ports.view.DrawMeld(written);
     ctx.ports.view.RedrawHand(SideCode::Opponent);
-    if (ctx.observer)
-        ctx.observer->Melded(SideCode::Opponent, written, target == NewMeld, cards, entry.Points,
+    if (ctx.observer) {
+        std::vector<CardCode> laid;
+        for (CardCode c : cards)
+            laid.push_back(WithOrigin(c, ByOpponent));
+        ctx.observer->Melded(SideCode::Opponent, written, target == NewMeld, laid, entry.Points,
             state.Melds[written]);
+    }
     ctx.ports.view.RefreshScores();
     if (!ctx.prefs.QuickDisplay)
         Delay(ctx, 1000);
@@ -258,23 +263,8 @@ void Engine::OpponentDiscard(int slot) {
     if (hand.CardCount == 0)
         return;
     state.StockExhausted = false;
-    if (state.StockEmpty()) {
-        if (ctx.autoPlay.AutoPlayerRunning) {
-            state.StockExhausted = true;
-        } else {
-            ctx.message.PendingSpeech = "Thee stock is empty, do you want discards?";
-            const int answer
-                = ShowMessage(ctx, "All cards have been drawn\nDo you want to take discards?",
-                    MessageKind::Question, "Yes", "No", "", "", 1, "No More Cards");
-            if (answer == 1) {
-                if (ctx.prefs.AutoMouse)
-                    view.PointerToDiscardTop();
-                state.StockExhausted = true;
-            } else {
-                state.Phase = TurnPhase::RoundOver;
-            }
-        }
-    }
+    if (state.StockEmpty())
+        AskToTakeDiscards(ctx);
     if (!state.StockExhausted) {
         view.DrawDeck();
         view.RefreshScores();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/MeldRules.h"
+#include "game/Scoring.h"
 #include "opponent/Engine.h"
 #include "support/CardNotation.h"
 #include "support/FakePorts.h"

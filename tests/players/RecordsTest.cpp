@@ -67,7 +67,7 @@ struct RecordedGame {
     TestGame fakes;
     PlayerRecords records;
     GameContext ctx { Ports { fakes.dialogs, fakes.view, fakes.sounds, fakes.speech, fakes.clock,
-                          fakes.opponent, records, fakes.shell },
+                          fakes.opponent, records, fakes.shell, fakes.music },
         RandomSource { 7 } };
 };
 

@@ -1,6 +1,7 @@
 #include "support/FakePorts.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace quorvane::test {
 
@@ -67,8 +68,32 @@ std::optional<std::string> FakePlayerWindows::ChoosePlayer(PlayerChoiceMode mode
     return choice;
 }
 
+bool FakeSpeech::LoadDictionary(const std::string& path)
+{
+    log_.push_back("speech:dictionary " + path);
+    return dictionaryLoads;
+}
+
+bool FakeSpeech::OpenSpeech(const std::string& voiceFontPath)
+{
+    log_.push_back("speech:open " + voiceFontPath);
+    return voiceOpens;
+}
+
+bool FakeMusic::Play(const std::string& path)
+{
+    // Like the real output it cannot open a file that is not there.
+    const bool fails = playFails || !std::filesystem::is_regular_file(path);
+    log_.push_back("music:play " + path + (fails ? " (fails)" : ""));
+    if (fails)
+        return false;
+    played.push_back(path);
+    stopped = false;
+    return true;
+}
+
 TestGame::TestGame(std::uint64_t seed)
-    : ctx(Ports { dialogs, view, sounds, speech, clock, opponent, records, shell }, RandomSource { seed })
+    : ctx(Ports { dialogs, view, sounds, speech, clock, opponent, records, shell, music }, RandomSource { seed })
 {
     ctx.profile.store = &settings;
     ctx.profile.effects = &effects;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/Music.h"
 #include "audio/Sounds.h"
 #include "audio/Speech.h"
 #include "game/GameContext.h"
@@ -151,8 +152,45 @@ private:
 class FakeSpeech : public Speech {
 public:
     explicit FakeSpeech(EventLog& log) : log_(log) { }
+    bool SpeechAvailable() override { return available; }
+    bool LoadDictionary(const std::string& path) override;
+    bool OpenSpeech(const std::string& voiceFontPath) override;
+    void SetPitch(int pitch) override { log_.push_back("speech:pitch " + std::to_string(pitch)); }
+    void SetTempo(int tempo) override { log_.push_back("speech:tempo " + std::to_string(tempo)); }
+    void SetVolume(int v) override { volume = v; log_.push_back("speech:volume " + std::to_string(v)); }
+    int GetVolume() override { return volume; }
     void Speak(const std::string& text) override { spoken.push_back(text); log_.push_back("speak:" + text); }
+    void PurgeAll() override { log_.push_back("speech:purge"); }
     std::vector<std::string> spoken;
+    bool available = true;
+    bool dictionaryLoads = true;
+    bool voiceOpens = true;
+    int volume = 200;   // what the engine had before the game set its own
+
+private:
+    EventLog& log_;
+};
+
+// The MIDI output: existing files "play" until the test says they have ended.
+class FakeMusic : public Music {
+public:
+    explicit FakeMusic(EventLog& log) : log_(log) { }
+    bool MidiAvailable() override { return midiAvailable; }
+    bool Play(const std::string& path) override;
+    int LengthMs() override { return lengthMs; }
+    bool Stopped() override { return stopped; }
+    void Close() override { log_.push_back("music:close"); }
+    void ArmTimer(int intervalMs) override { timerMs = intervalMs; log_.push_back("music:timer " + std::to_string(intervalMs)); }
+    void DisarmTimer() override { timerMs = 0; log_.push_back("music:timer off"); }
+    void EnableMusicPlaying(bool enabled) override { itemsEnabled = enabled; }
+
+    bool midiAvailable = true;
+    bool playFails = false;
+    bool stopped = false;
+    int lengthMs = 60000;
+    int timerMs = 0;   // 0 while disarmed
+    bool itemsEnabled = false;
+    std::vector<std::string> played;
 
 private:
     EventLog& log_;
@@ -277,6 +315,7 @@ struct TestGame {
     MemorySettingsStore settings;
     FakeSettingsEffects effects { log };
     FakePlayerWindows playerWindows { log };
+    FakeMusic music { log };
     GameContext ctx;
 
     GameState& state() { return ctx.state; }

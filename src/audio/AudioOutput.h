@@ -1,0 +1,44 @@
+// The program's one audio output: SDL's audio device opened through SDL_mixer, shared by the
+// sound effects, the music and speech.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+namespace quorvane {
+
+class AudioOutput {
+public:
+    static constexpr int Rate = 44100;
+    static constexpr int Channels = 2; // 16-bit signed samples, interleaved
+    // Mixer channels with fixed roles; nothing is played on a channel picked at random.
+    static constexpr int SpeechChannel = 0;
+    static constexpr int EffectsChannel = 1;
+    static constexpr int BellChannel = 2;
+
+    // Opens the default output; without a usable audio device the output stays closed and
+    // everything played through it is silently dropped.
+    AudioOutput();
+    ~AudioOutput();
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    bool IsOpen() const { return open_; }
+    // Frames handed to the device since it opened; playing positions are measured in these,
+    // since the device may run faster or slower than the wall clock.
+    std::int64_t FramesMixed() const { return framesMixed_.load(); }
+
+    // Whoever owns the window sets this so that waiting for a sound keeps the window alive.
+    void SetEventPump(std::function<void()> pump) { pump_ = std::move(pump); }
+    // Processes pending window events and yields a moment; used inside every wait.
+    void Idle();
+
+private:
+    static void CountFrames(void* self, std::uint8_t* stream, int bytes);
+    bool open_ = false;
+    std::atomic<std::int64_t> framesMixed_ { 0 };
+    std::function<void()> pump_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,42 @@
+// The MIDI output background music plays through, with the timer that watches a piece.
+#pragma once
+
+#include <string>
+
+namespace quorvane {
+
+class Music {
+public:
+    virtual ~Music() = default;
+    // There is a MIDI output to play music through.
+    virtual bool MidiAvailable() = 0;
+    // Opens a piece and starts it without waiting; false, with nothing playing, when the file
+    // cannot be opened or played.
+    virtual bool Play(const std::string& path) = 0;
+    // The length of the open piece in milliseconds.
+    virtual int LengthMs() = 0;
+    // The open piece has played to its end (or nothing is open).
+    virtual bool Stopped() = 0;
+    // Closes the piece and the output; harmless when nothing is open.
+    virtual void Close() = 0;
+    // The music timer: once armed it calls MusicTimerTick every interval until disarmed.
+    virtual void ArmTimer(int intervalMs) = 0;
+    virtual void DisarmTimer() = 0;
+    // Enables the Music Playing menu item and shows its popup twin, or the opposite.
+    virtual void EnableMusicPlaying(bool enabled) = 0;
+};
+
+// No MIDI output (the simulator): nothing plays.
+class NullMusic : public Music {
+public:
+    bool MidiAvailable() override { return false; }
+    bool Play(const std::string&) override { return false; }
+    int LengthMs() override { return 0; }
+    bool Stopped() override { return true; }
+    void Close() override { }
+    void ArmTimer(int) override { }
+    void DisarmTimer() override { }
+    void EnableMusicPlaying(bool) override { }
+};
+
+} // namespace quorvane

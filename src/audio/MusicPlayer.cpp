@@ -1,0 +1,211 @@
+#include "audio/MusicPlayer.h"
+
+#include "audio/Music.h"
+#include "audio/SoundEvents.h"
+#include "audio/Sounds.h"
+#include "game/GameContext.h"
+#include "shell/Clock.h"
+#include "shell/Messages.h"
+#include "shell/Utilities.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace quorvane {
+
+namespace {
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool IsPiece(const std::filesystem::path& path) {
+    return Lower(path.extension().string()) == ".mid";
+}
+
+void ShowMissingMusicFile(GameContext& ctx, const SplashHooks& splash) {
+    Bell(ctx);
+    splash.CloseIfShowing();
+    ShowMessage(ctx,
+        "Can no longer find MIDI file: " + ctx.prefs.Music + "\n\nAdjust Music Preferences.",
+        MessageKind::Notice, "OK", "", "", "", 1, "Missing Music File");
+}
+
+void UpdateSkipPossible(GameContext& ctx) {
+    bool listed = false;
+    const auto pieces = MusicPieces(FolderOf(ctx.prefs.Music), &listed);
+    // A folder that cannot be looked at might still hold pieces, so skipping stays offered.
+    ctx.audio.SkipPossible = !listed || pieces.size() >= 2;
+}
+} // namespace
+
+int MusicTimerInterval(int lengthMs) {
+    int interval = lengthMs + 100;
+    while (interval > 60000)
+        interval = CInt((interval + 1) / 2.0);
+    return interval;
+}
+
+std::vector<std::string> MusicPieces(const std::string& folder, bool* listed) {
+    std::vector<std::string> names;
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    if (listed)
+        *listed = !folder.empty() && !error;
+    if (folder.empty() || error)
+        return names;
+    for (; it != std::filesystem::directory_iterator {}; it.increment(error)) {
+        if (error)
+            break;
+        if (IsPiece(it->path()) && it->is_regular_file(error))
+            names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string la = Lower(a), lb = Lower(b);
+        return la != lb ? la < lb : a < b;
+    });
+    return names;
+}
+
+void PlayMusicFile(GameContext& ctx, const std::string& path) {
+    if (!ctx.prefs.MusicOn || !ctx.audio.NowPlaying.empty())
+        return;
+    Music& music = ctx.ports.music;
+    if (!music.Play(path))
+        return;
+    ctx.audio.NowPlaying = path;
+    music.ArmTimer(MusicTimerInterval(music.LengthMs()));
+    music.EnableMusicPlaying(true);
+}
+
+void StopMusic(GameContext& ctx) {
+    if (ctx.audio.NowPlaying.empty())
+        return;
+    WaitForSilence(ctx);
+    Music& music = ctx.ports.music;
+    music.Close();
+    ctx.audio.NowPlaying.clear();
+    music.DisarmTimer();
+    music.EnableMusicPlaying(false);
+}
+
+void AdvanceMusic(GameContext& ctx, int mode) {
+    const std::string folder = FolderOf(ctx.prefs.Music);
+    const auto pieces = MusicPieces(folder);
+    const int count = static_cast<int>(pieces.size());
+    if (mode == 0) {
+        StopMusic(ctx);
+        ctx.ports.music.DisarmTimer();
+        return;
+    }
+    if (mode == 1 || count < 2) {
+        StopMusic(ctx);
+        PlayMusicFile(ctx, ctx.prefs.Music);
+        return;
+    }
+    if (ctx.audio.FolderPiece.empty())
+        ctx.audio.FolderPiece = ctx.prefs.Music;
+    int current = 0;
+    for (int i = 0; i < count; ++i) {
+        if (Lower(JoinPath(folder, pieces[i])) == Lower(ctx.audio.FolderPiece))
+            current = i + 1;
+    }
+    int chosen = 0;
+    if (count == 2 || mode == 2) {
+        chosen = current % count + 1;
+    } else {
+        do {
+            ctx.random.Reseed(static_cast<float>(ctx.ports.clock.SecondsSinceMidnight()));
+            chosen = 1 + ctx.random.Below(count);
+        } while (chosen == current);
+    }
+    ctx.audio.FolderPiece = JoinPath(folder, pieces[chosen - 1]);
+    StopMusic(ctx);
+    PlayMusicFile(ctx, ctx.audio.FolderPiece);
+}
+
+void MusicTimerTick(GameContext& ctx) {
+    if (ctx.audio.NowPlaying.empty()) {
+        ctx.ports.music.DisarmTimer();
+        return;
+    }
+    // A long piece is looked at several times; only a piece that has ended moves on.
+    if (ctx.ports.music.Stopped())
+        AdvanceMusic(ctx, ctx.prefs.PlayMethod);
+}
+
+void StartMusic(GameContext& ctx, const std::string& chosenFile, int chosenMethod, bool musicOn) {
+    if (chosenFile != ctx.prefs.Music) {
+        ctx.prefs.Music = chosenFile;
+        StopMusic(ctx);
+    }
+    ctx.prefs.PlayMethod = chosenMethod;
+    ctx.prefs.MusicOn = musicOn;
+    if (!musicOn) {
+        StopMusic(ctx);
+        return;
+    }
+    if (!ctx.prefs.Music.empty()) {
+        PlayMusicFile(ctx, ctx.prefs.Music);
+        UpdateSkipPossible(ctx);
+        return;
+    }
+    Bell(ctx);
+    ShowMessage(ctx, "You haven't defined your music file!", MessageKind::Notice, "OK", "", "", "",
+        1, "Cannot Start Music");
+    ctx.prefs.MusicOn = false;
+}
+
+void StartMusicAtLoad(GameContext& ctx, const SplashHooks& splash) {
+    const bool exists = FileExists(ctx.prefs.Music);
+    if (!exists && ctx.prefs.MusicOn)
+        ShowMissingMusicFile(ctx, splash);
+    if (exists)
+        UpdateSkipPossible(ctx);
+    if (!ctx.prefs.MusicOn)
+        return;
+    if (splash.Showing() && splash.setStatus)
+        splash.setStatus("Starting music...");
+    if (ctx.prefs.PlayMethod == static_cast<int>(PlayMethod::Random)) {
+        bool listed = false;
+        MusicPieces(FolderOf(ctx.prefs.Music), &listed);
+        // With the whole folder gone there is nothing to pick from: say so once more.
+        if (!listed)
+            ShowMissingMusicFile(ctx, splash);
+        AdvanceMusic(ctx, static_cast<int>(PlayMethod::Random));
+    } else {
+        PlayMusicFile(ctx, ctx.prefs.Music);
+    }
+}
+
+int MusicPlayingCommand(GameContext& ctx) {
+    if (ctx.CommandsBlocked()) {
+        ctx.ports.sounds.Beep();
+        return 0;
+    }
+    static const char* const modes[]
+        = { "Single Play", "Repeat Play", "Cycle Play", "Random Play" };
+    const int method = std::clamp(ctx.prefs.PlayMethod, 0, 3);
+    const std::string& piece = ctx.audio.NowPlaying;
+    const std::string text = "File:     " + FileNameOf(piece) + "\n\nFolder: " + FolderOf(piece)
+        + "\n\nMode:  " + modes[method];
+    const int button = ShowMessage(ctx, text, MessageKind::Announcement,
+        ctx.audio.SkipPossible ? "Skip" : "", "Stop", "OK", "", 3, "Music Currently Playing");
+    if (button == 1) {
+        // Any mode above the four play methods makes a random pick.
+        AdvanceMusic(ctx, method == static_cast<int>(PlayMethod::Random) ? 4 : 2);
+    } else if (button == 2) {
+        ctx.prefs.MusicOn = false;
+        StopMusic(ctx);
+    }
+    return button;
+}
+
+void CloseMusic(GameContext& ctx) {
+    StopMusic(ctx);
+    ctx.ports.music.Close();
+}
+
+} // namespace quorvane

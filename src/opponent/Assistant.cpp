@@ -1,0 +1,480 @@
+#include "opponent/Assistant.h"
+
+#include "audio/Sounds.h"
+#include "game/MeldRules.h"
+#include "game/Prompts.h"
+#include "game/RoundFlow.h"
+#include "game/Scoring.h"
+#include "game/TurnActions.h"
+#include "opponent/ComputerOpponent.h"
+#include "opponent/PlayObserver.h"
+#include "shell/Messages.h"
+#include "shell/Utilities.h"
+#include "table/TableView.h"
+
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+std::string RankWord(CardCode c) {
+    return RankName(c);
+}
+
+std::string Plural(CardCode c) {
+    const std::string word = RankWord(c);
+    return word == "Six" ? word + "es" : word + "s";
+}
+
+// The user's cards in rank order, suits in order within a rank, the ace first.
+int RankOrder(CardCode c) {
+    return CardRank(c) * 10 + CardSuit(c);
+}
+
+// Plays the selected cards onto a target and tells the observer what the play will be worth.
+bool PlaySelection(GameContext& ctx, int target) {
+    GameState& s = ctx.state;
+    if (ctx.observer) {
+        std::vector<CardCode> cards;
+        for (int slot = 1; slot <= s.PlayerHand.SlotCount; ++slot) {
+            if (s.PlayerHand.HasCard(slot) && s.PlayerHand.IsSelected(slot))
+                cards.push_back(s.PlayerHand[slot]);
+        }
+        const MeldVerdict v = TestMeld(cards, target, s.Melds, ctx.prefs.rules);
+        if (v.valid && !(ctx.prefs.rules.BornToMeld && !s.Born.player)) {
+            MeldTable after = s.Melds;
+            const int countBefore = target == NewMeld ? 0 : after[target].Count;
+            const int index = ApplyMeld(cards, target, v, after, SideCode::Player);
+            const int points = PlayPoints(
+                cards, countBefore, after[index].Kind, ctx.turn.LastPlayPoints, ctx.prefs.rules);
+            std::vector<CardCode> played;
+            for (CardCode c : cards)
+                played.push_back(WithOrigin(c, FromStock));
+            ctx.observer->Melded(
+                SideCode::Player, index, target == NewMeld, played, points, after[index]);
+        }
+    }
+    return MeldCards(ctx, target);
+}
+
+bool SelectCard(GameContext& ctx, CardCode card) {
+    Hand& hand = ctx.state.PlayerHand;
+    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+        if (hand.HasCard(slot) && !hand.IsSelected(slot) && SameCard(hand[slot], card))
+            return ToggleSelect(ctx, slot);
+    }
+    return false;
+}
+
+int MeldHolding(const GameState& s, CardCode card) {
+    for (int m = 1; m <= s.Melds.MeldCount; ++m) {
+        for (int i = 1; i <= s.Melds[m].Count; ++i) {
+            if (SameCard(s.Melds[m][i], card))
+                return m;
+        }
+    }
+    return 0;
+}
+} // namespace
+
+void SuggestCommand(GameContext& ctx) {
+    // Only the user's own turn can be suggested, and never while something else holds the table.
+    const TurnPhase phase = ctx.state.Phase;
+    if (ctx.CommandsBlocked()
+        || (phase != TurnPhase::TakeCard && phase != TurnPhase::MeldOrDiscard)) {
+        ctx.ports.sounds.Beep();
+        return;
+    }
+    ctx.assistant.ContinueFlag = false;
+    ctx.message.PendingSpeech = "I would do this.";
+    AssistantStep(ctx);
+    if (ctx.assistant.ContinueFlag) {
+        ctx.message.PendingSpeech = "And now this.";
+        ctx.state.Phase = TurnPhase::MeldOrDiscard;
+        AssistantStep(ctx);
+    }
+}
+
+void PlanForUser(Engine& e) {
+    GameState& s = e.state;
+    e.ResetPlan();
+    if (s.Phase == TurnPhase::TakeCard) {
+        s.MustMeldCard = 0;
+        s.JustTakenCard = 0;
+        e.SavePlan();
+        e.SearchDiscardTake();
+        e.RestorePlan();
+        if (e.TakePosition > 0) {
+            s.Phase = TurnPhase::MeldOrDiscard;
+            return;
+        }
+        if (!s.StockEmpty()) {
+            e.ResetPlan();
+            e.Plan.Header().Kind = DrawStock;
+            e.TakePosition = 0;
+            e.SavePlan();
+            return;
+        }
+        s.Phase = TurnPhase::RoundOver;
+        return;
+    }
+    // The user has taken a card already: what was taken stays a constraint of the turn.
+    e.Plan.Header().Kind = DrawStock + AlreadyTaken;
+    e.Plan.Header().Card(1) = -1;
+    e.TakePosition = -1;
+    s.Phase = TurnPhase::MeldOrDiscard;
+    s.SaveSide(SideCode::Opponent);
+    e.AddDiscardStep();
+    e.SavePlan();
+    const int orderings = e.Skill() > 1 ? 2 : 1;
+    int firstSum = 0;
+    for (int ordering = 1; ordering <= orderings; ++ordering) {
+        s.RestoreSide(SideCode::Opponent);
+        e.FillCardGrid(OpponentCards, true);
+        e.ResetPlan();
+        if (ordering == 1) {
+            e.FindRuns();
+            e.FindSets();
+        } else {
+            e.FindSets();
+            e.FindRuns();
+        }
+        e.FindLayOffs();
+        e.AddDiscardStep();
+        const int sum = e.Plan.LastEntry >= 4 ? e.Plan.PlayPointsTotal() : 0;
+        if (ordering == 1) {
+            e.SavePlan();
+            firstSum = sum;
+        } else if (sum >= firstSum) {
+            e.SavePlan();
+        }
+    }
+}
+
+std::string ComposeSuggestion(Engine& e) {
+    GameContext& ctx = e.ctx;
+    GameState& s = e.state;
+    const TurnPlan& plan = e.Plan;
+    std::string text;
+    if (ctx.assistant.ContinueFlag) {
+        text += "You need to complete your turn\n";
+        text += "(The " + CardName(s.StockPile[static_cast<std::size_t>(s.StockNext - 1)])
+            + " was added from the stock)\n";
+        text += "\n";
+    }
+    text += "You could...\n\n";
+    int steps = 0;
+    if (plan.Header().Kind < AlreadyTaken && plan.Header().Kind != GoOut
+        && plan.Header().Kind != EmptyEntry)
+        ++steps;
+    for (int i = 2; i <= plan.LastEntry; ++i) {
+        const int k = plan[i].Kind;
+        if (k < AlreadyTaken && k != GoOut)
+            ++steps;
+    }
+    ctx.assistant.PointCard = 0;
+    CardCode firstPlayCard = 0;
+    int number = 0;
+    auto line = [&](const std::string& body, bool feed) {
+        if (steps >= 2)
+            text += PadFormat(++number, "###") + ". ";
+        text += body;
+        if (feed)
+            text += "\n";
+    };
+    for (int i = 1; i <= plan.LastEntry; ++i) {
+        const PlanEntry& entry = plan[i];
+        const std::string points = " for " + std::to_string(entry.Points) + " points.";
+        switch (entry.Kind) {
+        case DrawStock:
+            line("Take a new card from the stock", true);
+            break;
+        case TakeDiscard:
+            line("Take the " + CardName(s.DiscardAt(e.TakePosition)), true);
+            break;
+        case NewGroup: {
+            std::string body = "Meld the " + Plural(entry.Card(1));
+            if (!IsJoker(entry.Card(1))) {
+                body += " of ";
+                for (int c = 1; c <= entry.Count; ++c)
+                    body += (c > 1 ? ", " : "") + SuitName(entry.Card(c));
+            }
+            line(body + points, true);
+            break;
+        }
+        case NewLowAceRun:
+        case NewRun: {
+            std::string body = "Meld the ";
+            for (int c = 1; c <= entry.Count; ++c)
+                body += (c > 1 ? ", " : "") + RankWord(entry.Card(c));
+            line(body + " of " + SuitName(entry.Card(1)) + points, true);
+            break;
+        }
+        case LayOff:
+            if (entry.Count == 1)
+                line("Meld the " + CardName(entry.Card(1)) + points, true);
+            else
+                line("Meld the " + RankWord(entry.Card(1)) + ", " + RankWord(entry.Card(2)) + " of "
+                        + SuitName(entry.Card(1)) + points,
+                    true);
+            break;
+        case DiscardCard:
+            line(std::string("Discard ") + (e.TakePosition == 0 ? "the new card or " : "") + "the "
+                    + CardName(entry.Card(1)),
+                false);
+            if (steps == 1)
+                ctx.assistant.PointCard = entry.Card(1);
+            break;
+        case GoOut:
+            text += "\n\n" + std::string(16, ' ') + "... and you're out!";
+            break;
+        default:
+            break;
+        }
+        if (entry.IsPlay() && firstPlayCard == 0 && entry.Count > 0)
+            firstPlayCard = entry.Card(1);
+    }
+    if (ctx.assistant.PointCard == 0)
+        ctx.assistant.PointCard = firstPlayCard;
+    ctx.assistant.SuggestionText = text;
+    return text;
+}
+
+void AssistantStep(GameContext& ctx) {
+    GameState& s = ctx.state;
+    TableView& view = ctx.ports.view;
+    const bool autoPlayer = ctx.autoPlay.AutoPlayerRunning;
+    view.SetBusyPointer(true);
+    SkillLevel skill = static_cast<SkillLevel>(std::clamp(ctx.assistant.AutoPlayerSkill, 0, 5));
+    if (!autoPlayer) {
+        ctx.autoPlay.AssistantComputing = true;
+        skill = SkillLevel::Expert;
+    }
+    Engine e(ctx, skill);
+    const TurnPhase keptPhase = s.Phase;
+    // The user's own constraints of the turn; the search writes its trial values into them.
+    const CardCode mustMeld = s.MustMeldCard;
+    const CardCode justTaken = s.JustTakenCard;
+    s.LastOpponentCard = 0;
+    bool undoChosen = false;
+    bool roundOver = false;
+    {
+        SwappedHands swapped(s);
+        PlanForUser(e);
+        if (s.Phase == TurnPhase::RoundOver) {
+            s.RestoreSide(SideCode::Opponent);
+            roundOver = true;
+        } else {
+            e.RestorePlan();
+            if (keptPhase == TurnPhase::MeldOrDiscard) {
+                s.MustMeldCard = mustMeld;
+                s.JustTakenCard = justTaken;
+            }
+            e.MergePlan();
+            e.SavePlan();
+            ComposeSuggestion(e);
+            if (!e.Stopped()) {
+                if (s.MustMeldCard != 0 && keptPhase == TurnPhase::MeldOrDiscard
+                    && e.Plan[2].Kind == EmptyEntry) {
+                    ctx.assistant.PointCard = s.MustMeldCard;
+                    Bell(ctx);
+                    const int answer = ShowMessage(ctx,
+                        "You took the " + CardName(s.MustMeldCard) + ", but it cannot be melded",
+                        MessageKind::Notice, "OK", "Undo", "", "", 1, "Quorvane Assistant - Error");
+                    undoChosen = answer == 2;
+                } else if (autoPlayer) {
+                    ctx.assistant.ExecuteFlag = true;
+                } else {
+                    const std::string title = std::string("Quorvane") + " Assistant"
+                        + (ctx.assistant.ContinueFlag ? " (Continued)" : "");
+                    ctx.autoPlay.AssistantComputing = false;
+                    const int answer = ShowMessage(ctx, ctx.assistant.SuggestionText,
+                        MessageKind::Announcement, "Do It", "No Thanks", "", "", 1, title);
+                    ctx.assistant.ExecuteFlag = answer == 1;
+                }
+            }
+            if (keptPhase == TurnPhase::MeldOrDiscard && e.Plan.LastEntry <= 3
+                && e.Plan[3].Kind == DiscardCard)
+                ctx.assistant.PointCard = e.Plan[3].Card(1);
+            s.RestoreSide(SideCode::Opponent);
+        }
+        s.LastOpponentCard = 0;
+    }
+    s.MustMeldCard = mustMeld;
+    s.JustTakenCard = justTaken;
+    if (roundOver) {
+        ctx.autoPlay.AssistantComputing = false;
+        view.SetBusyPointer(false);
+        EndRound(ctx);
+        return;
+    }
+    PromptForPhase(ctx, keptPhase);
+
+    if (ctx.prefs.AutoMouse && !autoPlayer) {
+        if (keptPhase == TurnPhase::TakeCard) {
+            if (e.TakePosition > 0)
+                view.PointerToDiscard(e.TakePosition);
+            else
+                view.PointerToStock();
+        } else if (const int slot = s.PlayerHand.FindCard(ctx.assistant.PointCard); slot > 0) {
+            view.PointerToHandCard(slot);
+        }
+    }
+    view.SetBusyPointer(false);
+    ctx.autoPlay.AssistantComputing = false;
+    if (undoChosen) {
+        Undo(ctx);
+    } else if (ctx.assistant.ExecuteFlag) {
+        CarryOutForUser(e);
+        ctx.assistant.ExecuteFlag = false;
+    }
+}
+
+void CarryOutForUser(Engine& e) {
+    GameContext& ctx = e.ctx;
+    GameState& s = e.state;
+    TableView& view = ctx.ports.view;
+    const bool autoPlayer = ctx.autoPlay.AutoPlayerRunning;
+    const bool animate = !ctx.prefs.NoAnimation;
+    // The plan's take values belong to the plan; the user's actions set the real ones.
+    const CardCode mustMeld = s.MustMeldCard;
+    const CardCode justTaken = s.JustTakenCard;
+    e.RestorePlan();
+    s.MustMeldCard = mustMeld;
+    s.JustTakenCard = justTaken;
+    e.CommitPlan();
+    s.PlayerHand.ClearSelection();
+    ctx.assistant.ContinueFlag = false;
+    const int round = s.RoundNumber;
+    const int game = s.GameNumber;
+    const bool wasBusy = ctx.flow.Busy;
+    ctx.autoPlay.AssistantDriving = true;
+    if (!autoPlayer) {
+        view.SetBusyPointer(true);
+        ctx.flow.Busy = true;
+    }
+    auto roundChanged = [&] { return s.RoundNumber != round || s.GameNumber != game; };
+    const TurnPlan& plan = e.CommittedPlan;
+    for (int i = 1; i <= plan.LastEntry; ++i) {
+        if (e.Stopped())
+            break;
+        if (roundChanged()) {
+            ctx.assistant.ContinueFlag = false;
+            break;
+        }
+        const PlanEntry& entry = plan[i];
+        switch (entry.Kind) {
+        case DrawStock: {
+            s.Phase = TurnPhase::TakeCard;
+            view.HighlightStock();
+            if (!animate)
+                Delay(ctx, 1000);
+            const CardCode card = s.StockEmpty() ? 0 : s.StockTop();
+            if (TakeStock(ctx)) {
+                if (ctx.observer)
+                    ctx.observer->TookStock(SideCode::Player, card);
+                ctx.assistant.ContinueFlag = true;
+            }
+            s.Phase = TurnPhase::MeldOrDiscard;
+            break;
+        }
+        case TakeDiscard: {
+            s.Phase = TurnPhase::TakeCard;
+            const int position = e.TakePosition;
+            e.HighlightChosenDiscard(position);
+            std::vector<CardCode> cards;
+            for (int p = position; p <= s.DiscardCount; ++p)
+                cards.push_back(WithOrigin(s.DiscardAt(p), ByPlayer));
+            if (PickUpDiscards(ctx, position) && ctx.observer)
+                ctx.observer->TookDiscards(SideCode::Player, position, cards);
+            Delay(ctx, 1000);
+            s.Phase = TurnPhase::MeldOrDiscard;
+            s.LastOpponentCard = 0;
+            break;
+        }
+        case NewGroup:
+        case NewLowAceRun:
+        case NewRun:
+        case LayOff: {
+            std::vector<CardCode> cards(
+                entry.Cards.begin() + 1, entry.Cards.begin() + 1 + entry.Count);
+            if (cards.size() > 2) {
+                std::stable_sort(cards.begin(), cards.end(),
+                    [](CardCode a, CardCode b) { return RankOrder(a) < RankOrder(b); });
+                if (IsAce(cards.front()) && CardRank(cards.back()) == 13
+                    && !ctx.prefs.rules.AceMustBeLow)
+                    std::rotate(cards.begin(), cards.begin() + 1, cards.end());
+            }
+            if (cards.size() == 2 && entry.Kind == LayOff) {
+                const int d = CardRank(cards[0]) - CardRank(entry.Anchor);
+                if (d == 2 || d == -2)
+                    std::swap(cards[0], cards[1]);
+            }
+            Delay(ctx, 1000);
+            const bool layOff = cards.size() < 3;
+            if (animate) {
+                s.MustMeldCard = 0;
+                s.PlayerHand.ClearSelection();
+            }
+            std::vector<CardCode> order = cards;
+            if (cards.size() != 2)
+                std::reverse(order.begin(), order.end());
+            // Card by card when animated; a card the rules will not take alone (a lone card
+            // where only groups may be melded) waits for the rest of its meld.
+            bool oneByOne = animate;
+            bool first = true;
+            for (CardCode c : order) {
+                if (roundChanged())
+                    break;
+                if (!SelectCard(ctx, c) && !s.PlayerHand.IsSelected(s.PlayerHand.FindCard(c)))
+                    continue;
+                if (oneByOne) {
+                    int target = NewMeld;
+                    if (layOff)
+                        target = MeldHolding(s, entry.Anchor);
+                    else if (!first)
+                        target = s.Melds.MeldCount;
+                    if (layOff && target == 0)
+                        break;
+                    if (!PlaySelection(ctx, target) && first && !layOff)
+                        oneByOne = false;
+                }
+                first = false;
+            }
+            if (!oneByOne && !roundChanged() && s.PlayerHand.SelectedCount > 0) {
+                const int target = layOff ? MeldHolding(s, entry.Anchor) : NewMeld;
+                if (!layOff || target != 0)
+                    PlaySelection(ctx, target);
+            }
+            break;
+        }
+        case DiscardCard: {
+            const int slot = s.PlayerHand.FindCard(entry.Card(1));
+            if (slot == 0)
+                break;
+            Delay(ctx, 1000);
+            s.PlayerHand.ClearSelection();
+            const bool refused = s.PlayerHand.CardCount > 1 && s.JustTakenCard != 0
+                && SameCard(s.PlayerHand[slot], s.JustTakenCard);
+            if (ctx.observer && s.Phase == TurnPhase::MeldOrDiscard && !s.Melds.NewestUnfinished()
+                && !refused)
+                ctx.observer->Discarded(SideCode::Player, WithOrigin(s.PlayerHand[slot], ByPlayer));
+            Discard(ctx, slot);
+            break;
+        }
+        case GoOut:
+            // The last meld has already ended the round through the user's own action.
+            Delay(ctx, 1000);
+            break;
+        default:
+            break;
+        }
+    }
+    ctx.autoPlay.AssistantDriving = false;
+    if (!autoPlayer) {
+        view.SetBusyPointer(false);
+        ctx.flow.Busy = wasBusy;
+    }
+}
+
+} // namespace quorvane

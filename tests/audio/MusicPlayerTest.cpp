@@ -1,0 +1,293 @@
+#include "audio/MusicPlayer.h"
+
+#include "support/FakePorts.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace quorvane;
+using namespace quorvane::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A game whose music folder holds the given pieces (empty files: the fake output never reads them).
+class MusicFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path()
+            / ("quorvane-music-" + std::to_string(::getpid()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        game.ctx.prefs.SoundEnabled = false;
+        game.ctx.prefs.SpeakToMe = false;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void Pieces(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            std::ofstream(folder / name) << "MThd";
+    }
+    std::string Path(const std::string& name) const { return (folder / name).string(); }
+    // Plays the configured piece and lets the timer see it end, as many times as asked.
+    std::vector<std::string> EndPieces(int count) {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            game.music.stopped = true;
+            MusicTimerTick(game.ctx);
+            names.push_back(fs::path(game.ctx.audio.NowPlaying).filename().string());
+        }
+        return names;
+    }
+
+    fs::path folder;
+    TestGame game;
+};
+
+} // namespace
+
+TEST(MusicTimerInterval, LongPiecesAreLookedAtAtLeastEveryMinute) {
+    struct Case {
+        int lengthMs;
+        int interval;
+    };
+    // 150 s: 150100 halves to 75050 (a half goes to the even neighbour), then to 37526 (37525.5).
+    for (const Case c : { Case { 1000, 1100 }, Case { 59900, 60000 }, Case { 59901, 30001 },
+             Case { 150000, 37526 }, Case { 0, 100 } }) {
+        EXPECT_EQ(MusicTimerInterval(c.lengthMs), c.interval) << c.lengthMs;
+    }
+}
+
+TEST_F(MusicFolder, PlayingAPieceArmsTheTimerAndEnablesTheMenuItem) {
+    Pieces({ "a.mid" });
+    game.music.lengthMs = 150000;
+    PlayMusicFile(game.ctx, Path("a.mid"));
+    EXPECT_EQ(game.ctx.audio.NowPlaying, Path("a.mid"));
+    EXPECT_EQ(game.music.timerMs, 37526);
+    EXPECT_TRUE(game.music.itemsEnabled);
+
+    // A second piece does not start over the first.
+    PlayMusicFile(game.ctx, Path("b.mid"));
+    EXPECT_EQ(game.music.played.size(), 1u);
+
+    StopMusic(game.ctx);
+    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+    EXPECT_EQ(game.music.timerMs, 0);
+    EXPECT_FALSE(game.music.itemsEnabled);
+}
+
+TEST_F(MusicFolder, APieceTheOutputCannotPlayLeavesEverythingIdleAndSilent) {
+    game.music.playFails = true;
+    PlayMusicFile(game.ctx, Path("broken.mid"));
+    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+    EXPECT_EQ(game.music.timerMs, 0);
+    EXPECT_FALSE(game.music.itemsEnabled);
+    EXPECT_TRUE(game.dialogs.shown.empty());
+}
+
+TEST_F(MusicFolder, MusicOffPlaysNothing) {
+    game.ctx.prefs.MusicOn = false;
+    PlayMusicFile(game.ctx, Path("a.mid"));
+    EXPECT_TRUE(game.music.played.empty());
+}
+
+TEST_F(MusicFolder, TheTimerOnlyMovesOnFromAPieceThatHasEnded) {
+    Pieces({ "a.mid", "b.mid" });
+    game.ctx.prefs.Music = Path("a.mid");
+    PlayMusicFile(game.ctx, game.ctx.prefs.Music);
+    MusicTimerTick(game.ctx);
+    EXPECT_EQ(game.music.played.size(), 1u);
+    game.music.stopped = true;
+    MusicTimerTick(game.ctx);
+    EXPECT_EQ(game.music.played, (std::vector<std::string> { Path("a.mid"), Path("b.mid") }));
+}
+
+TEST_F(MusicFolder, CyclingGoesFromTheLastPieceBackToTheFirstInNameOrder) {
+    Pieces({ "c.mid", "A.MID", "b.mid", "notes.txt" });
+    game.ctx.prefs.Music = Path("b.mid");
+    game.ctx.prefs.PlayMethod = 2;
+    PlayMusicFile(game.ctx, game.ctx.prefs.Music);
+    EXPECT_EQ(EndPieces(4), (std::vector<std::string> { "c.mid", "A.MID", "b.mid", "c.mid" }));
+}
+
+TEST_F(MusicFolder, SingleStopsAfterOnePieceAndRepeatPlaysTheSamePieceAgain) {
+    Pieces({ "a.mid", "b.mid" });
+    game.ctx.prefs.Music = Path("a.mid");
+    game.ctx.prefs.PlayMethod = 1;
+    PlayMusicFile(game.ctx, game.ctx.prefs.Music);
+    EXPECT_EQ(EndPieces(2), (std::vector<std::string> { "a.mid", "a.mid" }));
+
+    game.ctx.prefs.PlayMethod = 0;
+    game.music.stopped = true;
+    MusicTimerTick(game.ctx);
+    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+    EXPECT_EQ(game.music.timerMs, 0);
+    EXPECT_EQ(game.music.played.size(), 3u);
+}
+
+TEST_F(MusicFolder, ARandomPickNeverRepeatsThePieceJustPlayed) {
+    Pieces({ "a.mid", "b.mid", "c.mid", "d.mid" });
+    game.ctx.prefs.Music = Path("a.mid");
+    game.ctx.prefs.PlayMethod = 3;
+    PlayMusicFile(game.ctx, game.ctx.prefs.Music);
+    std::string previous = "a.mid";
+    std::set<std::string> heard;
+    for (const auto& name : EndPieces(60)) {
+        EXPECT_NE(name, previous);
+        heard.insert(name);
+        previous = name;
+    }
+    EXPECT_EQ(heard.size(), 4u);
+}
+
+TEST_F(MusicFolder, ARandomPickBetweenTwoPiecesAlternates) {
+    Pieces({ "a.mid", "b.mid" });
+    game.ctx.prefs.Music = Path("a.mid");
+    game.ctx.prefs.PlayMethod = 3;
+    PlayMusicFile(game.ctx, game.ctx.prefs.Music);
+    EXPECT_EQ(EndPieces(3), (std::vector<std::string> { "b.mid", "a.mid", "b.mid" }));
+}
+
+TEST_F(MusicFolder, AFolderWithOnePieceRepeatsItWhateverTheMethod) {
+    Pieces({ "a.mid" });
+    game.ctx.prefs.Music = Path("a.mid");
+    game.ctx.prefs.PlayMethod = 3;
+    PlayMusicFile(game.ctx, game.ctx.prefs.Music);
+    EXPECT_EQ(EndPieces(2), (std::vector<std::string> { "a.mid", "a.mid" }));
+}
+
+TEST_F(MusicFolder, TheMusicPlayingDialogShowsThePieceAndSkipsToTheNextOneInSingleAndRepeatPlay) {
+    Pieces({ "a.mid", "b.mid", "c.mid" });
+    for (int method : { 0, 1 }) {
+        game.ctx.prefs.Music = Path("a.mid");
+        game.ctx.prefs.PlayMethod = method;
+        game.ctx.audio.FolderPiece.clear();
+        StartMusic(game.ctx, Path("a.mid"), method, true);
+        game.dialogs.answers = { 1 };
+        EXPECT_EQ(MusicPlayingCommand(game.ctx), 1);
+        const MessageRequest& shown = game.dialogs.shown.back();
+        EXPECT_EQ(shown.title, "Music Currently Playing");
+        EXPECT_EQ(shown.text,
+            "File:     a.mid\n\nFolder: " + folder.string()
+                + "\n\nMode:  " + (method == 0 ? "Single Play" : "Repeat Play"));
+        EXPECT_EQ(shown.captions, (std::array<std::string, 4> { "Skip", "Stop", "OK", "" }));
+        EXPECT_EQ(shown.defaultButton, 3);
+        EXPECT_EQ(shown.kind, MessageKind::Announcement);
+        EXPECT_EQ(game.ctx.audio.NowPlaying, Path("b.mid")) << method;
+        StopMusic(game.ctx);
+    }
+}
+
+TEST_F(MusicFolder, SkipInRandomPlayPicksAnotherPiece) {
+    Pieces({ "a.mid", "b.mid", "c.mid" });
+    game.ctx.prefs.Music = Path("a.mid");
+    game.ctx.prefs.PlayMethod = 3;
+    PlayMusicFile(game.ctx, Path("a.mid"));
+    for (int i = 0; i < 10; ++i) {
+        const std::string before = game.ctx.audio.NowPlaying;
+        game.dialogs.answers = { 1 };
+        MusicPlayingCommand(game.ctx);
+        EXPECT_NE(game.ctx.audio.NowPlaying, before);
+        EXPECT_FALSE(game.ctx.audio.NowPlaying.empty());
+    }
+    EXPECT_NE(game.dialogs.shown.back().text.find("Random Play"), std::string::npos);
+}
+
+TEST_F(MusicFolder, WithOnePieceTheDialogOffersOnlyStopAndOKAndStopSwitchesMusicOff) {
+    Pieces({ "a.mid" });
+    StartMusic(game.ctx, Path("a.mid"), 2, true);
+    game.dialogs.answers = { 2 };
+    EXPECT_EQ(MusicPlayingCommand(game.ctx), 2);
+    EXPECT_EQ(
+        game.dialogs.shown.back().captions, (std::array<std::string, 4> { "", "Stop", "OK", "" }));
+    EXPECT_FALSE(game.ctx.prefs.MusicOn);
+    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+    EXPECT_FALSE(game.music.itemsEnabled);
+}
+
+TEST_F(MusicFolder, TheMusicPlayingCommandOnlyBeepsWhileCommandsAreBlocked) {
+    Pieces({ "a.mid" });
+    StartMusic(game.ctx, Path("a.mid"), 2, true);
+    game.ctx.prefs.NoBell = true; // the blocked-command beep ignores NoBell
+    game.ctx.flow.Busy = true;
+    EXPECT_EQ(MusicPlayingCommand(game.ctx), 0);
+    EXPECT_EQ(game.sounds.beeps, 1);
+    EXPECT_TRUE(game.dialogs.shown.empty());
+}
+
+TEST_F(MusicFolder, AMissingPieceAtLoadIsReportedAndNothingPlays) {
+    Pieces({ "a.mid", "b.mid" });
+    game.ctx.prefs.Music = Path("gone.mid");
+    bool splashShowing = true;
+    std::vector<std::string> splashLog;
+    SplashHooks splash { [&] { return splashShowing; },
+        [&] {
+            splashShowing = false;
+            splashLog.push_back("close");
+        },
+        [&](const std::string& text) { splashLog.push_back(text); } };
+    game.ctx.prefs.PlayMethod = 2;
+    StartMusicAtLoad(game.ctx, splash);
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].title, "Missing Music File");
+    EXPECT_EQ(game.dialogs.shown[0].text,
+        "Can no longer find MIDI file: " + Path("gone.mid") + "\n\nAdjust Music Preferences.");
+    EXPECT_EQ(game.dialogs.shown[0].captions[0], "OK");
+    EXPECT_EQ(game.sounds.beeps, 1);
+    EXPECT_EQ(splashLog, std::vector<std::string> { "close" });
+    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+}
+
+TEST_F(MusicFolder, AMissingPieceInRandomPlayStillPlaysAnotherPieceOfItsFolder) {
+    Pieces({ "a.mid", "b.mid", "c.mid" });
+    game.ctx.prefs.Music = Path("gone.mid");
+    game.ctx.prefs.PlayMethod = 3;
+    StartMusicAtLoad(game.ctx);
+    EXPECT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_FALSE(game.ctx.audio.NowPlaying.empty());
+}
+
+TEST_F(MusicFolder, AMissingFolderInRandomPlayIsReportedTwice) {
+    game.ctx.prefs.Music = (folder / "gone" / "a.mid").string();
+    game.ctx.prefs.PlayMethod = 3;
+    StartMusicAtLoad(game.ctx);
+    EXPECT_EQ(game.dialogs.shown.size(), 2u);
+    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+}
+
+TEST_F(MusicFolder, TheStartAtLoadPlaysTheConfiguredPieceAndTellsTheSplashWindow) {
+    Pieces({ "a.mid" });
+    game.ctx.prefs.Music = Path("a.mid");
+    std::vector<std::string> status;
+    SplashHooks splash { [] { return true; }, [] {},
+        [&](const std::string& text) { status.push_back(text); } };
+    StartMusicAtLoad(game.ctx, splash);
+    EXPECT_EQ(status, std::vector<std::string> { "Starting music..." });
+    EXPECT_EQ(game.ctx.audio.NowPlaying, Path("a.mid"));
+    EXPECT_FALSE(game.ctx.audio.SkipPossible);
+    EXPECT_TRUE(game.dialogs.shown.empty());
+}
+
+TEST_F(MusicFolder, StartingMusicWithoutAFileSaysSoAndTurnsMusicOff) {
+    game.ctx.prefs.Music = "";
+    StartMusic(game.ctx, "", 2, true);
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].title, "Cannot Start Music");
+    EXPECT_EQ(game.dialogs.shown[0].text, "You haven't defined your music file!");
+    EXPECT_FALSE(game.ctx.prefs.MusicOn);
+    EXPECT_EQ(game.sounds.beeps, 1);
+}
+
+TEST_F(MusicFolder, ChoosingAnotherFileStopsThePieceAndPlaysTheNewOne) {
+    Pieces({ "a.mid", "b.mid" });
+    StartMusic(game.ctx, Path("a.mid"), 2, true);
+    StartMusic(game.ctx, Path("b.mid"), 3, true);
+    EXPECT_EQ(game.ctx.audio.NowPlaying, Path("b.mid"));
+    EXPECT_EQ(game.ctx.prefs.PlayMethod, 3);
+    EXPECT_TRUE(game.ctx.audio.SkipPossible);
+    StartMusic(game.ctx, Path("b.mid"), 3, false);
+    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+}

@@ -1,0 +1,154 @@
+#include "opponent/Assistant.h"
+
+#include "OpponentFixture.h"
+
+namespace quorvane::test {
+namespace {
+
+class Suggestion : public OpponentTable {
+protected:
+    Suggestion() {
+        s.Phase = TurnPhase::TakeCard;
+        s.WhoseTurn = SideCode::Player;
+    }
+    void Add(Engine& e, int kind, const char* cards, int points, const char* anchor = nullptr) {
+        PlanEntry entry;
+        entry.Kind = kind;
+        for (CardCode c : Cards(cards))
+            entry.Append(c);
+        entry.Points = points;
+        if (anchor)
+            entry.Anchor = Card(anchor);
+        e.Plan.Append(entry);
+    }
+};
+
+TEST_F(Suggestion, TakingTheStockAloneHasNoNumber) {
+    Engine e = MakeEngine(SkillLevel::Expert);
+    e.ResetPlan();
+    e.Plan.Header().Kind = DrawStock;
+    EXPECT_EQ(ComposeSuggestion(e), "You could...\n\nTake a new card from the stock\n");
+}
+
+TEST_F(Suggestion, StepsAreNumberedAndWordedByKind) {
+    Stock("QS 4D");
+    s.StockNext = 2;
+    game.ctx.assistant.ContinueFlag = true;
+    Engine e = MakeEngine(SkillLevel::Expert);
+    e.ResetPlan();
+    e.Plan.Header().Kind = DrawStock + AlreadyTaken;
+    e.TakePosition = -1;
+    Add(e, NewGroup, "6C 6D 6S", 18);
+    Add(e, NewRun, "7H 8H 9H", 24);
+    Add(e, LayOff, "4S 5S", 9, "6S");
+    Add(e, LayOff, "KD", 10, "QD");
+    Add(e, DiscardCard, "2C", 0);
+    Add(e, GoOut, "", 0);
+    EXPECT_EQ(ComposeSuggestion(e),
+        "You need to complete your turn\n"
+        "(The Queen of Spades was added from the stock)\n"
+        "\n"
+        "You could...\n\n"
+        "  1. Meld the Sixes of Clubs, Diamonds, Spades for 18 points.\n"
+        "  2. Meld the Seven, Eight, Nine of Hearts for 24 points.\n"
+        "  3. Meld the Four, Five of Spades for 9 points.\n"
+        "  4. Meld the King of Diamonds for 10 points.\n"
+        "  5. Discard the Two of Clubs"
+        "\n\n                ... and you're out!");
+    EXPECT_EQ(game.ctx.assistant.PointCard, Card("6C"));
+}
+
+TEST_F(Suggestion, ATakeFromThePileAndJokers) {
+    Pile("2C 7H 3C");
+    Engine e = MakeEngine(SkillLevel::Expert);
+    e.ResetPlan();
+    e.Plan.Header().Kind = TakeDiscard;
+    e.TakePosition = 2;
+    Add(e, NewGroup, "JK1 JK2 JK3", 60);
+    Add(e, DiscardCard, "9D", 0);
+    EXPECT_EQ(ComposeSuggestion(e),
+        "You could...\n\n"
+        "  1. Take the Seven of Hearts\n"
+        "  2. Meld the Jokers for 60 points.\n"
+        "  3. Discard the Nine of Diamonds");
+    e.TakePosition = 0;
+    e.ResetPlan();
+    e.Plan.Header().Kind = EmptyEntry;
+    Add(e, DiscardCard, "9D", 0);
+    EXPECT_EQ(ComposeSuggestion(e), "You could...\n\nDiscard the new card or the Nine of Diamonds");
+    EXPECT_EQ(game.ctx.assistant.PointCard, Card("9D"));
+}
+
+TEST_F(Suggestion, DoItDrawsAndTheAssistantContinues) {
+    Hand("2C 5D 9S KH", s.PlayerHand);
+    Opp("3C 3D 3S 8H");
+    Pile("JD");
+    Stock("4H 7S");
+    game.ctx.prefs.SpeakToMe = true;
+    game.dialogs.answers = { 1, 2 };
+    SuggestCommand(game.ctx);
+    ASSERT_EQ(game.dialogs.shown.size(), 2u);
+    EXPECT_EQ(game.dialogs.shown[0].title, "Quorvane Assistant");
+    EXPECT_EQ(game.dialogs.shown[0].text, "You could...\n\nTake a new card from the stock\n");
+    EXPECT_EQ(game.dialogs.shown[1].title, "Quorvane Assistant (Continued)");
+    EXPECT_EQ(
+        game.dialogs.shown[1].text.rfind("You need to complete your turn\n(The Four of Hearts was "
+                                         "added from the stock)\n\nYou could...\n\n",
+            0),
+        0u)
+        << game.dialogs.shown[1].text;
+    const auto spoken = game.speech.spoken;
+    EXPECT_NE(std::find(spoken.begin(), spoken.end(), "I would do this."), spoken.end());
+    EXPECT_NE(std::find(spoken.begin(), spoken.end(), "And now this."), spoken.end());
+    EXPECT_EQ(s.PlayerHand.CardCount, 5); // "No Thanks" the second time: nothing else happened
+    EXPECT_EQ(s.Phase, TurnPhase::MeldOrDiscard);
+    EXPECT_EQ(s.OpponentHand.CardCount, 4);
+}
+
+TEST_F(Suggestion, ATakenDiscardThatFitsNowhereIsAnError) {
+    Hand("2C 5D 9S KH 2S", s.PlayerHand);
+    s.PlayerHand.SetSelected(5, true);
+    s.PlayerHand.SelectedCount = 1;
+    s.Phase = TurnPhase::MeldOrDiscard;
+    s.MustMeldCard = Card("2S", ByPlayer);
+    s.JustTakenCard = Card("2S", ByPlayer);
+    game.dialogs.answers = { 1 };
+    SuggestCommand(game.ctx);
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].title, "Quorvane Assistant - Error");
+    EXPECT_EQ(game.dialogs.shown[0].text, "You took the Two of Spades, but it cannot be melded");
+    EXPECT_EQ(game.dialogs.shown[0].captions[1], "Undo");
+    // The user's turn is as it was.
+    EXPECT_EQ(s.MustMeldCard, Card("2S", ByPlayer));
+    EXPECT_TRUE(s.PlayerHand.IsSelected(5));
+    EXPECT_EQ(s.PlayerHand.CardCount, 5);
+}
+
+TEST_F(Suggestion, DoItCarriesTheWholePlanOutThroughTheUsersActions) {
+    Hand("7H 8H 9H 2C KS", s.PlayerHand);
+    Opp("3C 3D 3S 8D");
+    Pile("JD");
+    Stock("4D 7S 6S");
+    s.Phase = TurnPhase::MeldOrDiscard;
+    game.dialogs.answers = { 1 };
+    game.opponent.turns.push_back([](GameContext& c) { c.state.Phase = TurnPhase::OpponentTurn; });
+    SuggestCommand(game.ctx);
+    ASSERT_EQ(s.Melds.MeldCount, 1);
+    EXPECT_EQ(s.Melds[1].Count, 3);
+    EXPECT_EQ(s.RoundScore.player, 24);
+    EXPECT_EQ(s.DiscardCount, 2);
+    EXPECT_TRUE(game.Logged("opponent:turn"));
+}
+
+TEST_F(Suggestion, RefusedWithABeepWhileBusyOrOutsideTheUsersTurn) {
+    game.ctx.flow.Busy = true;
+    SuggestCommand(game.ctx);
+    game.ctx.flow.Busy = false;
+    s.Phase = TurnPhase::OpponentTurn;
+    SuggestCommand(game.ctx);
+    EXPECT_EQ(game.sounds.beeps, 2);
+    EXPECT_TRUE(game.dialogs.shown.empty());
+}
+
+} // namespace
+} // namespace quorvane::test

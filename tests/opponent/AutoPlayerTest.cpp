@@ -1,0 +1,95 @@
+#include "opponent/AutoPlayer.h"
+
+#include "opponent/ComputerOpponent.h"
+#include "support/FakePorts.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace quorvane::test {
+namespace {
+
+// Records that switch the AutoPlayer off once a round has been recorded.
+class StopAfterRounds : public GameRecords {
+public:
+    StopAfterRounds(GameContext*& ctx, int rounds)
+        : ctx_(ctx)
+        , left_(rounds) { }
+    void RecordRound(SkillLevel, int, int) override {
+        ++recorded;
+        playerDuringRound = ctx_->profile.CurrentPlayer;
+        if (--left_ == 0)
+            ctx_->autoPlay.StopRequested = true;
+    }
+    void RecordGame(SkillLevel, int, int) override { }
+    void ClearGameInProgress() override { }
+    int recorded = 0;
+    std::string playerDuringRound;
+
+private:
+    GameContext*& ctx_;
+    int left_;
+};
+
+struct AutoGame {
+    TestGame fakes;
+    ComputerOpponent opponent;
+    GameContext* self = nullptr;
+    StopAfterRounds records { self, 2 };
+    GameContext ctx { Ports { fakes.dialogs, fakes.view, fakes.sounds, fakes.speech, fakes.clock,
+                          opponent, records, fakes.shell, fakes.music },
+        RandomSource { 5 } };
+    AutoGame() {
+        self = &ctx;
+        ctx.prefs = fakes.ctx.prefs;
+        ctx.prefs.AutoStart = true;
+        ctx.assistant.AutoPlayerSkill = static_cast<int>(SkillLevel::Expert);
+    }
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& e : fakes.log)
+            n += e.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+};
+
+TEST(AutoPlayer, QuicklyAndQuietlyPlayRoundsWithoutPausesOrSounds) {
+    AutoGame game;
+    game.ctx.autoPlay.Quickly = true;
+    game.ctx.autoPlay.Quietly = true;
+    RunAutoPlayer(game.ctx);
+    EXPECT_EQ(game.records.recorded, 2);
+    EXPECT_EQ(game.Count("wait:"), 0);
+    EXPECT_EQ(game.Count("sound:card"), 0);
+    EXPECT_EQ(game.Count("speak:"), 1); // only the closing "Resume normal play."
+    ASSERT_FALSE(game.fakes.dialogs.shown.empty());
+    EXPECT_EQ(game.fakes.dialogs.shown.back().title, "Quorvane AutoPlayer");
+    EXPECT_EQ(game.fakes.dialogs.shown.back().text, "Finished.  Resume normal play.");
+    EXPECT_FALSE(game.ctx.autoPlay.AutoPlayerRunning);
+    EXPECT_TRUE(game.ctx.state.NoRound);
+}
+
+TEST(AutoPlayer, WithoutQuicklyItPausesBetweenItsPlays) {
+    AutoGame game;
+    game.ctx.autoPlay.Quietly = true;
+    RunAutoPlayer(game.ctx);
+    EXPECT_GT(game.Count("wait:1000"), 10);
+}
+
+TEST(AutoPlayer, ASessionRecordsUnderTheSkillNameAndGivesThePlayerBack) {
+    AutoGame game;
+    const auto folder = std::filesystem::temp_directory_path() / "quorvane-autoplayer-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    game.ctx.profile.DataFolder = folder.string();
+    game.ctx.profile.CurrentPlayer = "Ann";
+    game.ctx.assistant.AutoPlayerSkill = static_cast<int>(SkillLevel::Master);
+    game.ctx.autoPlay.Quickly = true;
+    AutoPlayerSession(game.ctx);
+    EXPECT_EQ(game.records.playerDuringRound, "Master");
+    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace quorvane::test

@@ -1,0 +1,261 @@
+#include "OpponentFixture.h"
+#include "opponent/ComputerOpponent.h"
+
+namespace quorvane::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class OpponentTurn : public OpponentTable {
+protected:
+    int SearchTake(SkillLevel skill) {
+        Engine e = MakeEngine(skill);
+        e.ResetPlan();
+        e.SearchDiscardTake();
+        // The search leaves no trace on the hand.
+        EXPECT_EQ(HandCards(), before);
+        return e.TakePosition;
+    }
+    Strings before;
+};
+
+struct LimitCase {
+    const char* name;
+    SkillLevel skill;
+    const char* pile;
+    int expected;
+};
+
+TEST_F(OpponentTurn, SearchLimitsPerLevelAndTheDeepeningRule) {
+    const LimitCase cases[] = {
+        { "Novice with 8 searches down to 7", SkillLevel::Novice, "2C 4D 8S 10C JD 9C 7H 3C", 7 },
+        { "Novice does not reach 6", SkillLevel::Novice, "2C 4D 8S 10C JD 7H 9C 3C", 0 },
+        { "Standard with 3 searches down to 2", SkillLevel::Standard, "2C 7H 3C", 2 },
+        { "Standard does not reach 1", SkillLevel::Standard, "7H 2C 3C", 0 },
+        { "Champion searches the whole pile", SkillLevel::Champion, "7H 2C 3C", 1 },
+        { "a paying deepest position lets the search go one deeper", SkillLevel::Novice,
+            "2C 4D 8S 10C JD 4H 7H 3C", 6 },
+        { "Carefree never takes", SkillLevel::Carefree, "2C 7H", 0 },
+    };
+    for (const auto& c : cases) {
+        Opp("5H 6H KC QD");
+        before = HandCards();
+        Pile(c.pile);
+        s.Melds.Clear();
+        TableMeld("9S 10S JS"); // keeps the Master rule out of the way
+        EXPECT_EQ(SearchTake(c.skill), c.expected) << c.name;
+    }
+}
+
+TEST_F(OpponentTurn, MasterWaitsForAMeldOnTheTableEarlyInTheRound) {
+    Opp("5H 6H KC QD");
+    before = HandCards();
+    Pile("2C 7H 3C");
+    EXPECT_EQ(SearchTake(SkillLevel::Master), 0);
+    s.TurnCount = 10;
+    EXPECT_EQ(SearchTake(SkillLevel::Master), 2);
+    s.TurnCount = 1;
+    TableMeld("9S 10S JS");
+    EXPECT_EQ(SearchTake(SkillLevel::Master), 2);
+}
+
+TEST_F(OpponentTurn, ADeepTakeMeldsTheChosenCardFirstAndSaysSo) {
+    Opp("5H 6H KC QD 9S 9D 9C");
+    Pile("2C 7H 3C");
+    Stock("4S 8D");
+    game.ctx.prefs.SpeakToMe = true;
+    Engine e = MakeEngine(SkillLevel::Expert);
+    e.PlayTurn();
+    EXPECT_EQ(s.MustMeldCard, Card("7H", ByPlayer));
+    EXPECT_TRUE(s.Born.opponent);
+    ASSERT_EQ(s.Melds.MeldCount, 2);
+    EXPECT_EQ(s.Melds[1].Kind, MeldKind::Run); // the run holding the Seven comes first
+    EXPECT_TRUE(SameCard(s.Melds[1][1], Card("7H")));
+    EXPECT_EQ(s.Melds[1][1] % 10, ByOpponent);
+    EXPECT_EQ(s.Melds[2].Kind, MeldKind::Group);
+    EXPECT_EQ(s.RoundScore.opponent, 18 + 27);
+    EXPECT_EQ(game.speech.spoken, Strings({ "I score 18 points.", "and another27" }));
+    EXPECT_EQ(s.DiscardCount, 2); // 2C stays, the top two came in, one went out
+    EXPECT_EQ(s.OpponentHand.CardCount, 2);
+    EXPECT_EQ(s.StockNext, 1);
+    EXPECT_TRUE(game.Logged("view:HighlightDiscard(2,on)"));
+    EXPECT_TRUE(game.Logged("view:HighlightMeld(1)"));
+}
+
+TEST_F(OpponentTurn, CarefreeDrawsMeldsNothingAndThrowsACard) {
+    Opp("5H 6H 7H 9S 9D 9C 2D");
+    Pile("8H");
+    Stock("KS 4C");
+    Engine e = MakeEngine(SkillLevel::Carefree);
+    e.PlayTurn();
+    EXPECT_EQ(s.Melds.MeldCount, 0);
+    EXPECT_EQ(s.StockNext, 2);
+    EXPECT_EQ(s.DiscardCount, 2);
+    EXPECT_EQ(s.DiscardAt(2) % 10, ByOpponent);
+    EXPECT_EQ(s.OpponentHand.CardCount, 7);
+}
+
+TEST_F(OpponentTurn, ExpertTakesTheTopCardWhenItMelds) {
+    Opp("5H 7H KC 2D QS");
+    Pile("3C 6H");
+    Stock("4S 8D");
+    Engine e = MakeEngine(SkillLevel::Expert);
+    e.PlayTurn();
+    EXPECT_EQ(s.StockNext, 1); // the Six of Hearts was worth more than the weakest card
+    EXPECT_EQ(s.Melds.MeldCount, 1);
+    EXPECT_EQ(s.OpponentHand.CardCount, 2);
+}
+
+TEST_F(OpponentTurn, EmptyStockAndNothingToTakeEndsTheRound) {
+    Opp("5H 9C KD");
+    Pile("2S");
+    Stock("4S");
+    s.StockNext = 2;
+    game.ctx.prefs.SpeakToMe = true;
+    Engine e = MakeEngine(SkillLevel::Expert);
+    e.PlayTurn();
+    EXPECT_EQ(s.Phase, TurnPhase::RoundOver);
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].title, "No More Cards");
+    EXPECT_EQ(
+        game.dialogs.shown[0].text, "Opponent has declined to take\ncards from the discard pile");
+    EXPECT_EQ(game.speech.spoken, Strings({ "I have finished." }));
+}
+
+TEST_F(OpponentTurn, TheStockRunningOutAfterTheDiscardAsksTheUser) {
+    Opp("5H 9C KD JS");
+    Pile("2S");
+    Stock("4D");
+    game.dialogs.answers = { 2 };
+    Engine e = MakeEngine(SkillLevel::Standard);
+    e.PlayTurn();
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(
+        game.dialogs.shown[0].text, "All cards have been drawn\nDo you want to take discards?");
+    EXPECT_EQ(s.Phase, TurnPhase::RoundOver);
+}
+
+TEST_F(OpponentTurn, ChooseDiscardBandsAndTheCardJustTaken) {
+    Opp("2C 9D 3S");
+    Engine e = MakeEngine(SkillLevel::Standard);
+    EXPECT_EQ(Notation(s.OpponentHand[e.ChooseDiscard()]), "2C"); // early: the lowest
+    s.TurnCount = 10;
+    EXPECT_EQ(Notation(s.OpponentHand[e.ChooseDiscard()]), "9D"); // late: the highest
+    s.TurnCount = 1;
+    Pile("3C 4C"); // the Two of Clubs now connects with the pile
+    EXPECT_EQ(Notation(s.OpponentHand[e.ChooseDiscard()]), "3S");
+    s.JustTakenCard = Card("3S", ByPlayer);
+    EXPECT_EQ(Notation(s.OpponentHand[e.ChooseDiscard()]), "9D");
+    // Random levels too never throw it back while another card is held.
+    for (int i = 0; i < 40; ++i) {
+        Engine novice = MakeEngine(SkillLevel::Novice);
+        EXPECT_NE(Notation(s.OpponentHand[novice.ChooseDiscard()]), "3S");
+    }
+    Opp("3S");
+    EXPECT_EQ(MakeEngine(SkillLevel::Novice).ChooseDiscard(), 1);
+}
+
+TEST_F(OpponentTurn, ChampionHoldsBackCheapThreeCardGroups) {
+    auto planWith = [this](Engine& e, const std::vector<const char*>& groups, const char* discard) {
+        e.ResetPlan();
+        for (const char* g : groups) {
+            PlanEntry entry;
+            entry.Kind = NewGroup;
+            entry.Suit = GroupSuit;
+            for (CardCode c : Cards(g))
+                entry.Append(c);
+            entry.Points = PlayPoints(Cards(g), 0, MeldKind::Group, 0, rules());
+            e.Plan.Append(entry);
+        }
+        PlanEntry d;
+        d.Kind = DiscardCard;
+        d.Append(Card(discard));
+        e.Plan.Append(d);
+    };
+    s.TurnCount = 5;
+    Opp("5C 5D 5S 6C 6D 6S 4H");
+    Engine e = MakeEngine(SkillLevel::Champion);
+    planWith(e, { "5C 5D 5S", "6C 6D 6S" }, "4H");
+    e.HoldBack(e.Plan.PlayPointsTotal());
+    EXPECT_EQ(Describe(e.Plan), Strings({ "7:4H=0" }));
+
+    // A Five on the table: the Fives go down.
+    TableMeld("3H 4H 5H");
+    planWith(e, { "5C 5D 5S", "6C 6D 6S" }, "4H");
+    e.HoldBack(e.Plan.PlayPointsTotal());
+    EXPECT_EQ(Describe(e.Plan), Strings({ "3:5C 5D 5S=15", "7:4H=0" }));
+
+    // Four of a kind is always laid; Expert never holds back.
+    s.Melds.Clear();
+    Opp("5C 5D 5S 5H 6C 6D 6S 3H");
+    planWith(e, { "5C 5D 5S 5H", "6C 6D 6S" }, "3H");
+    e.HoldBack(e.Plan.PlayPointsTotal());
+    EXPECT_EQ(Describe(e.Plan), Strings({ "3:5C 5D 5S 5H=20", "7:3H=0" }));
+    Engine expert = MakeEngine(SkillLevel::Expert);
+    planWith(expert, { "5C 5D 5S 5H", "6C 6D 6S" }, "3H");
+    expert.MergePlan();
+    EXPECT_EQ(Describe(expert.Plan).size(), 3u);
+}
+
+TEST_F(OpponentTurn, MergeFoldsLayOffsIntoTheirNewMeldAndPutsTheMustMeldFirst) {
+    Opp("5H 6H 7H 8H 9H 2C 2D 2S KC");
+    Engine e = MakeEngine(SkillLevel::Expert);
+    e.FillCardGrid(OpponentCards, true);
+    e.ResetPlan();
+    e.FindRuns();
+    e.FindSets();
+    e.FindLayOffs();
+    EXPECT_EQ(Describe(e.Plan), Strings({ "5:7H 8H 9H=24", "3:2C 2D 2S=6", "6:6H=6", "6:5H=5" }));
+    s.MustMeldCard = Card("2D");
+    e.MergePlan();
+    EXPECT_EQ(Describe(e.Plan), Strings({ "3:2C 2D 2S=6", "5:5H 6H 7H 8H 9H=35" }));
+}
+
+TEST_F(OpponentTurn, CanMeldCardJudgesTheUsersHandAndLeavesItAlone) {
+    ComputerOpponent opponent;
+    s.Phase = TurnPhase::MeldOrDiscard;
+    s.WhoseTurn = SideCode::Player;
+    Hand("7C 7D 7S 2H 9D 6H", s.PlayerHand);
+    s.PlayerHand.SetSelected(5, true);
+    s.PlayerHand.SelectedCount = 1;
+    Opp("KS KD");
+    EXPECT_TRUE(opponent.CanMeldCard(game.ctx, Card("7S")));
+    EXPECT_FALSE(opponent.CanMeldCard(game.ctx, Card("6H")));
+    TableMeld("3H 4H 5H");
+    EXPECT_TRUE(opponent.CanMeldCard(game.ctx, Card("6H")));
+    EXPECT_TRUE(opponent.CanMeldCard(game.ctx, Card("2H"))); // below the run's low end
+    EXPECT_FALSE(opponent.CanMeldCard(game.ctx, Card("9D")));
+    EXPECT_EQ(s.PlayerHand.CardCount, 6);
+    EXPECT_TRUE(s.PlayerHand.IsSelected(5));
+    EXPECT_EQ(s.OpponentHand.CardCount, 2);
+    EXPECT_EQ(s.Melds.MeldCount, 1);
+    EXPECT_EQ(s.Phase, TurnPhase::MeldOrDiscard);
+}
+
+} // namespace
+} // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST_F(OpponentTurn, BornToMeldWaitsForATakeBelowTheTop) {
+    rules().BornToMeld = true;
+    Opp("5H 6H 9S 9D 9C KC");
+    Pile("2C");
+    Stock("4S 8D");
+    Engine e = MakeEngine(SkillLevel::Expert);
+    e.PlayTurn();
+    EXPECT_EQ(s.Melds.MeldCount, 0); // the Nines wait: not born yet
+    EXPECT_EQ(s.OpponentHand.CardCount, 6);
+
+    Opp("5H 6H 9S 9D 9C KC");
+    Pile("2C 7H 3C");
+    s.DiscardCount = 3;
+    Engine again = MakeEngine(SkillLevel::Expert);
+    again.PlayTurn();
+    EXPECT_TRUE(s.Born.opponent);
+    EXPECT_EQ(s.Melds.MeldCount, 2);
+}
+
+} // namespace
+} // namespace quorvane::test

@@ -1,0 +1,48 @@
+// Whole games played headless: the AutoPlayer on the user's side, the computer opponent on the
+// other, with a check after every event that each card is somewhere exactly once and, at each
+// round's end, that the scores are what was melded minus what is held.
+#pragma once
+
+#include "prefs/Preferences.h"
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quorvane::sim {
+
+struct Options {
+    int games = 1;
+    std::uint64_t seed = 1;
+    SkillLevel userSkill = SkillLevel::Expert;
+    SkillLevel oppSkill = SkillLevel::Expert;
+    Rules rules;
+    bool noAnimation = false;
+    bool quickDeal = false;
+};
+
+struct Summary {
+    int games = 0;
+    int userWins = 0;
+    int oppWins = 0;
+    int ties = 0;
+    int unfinished = 0; // abandoned after 200 rounds without an end (neither side ever melds)
+    int rounds = 0;
+    long long userTotal = 0;
+    long long oppTotal = 0;
+    int events = 0;
+    std::vector<std::string> faults; // broken invariants, empty when all held
+};
+
+// Plays the games one after the other, each from seed + its index. With a trace stream every
+// event is written to it as one JSON object per line.
+Summary Play(const Options& options, std::ostream* trace = nullptr);
+
+// "Master", "master" or "5" -> the level; nothing for anything else.
+std::optional<SkillLevel> ParseSkill(const std::string& text);
+// Sets one rule option by its key ("TwoClubs", "RestrictMelds=2"); false for an unknown key.
+bool SetRule(Rules& rules, const std::string& item);
+
+} // namespace quorvane::sim

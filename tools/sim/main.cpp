@@ -1,0 +1,193 @@
+// quorvane-sim: plays whole games headless, the AutoPlayer against the computer opponent, and
+// reports who won; optionally writes every event of every game as JSON Lines.
+#include "Simulation.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+using namespace quorvane;
+
+namespace {
+int Fail(const std::string& text) {
+    std::cerr << "quorvane-sim: " << text << '\n';
+    return 2;
+}
+
+const char* Usage
+    = "usage: quorvane-sim [--games N] [--seed S] [--user-skill LEVEL] [--opp-skill LEVEL]\n"
+      "                    [--rules LIST] [--prefs LIST] [--trace FILE] [--json] [--matrix]\n";
+
+bool ParseCount(const std::string& text, long long& out, long long minimum) {
+    try {
+        std::size_t used = 0;
+        out = std::stoll(text, &used);
+        return used == text.size() && out >= minimum;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string Fixed(double v, int digits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+    return buf;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    sim::Options options;
+    std::string tracePath;
+    bool json = false;
+    bool matrix = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc)
+                return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--json") {
+            json = true;
+        } else if (arg == "--matrix") {
+            matrix = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << Usage;
+            return 0;
+        } else if (arg == "--games" || arg == "--seed") {
+            long long n = 0;
+            if (!value(v) || !ParseCount(v, n, arg == "--games" ? 1 : 0))
+                return Fail("bad value for " + arg + (v.empty() ? "" : ": " + v));
+            if (arg == "--games")
+                options.games = static_cast<int>(n);
+            else
+                options.seed = static_cast<std::uint64_t>(n);
+        } else if (arg == "--user-skill" || arg == "--opp-skill") {
+            if (!value(v))
+                return Fail("missing value for " + arg);
+            const auto skill = sim::ParseSkill(v);
+            if (!skill)
+                return Fail("bad value for " + arg + ": " + v);
+            (arg == "--user-skill" ? options.userSkill : options.oppSkill) = *skill;
+        } else if (arg == "--rules") {
+            if (!value(v))
+                return Fail("missing value for --rules");
+            std::stringstream list(v);
+            std::string item;
+            while (std::getline(list, item, ',')) {
+                if (!item.empty() && !sim::SetRule(options.rules, item))
+                    return Fail("bad rule in --rules: " + item);
+            }
+        } else if (arg == "--prefs") {
+            if (!value(v))
+                return Fail("missing value for --prefs");
+            std::stringstream list(v);
+            std::string item;
+            while (std::getline(list, item, ',')) {
+                if (item == "NoAnimation")
+                    options.noAnimation = true;
+                else if (item == "QuickDeal")
+                    options.quickDeal = true;
+                else if (!item.empty())
+                    return Fail("bad preference in --prefs: " + item);
+            }
+        } else if (arg == "--trace") {
+            if (!value(tracePath) || tracePath.empty())
+                return Fail("missing value for --trace");
+        } else {
+            return Fail("unknown argument " + arg);
+        }
+    }
+
+    std::ofstream traceFile;
+    if (!tracePath.empty()) {
+        traceFile.open(tracePath, std::ios::binary);
+        if (!traceFile)
+            return Fail("cannot write --trace file " + tracePath);
+    }
+    std::ostream* trace = tracePath.empty() ? nullptr : &traceFile;
+
+    const auto start = std::chrono::steady_clock::now();
+    int faults = 0;
+    if (matrix) {
+        static const char* names[]
+            = { "Carefree", "Novice", "Standard", "Expert", "Champion", "Master" };
+        double rate[6][6] {};
+        int played = 0;
+        for (int u = 0; u < 6; ++u) {
+            for (int o = 0; o < 6; ++o) {
+                sim::Options pair = options;
+                pair.userSkill = static_cast<SkillLevel>(u);
+                pair.oppSkill = static_cast<SkillLevel>(o);
+                const sim::Summary s = sim::Play(pair, trace);
+                rate[u][o] = s.games ? static_cast<double>(s.userWins) / s.games : 0.0;
+                played += s.games;
+                faults += static_cast<int>(s.faults.size());
+                for (const auto& f : s.faults)
+                    std::cerr << f << '\n';
+            }
+        }
+        const double seconds
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (json) {
+            std::cout << "{\"matrix\":[";
+            for (int u = 0; u < 6; ++u) {
+                std::cout << (u ? "," : "") << "[";
+                for (int o = 0; o < 6; ++o)
+                    std::cout << (o ? "," : "") << Fixed(rate[u][o], 3);
+                std::cout << "]";
+            }
+            std::cout << "],\"games\":" << played
+                      << ",\"games_per_second\":" << Fixed(played / seconds, 1) << "}\n";
+        } else {
+            std::cout << "User win rate (rows: user skill, columns: opponent skill)\n"
+                      << "          ";
+            for (const char* n : names)
+                std::cout << std::string(10 - std::string(n).size(), ' ') << n;
+            std::cout << '\n';
+            for (int u = 0; u < 6; ++u) {
+                std::cout << names[u] << std::string(10 - std::string(names[u]).size(), ' ');
+                for (int o = 0; o < 6; ++o)
+                    std::cout << std::string(5, ' ') << Fixed(rate[u][o], 3);
+                std::cout << '\n';
+            }
+            std::cout << "games: " << played << "  games/s: " << Fixed(played / seconds, 1) << '\n';
+        }
+        return faults ? 1 : 0;
+    }
+
+    const sim::Summary s = sim::Play(options, trace);
+    const double seconds
+        = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double avgUser = s.games ? static_cast<double>(s.userTotal) / s.games : 0.0;
+    const double avgOpp = s.games ? static_cast<double>(s.oppTotal) / s.games : 0.0;
+    for (const auto& f : s.faults)
+        std::cerr << f << '\n';
+    if (json) {
+        std::cout << "{\"games\":" << s.games << ",\"user_wins\":" << s.userWins
+                  << ",\"opp_wins\":" << s.oppWins << ",\"ties\":" << s.ties
+                  << ",\"unfinished\":" << s.unfinished << ",\"rounds\":" << s.rounds
+                  << ",\"avg_user_total\":" << Fixed(avgUser, 1)
+                  << ",\"avg_opp_total\":" << Fixed(avgOpp, 1) << ",\"faults\":" << s.faults.size()
+                  << ",\"seconds\":" << Fixed(seconds, 3)
+                  << ",\"games_per_second\":" << Fixed(s.games / seconds, 1) << "}\n";
+    } else {
+        std::cout << "games: " << s.games << "\n"
+                  << "user wins: " << s.userWins << "\n"
+                  << "opponent wins: " << s.oppWins << "\n"
+                  << "ties: " << s.ties << "\n"
+                  << "unfinished: " << s.unfinished << "\n"
+                  << "rounds: " << s.rounds << "\n"
+                  << "average totals: user " << Fixed(avgUser, 1) << ", opponent "
+                  << Fixed(avgOpp, 1) << "\n"
+                  << "faults: " << s.faults.size() << "\n"
+                  << "time: " << Fixed(seconds, 3) << " s (" << Fixed(s.games / seconds, 1)
+                  << " games/s)\n";
+    }
+    return s.faults.empty() ? 0 : 1;
+}
