@@ -23,10 +23,6 @@ void EventLoopClock::Wait(int milliseconds, const std::function<bool()>& stopEar
     loop.exec();
 }
 
-void BeepOnlySounds::Beep() {
-    QApplication::beep();
-}
-
 bool QuitShell::ExitProgram() {
     QApplication::quit();
     return true;

@@ -1,10 +1,8 @@
-// The ports of the running game that have no window of their own yet: a clock that keeps the
-// window alive while it waits, the system beep, and quiet stand-ins for speech and records until
-// their devices and files are wired in.
+// The ports of the running game that have no device of their own yet: a clock that keeps the
+// window alive while it waits, and stand-ins for the records and the shell until their owners
+// wire them in.
 #pragma once
 
-#include "audio/Sounds.h"
-#include "audio/Speech.h"
 #include "players/GameRecords.h"
 #include "shell/AppShell.h"
 #include "shell/Clock.h"
@@ -24,20 +22,6 @@ public:
 private:
     SystemClock system_;
     bool instant_;
-};
-
-class BeepOnlySounds : public Sounds {
-public:
-    bool WaveAvailable() override { return false; }
-    void PlayFile(const std::string&, bool) override { }
-    void PlayCached(const std::string&) override { }
-    void AwaitSilence() override { }
-    void Beep() override;
-};
-
-class SilentSpeech : public Speech {
-public:
-    void Speak(const std::string&) override { }
 };
 
 class UnrecordedGames : public GameRecords {

@@ -1,5 +1,6 @@
 // The game's entry point: the Main window on a dealt table, or pictures of the table at every
 // window preset and card size for review.
+#include "audio/AudioDevices.h"
 #include "game/GameContext.h"
 #include "game/RoundFlow.h"
 #include "game/TableInteraction.h"
@@ -140,13 +141,16 @@ int main(int argc, char* argv[]) {
     WindowDialogs windowDialogs(dialogWindow);
     AnsweringDialogs answeringDialogs;
     EventLoopClock clock(snapshot);
-    BeepOnlySounds sounds;
-    SilentSpeech speech;
+    // Pictures are made without sound.
+    if (snapshot && qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    AudioDevices audio;
     ComputerOpponent opponent;
     UnrecordedGames records;
     QuitShell shell;
     Dialogs& dialogs = snapshot ? static_cast<Dialogs&>(answeringDialogs) : windowDialogs;
-    GameContext ctx(Ports { dialogs, window, sounds, speech, clock, opponent, records, shell },
+    GameContext ctx(Ports { dialogs, window, audio.sounds, audio.speech, clock, opponent, records,
+                        shell, audio.music },
         RandomSource(options.seed));
     window.Attach(ctx);
     windowDialogs.Follow(ctx.prefs, [&window] { return window.FontPoints(); });

@@ -49,7 +49,7 @@ struct ProgramFolder {
 struct Fixture {
     explicit Fixture(const QString& folder)
         : window(folder)
-        , ctx(Ports { dialogs, window, sounds, speech, clock, opponent, records, shell },
+        , ctx(Ports { dialogs, window, sounds, speech, clock, opponent, records, shell, music },
               RandomSource { 5 }) {
         window.Attach(ctx);
         window.SetScreen({ 1280, 1024, 0 });
@@ -73,6 +73,7 @@ struct Fixture {
     test::ScriptedOpponent opponent { log };
     test::FakeRecords records { log };
     test::FakeShell shell { log };
+    test::FakeMusic music { log };
     MainWindow window;
     GameContext ctx;
 };
@@ -192,8 +193,7 @@ private Q_SLOTS:
         QCOMPARE(f.ctx.prefs.Resolution, 0);
     }
 
-    void whileTheAutoPlayerRunsResizingIsUndone()
-    {
+    void whileTheAutoPlayerRunsResizingIsUndone() {
         ProgramFolder folder;
         Fixture f(folder.Path());
         QVERIFY(f.Start(WindowPreset::W800));
@@ -304,8 +304,7 @@ private Q_SLOTS:
         QCOMPARE(f.window.cursor().shape(), Qt::ArrowCursor);
     }
 
-    void waitingForTheStartTheStockStandsOnTheMatAndTheHandsStayEmpty()
-    {
+    void waitingForTheStartTheStockStandsOnTheMatAndTheHandsStayEmpty() {
         ProgramFolder folder;
         Fixture f(folder.Path());
         QVERIFY(f.Start());
