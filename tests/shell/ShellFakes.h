@@ -2,10 +2,6 @@
 // with its files in a temporary folder.
 #pragma once
 
-#include <map>
-#include <optional>
-#include <string>
-
 #include "prefs/TestFolders.h"
 #include "shell/CommandWindows.h"
 #include "shell/InstanceLock.h"
@@ -14,16 +10,27 @@
 #include "shell/ShellWindow.h"
 #include "support/FakePorts.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
 namespace quorvane::test {
 
 class FakeIntroWindow : public IntroWindow {
 public:
-    explicit FakeIntroWindow(EventLog& log) : log_(log) { }
+    explicit FakeIntroWindow(EventLog& log)
+        : log_(log) { }
     void Load(const std::string& bits) override { Log("Load(" + bits + ")"); }
-    void Show(const std::string& version) override { showing = true; Log("Show(" + version + ")"); }
+    void Show(const std::string& version) override {
+        showing = true;
+        Log("Show(" + version + ")");
+    }
     bool IsShowing() override { return showing; }
     void SetStatus(const std::string& text) override { Log("Status(" + text + ")"); }
-    void Close() override { showing = false; Log("Close"); }
+    void Close() override {
+        showing = false;
+        Log("Close");
+    }
     bool showing = false;
 
 private:
@@ -33,9 +40,9 @@ private:
 
 class FakeInstanceLock : public InstanceLock {
 public:
-    explicit FakeInstanceLock(EventLog& log) : log_(log) { }
-    bool TryLock() override
-    {
+    explicit FakeInstanceLock(EventLog& log)
+        : log_(log) { }
+    bool TryLock() override {
         log_.push_back(std::string("lock:") + (heldElsewhere ? "held" : "taken"));
         return !heldElsewhere;
     }
@@ -47,26 +54,35 @@ private:
 
 class FakeShellWindow : public ShellWindow {
 public:
-    explicit FakeShellWindow(EventLog& log) : log_(log) { }
+    explicit FakeShellWindow(EventLog& log)
+        : log_(log) { }
     void Load() override { Log("Load"); }
     void InitialLayout() override { Log("InitialLayout"); }
-    bool LoadCardImages() override { Log("LoadCardImages"); return cardImages; }
+    bool LoadCardImages() override {
+        Log("LoadCardImages");
+        return cardImages;
+    }
     void ShowStatusBar() override { Log("ShowStatusBar"); }
     void LoadEffectPictures() override { Log("LoadEffectPictures"); }
     void ShowTable() override { Log("ShowTable"); }
     void DrawPanels() override { Log("DrawPanels"); }
     bool IsVisible() override { return visible; }
-    void Show() override { visible = true; Log("Show"); }
+    void Show() override {
+        visible = true;
+        Log("Show");
+    }
     void ShowDeckBox() override { Log("ShowDeckBox"); }
     void UnloadPreferencesWindow() override { Log("UnloadPreferences"); }
     void UnloadDialogs() override { Log("UnloadDialogs"); }
-    void SystemNotice(const std::string& text, const std::string& title) override
-    {
+    void SystemNotice(const std::string& text, const std::string& title) override {
         Log("SystemNotice(" + title + "|" + text + ")");
     }
     bool SpeechEngineInstalled() override { return speechEngine; }
     void PurgeSpeech() override { Log("PurgeSpeech"); }
-    void EndProcess() override { ended = true; Log("EndProcess"); }
+    void EndProcess() override {
+        ended = true;
+        Log("EndProcess");
+    }
 
     bool cardImages = true;
     bool speechEngine = true;
@@ -87,14 +103,14 @@ public:
 
 class FakeCommandWindows : public CommandWindows {
 public:
-    explicit FakeCommandWindows(EventLog& log) : log_(log) { }
+    explicit FakeCommandWindows(EventLog& log)
+        : log_(log) { }
     void OpenPreferences() override { Log("Preferences"); }
     void OpenScoreboard(ScoreboardMode mode) override;
     void OpenLeagueTable() override { Log("LeagueTable"); }
     void OpenHallOfFame() override { Log("HallOfFame"); }
     void ChangeSkill() override { Log("ChangeSkill"); }
-    std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() override
-    {
+    std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() override {
         Log("ChooseAutoPlayerSkill");
         return autoPlayerChoice;
     }
@@ -108,7 +124,7 @@ public:
     void About() override { Log("About"); }
 
     std::optional<AutoPlayerChoice> autoPlayerChoice;
-    std::function<void()> onScoreboard;   // looks at the game while the window is open
+    std::function<void()> onScoreboard; // looks at the game while the window is open
 
 private:
     void Log(const std::string& entry) { log_.push_back("windows:" + entry); }
@@ -117,9 +133,9 @@ private:
 
 class FakeAssistantEntries : public AssistantEntries {
 public:
-    explicit FakeAssistantEntries(EventLog& log) : log_(log) { }
-    void RunAutoPlayer() override
-    {
+    explicit FakeAssistantEntries(EventLog& log)
+        : log_(log) { }
+    void RunAutoPlayer() override {
         log_.push_back("assistant:RunAutoPlayer");
         if (duringAutoPlay)
             duringAutoPlay();
@@ -134,18 +150,17 @@ private:
 // A settings store that counts every access.
 class CountingStore : public MemorySettingsStore {
 public:
-    std::string Read(const std::string& section, const std::string& key, const std::string& defaultText) override
-    {
+    std::string Read(const std::string& section, const std::string& key,
+        const std::string& defaultText) override {
         ++accesses;
         return MemorySettingsStore::Read(section, key, defaultText);
     }
-    void Write(const std::string& section, const std::string& key, const std::string& value) override
-    {
+    void Write(
+        const std::string& section, const std::string& key, const std::string& value) override {
         ++accesses;
         MemorySettingsStore::Write(section, key, value);
     }
-    bool DeleteSection(const std::string& section) override
-    {
+    bool DeleteSection(const std::string& section) override {
         ++accesses;
         return MemorySettingsStore::DeleteSection(section);
     }

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include "shell/Startup.h"
 
 #include "ShellFakes.h"
 #include "players/Roster.h"
 #include "prefs/SettingsKeys.h"
 #include "shell/Menus.h"
 #include "shell/Shutdown.h"
-#include "shell/Startup.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -19,14 +19,12 @@ const char* const Welcome = "As this is the first time you have run Quorvane,\n"
                             "game being played before you take a turn yourself.";
 
 // Not the first run, and the last run ended cleanly.
-void Returning(ShellGame& game)
-{
+void Returning(ShellGame& game) {
     game.store.Write("Quorvane", "FirstRun", "11000");
     game.store.Write("Quorvane", "LastExitOK", "-1");
 }
 
-bool RoundCommandsEnabled(const GameContext& ctx)
-{
+bool RoundCommandsEnabled(const GameContext& ctx) {
     for (MenuItem item : RoundCommands()) {
         if (!ctx.app.menus[IndexOf(item)].enabled)
             return false;
@@ -34,8 +32,7 @@ bool RoundCommandsEnabled(const GameContext& ctx)
     return true;
 }
 
-bool RoundCommandsDisabled(const GameContext& ctx)
-{
+bool RoundCommandsDisabled(const GameContext& ctx) {
     for (MenuItem item : RoundCommands()) {
         if (ctx.app.menus[IndexOf(item)].enabled)
             return false;
@@ -43,8 +40,7 @@ bool RoundCommandsDisabled(const GameContext& ctx)
     return true;
 }
 
-TEST(Startup, FreshFirstRunGreetsThenOffersTheAutoPlayerWhichStartsAtExpertFromTheIdleTable)
-{
+TEST(Startup, FreshFirstRunGreetsThenOffersTheAutoPlayerWhichStartsAtExpertFromTheIdleTable) {
     ShellGame game;
     std::string playerDuringAutoPlay;
     bool menusOffDuringAutoPlay = false;
@@ -57,13 +53,15 @@ TEST(Startup, FreshFirstRunGreetsThenOffersTheAutoPlayerWhichStartsAtExpertFromT
     EXPECT_EQ(StartProgram(game.ctx), StartupResult::Running);
 
     // The sequence, in order.
-    const std::vector<std::string> steps { "intro:Load((32 Bit))", "lock:taken", "intro:Show(Version 6.1)",
-        "window:Load", "window:InitialLayout", "intro:Status(Loading card images...)", "window:LoadCardImages",
+    const std::vector<std::string> steps { "intro:Load((32 Bit))", "lock:taken",
+        "intro:Show(Version 6.1)", "window:Load", "window:InitialLayout",
+        "intro:Status(Loading card images...)", "window:LoadCardImages",
         "intro:Status(Examining registry...)", "effects:IntroStatus(Establishing preferences...)",
-        "effects:IntroStatus(Loading game window...)", "window:ShowStatusBar", "window:LoadEffectPictures",
-        "window:ShowTable", "window:DrawPanels", "window:Show", "intro:Status(Welcome!)", "hbenter.wav",
-        "speak:Hello Player", "intro:Close", "dialog:Welcome To Quorvane|", "Press button to start",
-        "window:ShowDeckBox", "assistant:RunAutoPlayer" };
+        "effects:IntroStatus(Loading game window...)", "window:ShowStatusBar",
+        "window:LoadEffectPictures", "window:ShowTable", "window:DrawPanels", "window:Show",
+        "intro:Status(Welcome!)", "hbenter.wav", "speak:Hello Player", "intro:Close",
+        "dialog:Welcome To Quorvane|", "Press button to start", "window:ShowDeckBox",
+        "assistant:RunAutoPlayer" };
     int previous = -1;
     for (const std::string& step : steps) {
         const int at = game.Position(step);
@@ -99,10 +97,9 @@ TEST(Startup, FreshFirstRunGreetsThenOffersTheAutoPlayerWhichStartsAtExpertFromT
     EXPECT_FALSE(game.ctx.app.SplashShowing);
 }
 
-TEST(Startup, SkipLeavesTheIdleTableAndTheNextStartAfterACleanExitAsksNothing)
-{
+TEST(Startup, SkipLeavesTheIdleTableAndTheNextStartAfterACleanExitAsksNothing) {
     ShellGame first;
-    first.dialogs.answers = { 1 };   // Skip
+    first.dialogs.answers = { 1 }; // Skip
     ASSERT_EQ(StartProgram(first.ctx), StartupResult::Running);
     EXPECT_EQ(first.Position("assistant:RunAutoPlayer"), -1);
     EXPECT_TRUE(first.ctx.flow.WaitingForStart);
@@ -116,8 +113,7 @@ TEST(Startup, SkipLeavesTheIdleTableAndTheNextStartAfterACleanExitAsksNothing)
     EXPECT_TRUE(second.ctx.flow.WaitingForStart);
 }
 
-TEST(Startup, AutoStartDealsAtOnceAfterTheGreetingWithTheRoundCommandsOn)
-{
+TEST(Startup, AutoStartDealsAtOnceAfterTheGreetingWithTheRoundCommandsOn) {
     ShellGame game;
     Returning(game);
     game.store.Write("Player", "AutoStart", "-1");
@@ -135,11 +131,10 @@ TEST(Startup, AutoStartDealsAtOnceAfterTheGreetingWithTheRoundCommandsOn)
     EXPECT_FALSE(game.ctx.flow.Busy);
 }
 
-TEST(Startup, WithAutoStartTheFirstRunAnswerHasNoEffect)
-{
+TEST(Startup, WithAutoStartTheFirstRunAnswerHasNoEffect) {
     ShellGame game;
     game.store.Write("Player", "AutoStart", "-1");
-    game.dialogs.answers = { 2 };   // Autoplay
+    game.dialogs.answers = { 2 }; // Autoplay
 
     ASSERT_EQ(StartProgram(game.ctx), StartupResult::Running);
     EXPECT_GE(game.Position("dialog:Welcome To Quorvane"), 0);
@@ -148,18 +143,17 @@ TEST(Startup, WithAutoStartTheFirstRunAnswerHasNoEffect)
 }
 
 // A player who likes a big window, big cards, effects, sounds, music and speech.
-void Customised(ShellGame& game)
-{
+void Customised(ShellGame& game) {
     game.store.Write("Quorvane", "FirstRun", "11000");
     game.store.Write("Quorvane", "LastExitOK", "0");
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>> {
-             { "Resolution", "1024" }, { "CardSize", "3" }, { "TableEffect", "-1" }, { "MatEffect", "-1" },
-             { "SoundEnabled", "-1" }, { "SpeakToMe", "-1" }, { "MusicEnabled", "12" } })
+    for (const auto& [key, value] :
+        std::vector<std::pair<std::string, std::string>> { { "Resolution", "1024" },
+            { "CardSize", "3" }, { "TableEffect", "-1" }, { "MatEffect", "-1" },
+            { "SoundEnabled", "-1" }, { "SpeakToMe", "-1" }, { "MusicEnabled", "12" } })
         game.store.Write("Player", key, value);
 }
 
-TEST(Startup, AfterAnAbnormalEndYesStartsInSafeMode)
-{
+TEST(Startup, AfterAnAbnormalEndYesStartsInSafeMode) {
     ShellGame game;
     Customised(game);
     game.dialogs.answers = { 1 };
@@ -183,8 +177,7 @@ TEST(Startup, AfterAnAbnormalEndYesStartsInSafeMode)
     EXPECT_EQ(game.store.Read("Quorvane", "LastExitOK", ""), "0");
 }
 
-TEST(Startup, AfterAnAbnormalEndNoKeepsThePreferencesButStillMarksTheRunUnfinished)
-{
+TEST(Startup, AfterAnAbnormalEndNoKeepsThePreferencesButStillMarksTheRunUnfinished) {
     ShellGame game;
     Customised(game);
     game.dialogs.answers = { 2 };
@@ -201,8 +194,7 @@ TEST(Startup, AfterAnAbnormalEndNoKeepsThePreferencesButStillMarksTheRunUnfinish
     EXPECT_EQ(game.store.Read("Quorvane", "LastExitOK", ""), "0");
 }
 
-TEST(Startup, MissingCardImagesEndTheStartWithTheFatalNotice)
-{
+TEST(Startup, MissingCardImagesEndTheStartWithTheFatalNotice) {
     ShellGame game;
     Returning(game);
     game.window.cardImages = false;
@@ -212,7 +204,8 @@ TEST(Startup, MissingCardImagesEndTheStartWithTheFatalNotice)
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     const MessageRequest& notice = game.dialogs.shown[0];
     EXPECT_EQ(notice.title, "Quorvane Fatal Installation Error");
-    EXPECT_EQ(notice.text, "FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall Quorvane");
+    EXPECT_EQ(
+        notice.text, "FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall Quorvane");
     EXPECT_EQ(notice.kind, MessageKind::Notice);
     EXPECT_EQ(notice.captions[0], "OK");
     EXPECT_EQ(notice.captions[1], "");
@@ -223,8 +216,7 @@ TEST(Startup, MissingCardImagesEndTheStartWithTheFatalNotice)
     EXPECT_FALSE(std::filesystem::exists(game.ScoreboardFile("player")));
 }
 
-TEST(Startup, ASecondCopyIsRefusedWithoutTouchingTheSettingsStore)
-{
+TEST(Startup, ASecondCopyIsRefusedWithoutTouchingTheSettingsStore) {
     ShellGame game;
     game.lock.heldElsewhere = true;
 
@@ -237,8 +229,7 @@ TEST(Startup, ASecondCopyIsRefusedWithoutTouchingTheSettingsStore)
     EXPECT_FALSE(std::filesystem::exists(game.folder / "data"));
 }
 
-TEST(Startup, SeveralPlayersTakeTheAutoResumePlayerOrElseTheFirst)
-{
+TEST(Startup, SeveralPlayersTakeTheAutoResumePlayerOrElseTheFirst) {
     struct Case {
         std::string lastPlayer;
         std::string chosen;
@@ -258,14 +249,13 @@ TEST(Startup, SeveralPlayersTakeTheAutoResumePlayerOrElseTheFirst)
     }
 }
 
-TEST(Startup, LeavingOverACorruptScoreboardExitsWithoutFurtherQuestions)
-{
+TEST(Startup, LeavingOverACorruptScoreboardExitsWithoutFurtherQuestions) {
     ShellGame game;
     Returning(game);
     game.store.Write("Quorvane", "LastExitOK", "-1");
     std::filesystem::create_directories(game.folder / "data");
     game.folder.Write("data/player.scb", "this is no scoreboard\r\n");
-    game.dialogs.answers = { 2 };   // "No": leave the program
+    game.dialogs.answers = { 2 }; // "No": leave the program
 
     EXPECT_EQ(StartProgram(game.ctx), StartupResult::Exited);
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
