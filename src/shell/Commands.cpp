@@ -35,11 +35,6 @@ void DistributionCommand(GameContext& ctx) {
         ctx.app.Windows().ShowDistribution();
 }
 
-// Commands that do nothing but beep while the table is held, then lead to a window.
-template <typename Action> void Guarded(GameContext& ctx, Action action) {
-    if (CommandAllowed(ctx))
-        action(ctx.app.Windows());
-}
 } // namespace
 
 const std::string& SkillName(int skill) {
@@ -56,7 +51,38 @@ bool CommandAllowed(GameContext& ctx) {
     return false;
 }
 
+bool IsGuarded(MenuItem item) {
+    switch (item) {
+    // The documents and About work whatever holds the table; Change Skill and the AutoPlayer's
+    // toggle keep their own rules, and Game Scores stays silent while the AutoPlayer runs.
+    case M::menuReadHalberin:
+    case M::menuReadMe:
+    case M::menuHomePage:
+    case M::MenuAbout:
+    case M::menuPopChangeSkill:
+    case M::menuAutoPlay:
+    case M::MenuScoreBoard:
+    case M::menuPopGameScoreboard:
+    case M::menuDiscard:
+    case M::discdummy:
+    case M::menuGame:
+    case M::menuEdit:
+    case M::menuView:
+    case M::menuAssistant:
+    case M::menuHelp:
+    case M::menuPopup:
+    case M::Separator:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void RunCommand(GameContext& ctx, MenuItem item) {
+    // The guard comes first, so a command's own check for a held table never rings the game's
+    // bell instead of the system's beep.
+    if (IsGuarded(item) && !CommandAllowed(ctx))
+        return;
     CommandWindows& windows = ctx.app.Windows();
     switch (item) {
     // Game
@@ -80,8 +106,7 @@ void RunCommand(GameContext& ctx, MenuItem item) {
         SaveScoreboardCommand(ctx);
         return;
     case M::MenuQuit:
-        if (CommandAllowed(ctx))
-            ExitProgram(ctx, ExitMode::Asked);
+        ExitProgram(ctx, ExitMode::Asked);
         return;
     // Edit
     case M::menuPlayerUndo:
@@ -92,17 +117,16 @@ void RunCommand(GameContext& ctx, MenuItem item) {
         return;
     case M::menuMusicNowPlaying:
     case M::menuPopPlaying:
-        Guarded(ctx, [](CommandWindows& w) { w.MusicPlaying(); });
+        windows.MusicPlaying();
         return;
     case M::menuConfigure:
     case M::menuPopPreferences:
-        Guarded(ctx, [](CommandWindows& w) { w.OpenPreferences(); });
+        windows.OpenPreferences();
         return;
     // View
     case M::menuScorerounds:
     case M::menuPopRoundScoreboard:
-        if (CommandAllowed(ctx))
-            OpenScoreboard(ctx, ScoreboardMode::RoundScores);
+        OpenScoreboard(ctx, ScoreboardMode::RoundScores);
         return;
     case M::MenuScoreBoard:
     case M::menuPopGameScoreboard:
@@ -111,39 +135,37 @@ void RunCommand(GameContext& ctx, MenuItem item) {
             OpenScoreboard(ctx, ScoreboardMode::GameScores);
         return;
     case M::menuLeague:
-        Guarded(ctx, [](CommandWindows& w) { w.OpenLeagueTable(); });
+        windows.OpenLeagueTable();
         return;
     case M::menuHallOfFame:
-        Guarded(ctx, [](CommandWindows& w) { w.OpenHallOfFame(); });
+        windows.OpenHallOfFame();
         return;
     case M::menuRulesBonuses:
-        Guarded(ctx, [](CommandWindows& w) { w.ToggleRulesPanel(); });
+        windows.ToggleRulesPanel();
         return;
     // Assist
     case M::menuAssist:
-        Guarded(ctx, [](CommandWindows& w) { w.Explain(); });
+        windows.Explain();
         return;
     case M::menuHint:
-        if (CommandAllowed(ctx))
-            ctx.app.Assistant().Suggest();
+        ctx.app.Assistant().Suggest();
         return;
     case M::menuRecall:
-        Guarded(ctx, [](CommandWindows& w) { w.Recall(); });
+        windows.Recall();
         return;
     case M::menuShowDistribution:
-        if (CommandAllowed(ctx))
-            DistributionCommand(ctx);
+        DistributionCommand(ctx);
         return;
-    // Help: the help itself is guarded, the documents and About are not.
+    // Help
     case M::menuHelpHelp:
-        Guarded(ctx, [](CommandWindows& w) { w.Help(HelpRequest::HelpOnHelp); });
+        windows.Help(HelpRequest::HelpOnHelp);
         return;
     case M::menuHelpContents:
     case M::menuPopHelp:
-        Guarded(ctx, [](CommandWindows& w) { w.Help(HelpRequest::Contents); });
+        windows.Help(HelpRequest::Contents);
         return;
     case M::menuHelpTopics:
-        Guarded(ctx, [](CommandWindows& w) { w.Help(HelpRequest::SearchTopics); });
+        windows.Help(HelpRequest::SearchTopics);
         return;
     case M::menuReadHalberin:
         windows.OpenDocument(Document::MakersReadme);

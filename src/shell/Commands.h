@@ -15,6 +15,8 @@ const std::string& SkillName(int skill);
 
 // Runs the command of a chosen item.
 void RunCommand(GameContext& ctx, MenuItem item);
+// Whether the item's command only beeps while the table is held or the AutoPlayer runs.
+bool IsGuarded(MenuItem item);
 
 // The busy guard: while the table is held or the AutoPlayer runs, the system beep (whatever
 // NoBell says) and false.
