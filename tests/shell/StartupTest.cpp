@@ -6,6 +6,7 @@
 #include "shell/Menus.h"
 #include "shell/Shutdown.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -175,6 +176,40 @@ TEST(Startup, AfterAnAbnormalEndYesStartsInSafeMode) {
     EXPECT_FALSE(p.SpeakToMe);
     EXPECT_FALSE(game.Logged("speak:Hello Player"));
     EXPECT_EQ(game.store.Read("Quorvane", "LastExitOK", ""), "0");
+}
+
+// The real window closes the one Intro window for the safe-mode question.
+class ClosingEffects : public FakeSettingsEffects {
+public:
+    ClosingEffects(EventLog& log, FakeIntroWindow& intro)
+        : FakeSettingsEffects(log)
+        , intro_(intro) { }
+    void CloseIntro() override { intro_.Close(); }
+
+private:
+    FakeIntroWindow& intro_;
+};
+
+TEST(Startup, TheIntroWindowClosedForTheSafeModeQuestionComesBackForTheRestOfTheStart) {
+    ShellGame game;
+    Customised(game);
+    ClosingEffects effects(game.log, game.intro);
+    game.ctx.profile.effects = &effects;
+    game.dialogs.answers = { 2 };
+
+    ASSERT_EQ(StartProgram(game.ctx), StartupResult::Running);
+    const int question = game.Position("dialog:Quorvane Abnormal Termination");
+    ASSERT_GT(question, 0);
+    const std::vector<std::string> around(
+        game.log.begin() + question - 2, game.log.begin() + question + 1);
+    EXPECT_EQ(around[0], "intro:Close");
+    EXPECT_EQ(around[1], "sound:beep");
+    const std::vector<std::string> after = game.From("dialog:Quorvane Abnormal Termination");
+    const auto shown = std::find(after.begin(), after.end(), "intro:Show(Version 6.1)");
+    const auto status
+        = std::find(after.begin(), after.end(), "intro:Status(Examining registry...)");
+    EXPECT_NE(shown, after.end());
+    EXPECT_LT(shown, status);
 }
 
 TEST(Startup, AfterAnAbnormalEndNoKeepsThePreferencesButStillMarksTheRunUnfinished) {
