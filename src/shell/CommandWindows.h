@@ -43,9 +43,11 @@ public:
 class AssistantEntries {
 public:
     virtual ~AssistantEntries() = default;
-    // The AutoPlayer's games, from a new game until it is switched off; the skill, options and
-    // menus are set beforehand and put back afterwards by the command.
-    virtual void RunAutoPlayer() = 0;
+    // The AutoPlayer's games at the skill chosen (AutoPlayerSkill, Quickly and Quietly set
+    // beforehand), recorded under that skill's name, from a new game until it is switched off;
+    // then the player comes back with his scoreboard as his file holds it. The command sets the
+    // menus and the waiting table around it.
+    virtual void RunAutoPlayerSession() = 0;
     virtual void Suggest() = 0;
 };
 

@@ -10,8 +10,6 @@
 #include "shell/Shutdown.h"
 #include "table/TableView.h"
 
-#include <array>
-
 namespace quorvane {
 
 namespace {
@@ -36,13 +34,6 @@ void DistributionCommand(GameContext& ctx) {
 }
 
 } // namespace
-
-const std::string& SkillName(int skill) {
-    static const std::array<std::string, 6> names { "Carefree", "Novice", "Standard", "Expert",
-        "Champion", "Master" };
-    static const std::string none;
-    return skill >= 0 && skill < 6 ? names[static_cast<std::size_t>(skill)] : none;
-}
 
 bool CommandAllowed(GameContext& ctx) {
     if (!ctx.CommandsBlocked())
@@ -233,25 +224,15 @@ void AutoPlayerCommand(GameContext& ctx, bool startAtExpert) {
         return;
     }
 
-    // The AutoPlayer's games go under its skill's name; the player comes back afterwards with his
-    // scoreboard as his file holds it.
     EnableTopMenus(ctx, false);
-    const std::string player = ctx.profile.CurrentPlayer;
-    ctx.profile.CurrentPlayer = SkillName(ctx.assistant.AutoPlayerSkill);
-    view.RefreshScores();
     ctx.flow.Busy = false;
-    ctx.app.Assistant().RunAutoPlayer();
+    ctx.app.Assistant().RunAutoPlayerSession();
 
     autoPlay.AutoPlayerRunning = false;
     autoPlay.StopRequested = false;
     SetItemChecked(ctx, M::menuAutoPlay, false);
     EnableTopMenus(ctx, true);
     ctx.flow.WaitingForStart = waiting;
-    if (RestorePlayerAfterAutoPlay(ctx, player) == PlayerOutcome::ExitRequested) {
-        ExitProgram(ctx, ExitMode::Forced);
-        return;
-    }
-    view.RefreshScores();
     if (waiting) {
         view.ShowStartButton(true);
         view.PointerToStatusStart();

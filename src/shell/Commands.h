@@ -4,14 +4,9 @@
 
 #include "shell/Menus.h"
 
-#include <string>
-
 namespace quorvane {
 
 struct GameContext;
-
-// The names of the skill levels, Carefree (0) to Master (5).
-const std::string& SkillName(int skill);
 
 // Runs the command of a chosen item.
 void RunCommand(GameContext& ctx, MenuItem item);

@@ -69,7 +69,7 @@ public:
 
 class NullAssistantEntries : public AssistantEntries {
 public:
-    void RunAutoPlayer() override { }
+    void RunAutoPlayerSession() override { }
     void Suggest() override { }
 };
 

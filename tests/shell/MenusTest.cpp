@@ -258,7 +258,7 @@ struct AutoPlayFixture : ::testing::Test {
 TEST_F(AutoPlayFixture, ACancelledSkillWindowLeavesTheTableWaitingAsBefore) {
     RunCommand(game.ctx, M::menuAutoPlay);
     EXPECT_TRUE(game.Logged("windows:ChooseAutoPlayerSkill"));
-    EXPECT_FALSE(game.Logged("assistant:RunAutoPlayer"));
+    EXPECT_FALSE(game.Logged("assistant:AutoPlayerSession"));
     EXPECT_FALSE(Checked());
     EXPECT_TRUE(TopMenusOn());
     EXPECT_TRUE(game.ctx.flow.WaitingForStart);
@@ -266,7 +266,7 @@ TEST_F(AutoPlayFixture, ACancelledSkillWindowLeavesTheTableWaitingAsBefore) {
     EXPECT_EQ(game.ctx.assistant.AutoPlayerSkill, -1);
 }
 
-TEST_F(AutoPlayFixture, TheMenusAreOffWhileItPlaysUnderItsSkillsNameAndComeBackAfterwards) {
+TEST_F(AutoPlayFixture, TheMenusAreOffWhileItPlaysAtTheChosenSkillAndComeBackAfterwards) {
     game.windows.autoPlayerChoice = AutoPlayerChoice { 4, true, true };
     // A game of the player's own not yet saved is offered for saving first.
     game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
@@ -274,12 +274,12 @@ TEST_F(AutoPlayFixture, TheMenusAreOffWhileItPlaysUnderItsSkillsNameAndComeBackA
     game.dialogs.answers = { 2 };
     struct During {
         bool checked, menusOn, busy, quickly, quietly, menuBarOff;
-        std::string player;
+        int skill;
     } during {};
     game.assistant.duringAutoPlay = [&] {
         during = { Checked(), TopMenusOn(), game.ctx.flow.Busy, game.ctx.autoPlay.Quickly,
             game.ctx.autoPlay.Quietly, !game.menuBar.shown[M::menuView].enabled,
-            game.ctx.profile.CurrentPlayer };
+            game.ctx.assistant.AutoPlayerSkill };
         // Its stop button, while it plays.
         game.ctx.autoPlay.AutoPlayerRunning = true;
         game.ctx.flow.Busy = true;
@@ -294,23 +294,20 @@ TEST_F(AutoPlayFixture, TheMenusAreOffWhileItPlaysUnderItsSkillsNameAndComeBackA
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_EQ(game.dialogs.shown[0].title, "Initiating AutoPlay");
     EXPECT_LT(
-        game.Position("dialog:Initiating AutoPlay"), game.Position("assistant:RunAutoPlayer"));
+        game.Position("dialog:Initiating AutoPlay"), game.Position("assistant:AutoPlayerSession"));
     EXPECT_TRUE(during.checked);
     EXPECT_FALSE(during.menusOn);
     EXPECT_TRUE(during.menuBarOff);
     EXPECT_FALSE(during.busy);
     EXPECT_TRUE(during.quickly);
     EXPECT_TRUE(during.quietly);
-    EXPECT_EQ(during.player, "Champion");
+    EXPECT_EQ(during.skill, 4);
     EXPECT_FALSE(game.Logged("sound:beep"));
 
     EXPECT_FALSE(Checked());
     EXPECT_TRUE(TopMenusOn());
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Player");
     EXPECT_TRUE(game.ctx.flow.WaitingForStart);
     EXPECT_FALSE(game.ctx.autoPlay.AutoPlayerRunning);
-    // His scoreboard is read back from the file, which the unsaved round never reached.
-    EXPECT_TRUE(game.ctx.profile.scoreboard.RoundsTable.empty());
     EXPECT_EQ(game.log.back(), "view:PointerToStatusStart");
 }
 

@@ -135,8 +135,8 @@ class FakeAssistantEntries : public AssistantEntries {
 public:
     explicit FakeAssistantEntries(EventLog& log)
         : log_(log) { }
-    void RunAutoPlayer() override {
-        log_.push_back("assistant:RunAutoPlayer");
+    void RunAutoPlayerSession() override {
+        log_.push_back("assistant:AutoPlayerSession");
         if (duringAutoPlay)
             duringAutoPlay();
     }

@@ -43,10 +43,10 @@ bool RoundCommandsDisabled(const GameContext& ctx) {
 
 TEST(Startup, FreshFirstRunGreetsThenOffersTheAutoPlayerWhichStartsAtExpertFromTheIdleTable) {
     ShellGame game;
-    std::string playerDuringAutoPlay;
+    int skillDuringAutoPlay = -1;
     bool menusOffDuringAutoPlay = false;
     game.assistant.duringAutoPlay = [&] {
-        playerDuringAutoPlay = game.ctx.profile.CurrentPlayer;
+        skillDuringAutoPlay = game.ctx.assistant.AutoPlayerSkill;
         menusOffDuringAutoPlay = !game.ctx.app.menus[IndexOf(MenuItem::menuGame)].enabled
             && !game.menuBar.shown[MenuItem::menuHelp].enabled;
     };
@@ -62,7 +62,7 @@ TEST(Startup, FreshFirstRunGreetsThenOffersTheAutoPlayerWhichStartsAtExpertFromT
         "window:LoadEffectPictures", "window:ShowTable", "window:DrawPanels", "window:Show",
         "intro:Status(Welcome!)", "hbenter.wav", "speak:Hello Player", "intro:Close",
         "dialog:Welcome To Quorvane|", "Press button to start", "window:ShowDeckBox",
-        "assistant:RunAutoPlayer" };
+        "assistant:AutoPlayerSession" };
     int previous = -1;
     for (const std::string& step : steps) {
         const int at = game.Position(step);
@@ -82,10 +82,9 @@ TEST(Startup, FreshFirstRunGreetsThenOffersTheAutoPlayerWhichStartsAtExpertFromT
     EXPECT_EQ(game.store.Read("Quorvane", "FirstRun", ""), "12000");
     EXPECT_EQ(game.store.Read("Quorvane", "LastExitOK", ""), "0");
 
-    // The AutoPlayer played at Expert, under that name, with the menus off and no skill window.
+    // The AutoPlayer played at Expert, with the menus off and no skill window.
     EXPECT_EQ(game.Position("windows:ChooseAutoPlayerSkill"), -1);
-    EXPECT_EQ(game.ctx.assistant.AutoPlayerSkill, 3);
-    EXPECT_EQ(playerDuringAutoPlay, "Expert");
+    EXPECT_EQ(skillDuringAutoPlay, 3);
     EXPECT_TRUE(menusOffDuringAutoPlay);
 
     // Afterwards the player is back at the idle table.
@@ -102,7 +101,7 @@ TEST(Startup, SkipLeavesTheIdleTableAndTheNextStartAfterACleanExitAsksNothing) {
     ShellGame first;
     first.dialogs.answers = { 1 }; // Skip
     ASSERT_EQ(StartProgram(first.ctx), StartupResult::Running);
-    EXPECT_EQ(first.Position("assistant:RunAutoPlayer"), -1);
+    EXPECT_EQ(first.Position("assistant:AutoPlayerSession"), -1);
     EXPECT_TRUE(first.ctx.flow.WaitingForStart);
     EXPECT_TRUE(first.Logged("view:ShowStartButton(on)"));
     ASSERT_TRUE(ExitProgram(first.ctx, ExitMode::WindowClosedByUser));
@@ -139,7 +138,7 @@ TEST(Startup, WithAutoStartTheFirstRunAnswerHasNoEffect) {
 
     ASSERT_EQ(StartProgram(game.ctx), StartupResult::Running);
     EXPECT_GE(game.Position("dialog:Welcome To Quorvane"), 0);
-    EXPECT_EQ(game.Position("assistant:RunAutoPlayer"), -1);
+    EXPECT_EQ(game.Position("assistant:AutoPlayerSession"), -1);
     EXPECT_GT(game.Position("view:ClearTable"), game.Position("dialog:Welcome To Quorvane"));
 }
 
