@@ -52,6 +52,9 @@ bool ExitProgram(GameContext& ctx, ExitMode mode) {
         return false;
 
     ShellWindow& window = ctx.app.Window();
+    // A window closed while the AutoPlayer plays: its loops must end for the process to end.
+    if (ctx.autoPlay.AutoPlayerRunning)
+        ctx.autoPlay.StopRequested = true;
     ctx.profile.Effects().StopMusic();
     SpeakText(ctx, "Take care " + ctx.profile.CurrentPlayer);
     window.UnloadPreferencesWindow();

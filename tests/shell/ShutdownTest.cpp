@@ -141,13 +141,15 @@ TEST_F(ExitFixture, TheGameListFileIsGoneAfterEveryExit) {
     }
 }
 
-TEST_F(ExitFixture, WhileTheAutoPlayerRunsNothingIsOfferedForSaving) {
+TEST_F(ExitFixture, WhileTheAutoPlayerRunsNothingIsOfferedForSavingAndItIsSwitchedOff) {
     FinishRound();
     game.ctx.autoPlay.AutoPlayerRunning = true;
     game.dialogs.answers = { 1 };
     ASSERT_TRUE(ExitProgram(game.ctx, ExitMode::Asked));
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_EQ(game.dialogs.shown[0].text, "Are You Sure?");
+    // Its loops end, so the process can.
+    EXPECT_TRUE(game.ctx.autoPlay.StopRequested);
 }
 
 TEST_F(ExitFixture, TheExitSoundIsHeardToItsEndEvenWithoutSoundSynchronisation) {
