@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "players/PlayerProfile.h"
 #include "prefs/Preferences.h"
+#include "shell/AppState.h"
 #include "shell/Random.h"
 
 namespace quorvane {
@@ -116,6 +117,9 @@ struct GameContext {
     // The current player: scoreboard, settings store, folders and the settings flags.
     PlayerProfile profile;
     AudioState audio;
+
+    // Start-up, shutdown and the menus: the machine's devices, the menu items, their windows.
+    AppState app;
 
     bool CommandsBlocked() const { return flow.Busy || autoPlay.AutoPlayerRunning; }
 };

@@ -1,19 +1,19 @@
-#include <gtest/gtest.h>
+#include "shell/Messages.h"
 
 #include "audio/SoundEvents.h"
-#include "shell/Messages.h"
 #include "support/FakePorts.h"
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using namespace quorvane::test;
 
-TEST(ShowMessage, ReturnsTheButtonAndSpeaksThePendingPhraseOnce)
-{
+TEST(ShowMessage, ReturnsTheButtonAndSpeaksThePendingPhraseOnce) {
     TestGame game;
     game.dialogs.answers = { 2 };
     game.ctx.message.PendingSpeech = "End the round?";
-    EXPECT_EQ(ShowMessage(game.ctx, "Do you want to end the round?", MessageKind::Question, "Yes", "No", "",
-                  "", 1, "No More Cards"),
+    EXPECT_EQ(ShowMessage(game.ctx, "Do you want to end the round?", MessageKind::Question, "Yes",
+                  "No", "", "", 1, "No More Cards"),
         2);
     EXPECT_EQ(game.speech.spoken, std::vector<std::string> { "End the round?" });
     EXPECT_TRUE(game.ctx.message.PendingSpeech.empty());
@@ -22,23 +22,21 @@ TEST(ShowMessage, ReturnsTheButtonAndSpeaksThePendingPhraseOnce)
     EXPECT_FALSE(game.ctx.message.Open);
 }
 
-TEST(ShowMessage, AreYouSureIsSpoken)
-{
+TEST(ShowMessage, AreYouSureIsSpoken) {
     TestGame game;
-    ShowMessage(game.ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Restart Round");
+    ShowMessage(
+        game.ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Restart Round");
     EXPECT_EQ(game.speech.spoken, std::vector<std::string> { "Are You Sure?" });
 }
 
-TEST(ShowMessage, ASecondMessageWhileOneIsOpenReturnsZero)
-{
+TEST(ShowMessage, ASecondMessageWhileOneIsOpenReturnsZero) {
     TestGame game;
     game.ctx.message.Open = true;
     EXPECT_EQ(ShowMessage(game.ctx, "x", MessageKind::Notice, "OK", "", "", "", 1, "t"), 0);
     EXPECT_TRUE(game.dialogs.shown.empty());
 }
 
-TEST(Bell, SilencedByNoBell)
-{
+TEST(Bell, SilencedByNoBell) {
     TestGame game;
     Bell(game.ctx);
     game.ctx.prefs.NoBell = true;
@@ -46,8 +44,7 @@ TEST(Bell, SilencedByNoBell)
     EXPECT_EQ(game.sounds.beeps, 1);
 }
 
-TEST(Delay, SkippedWhileTheAssistantThinksOrTheAutoPlayerHurries)
-{
+TEST(Delay, SkippedWhileTheAssistantThinksOrTheAutoPlayerHurries) {
     TestGame game;
     Delay(game.ctx, 1000);
     game.ctx.autoPlay.AssistantComputing = true;
@@ -59,8 +56,7 @@ TEST(Delay, SkippedWhileTheAssistantThinksOrTheAutoPlayerHurries)
     EXPECT_EQ(game.Entries("wait:"), std::vector<std::string> { "1000" });
 }
 
-TEST(SoundEvents, RoundSoundsBeepWhenSoundsAreOffAndCardSoundsDoNot)
-{
+TEST(SoundEvents, RoundSoundsBeepWhenSoundsAreOffAndCardSoundsDoNot) {
     TestGame game;
     game.ctx.prefs.SoundEnabled = false;
     game.ctx.prefs.SpeakToMe = false;
@@ -71,8 +67,7 @@ TEST(SoundEvents, RoundSoundsBeepWhenSoundsAreOffAndCardSoundsDoNot)
     EXPECT_EQ(game.sounds.beeps, 1);
 }
 
-TEST(SoundEvents, SpeechMakesEventSoundsPlayToTheirEnd)
-{
+TEST(SoundEvents, SpeechMakesEventSoundsPlayToTheirEnd) {
     TestGame game;
     game.ctx.prefs.SpeakToMe = true;
     PlayEventSound(game.ctx, SoundEvent::RoundWin);
@@ -80,12 +75,11 @@ TEST(SoundEvents, SpeechMakesEventSoundsPlayToTheirEnd)
     PlayEventSound(game.ctx, SoundEvent::RoundWin);
     PlayEventSound(game.ctx, SoundEvent::Shuffle);
     EXPECT_EQ(game.Entries("sound:"),
-        (std::vector<std::string> { "silence", "roundwin.wav (to end)", "silence", "roundwin.wav", "silence",
-            "shuffle.wav (to end)" }));
+        (std::vector<std::string> { "silence", "roundwin.wav (to end)", "silence", "roundwin.wav",
+            "silence", "shuffle.wav (to end)" }));
 }
 
-TEST(SoundEvents, QuietAutoPlayerIsSilent)
-{
+TEST(SoundEvents, QuietAutoPlayerIsSilent) {
     TestGame game;
     game.ctx.autoPlay.AutoPlayerRunning = true;
     game.ctx.autoPlay.Quietly = true;

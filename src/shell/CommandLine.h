@@ -1,0 +1,33 @@
+// The options the game is started with: help, version, a fixed seed, the folders and a picture run.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+inline constexpr const char* ProductName = "Quorvane";
+inline constexpr const char* ProductVersion = "6.1";
+
+struct CommandLineOptions {
+    bool help = false;
+    bool version = false;
+    std::optional<std::uint64_t> seed; // a reproducible shuffle
+    std::string dataDir; // the program folder (card pictures, sounds ...)
+    std::string configDir; // where the settings store lives
+    std::string snapshotFile; // draw the table into this picture and quit
+    std::string error; // why the arguments were refused; empty when accepted
+};
+
+// Reads the arguments after the program's name. An unknown option, a missing value or a seed
+// that is not a whole number leaves the reason in error.
+CommandLineOptions ParseCommandLine(const std::vector<std::string>& args);
+
+// What --help prints.
+std::string UsageText();
+// What --version prints: the product and the version line.
+std::string VersionText();
+
+} // namespace quorvane

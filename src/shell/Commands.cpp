@@ -1,0 +1,266 @@
+#include "shell/Commands.h"
+
+#include "audio/Sounds.h"
+#include "game/GameContext.h"
+#include "game/RoundFlow.h"
+#include "game/TurnActions.h"
+#include "players/Scoreboard.h"
+#include "shell/MenuRules.h"
+#include "shell/Messages.h"
+#include "shell/Shutdown.h"
+#include "table/TableView.h"
+
+namespace quorvane {
+
+namespace {
+using M = MenuItem;
+
+// The Scoreboard window holds the table while it is open.
+void OpenScoreboard(GameContext& ctx, ScoreboardMode mode) {
+    TableView& view = ctx.ports.view;
+    const bool wasBusy = ctx.flow.Busy;
+    ctx.flow.Busy = true;
+    view.SetBusyPointer(true);
+    ctx.app.Windows().OpenScoreboard(mode);
+    ctx.flow.Busy = wasBusy;
+    view.SetBusyPointer(false);
+}
+
+void DistributionCommand(GameContext& ctx) {
+    if (ShowMessage(ctx, "Are You Sure?", MessageKind::Warning, "Yes", "Cancel", "", "", 2,
+            "Display Card Distribution")
+        == 1)
+        ctx.app.Windows().ShowDistribution();
+}
+
+} // namespace
+
+bool CommandAllowed(GameContext& ctx) {
+    if (!ctx.CommandsBlocked())
+        return true;
+    ctx.ports.sounds.Beep();
+    return false;
+}
+
+bool IsGuarded(MenuItem item) {
+    switch (item) {
+    // The documents and About work whatever holds the table; Change Skill and the AutoPlayer's
+    // toggle keep their own rules, and Game Scores stays silent while the AutoPlayer runs.
+    case M::menuReadHalberin:
+    case M::menuReadMe:
+    case M::menuHomePage:
+    case M::MenuAbout:
+    case M::menuPopChangeSkill:
+    case M::menuAutoPlay:
+    case M::MenuScoreBoard:
+    case M::menuPopGameScoreboard:
+    case M::menuDiscard:
+    case M::discdummy:
+    case M::menuGame:
+    case M::menuEdit:
+    case M::menuView:
+    case M::menuAssistant:
+    case M::menuHelp:
+    case M::menuPopup:
+    case M::Separator:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void RunCommand(GameContext& ctx, MenuItem item) {
+    // The guard comes first, so a command's own check for a held table never rings the game's
+    // bell instead of the system's beep.
+    if (IsGuarded(item) && !CommandAllowed(ctx))
+        return;
+    CommandWindows& windows = ctx.app.Windows();
+    switch (item) {
+    // Game
+    case M::menuAutoPlay:
+        AutoPlayerCommand(ctx, false);
+        return;
+    case M::menuPlayerChange:
+    case M::menuPopChangePlayers:
+        ChangePlayersCommand(ctx);
+        return;
+    case M::menuRestartRound:
+        RestartRound(ctx);
+        return;
+    case M::menuDeal:
+        RedealGame(ctx, true);
+        return;
+    case M::menuClearScoreboard:
+        ResetScoreboardCommand(ctx);
+        return;
+    case M::menuSaveScoreboard:
+        SaveScoreboardCommand(ctx);
+        return;
+    case M::MenuQuit:
+        ExitProgram(ctx, ExitMode::Asked);
+        return;
+    // Edit
+    case M::menuPlayerUndo:
+        Undo(ctx);
+        return;
+    case M::menuSwitch:
+        SwapCards(ctx);
+        return;
+    case M::menuMusicNowPlaying:
+    case M::menuPopPlaying:
+        windows.MusicPlaying();
+        return;
+    case M::menuConfigure:
+    case M::menuPopPreferences:
+        windows.OpenPreferences();
+        return;
+    // View
+    case M::menuScorerounds:
+    case M::menuPopRoundScoreboard:
+        OpenScoreboard(ctx, ScoreboardMode::RoundScores);
+        return;
+    case M::MenuScoreBoard:
+    case M::menuPopGameScoreboard:
+        // The AutoPlayer's games are not the player's: nothing to show, and nothing to beep at.
+        if (!ctx.autoPlay.AutoPlayerRunning && CommandAllowed(ctx))
+            OpenScoreboard(ctx, ScoreboardMode::GameScores);
+        return;
+    case M::menuLeague:
+        windows.OpenLeagueTable();
+        return;
+    case M::menuHallOfFame:
+        windows.OpenHallOfFame();
+        return;
+    case M::menuRulesBonuses:
+        windows.ToggleRulesPanel();
+        return;
+    // Assist
+    case M::menuAssist:
+        windows.Explain();
+        return;
+    case M::menuHint:
+        ctx.app.Assistant().Suggest();
+        return;
+    case M::menuRecall:
+        windows.Recall();
+        return;
+    case M::menuShowDistribution:
+        DistributionCommand(ctx);
+        return;
+    // Help
+    case M::menuHelpHelp:
+        windows.Help(HelpRequest::HelpOnHelp);
+        return;
+    case M::menuHelpContents:
+    case M::menuPopHelp:
+        windows.Help(HelpRequest::Contents);
+        return;
+    case M::menuHelpTopics:
+        windows.Help(HelpRequest::SearchTopics);
+        return;
+    case M::menuReadHalberin:
+        windows.OpenDocument(Document::MakersReadme);
+        return;
+    case M::menuReadMe:
+        windows.OpenDocument(Document::GamesReadme);
+        return;
+    case M::menuHomePage:
+        windows.OpenDocument(Document::HomePage);
+        return;
+    case M::MenuAbout:
+        windows.About();
+        return;
+    // Pop-up: the skill window keeps its own guard; the discard item is answered through the
+    // table's pop-up (PopupDiscardAccepted).
+    case M::menuPopChangeSkill:
+        windows.ChangeSkill();
+        return;
+    case M::menuDiscard:
+    case M::discdummy:
+    case M::menuGame:
+    case M::menuEdit:
+    case M::menuView:
+    case M::menuAssistant:
+    case M::menuHelp:
+    case M::menuPopup:
+    case M::Separator:
+        return;
+    }
+}
+
+void AutoPlayerCommand(GameContext& ctx, bool startAtExpert) {
+    AutoPlayState& autoPlay = ctx.autoPlay;
+    TableView& view = ctx.ports.view;
+    // A running AutoPlayer is switched off by the same toggle (from its stop button, the menus
+    // being disabled), whatever holds the table: its loops notice at their next check.
+    if (autoPlay.AutoPlayerRunning) {
+        autoPlay.StopRequested = true;
+        SetItemChecked(ctx, M::menuAutoPlay, false);
+        return;
+    }
+    if (!CommandAllowed(ctx))
+        return;
+    ctx.flow.Busy = true;
+    SetItemChecked(ctx, M::menuAutoPlay, true);
+    const bool waiting = ctx.flow.WaitingForStart;
+    ctx.flow.WaitingForStart = false;
+
+    OfferScoreboardSave(ctx, "Initiating AutoPlay");
+    ctx.assistant.AutoPlayerSkill = -1;
+    if (startAtExpert) {
+        ctx.assistant.AutoPlayerSkill = 3;
+    } else if (const auto choice = ctx.app.Windows().ChooseAutoPlayerSkill()) {
+        ctx.assistant.AutoPlayerSkill = choice->skill;
+        autoPlay.Quickly = choice->quickly;
+        autoPlay.Quietly = choice->quietly;
+    }
+    if (ctx.assistant.AutoPlayerSkill < 0 || ctx.assistant.AutoPlayerSkill > 5) {
+        ctx.assistant.AutoPlayerSkill = -1;
+        SetItemChecked(ctx, M::menuAutoPlay, false);
+        ctx.flow.WaitingForStart = waiting;
+        if (waiting)
+            view.PointerToStatusStart();
+        ctx.flow.Busy = false;
+        return;
+    }
+
+    EnableTopMenus(ctx, false);
+    ctx.flow.Busy = false;
+    ctx.app.Assistant().RunAutoPlayerSession();
+
+    autoPlay.AutoPlayerRunning = false;
+    autoPlay.StopRequested = false;
+    SetItemChecked(ctx, M::menuAutoPlay, false);
+    EnableTopMenus(ctx, true);
+    ctx.flow.WaitingForStart = waiting;
+    if (waiting) {
+        view.ShowStartButton(true);
+        view.PointerToStatusStart();
+    }
+}
+
+void ChangePlayersCommand(GameContext& ctx) {
+    switch (ChangePlayer(ctx)) {
+    case PlayerOutcome::ExitRequested:
+        ExitProgram(ctx, ExitMode::Forced);
+        return;
+    case PlayerOutcome::Opened:
+    case PlayerOutcome::Reset:
+        // Without AutoStart the table waits for the start button, and the round commands with it.
+        EnableRoundCommands(ctx, ctx.prefs.AutoStart);
+        AwaitOrStart(ctx);
+        return;
+    case PlayerOutcome::Cancelled:
+    case PlayerOutcome::Refused:
+        return;
+    }
+}
+
+void StartButtonPressed(GameContext& ctx) {
+    if (!ctx.flow.WaitingForStart)
+        return;
+    EnableRoundCommands(ctx, true);
+    StartPressed(ctx);
+}
+
+} // namespace quorvane

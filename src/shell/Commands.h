@@ -1,0 +1,28 @@
+// The menu commands: each item of the menu bar and of the pop-up menu carried to its operation,
+// behind the busy guard and its confirmation where it has them.
+#pragma once
+
+#include "shell/Menus.h"
+
+namespace quorvane {
+
+struct GameContext;
+
+// Runs the command of a chosen item.
+void RunCommand(GameContext& ctx, MenuItem item);
+// Whether the item's command only beeps while the table is held or the AutoPlayer runs.
+bool IsGuarded(MenuItem item);
+
+// The busy guard: while the table is held or the AutoPlayer runs, the system beep (whatever
+// NoBell says) and false.
+bool CommandAllowed(GameContext& ctx);
+
+// The AutoPlayer's toggle (its menu item and its stop button): starts it, at Expert without the
+// skill window when startAtExpert is set, or switches a running one off.
+void AutoPlayerCommand(GameContext& ctx, bool startAtExpert);
+// Change Players, then the idle table or the first deal for the player chosen.
+void ChangePlayersCommand(GameContext& ctx);
+// The start button of the idle table: the round commands come back and the game is dealt.
+void StartButtonPressed(GameContext& ctx);
+
+} // namespace quorvane

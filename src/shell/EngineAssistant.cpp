@@ -1,0 +1,12 @@
+#include "shell/EngineAssistant.h"
+
+#include "opponent/Assistant.h"
+#include "opponent/AutoPlayer.h"
+
+namespace quorvane {
+
+void EngineAssistant::RunAutoPlayerSession() { AutoPlayerSession(ctx_); }
+
+void EngineAssistant::Suggest() { SuggestCommand(ctx_); }
+
+} // namespace quorvane

@@ -1,0 +1,79 @@
+#include "shell/Shutdown.h"
+
+#include "audio/SoundEvents.h"
+#include "audio/Sounds.h"
+#include "game/GameContext.h"
+#include "players/Scoreboard.h"
+#include "prefs/Settings.h"
+#include "shell/Messages.h"
+
+namespace quorvane {
+
+namespace {
+const std::string ExitTitle = std::string("Exit ") + "Quorvane";
+
+// The questions; false when the exit is called off.
+bool Confirmed(GameContext& ctx, ExitMode mode) {
+    const bool mayCancel = mode == ExitMode::Asked;
+    if (HasUnsavedChanges(ctx) && !ctx.autoPlay.AutoPlayerRunning) {
+        ctx.message.PendingSpeech = "Save scoreboard?";
+        const int answer
+            = ShowMessage(ctx, "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
+                MessageKind::Question, "Yes", "No", mayCancel ? "Cancel" : "", "", 1, ExitTitle);
+        // 0 means another message is open: an exit that may be refused is refused then, and
+        // one that may not goes on without saving.
+        if (mayCancel && (answer == 3 || answer == 0))
+            return false;
+        if (answer == 1)
+            SaveScoreboard(ctx);
+        return true;
+    }
+    if (!mayCancel)
+        return true;
+    return ShowMessage(
+               ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, ExitTitle)
+        == 1;
+}
+
+// The exit sound must end before the process does, even when the game is set not to wait for
+// its sounds.
+void HearExitSound(GameContext& ctx) {
+    PlayEventSound(ctx, SoundEvent::Exit);
+    if (ctx.prefs.NoSoundSync && ctx.prefs.SoundEnabled && ctx.ports.sounds.WaveAvailable())
+        ctx.ports.sounds.AwaitSilence();
+}
+} // namespace
+
+bool ExitProgram(GameContext& ctx, ExitMode mode) {
+    ctx.app.ExitQuestionOpen = true;
+    const bool confirmed = Confirmed(ctx, mode);
+    ctx.app.ExitQuestionOpen = false;
+    if (!confirmed)
+        return false;
+
+    ShellWindow& window = ctx.app.Window();
+    // A window closed while the AutoPlayer plays: its loops must end for the process to end.
+    if (ctx.autoPlay.AutoPlayerRunning)
+        ctx.autoPlay.StopRequested = true;
+    ctx.profile.Effects().StopMusic();
+    SpeakText(ctx, "Take care " + ctx.profile.CurrentPlayer);
+    window.UnloadPreferencesWindow();
+    ctx.flow.WaitingForStart = false;
+    DeleteGameListFile(ctx);
+    HearExitSound(ctx);
+    window.UnloadDialogs();
+    if (ctx.app.SpeechAvailable)
+        window.PurgeSpeech();
+    // A session that ends, or a task manager, takes the program down without the user: the next
+    // start offers safe mode.
+    if (mode != ExitMode::WindowClosedBySystem)
+        RecordCleanExit(ctx);
+    window.EndProcess();
+    return true;
+}
+
+bool ShellExit::ExitProgram() {
+    return ctx_ && quorvane::ExitProgram(*ctx_, ExitMode::Asked);
+}
+
+} // namespace quorvane

@@ -1,0 +1,181 @@
+#include "shell/Startup.h"
+
+#include "audio/SoundEvents.h"
+#include "audio/Sounds.h"
+#include "game/GameContext.h"
+#include "game/RoundFlow.h"
+#include "players/Roster.h"
+#include "players/Scoreboard.h"
+#include "prefs/Settings.h"
+#include "prefs/SettingsKeys.h"
+#include "shell/CommandLine.h"
+#include "shell/Commands.h"
+#include "shell/MenuRules.h"
+#include "shell/Messages.h"
+#include "shell/Shutdown.h"
+#include "table/TableView.h"
+
+namespace quorvane {
+
+namespace {
+const std::string Product = ProductName;
+
+std::string VersionLine() {
+    return std::string("Version ") + ProductVersion;
+}
+
+// Nothing of the program is loaded yet, so neither NoBell nor the message dialog applies.
+bool RefuseSecondCopy(GameContext& ctx) {
+    if (ctx.app.Lock().TryLock())
+        return false;
+    ctx.ports.sounds.Beep();
+    ctx.app.Window().SystemNotice(Product + " is already running", "Duplicate Activation");
+    return true;
+}
+
+void CheckDevices(GameContext& ctx) {
+    AppState& app = ctx.app;
+    app.WaveAvailable = ctx.ports.sounds.WaveAvailable();
+    app.MidiAvailable = ctx.profile.Effects().MidiAvailable();
+    app.SpeechAvailable = app.WaveAvailable && app.Window().SpeechEngineInstalled();
+}
+
+void ShowIntro(GameContext& ctx) {
+    ctx.app.Intro().Show(VersionLine());
+    ctx.app.SplashShowing = true;
+}
+
+void SetIntroStatus(GameContext& ctx, const std::string& text) {
+    if (ctx.app.Intro().IsShowing())
+        ctx.app.Intro().SetStatus(text);
+}
+
+void CloseIntro(GameContext& ctx) {
+    if (ctx.app.Intro().IsShowing())
+        ctx.app.Intro().Close();
+    ctx.app.SplashShowing = false;
+}
+
+// Values that stand until the player's preferences are read.
+void SetProvisionalValues(GameContext& ctx) {
+    Preferences& p = ctx.prefs;
+    for (const ColourKey& key : ColourKeys())
+        key.field(p) = key.field(ctx.profile.Defaults);
+    p.OpponentSkill = SkillLevel::Standard;
+    p.CardPicture = 1;
+    p.AutoMouse = false;
+    ctx.state.DeckSize = 52;
+}
+
+void ShowCardImagesMissing(GameContext& ctx) {
+    ctx.ports.view.SetBusyPointer(false);
+    ShowMessage(ctx, "FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall " + Product,
+        MessageKind::Notice, "OK", "", "", "", 1, Product + " Fatal Installation Error");
+}
+
+void ShowTable(GameContext& ctx) {
+    ShellWindow& window = ctx.app.Window();
+    window.ShowStatusBar();
+    window.LoadEffectPictures();
+    window.ShowTable();
+    if (!ctx.prefs.NoAnimation)
+        ctx.ports.view.DrawDeck();
+    window.DrawPanels();
+    if (ctx.prefs.Resolution == -1)
+        ctx.profile.Effects().ApplyMaximizedLayout();
+    if (!window.IsVisible()) {
+        window.Show();
+        SetIntroStatus(ctx, "Welcome!");
+    }
+}
+
+// The first run's welcome; true when the user asked for the AutoPlayer.
+bool OfferAutoPlayer(GameContext& ctx) {
+    if (!CheckFirstRun(ctx))
+        return false;
+    const int answer = ShowMessage(ctx,
+        "As this is the first time you have run " + Product
+            + ",\nyou might want to try the AutoPlayer to watch the\n"
+              "game being played before you take a turn yourself.",
+        MessageKind::Announcement, "Skip", "Autoplay", "", "", 2, "Welcome To " + Product);
+    return answer == 2;
+}
+} // namespace
+
+std::optional<std::string> FirstPlayerChoice::ChoosePlayer(PlayerChoiceMode mode) {
+    if (mode != PlayerChoiceMode::StartUp)
+        return windows_.ChoosePlayer(mode);
+    const std::vector<std::string> roster = ListRoster(ctx_.profile);
+    if (roster.empty())
+        return std::nullopt;
+    return roster.front();
+}
+
+StartupResult StartProgram(GameContext& ctx) {
+    AppState& app = ctx.app;
+    TableView& view = ctx.ports.view;
+
+    app.Intro().Load("(32 Bit)");
+    if (RefuseSecondCopy(ctx))
+        return StartupResult::AlreadyRunning;
+    CheckDevices(ctx);
+    ShowIntro(ctx);
+
+    app.Window().Load();
+    ctx.flow.Busy = true;
+    view.SetBusyPointer(true);
+    ReadAutoResume(ctx);
+    SetProvisionalValues(ctx);
+    app.Window().InitialLayout();
+    ctx.state.RoundNumber = 1;
+
+    SetIntroStatus(ctx, "Loading card images...");
+    if (!app.Window().LoadCardImages()) {
+        ShowCardImagesMissing(ctx);
+        return StartupResult::MissingCardImages;
+    }
+
+    CheckPreviousExit(ctx);
+    if (ChoosePlayerAtStart(ctx) == PlayerOutcome::ExitRequested) {
+        ExitProgram(ctx, ExitMode::Forced);
+        return StartupResult::Exited;
+    }
+    if (!app.Intro().IsShowing())
+        ShowIntro(ctx);
+
+    SetIntroStatus(ctx, "Examining registry...");
+    LoadSettings(ctx);
+    ShowTable(ctx);
+
+    PlayEventSound(ctx, SoundEvent::StartUp);
+    SpeakText(ctx, "Hello " + ctx.profile.CurrentPlayer);
+    ctx.state.Phase = TurnPhase::Dealing;
+    ctx.state.NoRound = true;
+    CloseIntro(ctx);
+    view.SetBusyPointer(false);
+
+    const bool autoplay = OfferAutoPlayer(ctx);
+    ctx.state.StockNext = 1;
+    view.SetBusyPointer(false);
+
+    if (ctx.prefs.AutoStart) {
+        // The game starts at once; the welcome's answer has nothing left to do.
+        EnableRoundCommands(ctx, true);
+        app.Window().ShowDeckBox();
+        app.Window().ShowStatusBar();
+        AwaitOrStart(ctx);
+        ctx.flow.Busy = false;
+        return StartupResult::Running;
+    }
+    WaitForSilence(ctx);
+    EnableRoundCommands(ctx, false);
+    AwaitOrStart(ctx);
+    app.Window().ShowDeckBox();
+    app.Window().ShowStatusBar();
+    ctx.flow.Busy = false;
+    if (autoplay)
+        AutoPlayerCommand(ctx, true);
+    return StartupResult::Running;
+}
+
+} // namespace quorvane

@@ -1,0 +1,198 @@
+#include "shell/Shutdown.h"
+
+#include "ShellFakes.h"
+#include "players/Scoreboard.h"
+#include "shell/Commands.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+// A game in progress for "Player", his file loaded and the game list file written; the last
+// run's exit is still to be recorded.
+struct ExitGame {
+    ExitGame() {
+        game.store.Write("Quorvane", "LastExitOK", "0");
+        game.ctx.app.SpeechAvailable = true;
+        EXPECT_EQ(OpenPlayer(game.ctx), PlayerOutcome::Opened);
+        RewriteGameListFile(game.ctx);
+        game.log.clear();
+    }
+
+    // A finished round not yet written to the scoreboard file.
+    void FinishRound() {
+        game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
+        game.ctx.state.RoundNumber = 2;
+    }
+
+    std::string LastExitOK() { return game.store.Read("Quorvane", "LastExitOK", "absent"); }
+    bool GameListThere() { return std::filesystem::exists(game.GameListFile()); }
+
+    ShellGame game;
+};
+
+struct ExitFixture : ::testing::Test, ExitGame { };
+
+TEST_F(ExitFixture, CancelOnTheSaveQuestionLeavesEverythingAsItWas) {
+    FinishRound();
+    game.dialogs.answers = { 3 };
+
+    EXPECT_FALSE(ExitProgram(game.ctx, ExitMode::Asked));
+
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    const MessageRequest& question = game.dialogs.shown[0];
+    EXPECT_EQ(question.text, "Save updated scoreboard for Player?");
+    EXPECT_EQ(question.title, "Exit Quorvane");
+    EXPECT_EQ(question.kind, MessageKind::Question);
+    EXPECT_EQ(question.captions, (std::array<std::string, 4> { "Yes", "No", "Cancel", "" }));
+    EXPECT_EQ(question.defaultButton, 1);
+    EXPECT_TRUE(game.Logged("speak:Save scoreboard?"));
+
+    const std::vector<std::string> afterQuestion(
+        game.log.begin() + game.Position("dialog:"), game.log.end());
+    EXPECT_EQ(afterQuestion.size(), 1u);
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(GameListThere());
+    EXPECT_EQ(LastExitOK(), "0");
+    EXPECT_FALSE(game.window.ended);
+    EXPECT_FALSE(game.ctx.app.ExitQuestionOpen);
+}
+
+TEST_F(ExitFixture, TheExitCommandWithNothingToSaveAsksAreYouSure) {
+    game.dialogs.answers = { 2 };
+    EXPECT_FALSE(ExitProgram(game.ctx, ExitMode::Asked));
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].text, "Are You Sure?");
+    EXPECT_EQ(game.dialogs.shown[0].title, "Exit Quorvane");
+    EXPECT_EQ(game.dialogs.shown[0].captions, (std::array<std::string, 4> { "Yes", "No", "", "" }));
+    EXPECT_FALSE(game.window.ended);
+    EXPECT_TRUE(GameListThere());
+
+    game.dialogs.answers = { 1 };
+    EXPECT_TRUE(ExitProgram(game.ctx, ExitMode::Asked));
+    EXPECT_TRUE(game.window.ended);
+}
+
+TEST_F(ExitFixture,
+    ConfirmedExitStopsTheMusicSaysGoodbyeAndHearsTheExitSoundBeforeRecordingTheCleanEnd) {
+    game.dialogs.answers = { 1 };
+    ASSERT_TRUE(ExitProgram(game.ctx, ExitMode::Asked));
+
+    const std::vector<std::string> expected { "sound:silence", "speak:Are You Sure?",
+        "dialog:Exit Quorvane|Are You Sure? -> 1", "effects:StopMusic", "sound:silence",
+        "speak:Take care Player", "window:UnloadPreferences", "sound:silence",
+        "sound:exit.wav (to end)", "sound:silence", "window:UnloadDialogs", "window:PurgeSpeech",
+        "window:EndProcess" };
+    // Opening the speech engine on the first phrase is the speech module's business.
+    std::vector<std::string> events;
+    for (const auto& e : game.log) {
+        if (e.rfind("speech:", 0) != 0)
+            events.push_back(e);
+    }
+    EXPECT_EQ(events, expected);
+    EXPECT_FALSE(GameListThere());
+    EXPECT_EQ(LastExitOK(), "-1");
+}
+
+TEST_F(ExitFixture, ClosingTheWindowWithNothingToSaveAsksNothing) {
+    ASSERT_TRUE(ExitProgram(game.ctx, ExitMode::WindowClosedByUser));
+    EXPECT_TRUE(game.dialogs.shown.empty());
+    EXPECT_TRUE(game.window.ended);
+    EXPECT_EQ(LastExitOK(), "-1");
+}
+
+TEST_F(ExitFixture, WindowCloseAndForcedExitOfferTheSaveWithoutCancel) {
+    for (ExitMode mode : { ExitMode::WindowClosedByUser, ExitMode::Forced }) {
+        ExitGame fixture;
+        fixture.FinishRound();
+        fixture.game.dialogs.answers = { 1 };
+        ASSERT_TRUE(ExitProgram(fixture.game.ctx, mode));
+        ASSERT_EQ(fixture.game.dialogs.shown.size(), 1u);
+        EXPECT_EQ(fixture.game.dialogs.shown[0].captions,
+            (std::array<std::string, 4> { "Yes", "No", "", "" }));
+        // "Yes" wrote the round to the file.
+        EXPECT_FALSE(HasUnsavedChanges(fixture.game.ctx));
+        EXPECT_EQ(fixture.LastExitOK(), "-1");
+    }
+}
+
+TEST_F(ExitFixture, NoOnTheSaveQuestionExitsWithoutSaving) {
+    FinishRound();
+    game.dialogs.answers = { 2 };
+    ASSERT_TRUE(ExitProgram(game.ctx, ExitMode::Asked));
+    EXPECT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(game.window.ended);
+}
+
+TEST_F(ExitFixture, TheSystemTakingTheProgramDownLeavesTheNextStartToOfferSafeMode) {
+    ASSERT_TRUE(ExitProgram(game.ctx, ExitMode::WindowClosedBySystem));
+    EXPECT_TRUE(game.dialogs.shown.empty());
+    EXPECT_TRUE(game.window.ended);
+    EXPECT_FALSE(GameListThere());
+    EXPECT_EQ(LastExitOK(), "0");
+}
+
+TEST_F(ExitFixture, TheGameListFileIsGoneAfterEveryExit) {
+    for (ExitMode mode : { ExitMode::Asked, ExitMode::Forced, ExitMode::WindowClosedByUser,
+             ExitMode::WindowClosedBySystem }) {
+        ExitGame fixture;
+        ASSERT_TRUE(fixture.GameListThere());
+        ASSERT_TRUE(ExitProgram(fixture.game.ctx, mode));
+        EXPECT_FALSE(fixture.GameListThere()) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(ExitFixture, WhileTheAutoPlayerRunsNothingIsOfferedForSavingAndItIsSwitchedOff) {
+    FinishRound();
+    game.ctx.autoPlay.AutoPlayerRunning = true;
+    game.dialogs.answers = { 1 };
+    ASSERT_TRUE(ExitProgram(game.ctx, ExitMode::Asked));
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].text, "Are You Sure?");
+    // Its loops end, so the process can.
+    EXPECT_TRUE(game.ctx.autoPlay.StopRequested);
+}
+
+TEST_F(ExitFixture, TheExitSoundIsHeardToItsEndEvenWithoutSoundSynchronisation) {
+    game.ctx.prefs.NoSoundSync = true;
+    game.ctx.prefs.SpeakToMe = false;
+    ASSERT_TRUE(ExitProgram(game.ctx, ExitMode::WindowClosedByUser));
+    const int sound = game.Position("sound:exit.wav");
+    ASSERT_GE(sound, 0);
+    EXPECT_EQ(game.log.at(static_cast<std::size_t>(sound) + 1), "sound:silence");
+}
+
+TEST_F(ExitFixture, AMessageAlreadyOpenNeverCountsAsYes) {
+    FinishRound();
+    game.ctx.message.Open = true; // ShowMessage answers 0
+    EXPECT_FALSE(ExitProgram(game.ctx, ExitMode::Asked));
+    EXPECT_FALSE(game.window.ended);
+    EXPECT_TRUE(ExitProgram(game.ctx, ExitMode::WindowClosedByUser));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+}
+
+TEST_F(ExitFixture, TheRoundFlowLeavesThroughTheAskedExit) {
+    ShellExit shell;
+    shell.Attach(game.ctx);
+    game.dialogs.answers = { 2 };
+    EXPECT_FALSE(shell.ExitProgram());
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].text, "Are You Sure?");
+}
+
+TEST_F(ExitFixture, TheExitCommandBeepsWhileTheTableIsHeld) {
+    game.ctx.flow.Busy = true;
+    RunCommand(game.ctx, MenuItem::MenuQuit);
+    EXPECT_EQ(game.log, (std::vector<std::string> { "sound:beep" }));
+    game.ctx.flow.Busy = false;
+    game.dialogs.answers = { 1 };
+    RunCommand(game.ctx, MenuItem::MenuQuit);
+    EXPECT_TRUE(game.window.ended);
+}
+
+} // namespace
