@@ -131,15 +131,7 @@ void PlanForUser(Engine& e) {
     for (int ordering = 1; ordering <= orderings; ++ordering) {
         s.RestoreSide(SideCode::Opponent);
         e.FillCardGrid(OpponentCards, true);
-        e.ResetPlan();
-        if (ordering == 1) {
-            e.FindRuns();
-            e.FindSets();
-        } else {
-            e.FindSets();
-            e.FindRuns();
-        }
-        e.FindLayOffs();
+        e.SearchMelds(ordering);
         e.AddDiscardStep();
         const int sum = e.Plan.LastEntry >= 4 ? e.Plan.PlayPointsTotal() : 0;
         if (ordering == 1) {

@@ -36,15 +36,7 @@ bool ComputerOpponent::CanMeldCard(GameContext& ctx, CardCode card) {
         for (int ordering = 1; ordering <= 2 && !meldable; ++ordering) {
             state.SaveSide(SideCode::Opponent);
             engine.FillCardGrid(OpponentCards, true);
-            engine.ResetPlan();
-            if (ordering == 1) {
-                engine.FindRuns();
-                engine.FindSets();
-            } else {
-                engine.FindSets();
-                engine.FindRuns();
-            }
-            engine.FindLayOffs();
+            engine.SearchMelds(ordering);
             meldable = state.OpponentHand[slot] == EmptySlot;
             state.RestoreSide(SideCode::Opponent);
         }

@@ -70,6 +70,9 @@ public:
     void FindRuns();
     void FindSets();
     void FindLayOffs();
+    // A fresh plan: runs before sets in the first ordering, sets before runs in the second, then
+    // the lay-offs.
+    void SearchMelds(int ordering);
     void AddDiscardStep();
     int ChooseDiscard();
     void ResetPlan();

@@ -103,6 +103,18 @@ void Engine::FindSets() {
     }
 }
 
+void Engine::SearchMelds(int ordering) {
+    ResetPlan();
+    if (ordering == 1) {
+        FindRuns();
+        FindSets();
+    } else {
+        FindSets();
+        FindRuns();
+    }
+    FindLayOffs();
+}
+
 void Engine::FindLayOffs() {
     if (!MeldsPermitted() || state.Melds.MeldCount == 0)
         return;

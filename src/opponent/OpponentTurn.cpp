@@ -70,15 +70,7 @@ int Engine::PlanFromHand() {
     for (int ordering = 1; ordering <= orderings; ++ordering) {
         state.RestoreSide(SideCode::Opponent);
         FillCardGrid(OpponentCards, true);
-        ResetPlan();
-        if (ordering == 1) {
-            FindRuns();
-            FindSets();
-        } else {
-            FindSets();
-            FindRuns();
-        }
-        FindLayOffs();
+        SearchMelds(ordering);
         AddDiscardStep();
         if (Stopped()) {
             state.RestoreSide(SideCode::Opponent);
@@ -152,15 +144,7 @@ void Engine::SearchDiscardTake() {
             FillCardGrid(OpponentCards, true);
             if (p != n || rules.MeldLastDiscard)
                 state.Born[Actor()] = true;
-            ResetPlan();
-            if (ordering == 1) {
-                FindRuns();
-                FindSets();
-            } else {
-                FindSets();
-                FindRuns();
-            }
-            FindLayOffs();
+            SearchMelds(ordering);
             AddDiscardStep();
             if (Stopped()) {
                 done = true;
