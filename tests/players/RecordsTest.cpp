@@ -1,4 +1,4 @@
-#include "game/Scoring.h"
+#include "game/RoundFlow.h"
 #include "players/PlayerRecords.h"
 #include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
@@ -27,14 +27,15 @@ struct RecordedGame {
         profile.CurrentPlayer = "Bob";
     }
 
-    // The end of a round as the round flow has it: held cards deducted, totals and rounds won
-    // counted, the round recorded and the next round number taken.
+    // Ends a round through the round flow: the hands hold what is left, the round scores what
+    // was melded; the flow scores, records and announces it and deals the next round (or ends
+    // the game).
     void PlayRound(const std::string& playerHand, int playerMelded, const std::string& opponentHand,
         int opponentMelded, SkillLevel skill) {
         GameState& s = ctx.state;
-        s.ResetRound();
         for (const auto& [hand, cards] : { std::pair { &s.PlayerHand, Cards(playerHand) },
                  std::pair { &s.OpponentHand, Cards(opponentHand) } }) {
+            hand->Clear();
             for (CardCode c : cards)
                 (*hand)[++hand->SlotCount] = c;
             hand->RecountCards();
@@ -42,26 +43,9 @@ struct RecordedGame {
         s.RoundScore.player = playerMelded;
         s.RoundScore.opponent = opponentMelded;
         s.RoundSkill = skill;
-        ScoreRound(s, ctx.prefs.rules);
-        if (const auto winner = RoundWinner(s))
-            ++s.RoundsWon[*winner];
-        else
-            ++s.RoundsWon.opponent;
-        ctx.ports.records.RecordRound(s.RoundSkill, s.RoundScore.player, s.RoundScore.opponent);
-        s.RoundSkill = SkillLevel::Carefree;
-        ++s.RoundNumber;
-    }
-
-    void FinishGame() {
-        GameState& s = ctx.state;
-        ctx.ports.records.RecordGame(s.RoundSkill, s.GameTotal.player, s.GameTotal.opponent);
-        ++s.GamesWon[s.GameTotal.player > s.GameTotal.opponent ? SideCode::Player
-                                                               : SideCode::Opponent];
-        ctx.ports.records.ClearGameInProgress();
-        ++s.GameNumber;
-        s.RoundNumber = 1;
-        s.GameTotal = {};
-        s.RoundsWon = {};
+        s.WhoseTurn = SideCode::Player;
+        s.Phase = TurnPhase::RoundOver;
+        EndRound(ctx);
     }
 
     TestGame fakes;
@@ -158,8 +142,7 @@ TEST(PlayerRecords, TheAutoPlayersRecordsAreDiscardedWhenItStops) {
     game.ctx.state.GameNumber = 1;
     game.ctx.state.RoundNumber = 1;
     game.ctx.state.GamesWon = {};
-    game.PlayRound("", 520, "KS", 10, SkillLevel::Master);
-    game.FinishGame();
+    game.PlayRound("", 520, "KS", 10, SkillLevel::Master);   // the game ends with it
     EXPECT_EQ(game.ctx.profile.scoreboard.GameList.size(), 2u); // after the player's own
     EXPECT_FALSE(SaveScoreboard(game.ctx));
     EXPECT_FALSE(std::filesystem::exists(data / "master.scb"));
