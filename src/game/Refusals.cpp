@@ -10,7 +10,7 @@
 namespace quorvane {
 
 namespace {
-    constexpr std::array<Refusal, 20> refusals { {
+    constexpr std::array<Refusal, 21> refusals { {
         { 1, "Wait for your turn.", "Wait for your turn." },
         { 2, "Discard to end your turn.", "You must discard." },
         { 3, "There are no more cards.", "No more cards." },
@@ -31,14 +31,12 @@ namespace {
         { 16, "You must meld this card (or \"undo\").", "You must meld this card.." },
         { 17, "Nothing to undo (you took a new card).", "Nothing to undo." },
         { 18, "Double-click right button to discard.", "Double-click right button to discard." },
+        { 19, "Cannot meld until you have been \"born\".", "You are not born." },
     } };
-    constexpr Refusal notBorn { 19, "Cannot meld until you have been \"born\".", "You are not born." };
 } // namespace
 
 const Refusal* FindRefusal(int code)
 {
-    if (code == notBorn.code)
-        return &notBorn;
     for (const Refusal& r : refusals) {
         if (r.code == code)
             return &r;
@@ -70,7 +68,7 @@ void ShowRefusal(GameContext& ctx, int code)
         SpeakText(ctx, refusal->spokenText);
         return;
     }
-    ctx.message.PendingSpeech = ctx.prefs.SpeakToMe ? refusal->spokenText : "";
+    ctx.message.PendingSpeech = refusal->spokenText;
     ShowMessage(ctx, turn.RefusalText, MessageKind::Notice, "OK", code == 1 ? "" : "Assist", "", "", 1,
         "You Can't Do That");
     turn.RefusalText.clear();
