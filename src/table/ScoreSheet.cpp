@@ -62,13 +62,13 @@ void ScoreSheet::Write(SideCode side, int kind, int value, int gameNumber, bool 
         scoresTop_ = nextY_ = y;
     }
     // A full sheet starts again under the header with the totals so far.
-    if (kind != ScoreRunning && nextY_ > height_ - 3 * line_) {
+    if (kind != ScoreRunningRound && nextY_ > height_ - 3 * line_) {
         Clear(scoresTop_, height_);
         nextY_ = scoresTop_;
         TotalsLine(true, false);
         totalsShown_ = false;
     }
-    if (kind == ScoreRunning) {
+    if (kind == ScoreRunningRound) {
         const int y = height_ - line_;
         Clear(y, height_, player ? SheetOp::Align::LeftHalf : SheetOp::Align::RightHalf);
         Text(y, player ? SheetOp::Align::PlayerColumn : SheetOp::Align::OpponentColumn,
@@ -96,10 +96,10 @@ void ScoreSheet::Write(SideCode side, int kind, int value, int gameNumber, bool 
         ++rounds_;
         if (rounds_ > 1) {
             Rule(nextY_);
-            TotalsLine(false, kind == ScoreRound);
+            TotalsLine(false, kind == ScoreFinishedRound);
             totalsShown_ = true;
         }
-        if (kind == ScoreGameOver)
+        if (kind == ScoreFinishedGame)
             Rule(nextY_);
     }
     ops_.push_back(

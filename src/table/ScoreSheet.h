@@ -10,9 +10,9 @@
 namespace quorvane {
 
 // Kinds of an entry: the round in play, a finished round, the round that ended the game.
-inline constexpr int ScoreRunning = 4;
-inline constexpr int ScoreGameOver = 6;
-inline constexpr int ScoreRound = 7;
+inline constexpr int ScoreRunningRound = 4;
+inline constexpr int ScoreFinishedGame = 6;
+inline constexpr int ScoreFinishedRound = 7;
 
 // One drawing step of the sheet, in the sheet's pixels.
 struct SheetOp {

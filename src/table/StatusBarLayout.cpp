@@ -61,7 +61,7 @@ std::string IconTip(int icon, const Preferences& prefs) {
     }
 }
 
-IconCell IconPicture(int icon, const Preferences& prefs) {
+IconGridPos IconPicture(int icon, const Preferences& prefs) {
     switch (icon) {
     case 1:
         return { 2, 0 };
@@ -80,8 +80,5 @@ IconCell IconPicture(int icon, const Preferences& prefs) {
     }
 }
 
-IconSquare IconSquareIn(IconCell picture, int cell) {
-    return { picture.column * (cell - 1) + 1, 1 + picture.row * (cell - 1) + 1, cell - 3 };
-}
 
 } // namespace quorvane

@@ -50,21 +50,13 @@ int StatusHitTest(const StatusBarLayout& layout, const StatusHitState& state, in
 // The tool tip of icon 1..6 as the settings stand.
 std::string IconTip(int icon, const Preferences& prefs);
 
-struct IconCell {
+struct IconGridPos {
     int column = 0;
     int row = 0;
-    bool operator==(const IconCell&) const = default;
+    bool operator==(const IconGridPos&) const = default;
 };
-// The grid position of icon 1..6's picture as the settings stand.
-IconCell IconPicture(int icon, const Preferences& prefs);
+// The grid position of icon 1..6's picture as the settings stand (see IconSquareAt).
+IconGridPos IconPicture(int icon, const Preferences& prefs);
 
-struct IconSquare {
-    int x = 0;
-    int y = 0;
-    int size = 0;
-    bool operator==(const IconSquare&) const = default;
-};
-// The picture's square inside the card sheet's icon cell, for an icon cell size.
-IconSquare IconSquareIn(IconCell picture, int cell);
 
 } // namespace quorvane

@@ -83,22 +83,20 @@ TEST(StatusIcons, TipsFollowTheSettings) {
     EXPECT_EQ(IconTip(5, p), " Unlock sort ");
 }
 
-TEST(StatusIcons, PicturesAndTheirSquares) {
+TEST(StatusIcons, PicturesFollowTheSettings) {
     Preferences p;
-    EXPECT_EQ(IconPicture(1, p), (IconCell { 2, 0 }));
-    EXPECT_EQ(IconPicture(2, p), (IconCell { 1, 0 }));
-    EXPECT_EQ(IconPicture(3, p), (IconCell { 0, 0 }));
-    EXPECT_EQ(IconPicture(4, p), (IconCell { 1, 1 }));
-    EXPECT_EQ(IconPicture(5, p), (IconCell { 1, 2 }));
-    EXPECT_EQ(IconPicture(6, p), (IconCell { 1, 3 }));
+    EXPECT_EQ(IconPicture(1, p), (IconGridPos { 2, 0 }));
+    EXPECT_EQ(IconPicture(2, p), (IconGridPos { 1, 0 }));
+    EXPECT_EQ(IconPicture(3, p), (IconGridPos { 0, 0 }));
+    EXPECT_EQ(IconPicture(4, p), (IconGridPos { 1, 1 }));
+    EXPECT_EQ(IconPicture(5, p), (IconGridPos { 1, 2 }));
+    EXPECT_EQ(IconPicture(6, p), (IconGridPos { 1, 3 }));
     p.StaggerHand = p.SortBySuit = p.ColorOppMelds = true;
-    EXPECT_EQ(IconPicture(4, p), (IconCell { 0, 1 }));
-    EXPECT_EQ(IconPicture(5, p), (IconCell { 0, 2 }));
-    EXPECT_EQ(IconPicture(6, p), (IconCell { 0, 3 }));
+    EXPECT_EQ(IconPicture(4, p), (IconGridPos { 0, 1 }));
+    EXPECT_EQ(IconPicture(5, p), (IconGridPos { 0, 2 }));
+    EXPECT_EQ(IconPicture(6, p), (IconGridPos { 0, 3 }));
     p.NoPlayerSort = true;
-    EXPECT_EQ(IconPicture(5, p), (IconCell { 0, 4 }));
-    EXPECT_EQ(IconSquareIn({ 2, 0 }, 16), (IconSquare { 31, 2, 13 }));
-    EXPECT_EQ(IconSquareIn({ 1, 4 }, 21), (IconSquare { 21, 82, 18 }));
+    EXPECT_EQ(IconPicture(5, p), (IconGridPos { 0, 4 }));
 }
 
 } // namespace
