@@ -143,6 +143,9 @@ public:
     void ResetTableForRound();
     void ShowTip(const QString& text, int x, int y);
 
+    // One card as the float and the cut window show it: a face, or the back in use.
+    QImage CardPicture(CardCode card, bool back, bool highlighted);
+
     // The status bar and the panels around the table.
     const StatusBarLayout& StatusLayout() const { return statusLayout_; }
     int HoveredIcon() const { return hoveredIcon_; }
@@ -170,7 +173,6 @@ private:
     void Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWidget::MouseKind kind,
         QMouseEvent* event);
     // Card moves: the floating card filled, moved a step per display frame and dismissed.
-    QImage CardPicture(CardCode card, bool back, bool highlighted);
     QImage DiscardRun(int from, int to);
     void FillFloat(const QImage& picture, QPoint at);
     void MoveFloat(QPoint to);
