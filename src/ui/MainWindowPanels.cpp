@@ -124,12 +124,20 @@ void MainWindow::HideTip() {
 }
 
 bool MainWindow::ShowPopupMenu(CardCode discardCard) {
-    // The rest of the pop-up menu's items come with the menus; the discard item is the table's.
-    if (discardCard == 0)
-        return false;
+    // The table owns the discard item; the rest of the menu is filled by the menus' owner.
     QMenu menu(this);
-    QAction* discard = menu.addAction(QString::fromStdString("Discard " + CardName(discardCard)));
-    return menu.exec(QCursor::pos()) == discard;
+    QAction* discard = nullptr;
+    if (discardCard != 0) {
+        discard = menu.addAction(QString::fromStdString("Discard " + CardName(discardCard)));
+        discard->setObjectName("menuDiscard");
+        menu.addSeparator()->setObjectName("discdummy");
+    }
+    if (buildPopupMenu)
+        buildPopupMenu(menu);
+    if (menu.isEmpty())
+        return false;
+    QAction* chosen = menu.exec(QCursor::pos());
+    return discard && chosen == discard;
 }
 
 void MainWindow::SetInteraction(TableInteraction* interaction) {

@@ -391,6 +391,28 @@ private Q_SLOTS:
         QVERIFY(!f.window.RulesPanelShown());
     }
 
+    void aFloatingCardTakesTheColoursUnderItsCorners() {
+        for (const bool trueCorners : { false, true }) {
+            Fixture f;
+            f.ctx.prefs.TrueCorners = trueCorners;
+            f.Deal();
+            f.window.HideDeck(); // the float then lies over the window's own background
+            f.window.FloatFromStock(false);
+            auto* card = static_cast<AreaWidget*>(f.window.findChild<QWidget*>("picFloatCard"));
+            QVERIFY(card->isVisible());
+            const QImage& image = card->Image();
+            const QImage& window = static_cast<AreaWidget*>(f.window.centralWidget())->Image();
+            const QColor under = window.pixelColor(card->pos());
+            QVERIFY(under != QColor(Qt::black));
+            QCOMPARE(image.pixelColor(0, 0) == under, trueCorners);
+            if (trueCorners)
+                QCOMPARE(image.pixelColor(1, 1), QColor(Qt::black)); // the rounded outline
+            QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1) == under, trueCorners);
+            f.window.EndFloat();
+            QVERIFY(!card->isVisible());
+        }
+    }
+
     void pointerCodesWithAndWithoutStandardPointers() {
         Fixture f;
         f.ctx.prefs.StandardPointers = true;
