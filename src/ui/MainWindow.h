@@ -236,6 +236,7 @@ private:
     AreaWidget* floatCard_;
     class TableInteraction* interaction_ = nullptr;
     QPoint floatGrab_;
+    int lastPointer_ = -1;               // the pointer code last set
     bool dragFloat_ = false;             // the float shows a card of a mouse drag
     std::optional<QPoint> dropStart_;    // where a dropped drag left its card
 

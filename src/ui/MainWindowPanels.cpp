@@ -27,6 +27,7 @@ void MainWindow::EnableArea(TableArea area, bool enabled) {
 }
 
 void MainWindow::SetBusyPointer(bool busy) {
+    lastPointer_ = -1;
     if (busy)
         setCursor(Qt::WaitCursor);
     else
@@ -77,29 +78,41 @@ std::optional<QCursor> MainWindow::PointerPicture(const char* name) const {
 }
 
 void MainWindow::SetPointer(int code) {
+    // While the AutoPlayer plays the pointer stays the hourglass.
+    if (Ctx().autoPlay.AutoPlayerRunning) {
+        lastPointer_ = static_cast<int>(PointerCode::Busy);
+        setCursor(Qt::WaitCursor);
+        return;
+    }
+    if (code == lastPointer_)
+        return;
+    lastPointer_ = code;
     const char* picture = nullptr;
     Qt::CursorShape standard = Qt::ArrowCursor;
-    switch (static_cast<PointerCode>(code)) {
-    case PointerCode::Busy:
+    switch (code) {
+    case static_cast<int>(PointerCode::Busy):
         standard = Qt::WaitCursor;
         break;
-    case PointerCode::NoDrop:
-        picture = "icoNoDrop";
+    case static_cast<int>(PointerCode::NoDrop):
+    case 12:
+        picture = code == 12 ? nullptr : "icoNoDrop";
         standard = Qt::ForbiddenCursor;
         break;
-    case PointerCode::Drop:
+    case static_cast<int>(PointerCode::Drop):
         picture = "icoDrop";
-        standard = Qt::DragMoveCursor;
         break;
-    case PointerCode::Drag:
+    case static_cast<int>(PointerCode::Drag):
         picture = "icoDrag";
-        standard = Qt::ClosedHandCursor;
         break;
-    case PointerCode::Shift:
-        picture = "icoShift";
+    case static_cast<int>(PointerCode::Shift):
+    case 9:
+        picture = code == 9 ? nullptr : "icoShift";
         standard = Qt::SizeHorCursor;
         break;
-    case PointerCode::SetAside:
+    case static_cast<int>(PointerCode::SetAside):
+    case 4:
+        // The platform has no small-square pointer; the copy-drop pointer stands in for it.
+        picture = code == 4 ? nullptr : "icoDrop";
         standard = Qt::DragCopyCursor;
         break;
     default:

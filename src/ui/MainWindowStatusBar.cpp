@@ -223,6 +223,7 @@ void MainWindow::ShowStartButton(bool waiting) {
         LeaveIcon();
         statusText_.clear();
         statusIsError_ = false;
+        lastPointer_ = -1;
         unsetCursor();
     } else {
         startPrompt_.clear();
@@ -286,6 +287,7 @@ void MainWindow::StatusMouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
     case AreaWidget::MouseKind::Move: {
         const int hit = StatusHit(at);
         if (ctx.autoPlay.AutoPlayerRunning) {
+            lastPointer_ = -1;
             if (hit == StatusStopButton)
                 unsetCursor();
             else

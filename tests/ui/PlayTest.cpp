@@ -418,6 +418,8 @@ private Q_SLOTS:
         f.ctx.prefs.StandardPointers = true;
         const std::pair<PointerCode, Qt::CursorShape> standard[] = {
             { PointerCode::NoDrop, Qt::ForbiddenCursor },
+            { PointerCode::Drop, Qt::ArrowCursor },
+            { PointerCode::Drag, Qt::ArrowCursor },
             { PointerCode::Shift, Qt::SizeHorCursor },
             { PointerCode::Busy, Qt::WaitCursor },
         };
@@ -425,6 +427,18 @@ private Q_SLOTS:
             f.window.SetPointer(static_cast<int>(code));
             QCOMPARE(f.window.cursor().shape(), shape);
         }
+        // Our own pictures otherwise (the program folder of the test has none, so the
+        // platform's shapes stand in); the same code twice changes nothing.
+        f.ctx.prefs.StandardPointers = false;
+        f.window.SetPointer(static_cast<int>(PointerCode::NoDrop));
+        QCOMPARE(f.window.cursor().shape(), Qt::ForbiddenCursor);
+        f.window.setCursor(Qt::IBeamCursor);
+        f.window.SetPointer(static_cast<int>(PointerCode::NoDrop));
+        QCOMPARE(f.window.cursor().shape(), Qt::IBeamCursor);
+        // While the AutoPlayer plays, the hourglass whatever is asked.
+        f.ctx.autoPlay.AutoPlayerRunning = true;
+        f.window.SetPointer(static_cast<int>(PointerCode::Shift));
+        QCOMPARE(f.window.cursor().shape(), Qt::WaitCursor);
     }
 
     void theCutDecidesWhoStartsAndATieCutsAgain() {
