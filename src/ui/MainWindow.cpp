@@ -47,6 +47,7 @@ MainWindow::MainWindow(QString programFolder)
     banner0_->hide();
     banner1_->hide();
     tip_->hide();
+    SetUpPanels();
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
 }
 
@@ -385,6 +386,7 @@ void MainWindow::LayoutTable() {
 
     client_->Place(AreaRect { 0, 0, client_->width(), client_->height() });
     statusBar_->Place(geometry_.statusBar);
+    LayoutStatusBar();
     table_->Place(geometry_.table);
     deckBox_->Place(
         deckCentred_ ? DeckBoxCentredOnTable(geometry_.table, cardWidth_) : geometry_.deckBox);
@@ -407,7 +409,6 @@ void MainWindow::HideTable(int mode) {
         PaintWindowBackground();
         statusBar_->hide();
     }
-    ClearScoreSheet();
     scoresheet_->hide();
     rules_->hide();
     banner0_->hide();
@@ -426,7 +427,6 @@ bool MainWindow::InRound() const {
 void MainWindow::RedrawTable() {
     if (layoutSuppressed_)
         return;
-    ClearScoreSheet();
     PaintWindowBackground();
     PaintArea(deckBox_);
     PaintMat();
@@ -437,8 +437,8 @@ void MainWindow::RedrawTable() {
     statusBar_->show();
     PaintScoresheet();
     scoresheet_->show();
-    PaintPanel(rules_, true);
-    rules_->setVisible(!Ctx().prefs.NoRulesPanel);
+    DrawRulesPanel();
+    ShowScores();
     if (Ctx().flow.WaitingForStart)
         SpeakText(Ctx(), "Press button to start.");
     if (!InRound())

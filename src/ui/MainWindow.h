@@ -7,10 +7,13 @@
 #include "table/CardSheet.h"
 #include "table/TableDisplay.h"
 #include "table/TableLayout.h"
+#include "table/ScoreSheet.h"
+#include "table/StatusBarLayout.h"
 #include "table/TableView.h"
 #include "ui/AreaWidget.h"
 
 #include <QCursor>
+#include <QMenu>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -140,6 +143,25 @@ public:
     void ResetTableForRound();
     void ShowTip(const QString& text, int x, int y);
 
+    // One card as the float and the cut window show it: a face, or the back in use.
+    QImage CardPicture(CardCode card, bool back, bool highlighted);
+
+    // The status bar and the panels around the table.
+    const StatusBarLayout& StatusLayout() const { return statusLayout_; }
+    int HoveredIcon() const { return hoveredIcon_; }
+    const ScoreSheet& Sheet() const { return scoreSheet_; }
+    bool ShowingBonuses() const { return showingBonuses_; }
+    // The rules panel's page turned (the menu command and a click on the panel).
+    void ToggleRulesPanel();
+    void DrawRulesPanel();
+    // Whether the rules panel is on show (the menu item that toggles it follows this).
+    bool RulesPanelShown() const;
+    void ShowScores();
+    // Fills the pop-up menu after its discard item; the menus' owner provides the items.
+    std::function<void(QMenu&)> buildPopupMenu;
+    // A window of the program over the table (the pointer is then not moved for the user).
+    std::function<bool()> otherWindowOpen;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -150,7 +172,20 @@ private:
     void PlaceWindow(const AreaRect& outer);
     void Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWidget::MouseKind kind,
         QMouseEvent* event);
-    void ShowFloat(const QImage& picture, QPoint at);
+    // Card moves: the floating card filled, moved a step per display frame and dismissed.
+    QImage DiscardRun(int from, int to);
+    void FillFloat(const QImage& picture, QPoint at);
+    void MoveFloat(QPoint to);
+    void HideFloat();
+    void SlideStockBox(QPoint to);
+    void AnimationFrame();
+    bool Animating() const;
+    QPoint MoveStart(QPoint fallback);
+    void TreatCorners(QPoint at);
+    QColor ColourUnder(QPoint at) const;
+    QPoint HandSlotPoint(SideCode side, int slot) const;
+    QPoint DiscardPoint(int position) const;
+    QPoint MeldPoint(int meld) const;
     // Our own pointer picture of that name, unless the standard pointers are asked for.
     std::optional<QCursor> PointerPicture(const char* name) const;
     void ScaleFonts(int newClass);
@@ -165,6 +200,18 @@ private:
     void PaintStatusBar();
     void PaintPanel(AreaWidget* panel, bool raised);
     void PaintScoresheet();
+    void LayoutStatusBar();
+    void SetUpPanels();
+    void PaintStatusIcon(QPainter& p, int icon, int look); // look 0 normal, 1 hovered, 2 pressed
+    void PaintStatusButton(QPainter& p, int code, bool pressed);
+    void StatusMouse(AreaWidget::MouseKind kind, QMouseEvent* event);
+    void PanelMouse(AreaWidget* panel, AreaWidget::MouseKind kind, QMouseEvent* event);
+    void HoverIcon(int icon);
+    void LeaveIcon();
+    void ShowIconTip();
+    void RunIcon(int icon, bool rightButton);
+    int StatusHit(QPoint at) const;
+    bool AutoMouseAllowed() const;
     void PaintArea(AreaWidget* area); // its background only
     int MeldAreaHeight() const { return geometry_.meldArea.height; }
     void SetMeldAreaWidth(int width);
@@ -189,6 +236,9 @@ private:
     AreaWidget* floatCard_;
     class TableInteraction* interaction_ = nullptr;
     QPoint floatGrab_;
+    int lastPointer_ = -1;               // the pointer code last set
+    bool dragFloat_ = false;             // the float shows a card of a mouse drag
+    std::optional<QPoint> dropStart_;    // where a dropped drag left its card
 
     CardSheet sheet_;
     bool sheetLoaded_ = false;
@@ -216,11 +266,26 @@ private:
     bool deckCentred_ = false;
     bool stockFaceUp_ = false;
     bool quickMeldPass_ = false;
-    // The score sheet's lines: the finished rounds and the round in play, per side.
-    std::vector<std::pair<int, int>> scoreRounds_;
-    std::pair<int, int> runningScore_ {};
     QString statusText_;
     bool statusIsError_ = false;
+    QString startPrompt_;               // printed beside the start button
+    StatusBarLayout statusLayout_;
+    int hoveredIcon_ = 0;
+    int pressedItem_ = 0;               // negative while held but moved off it
+    bool pressStarted_ = false;
+    bool pressedWhileBusy_ = false;
+    bool statusDoubleClick_ = false;
+    bool stopping_ = false;             // the stop button was released: "Please Wait"
+    bool pointedToStart_ = false;       // the pointer went to the start button this waiting period
+    class QTimer* tipTimer_ = nullptr;
+    bool showingBonuses_ = false;
+    ScoreSheet scoreSheet_;
+    struct ScoreEntry {
+        SideCode side;
+        int kind;
+        int value;
+    };
+    std::vector<ScoreEntry> scoreEntries_;
 };
 
 } // namespace quorvane

@@ -219,36 +219,10 @@ void MainWindow::DrawDeck() {
     DrawStock(false);
 }
 
-void MainWindow::MoveDeckToCentre(bool) {
-    deckCentred_ = true;
-    deckBox_->Place(DeckBoxCentredOnTable(geometry_.table, cardWidth_));
-    DrawStock(false);
-}
-
-void MainWindow::MoveDeckToStand(bool) {
-    deckCentred_ = false;
-    deckBox_->Place(geometry_.deckBox);
-    DrawStock(false);
-}
-
 void MainWindow::HideDeck() {
     ClearStock();
 }
 
-void MainWindow::AnimateDeal(SideCode side, int) {
-    RedrawHand(side);
-    DrawStock(false);
-}
-
-void MainWindow::AnimateTurnUp(bool) {
-    DrawDiscardPile();
-    DrawStock(false);
-}
-
-void MainWindow::ShowStartButton(bool waiting) {
-    display_.WaitingForStart = waiting;
-    PaintStatusBar();
-}
 
 void MainWindow::RedrawHand(SideCode side) {
     if (side == SideCode::Player) {
@@ -272,27 +246,6 @@ void MainWindow::RevealOpponentHand() {
     display_.OpponentFaceUp = faceUp;
 }
 
-void MainWindow::AnimateStockToHand(int) {
-    DrawStock(false);
-    RedrawHand(SideCode::Player);
-    PaintStatusBar();
-}
-
-void MainWindow::AnimateDiscardsToHand(int) {
-    DrawDiscardPile();
-    RedrawHand(SideCode::Player);
-}
-
-void MainWindow::AnimateStockToDiscard() {
-    DrawStock(false);
-    DrawDiscardPile();
-}
-
-void MainWindow::AnimateHandToDiscard(int) {
-    RedrawHand(SideCode::Player);
-    DrawDiscardPile();
-}
-
 void MainWindow::DrawMeld(int meld) {
     QuickMeldUpdate(meld);
 }
@@ -310,35 +263,8 @@ void MainWindow::HighlightDiscard(int position, bool on) {
     DrawDiscardPile();
 }
 
-void MainWindow::BlinkStock() {
-    DrawStock(true);
-    Delay(Ctx(), 150);
-    DrawStock(false);
-}
-
 void MainWindow::HighlightStock() {
     DrawStock(true);
-}
-
-void MainWindow::AnimateStockToOpponent(int) {
-    DrawStock(false);
-    RedrawHand(SideCode::Opponent);
-}
-
-void MainWindow::AnimateDiscardsToOpponent(int) {
-    DrawDiscardPile();
-    RedrawHand(SideCode::Opponent);
-}
-
-void MainWindow::AnimateOpponentCardToMeld(int, int meld) {
-    RedrawHand(SideCode::Opponent);
-    if (meld >= 1 && meld <= Ctx().state.Melds.MeldCount)
-        QuickMeldUpdate(meld);
-}
-
-void MainWindow::AnimateOpponentDiscard(int) {
-    RedrawHand(SideCode::Opponent);
-    DrawDiscardPile();
 }
 
 void MainWindow::HighlightMeld(int meld) {
@@ -347,76 +273,6 @@ void MainWindow::HighlightMeld(int meld) {
     // The engine forgets the card right after this; the meld keeps showing it lit.
     display_.MeldHighlight = Ctx().state.LastOpponentCard;
     DrawAllMelds(2);
-}
-
-void MainWindow::ShowFloat(const QImage& picture, QPoint at) {
-    const QSize size = LogicalSize(picture);
-    floatCard_->Place(AreaRect { at.x(), at.y(), size.width(), size.height() });
-    floatCard_->Image() = picture;
-    floatCard_->show();
-    floatCard_->raise();
-    floatCard_->Refresh();
-}
-
-void MainWindow::FloatFromStock(bool faceUp) {
-    const int dw = cardWidth_ - 1;
-    const int h = CardHeightFor(cardWidth_);
-    QImage card = NewSurface(QSize(dw, h), devicePixelRatioF());
-    const QPoint origin = faceUp && !Ctx().state.StockEmpty()
-        ? FaceOrigin(sheet_, Ctx().state.StockTop())
-        : BackOrigin(sheet_, Ctx().prefs.CardPicture);
-    DrawCard(card, 0, 0, dw, h, sheet_, origin.x(), origin.y(), CardMode::Plain,
-        CardColoursFrom(Ctx().prefs), false);
-    floatGrab_ = QPoint(dw / 2, h / 2);
-    ShowFloat(card, deckBox_->pos());
-}
-
-void MainWindow::FloatFromDiscards(int position) {
-    const int n = Ctx().state.DiscardCount;
-    if (position < 1 || position > n)
-        return;
-    const int dw = cardWidth_ - 1;
-    const int h = CardHeightFor(cardWidth_);
-    const int step = display_.discardStep;
-    QImage cards = NewSurface(QSize(RowWidth(n - position + 1, step, dw), h), devicePixelRatioF());
-    cards.fill(ToQColor(Ctx().prefs.MatColor));
-    for (int i = position; i <= n; ++i) {
-        const QPoint origin = FaceOrigin(sheet_, Ctx().state.DiscardAt(i));
-        DrawCard(cards, (i - position) * step, 0, i == n ? dw : std::min(step, dw), h, sheet_,
-            origin.x(), origin.y(), CardMode::Plain, CardColoursFrom(Ctx().prefs), false);
-    }
-    floatGrab_ = QPoint(std::min(step, dw) / 2, h / 2);
-    ShowFloat(cards, discardArea_->pos() + QPoint((position - 1) * step, 0));
-}
-
-void MainWindow::FloatFromHand(int slot) {
-    const Hand& hand = Ctx().state.PlayerHand;
-    if (!hand.HasCard(slot))
-        return;
-    const int dw = cardWidth_ - 1;
-    const int h = CardHeightFor(cardWidth_);
-    QImage card = NewSurface(QSize(dw, h), devicePixelRatioF());
-    const QPoint origin = FaceOrigin(sheet_, hand[slot]);
-    DrawCard(card, 0, 0, dw, h, sheet_, origin.x(), origin.y(), CardMode::Plain,
-        CardColoursFrom(Ctx().prefs), false);
-    display_.LiftedSlot = slot;
-    DrawPlayerHand();
-    const HandLayout& layout = display_.playerHand;
-    floatGrab_ = QPoint(layout.fit.step / 2, h / 2);
-    ShowFloat(card, playerArea_->pos() + QPoint(layout.offset + (slot - 1) * layout.fit.step, 0));
-}
-
-void MainWindow::DragFloat(int windowX, int windowY) {
-    if (floatCard_->isVisible())
-        floatCard_->move(windowX - floatGrab_.x(), windowY - floatGrab_.y());
-}
-
-void MainWindow::EndFloat() {
-    floatCard_->hide();
-    if (display_.LiftedSlot != 0) {
-        display_.LiftedSlot = 0;
-        DrawPlayerHand();
-    }
 }
 
 } // namespace quorvane

@@ -22,155 +22,18 @@
 
 namespace quorvane {
 
-void MainWindow::PaintStatusBar() {
-    QImage& image = statusBar_->Image();
-    if (image.isNull())
-        return;
-    const QColor face(192, 192, 192);
-    image.fill(face);
-    QPainter p(&image);
-    p.setFont(statusBar_->font());
-    const int top = 2;
-    const int boxHeight = std::max(4, statusBarHeight_ - 5 - top + 1);
-    auto box = [&](int x, int w, const QString& text, QColor back, QColor fore) {
-        p.fillRect(x, top, w, boxHeight, back);
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(x, top, x + w - 1, top);
-        p.drawLine(x, top, x, top + boxHeight - 1);
-        p.setPen(Qt::white);
-        p.drawLine(x, top + boxHeight - 1, x + w - 1, top + boxHeight - 1);
-        p.drawLine(x + w - 1, top, x + w - 1, top + boxHeight - 1);
-        p.setPen(fore);
-        p.drawText(QRect(x + 2, top, w - 4, boxHeight), Qt::AlignVCenter | Qt::AlignLeft, text);
-    };
-    const QFontMetrics metrics(statusBar_->font());
-    const int stockWidth = metrics.horizontalAdvance("Stock: 999") + 2;
-    const QString stock
-        = InRound() ? QString("Stock:%1").arg(Ctx().state.StockLeft()) : QString("Stock:");
-    box(3, stockWidth, stock, ToQColor(Ctx().prefs.DialogBackColor), Qt::black);
-    const int messageX = 3 + stockWidth + 3;
-    const int messageWidth = LogicalSize(image).width() - messageX - 4;
-    if (statusIsError_)
-        box(messageX, messageWidth, statusText_, ToQColor(Ctx().prefs.ErrorBackColor),
-            ToQColor(Ctx().prefs.ErrorTextColor));
-    else if (!Ctx().prefs.NoStatus)
-        box(messageX, messageWidth, statusText_, ToQColor(Ctx().prefs.DialogBackColor), Qt::black);
-    p.end();
-    statusBar_->Refresh();
-}
-
-void MainWindow::ClearScoreSheet() {
-    PaintScoresheet();
-}
-
-void MainWindow::ClearScoreColumns() {
-    scoreRounds_.clear();
-    runningScore_ = {};
-    PaintScoresheet();
-}
-
-void MainWindow::RefreshScores() {
-    runningScore_ = { Ctx().state.RoundScore.player, Ctx().state.RoundScore.opponent };
-    PaintScoresheet();
-    PaintStatusBar();
-}
-
-void MainWindow::WriteScoreLine(SideCode side, int kind, int value) {
-    // Kind 4 is the round in play; 7 and 6 close a round (6 the one that ended the game).
-    if (kind == 4) {
-        (side == SideCode::Player ? runningScore_.first : runningScore_.second) = value;
-    } else {
-        if (side == SideCode::Player || scoreRounds_.empty())
-            scoreRounds_.push_back({ 0, 0 });
-        (side == SideCode::Player ? scoreRounds_.back().first : scoreRounds_.back().second) = value;
-    }
-    PaintScoresheet();
-}
-
-void MainWindow::PaintScoresheet() {
-    PaintPanel(scoresheet_, true);
-    QImage& image = scoresheet_->Image();
-    if (image.isNull() || LogicalSize(image).width() < 20)
-        return;
-    QPainter p(&image);
-    p.setFont(scoresheet_->font());
-    p.setPen(ToQColor(Ctx().prefs.ScoresheetTextColor));
-    const QFontMetrics metrics(scoresheet_->font());
-    const int line = metrics.lineSpacing();
-    const int width = LogicalSize(image).width();
-    const int height = LogicalSize(image).height();
-    const int half = width / 2;
-    auto row = [&](int y, const QString& left, const QString& right) {
-        p.drawText(QRect(2, y, half - 4, line), Qt::AlignRight | Qt::AlignVCenter, left);
-        p.drawText(QRect(half, y, half - 4, line), Qt::AlignRight | Qt::AlignVCenter, right);
-    };
-    int y = 4;
-    row(y, "You", "Me");
-    y += line + 2;
-    p.drawLine(3, y - 1, width - 4, y - 1);
-    int you = 0;
-    int me = 0;
-    for (const auto& [player, opponent] : scoreRounds_) {
-        if (y + line > height - line - 4)
-            break;
-        row(y, QString::number(player), QString::number(opponent));
-        you += player;
-        me += opponent;
-        y += line;
-    }
-    if (InRound()) {
-        row(y, QString::number(runningScore_.first), QString::number(runningScore_.second));
-        y += line;
-    }
-    p.drawLine(3, y + 1, width - 4, y + 1);
-    row(y + 3, QString::number(you + (InRound() ? runningScore_.first : 0)),
-        QString::number(me + (InRound() ? runningScore_.second : 0)));
-    p.end();
-    scoresheet_->Refresh();
-}
-void MainWindow::SetScoreColumn(SideCode, ScoreColumnState) { }
-void MainWindow::RefreshHeldValue() {
-    PaintStatusBar();
-}
-
-void MainWindow::ShowStatusText(const std::string& text) {
-    statusText_ = QString::fromStdString(text);
-    statusIsError_ = false;
-    PaintStatusBar();
-}
-
-void MainWindow::ShowStartPrompt(const std::string& text) {
-    ShowStatusText(text);
-}
-
-void MainWindow::ShowRefusalText(const std::string& text) {
-    statusText_ = QString::fromStdString(text);
-    statusIsError_ = true;
-    PaintStatusBar();
-}
-
 void MainWindow::EnableArea(TableArea area, bool enabled) {
     Area(area)->setEnabled(enabled);
 }
 
 void MainWindow::SetBusyPointer(bool busy) {
+    lastPointer_ = -1;
     if (busy)
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
 }
 
-void MainWindow::PointerToNextAction() {
-    if (Ctx().state.Phase == TurnPhase::TakeCard)
-        PointerToStock();
-    else if (Ctx().state.PlayerHand.CardCount > 0)
-        PointerToHandCard(Ctx().state.PlayerHand.SlotCount);
-}
-
-void MainWindow::PointerToStatusStart() {
-    QCursor::setPos(
-        statusBar_->mapToGlobal(QPoint(statusBar_->width() / 2, statusBar_->height() / 2)));
-}
 
 void MainWindow::PointerToDiscardTop() {
     PointerToDiscard(Ctx().state.DiscardCount);
@@ -215,29 +78,41 @@ std::optional<QCursor> MainWindow::PointerPicture(const char* name) const {
 }
 
 void MainWindow::SetPointer(int code) {
+    // While the AutoPlayer plays the pointer stays the hourglass.
+    if (Ctx().autoPlay.AutoPlayerRunning) {
+        lastPointer_ = static_cast<int>(PointerCode::Busy);
+        setCursor(Qt::WaitCursor);
+        return;
+    }
+    if (code == lastPointer_)
+        return;
+    lastPointer_ = code;
     const char* picture = nullptr;
     Qt::CursorShape standard = Qt::ArrowCursor;
-    switch (static_cast<PointerCode>(code)) {
-    case PointerCode::Busy:
+    switch (code) {
+    case static_cast<int>(PointerCode::Busy):
         standard = Qt::WaitCursor;
         break;
-    case PointerCode::NoDrop:
-        picture = "icoNoDrop";
+    case static_cast<int>(PointerCode::NoDrop):
+    case 12:
+        picture = code == 12 ? nullptr : "icoNoDrop";
         standard = Qt::ForbiddenCursor;
         break;
-    case PointerCode::Drop:
+    case static_cast<int>(PointerCode::Drop):
         picture = "icoDrop";
-        standard = Qt::DragMoveCursor;
         break;
-    case PointerCode::Drag:
+    case static_cast<int>(PointerCode::Drag):
         picture = "icoDrag";
-        standard = Qt::ClosedHandCursor;
         break;
-    case PointerCode::Shift:
-        picture = "icoShift";
+    case static_cast<int>(PointerCode::Shift):
+    case 9:
+        picture = code == 9 ? nullptr : "icoShift";
         standard = Qt::SizeHorCursor;
         break;
-    case PointerCode::SetAside:
+    case static_cast<int>(PointerCode::SetAside):
+    case 4:
+        // The platform has no small-square pointer; the copy-drop pointer stands in for it.
+        picture = code == 4 ? nullptr : "icoDrop";
         standard = Qt::DragCopyCursor;
         break;
     default:
@@ -262,12 +137,20 @@ void MainWindow::HideTip() {
 }
 
 bool MainWindow::ShowPopupMenu(CardCode discardCard) {
-    // The rest of the pop-up menu's items come with the menus; the discard item is the table's.
-    if (discardCard == 0)
-        return false;
+    // The table owns the discard item; the rest of the menu is filled by the menus' owner.
     QMenu menu(this);
-    QAction* discard = menu.addAction(QString::fromStdString("Discard " + CardName(discardCard)));
-    return menu.exec(QCursor::pos()) == discard;
+    QAction* discard = nullptr;
+    if (discardCard != 0) {
+        discard = menu.addAction(QString::fromStdString("Discard " + CardName(discardCard)));
+        discard->setObjectName("menuDiscard");
+        menu.addSeparator()->setObjectName("discdummy");
+    }
+    if (buildPopupMenu)
+        buildPopupMenu(menu);
+    if (menu.isEmpty())
+        return false;
+    QAction* chosen = menu.exec(QCursor::pos());
+    return discard && chosen == discard;
 }
 
 void MainWindow::SetInteraction(TableInteraction* interaction) {
@@ -320,6 +203,7 @@ void MainWindow::Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWid
         = event->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
     switch (kind) {
     case AreaWidget::MouseKind::Press:
+        dropStart_.reset();
         interaction_->Press(at, button, alt);
         break;
     case AreaWidget::MouseKind::Move:

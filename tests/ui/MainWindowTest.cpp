@@ -299,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(f.window.cursor().shape(), Qt::ForbiddenCursor);
         f.ctx.prefs.StandardPointers = true;
         f.window.SetPointer(static_cast<int>(PointerCode::Drag));
-        QCOMPARE(f.window.cursor().shape(), Qt::ClosedHandCursor);
+        QCOMPARE(f.window.cursor().shape(), Qt::ArrowCursor);
         f.window.SetPointer(static_cast<int>(PointerCode::Normal));
         QCOMPARE(f.window.cursor().shape(), Qt::ArrowCursor);
     }

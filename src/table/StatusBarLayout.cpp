@@ -1,0 +1,84 @@
+#include "table/StatusBarLayout.h"
+
+#include "prefs/Preferences.h"
+#include "shell/Utilities.h"
+
+namespace quorvane {
+
+StatusBarLayout LayoutStatusBar(
+    double barHeight, int barWidth, int windowWidth, int stockTextWidth) {
+    StatusBarLayout l;
+    l.cell = CInt(barHeight - 5);
+    const int c = CInt((windowWidth - 6 * l.cell - 12) / 2.0);
+    l.fieldWidth = (barWidth - (c + 6 * l.cell + 12) - 12) / 4;
+    l.firstFieldX = CInt(barWidth - (4 * l.fieldWidth + 12) - 2.0);
+    l.iconsX = l.firstFieldX - 6 * l.cell - 12;
+    l.stockX = 3;
+    l.stockWidth = stockTextWidth + 2;
+    l.messageX = 3 + l.stockWidth + 3;
+    l.messageWidth = l.iconsX - l.messageX - 2;
+    return l;
+}
+
+int StatusHitTest(const StatusBarLayout& l, const StatusHitState& state, int x, int y) {
+    if (y < 3 || y >= l.cell + 3)
+        return 0;
+    if (state.waitingForStart || state.autoPlayerRunning) {
+        if (x >= l.iconsX && x < l.iconsX + 6 * (l.cell + 2))
+            return state.waitingForStart ? StatusStartButton : StatusStopButton;
+    } else {
+        for (int i = 1; i <= 6; ++i)
+            if (x >= l.IconX(i) && x < l.iconsX + i * (l.cell + 2) - 2)
+                return i;
+    }
+    if (x >= l.messageX && x < l.messageX + l.messageWidth)
+        return state.errorShown ? StatusError : StatusMessage;
+    if (x >= l.FieldX(2) && x < l.FieldX(2) + l.fieldWidth)
+        return StatusHand;
+    if (x >= l.FieldX(3) && x < l.FieldX(3) + l.fieldWidth)
+        return StatusNet;
+    return 0;
+}
+
+std::string IconTip(int icon, const Preferences& prefs) {
+    switch (icon) {
+    case 1:
+        return " What can I do? ";
+    case 2:
+        return " Give me a hint! ";
+    case 3:
+        return " Undo this turn ";
+    case 4:
+        return prefs.StaggerHand ? " Align my cards " : " Stagger my cards ";
+    case 5:
+        if (prefs.NoPlayerSort)
+            return " Unlock sort ";
+        return prefs.SortBySuit ? " Sort by value " : " Sort by suit ";
+    case 6:
+        return prefs.ColorOppMelds ? " Don't color melds " : " Color melds ";
+    default:
+        return {};
+    }
+}
+
+IconGridPos IconPicture(int icon, const Preferences& prefs) {
+    switch (icon) {
+    case 1:
+        return { 2, 0 };
+    case 2:
+        return { 1, 0 };
+    case 3:
+        return { 0, 0 };
+    case 4:
+        return { prefs.StaggerHand ? 0 : 1, 1 };
+    case 5:
+        return { prefs.SortBySuit ? 0 : 1, prefs.NoPlayerSort ? 4 : 2 };
+    case 6:
+        return { prefs.ColorOppMelds ? 0 : 1, 3 };
+    default:
+        return {};
+    }
+}
+
+
+} // namespace quorvane

@@ -1,0 +1,62 @@
+// The status bar's geometry (fields, icons, the start button and the mouse band), what a point on
+// it hits, and the tips and pictures of its six icons.
+#pragma once
+
+#include <string>
+
+namespace quorvane {
+
+struct Preferences;
+
+struct StatusBarLayout {
+    int cell = 16;         // icon size
+    int stockX = 3;
+    int stockWidth = 0;
+    int messageX = 0;
+    int messageWidth = 0;
+    int fieldWidth = 0;    // each of the four right fields
+    int firstFieldX = 0;   // "Round:"
+    int iconsX = 0;        // the icon block, and the start and stop buttons
+    int IconX(int icon) const { return iconsX + (icon - 1) * (cell + 2); }
+    int ButtonWidth() const { return 6 * cell + 10; }
+    int FieldX(int field) const { return firstFieldX + field * (fieldWidth + 3); } // 0 Round .. 3 Net
+    // Every box runs from y = 2 to y = cell.
+    int BoxTop() const { return 2; }
+    int BoxBottom() const { return cell; }
+};
+
+// barHeight and barWidth are the status bar's, windowWidth the window's outer width, and
+// stockTextWidth the width of "Stock: 999" in the bar's font.
+StatusBarLayout LayoutStatusBar(double barHeight, int barWidth, int windowWidth, int stockTextWidth);
+
+// Item codes of the status bar.
+inline constexpr int StatusMessage = 10;
+inline constexpr int StatusError = 11;
+inline constexpr int StatusHand = 13;
+inline constexpr int StatusNet = 14;
+inline constexpr int StatusStartButton = 998;
+inline constexpr int StatusStopButton = 999;
+inline constexpr int StatusBusyButton = 997;
+
+struct StatusHitState {
+    bool waitingForStart = false;
+    bool autoPlayerRunning = false;
+    bool errorShown = false;
+};
+
+// The item under (x, y) in the status bar, 0 for nothing.
+int StatusHitTest(const StatusBarLayout& layout, const StatusHitState& state, int x, int y);
+
+// The tool tip of icon 1..6 as the settings stand.
+std::string IconTip(int icon, const Preferences& prefs);
+
+struct IconGridPos {
+    int column = 0;
+    int row = 0;
+    bool operator==(const IconGridPos&) const = default;
+};
+// The grid position of icon 1..6's picture as the settings stand (see IconSquareAt).
+IconGridPos IconPicture(int icon, const Preferences& prefs);
+
+
+} // namespace quorvane

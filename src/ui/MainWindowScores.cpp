@@ -1,0 +1,246 @@
+// The Main window's panels: the score sheet drawn from its lines, the rules and bonuses panel,
+// the banners with the games won, and the scores in the title bar.
+#include "game/Scoring.h"
+#include "shell/Messages.h"
+#include "table/CardPainter.h"
+#include "table/PanelTexts.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace quorvane {
+
+// ---- the score sheet -------------------------------------------------------------------------
+
+void MainWindow::ClearScoreSheet() {
+    scoreEntries_.clear();
+    PaintScoresheet();
+}
+
+void MainWindow::ClearScoreColumns() {
+    PaintScoresheet();
+}
+
+void MainWindow::RefreshScores() {
+    PaintScoresheet();
+    ShowScores();
+    PaintStatusBar();
+}
+
+void MainWindow::WriteScoreLine(SideCode side, int kind, int value) {
+    // The running score is the round's, drawn from the game state on every repaint.
+    if (kind != ScoreRunningRound)
+        scoreEntries_.push_back({ side, kind, value });
+    PaintScoresheet();
+}
+
+void MainWindow::SetScoreColumn(SideCode side, ScoreColumnState state) {
+    scoreEntries_.push_back({ side, static_cast<int>(state), Ctx().state.RoundScore[side] });
+    PaintScoresheet();
+}
+
+void MainWindow::PaintScoresheet() {
+    PaintPanel(scoresheet_, true);
+    QImage& image = scoresheet_->Image();
+    if (image.isNull() || LogicalSize(image).width() < 20 || !ctx_)
+        return;
+    const Preferences& prefs = Ctx().prefs;
+    const QFont font = scoresheet_->font();
+    const QFontMetrics metrics(font);
+    const int width = LogicalSize(image).width();
+    const int height = LogicalSize(image).height();
+    // Laid out again from its entries, so a new size or font keeps every line.
+    scoreSheet_.SetMetrics(width, height, metrics.boundingRect("Hg").height());
+    scoreSheet_.Reset();
+    const int game = Ctx().state.GameNumber;
+    for (const ScoreEntry& e : scoreEntries_)
+        scoreSheet_.Write(e.side, e.kind, e.value, game, prefs.rules.BestOf7Rounds);
+    if (InRound()) {
+        const PerSide<int>& score = Ctx().state.RoundScore;
+        scoreSheet_.Write(SideCode::Player, ScoreRunningRound, score.player, game, false);
+        scoreSheet_.Write(SideCode::Opponent, ScoreRunningRound, score.opponent, game, false);
+    }
+
+    QPainter p(&image);
+    const QColor ink = ToQColor(prefs.ScoresheetTextColor);
+    const QColor back = ToQColor(prefs.ScoresheetBackColor);
+    const int half = width / 2;
+    const int line = metrics.boundingRect("Hg").height();
+    for (const SheetOp& op : scoreSheet_.Ops()) {
+        switch (op.kind) {
+        case SheetOp::Kind::Text: {
+            QFont f = font;
+            f.setBold(op.bold);
+            f.setItalic(op.italic);
+            p.setFont(f);
+            p.setPen(ink);
+            QRect r(2, op.y, width - 4, line);
+            int align = Qt::AlignHCenter;
+            switch (op.align) {
+            case SheetOp::Align::Centre:
+                break;
+            case SheetOp::Align::LeftHalf:
+                r = QRect(0, op.y, half, line);
+                break;
+            case SheetOp::Align::RightHalf:
+                r = QRect(half, op.y, width - half, line);
+                break;
+            case SheetOp::Align::PlayerColumn:
+                r = QRect(0, op.y, half - 3, line);
+                align = Qt::AlignRight;
+                break;
+            case SheetOp::Align::OpponentColumn:
+                r = QRect(half, op.y, width - half - 4, line);
+                align = Qt::AlignRight;
+                break;
+            }
+            p.drawText(r, align | Qt::AlignVCenter, QString::fromStdString(op.text));
+            break;
+        }
+        case SheetOp::Kind::Rule:
+            p.setPen(ink);
+            p.drawLine(2, op.y, width - 3, op.y);
+            break;
+        case SheetOp::Kind::Clear: {
+            int x1 = 2, x2 = width - 2;
+            if (op.align == SheetOp::Align::LeftHalf)
+                x2 = half;
+            else if (op.align == SheetOp::Align::RightHalf)
+                x1 = half + 1;
+            p.fillRect(QRect(x1, op.y, x2 - x1, std::min(op.bottom, height - 2) - op.y), back);
+            break;
+        }
+        case SheetOp::Kind::ColumnRule:
+            p.setPen(ink);
+            p.drawLine(half, op.y, half, height - 3);
+            break;
+        }
+    }
+    p.end();
+    scoresheet_->Refresh();
+}
+
+// ---- the rules and bonuses panel ------------------------------------------------------------
+
+bool MainWindow::RulesPanelShown() const {
+    const Rules& r = Ctx().prefs.rules;
+    return !Ctx().prefs.NoRulesPanel && (!ActiveRuleTexts(r).empty() || !ActiveBonusTexts(r).empty());
+}
+
+void MainWindow::DrawRulesPanel() {
+    const Rules& r = Ctx().prefs.rules;
+    const bool shown = RulesPanelShown();
+    if (!shown) {
+        rules_->hide();
+        showingBonuses_ = false;
+        return;
+    }
+    const std::vector<std::string> rulesOn = ActiveRuleTexts(r);
+    if (rulesOn.empty())
+        showingBonuses_ = true;
+    const bool bonuses = showingBonuses_;
+    const std::vector<std::string> lines = bonuses ? ActiveBonusTexts(r) : rulesOn;
+    PaintPanel(rules_, true);
+    QImage& image = rules_->Image();
+    if (!image.isNull()) {
+        QPainter p(&image);
+        QFont font = rules_->font();
+        font.setUnderline(true);
+        p.setFont(font);
+        p.setPen(ToQColor(Ctx().prefs.ScoresheetTextColor));
+        const QFontMetrics metrics(font);
+        const int w = LogicalSize(image).width();
+        const int line = metrics.height();
+        int y = 2;
+        p.drawText(QRect(0, y, w, line), Qt::AlignHCenter, bonuses ? "Bonuses" : "Rules");
+        y += line;
+        font.setUnderline(false);
+        p.setFont(font);
+        if (lines.empty()) {
+            p.drawText(QRect(0, y + 4, w, line), Qt::AlignHCenter, "(None)");
+        }
+        for (const std::string& text : lines) {
+            p.drawText(QRect(2, y, w - 4, line), Qt::AlignLeft, QString::fromStdString(text));
+            y += line;
+        }
+        p.end();
+    }
+    rules_->show();
+    rules_->Refresh();
+}
+
+void MainWindow::ToggleRulesPanel() {
+    if (Ctx().CommandsBlocked()) {
+        Bell(Ctx());
+        return;
+    }
+    showingBonuses_ = !showingBonuses_;
+    if (!showingBonuses_ && ActiveRuleTexts(Ctx().prefs.rules).empty())
+        showingBonuses_ = true;
+    else if (showingBonuses_ && ActiveBonusTexts(Ctx().prefs.rules).empty())
+        showingBonuses_ = false;
+    DrawRulesPanel();
+}
+
+void MainWindow::PanelMouse(AreaWidget* panel, AreaWidget::MouseKind kind, QMouseEvent* event) {
+    if (kind != AreaWidget::MouseKind::Release)
+        return;
+    if (event->button() == Qt::LeftButton && panel == rules_) {
+        ToggleRulesPanel();
+    } else if (event->button() == Qt::RightButton && !Ctx().flow.Busy) {
+        ShowPopupMenu(0);
+    }
+}
+
+// ---- banners and title ------------------------------------------------------------------------
+
+void MainWindow::ShowScores() {
+    const Preferences& prefs = Ctx().prefs;
+    const GameState& s = Ctx().state;
+    const std::string player = Ctx().profile.CurrentPlayer;
+    const std::string skill = SkillName(static_cast<int>(prefs.OpponentSkill));
+    setWindowTitle(QString::fromStdString(WindowTitle(prefs.TitlebarScores, prefs.StatusScores,
+        player, s.GamesWon.player, skill, s.GamesWon.opponent)));
+    if (prefs.TitlebarScores || prefs.StatusScores) {
+        banner0_->hide();
+        banner1_->hide();
+        return;
+    }
+    const std::pair<AreaWidget*, std::pair<std::string, int>> banners[]
+        = { { banner0_, { player, s.GamesWon.player } },
+              { banner1_, { skill, s.GamesWon.opponent } } };
+    for (const auto& [banner, content] : banners) {
+        if (banner->Image().isNull())
+            continue;
+        PaintPanel(banner, true);
+        QPainter p(&banner->Image());
+        const int w = LogicalSize(banner->Image()).width();
+        QFont nameFont = QApplication::font();
+        nameFont.setPointSizeF(fontPoints_ * 1.4);
+        nameFont.setBold(true);
+        p.setFont(nameFont);
+        p.setPen(QColor(128, 0, 0));
+        const QFontMetrics nameMetrics(nameFont);
+        p.drawText(QRect(0, 3, w, nameMetrics.height()), Qt::AlignHCenter,
+            QString::fromStdString(content.first));
+        QFont countFont = statusBar_->font();
+        countFont.setItalic(false);
+        p.setFont(countFont);
+        p.setPen(QColor(0, 0, 255));
+        const QFontMetrics countMetrics(countFont);
+        // Centred as if it were the plural without its leading blank, a little to the left.
+        const QString text = QString::fromStdString(GamesWonText(content.second));
+        const int plural = countMetrics.horizontalAdvance(
+            QString::fromStdString(GamesWonText(content.second == 1 ? 2 : content.second).substr(1)));
+        const int x = (w - plural) / 2 - 5;
+        p.drawText(QPoint(x, 3 + nameMetrics.height() + 1 + countMetrics.ascent()), text);
+        p.end();
+        banner->show();
+        banner->raise();
+        banner->Refresh();
+    }
+}
+
+} // namespace quorvane
