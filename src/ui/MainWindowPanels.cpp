@@ -2,6 +2,7 @@
 // menu, and the mouse events handed to the table interaction.
 #include "audio/SoundEvents.h"
 #include "game/TableInteraction.h"
+#include "shell/MenuRules.h"
 #include "shell/Messages.h"
 #include "shell/Utilities.h"
 #include "table/CardPainter.h"
@@ -196,8 +197,9 @@ void MainWindow::PointerToHandCard(int slot) {
     QCursor::setPos(playerArea_->mapToGlobal(QPoint(x, playerArea_->height() / 2)));
 }
 
-// The menu bar comes with the commands; there is no swap item to enable yet.
-void MainWindow::EnableSwapCards(bool) { }
+void MainWindow::EnableSwapCards(bool enabled) {
+    SetSwapCardsEnabled(Ctx(), enabled);
+}
 
 std::optional<QCursor> MainWindow::PointerPicture(const char* name) const {
     if (Ctx().prefs.StandardPointers)
@@ -262,7 +264,9 @@ void MainWindow::HideTip() {
 }
 
 bool MainWindow::ShowPopupMenu(CardCode discardCard) {
-    // The rest of the pop-up menu's items come with the menus; the discard item is the table's.
+    if (popupMenu)
+        return popupMenu(discardCard);
+    // Without the menus the pop-up holds the table's discard item alone.
     if (discardCard == 0)
         return false;
     QMenu menu(this);
