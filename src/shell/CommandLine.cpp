@@ -6,8 +6,8 @@ namespace quorvane {
 
 namespace {
 bool TakesValue(const std::string& option) {
-    return option == "--seed" || option == "--data-dir" || option == "--config-dir"
-        || option == "--snapshot";
+    return option == "--seed" || option == "--data-dir" || option == "--data"
+        || option == "--config-dir" || option == "--snapshot" || option == "--turns";
 }
 
 std::optional<std::uint64_t> ParseSeed(const std::string& text) {
@@ -62,12 +62,20 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
                 options.error = "--seed needs a whole number, not " + value;
                 return options;
             }
-        } else if (option == "--data-dir") {
+        } else if (option == "--turns") {
+            const auto turns = ParseSeed(value);
+            if (!turns || *turns > 1000) {
+                options.error = "--turns needs a whole number up to 1000, not " + value;
+                return options;
+            }
+            options.turns = static_cast<int>(*turns);
+        } else if (option == "--data-dir" || option == "--data") {
+            // --data is the older spelling.
             options.dataDir = value;
         } else if (option == "--config-dir") {
             options.configDir = value;
         } else {
-            options.snapshotFile = value;
+            options.snapshotDir = value;
         }
     }
     return options;
@@ -82,7 +90,9 @@ std::string UsageText() {
            "                     (default: the installed data folder)\n"
            "  --config-dir DIR   keep the preferences in DIR instead of the per-user\n"
            "                     configuration folder (also QUORVANE_CONFIG_DIR)\n"
-           "  --snapshot FILE    draw the dealt table into the PNG picture FILE and quit\n"
+           "  --snapshot DIR     write PNG pictures of a seeded table at every window size\n"
+           "                     and card size into DIR and quit\n"
+           "  --turns N          turns played before each picture (default 6)\n"
            "  --version          print the version and quit\n"
            "  --help             print this help and quit\n"
            "\n"

@@ -17,7 +17,8 @@ struct CommandLineOptions {
     std::optional<std::uint64_t> seed; // a reproducible shuffle
     std::string dataDir; // the program folder (card pictures, sounds ...)
     std::string configDir; // where the settings store lives
-    std::string snapshotFile; // draw the table into this picture and quit
+    std::string snapshotDir; // pictures of the table at every window and card size go here
+    int turns = 6; // turns played before each of those pictures
     std::string error; // why the arguments were refused; empty when accepted
 };
 

@@ -1,8 +1,13 @@
 #include "ui/AppPorts.h"
 
+#include "audio/MusicPlayer.h"
+#include "audio/Speaking.h"
+#include "game/GameContext.h"
+#include "shell/MenuRules.h"
+#include "ui/MainWindow.h"
+
 #include <QApplication>
 #include <QEventLoop>
-#include <QTimer>
 
 namespace quorvane {
 
@@ -26,6 +31,64 @@ void EventLoopClock::Wait(int milliseconds, const std::function<bool()>& stopEar
 bool QuitShell::ExitProgram() {
     QApplication::quit();
     return true;
+}
+
+WindowMusic::WindowMusic(Music& device)
+    : device_(device) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        if (ctx_)
+            MusicTimerTick(*ctx_);
+    });
+}
+
+void WindowMusic::ArmTimer(int intervalMs) {
+    timer_.start(intervalMs > 0 ? intervalMs : 1);
+}
+
+void WindowMusic::EnableMusicPlaying(bool enabled) {
+    if (ctx_)
+        SetMusicPlaying(*ctx_, enabled);
+}
+
+bool AppSettingsEffects::MidiAvailable() {
+    return ctx_.ports.music.MidiAvailable();
+}
+
+void AppSettingsEffects::CloseIntro() {
+    if (ctx_.app.Intro().IsShowing())
+        ctx_.app.Intro().Close();
+    ctx_.app.SplashShowing = false;
+}
+
+void AppSettingsEffects::ShowIntroStatus(const std::string& text) {
+    if (ctx_.app.Intro().IsShowing())
+        ctx_.app.Intro().SetStatus(text);
+}
+
+void AppSettingsEffects::ResetSpeech() {
+    quorvane::ResetSpeech(ctx_);
+}
+
+void AppSettingsEffects::StopMusic() {
+    quorvane::StopMusic(ctx_);
+}
+
+void AppSettingsEffects::StartMusicAtLoad() {
+    SplashHooks splash;
+    splash.showing = [this] { return ctx_.app.Intro().IsShowing(); };
+    splash.close = [this] { CloseIntro(); };
+    splash.setStatus = [this](const std::string& text) { ShowIntroStatus(text); };
+    quorvane::StartMusicAtLoad(ctx_, splash);
+}
+
+void WindowPlayerWindows::RebuildTable() {
+    if (reloadPictures_) {
+        window_.LoadWindowEffect();
+        window_.LoadMatEffect();
+        reloadPictures_ = false;
+    }
+    window_.LayoutTable();
+    window_.RedrawTable();
 }
 
 } // namespace quorvane

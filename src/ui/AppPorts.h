@@ -1,13 +1,21 @@
-// The ports of the running game that have no device of their own yet: a clock that keeps the
-// window alive while it waits, and stand-ins for the records and the shell until their owners
-// wire them in.
+// The ports of the running game that are glue rather than windows: a clock that keeps the window
+// alive while it waits, the music device with the window's timer, what loading the preferences
+// does outside the Main window, and the player windows' table rebuild.
 #pragma once
 
+#include "audio/Music.h"
 #include "players/GameRecords.h"
+#include "players/PlayerWindows.h"
+#include "prefs/SettingsEffects.h"
 #include "shell/AppShell.h"
 #include "shell/Clock.h"
 
+#include <QTimer>
+
 namespace quorvane {
+
+struct GameContext;
+class MainWindow;
 
 // Waits in a nested event loop so the window repaints; instant skips every wait (pictures made
 // without a screen).
@@ -24,6 +32,7 @@ private:
     bool instant_;
 };
 
+// Pictures for review record nothing.
 class UnrecordedGames : public GameRecords {
 public:
     void RecordRound(SkillLevel, int, int) override { }
@@ -34,6 +43,61 @@ public:
 class QuitShell : public AppShell {
 public:
     bool ExitProgram() override;
+};
+
+// The music device, watched by a timer of the window's event loop, with the Music Playing items
+// following the piece that is open.
+class WindowMusic : public Music {
+public:
+    explicit WindowMusic(Music& device);
+    void Bind(GameContext& ctx) { ctx_ = &ctx; }
+
+    bool MidiAvailable() override { return device_.MidiAvailable(); }
+    bool Play(const std::string& path) override { return device_.Play(path); }
+    int LengthMs() override { return device_.LengthMs(); }
+    bool Stopped() override { return device_.Stopped(); }
+    void Close() override { device_.Close(); }
+    void ArmTimer(int intervalMs) override;
+    void DisarmTimer() override { timer_.stop(); }
+    void EnableMusicPlaying(bool enabled) override;
+
+    const QTimer& Timer() const { return timer_; }
+
+private:
+    Music& device_;
+    GameContext* ctx_ = nullptr;
+    QTimer timer_;
+};
+
+// Loading the preferences, beyond the Main window: the Intro window's status line, music and
+// speech. There is no Preferences window yet to fill.
+class AppSettingsEffects : public NullSettingsEffects {
+public:
+    explicit AppSettingsEffects(GameContext& ctx)
+        : ctx_(ctx) { }
+    bool MidiAvailable() override;
+    void CloseIntro() override;
+    void ShowIntroStatus(const std::string& text) override;
+    void ResetSpeech() override;
+    void StopMusic() override;
+    void StartMusicAtLoad() override;
+
+private:
+    GameContext& ctx_;
+};
+
+// The table laid out and drawn again for another player; there is no Change Players window yet
+// to choose him.
+class WindowPlayerWindows : public NullPlayerWindows {
+public:
+    explicit WindowPlayerWindows(MainWindow& window)
+        : window_(window) { }
+    void MarkEffectPicturesForReload() override { reloadPictures_ = true; }
+    void RebuildTable() override;
+
+private:
+    MainWindow& window_;
+    bool reloadPictures_ = false;
 };
 
 } // namespace quorvane

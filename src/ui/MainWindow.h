@@ -68,6 +68,8 @@ public:
     std::function<void()> saveWindowSettings;
     // Whether start-up is over (window-size changes are then saved when AutoSave is on).
     bool startupDone = false;
+    // The table's pop-up menu with the menus' items; true when its discard item was chosen.
+    std::function<bool(CardCode discardCard)> popupMenu;
 
     // TableView
     void ClearTable() override;

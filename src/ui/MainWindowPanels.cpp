@@ -2,6 +2,7 @@
 // menu, and the mouse events handed to the table interaction.
 #include "audio/SoundEvents.h"
 #include "game/TableInteraction.h"
+#include "shell/MenuRules.h"
 #include "shell/Messages.h"
 #include "shell/Utilities.h"
 #include "table/CardPainter.h"
@@ -59,8 +60,9 @@ void MainWindow::PointerToHandCard(int slot) {
     QCursor::setPos(playerArea_->mapToGlobal(QPoint(x, playerArea_->height() / 2)));
 }
 
-// The menu bar comes with the commands; there is no swap item to enable yet.
-void MainWindow::EnableSwapCards(bool) { }
+void MainWindow::EnableSwapCards(bool enabled) {
+    SetSwapCardsEnabled(Ctx(), enabled);
+}
 
 std::optional<QCursor> MainWindow::PointerPicture(const char* name) const {
     if (Ctx().prefs.StandardPointers)
@@ -137,7 +139,10 @@ void MainWindow::HideTip() {
 }
 
 bool MainWindow::ShowPopupMenu(CardCode discardCard) {
-    // The table owns the discard item; the rest of the menu is filled by the menus' owner.
+    // The menus' owner builds the whole pop-up, the discard item included; without it the table
+    // shows its own discard item and whatever the table's builder adds.
+    if (popupMenu)
+        return popupMenu(discardCard);
     QMenu menu(this);
     QAction* discard = nullptr;
     if (discardCard != 0) {

@@ -1,12 +1,12 @@
-// The game's entry point: the Main window on a dealt table, or pictures of the table at every
+// The game's entry point: the program a player launches, or pictures of the table at every
 // window preset and card size for review.
 #include "audio/AudioDevices.h"
 #include "game/GameContext.h"
-#include "game/RoundFlow.h"
-#include "game/TableInteraction.h"
 #include "opponent/ComputerOpponent.h"
+#include "shell/CommandLine.h"
 #include "ui/AppPorts.h"
 #include "ui/DialogWindow.h"
+#include "ui/GameApp.h"
 #include "ui/MainWindow.h"
 #include "ui/Snapshots.h"
 
@@ -14,31 +14,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
-#include <cstring>
 #include <iostream>
-#include <optional>
 #include <string>
+#include <vector>
 
 using namespace quorvane;
 
 namespace {
-
-struct Options {
-    std::optional<std::uint64_t> seed;
-    QString snapshotDir;
-    QString dataDir;
-    int turns = 6;
-};
-
-void Usage() {
-    std::cout
-        << "Usage: quorvane [--seed N] [--data DIR] [--snapshot DIR [--turns N]] [--version]\n"
-           "  --seed N        deal a reproducible game\n"
-           "  --data DIR      the program folder with Cards/, CardBack/, Effects/ ...\n"
-           "  --snapshot DIR  write PNG pictures of a dealt table at every window preset\n"
-           "                  and card size into DIR, then exit\n"
-           "  --turns N       turns played before each picture (default 6)\n";
-}
 
 // The program folder: share/quorvane beside an installed program, else the source tree's data.
 QString FindProgramFolder() {
@@ -59,119 +41,90 @@ public:
     SideCode RunDealCut() override { return SideCode::Player; }
 };
 
-int StartUp(MainWindow& window, GameContext& ctx) {
+// Pictures of a seeded table at every preset and card size, made without sound or questions.
+int Snapshots(const QString& programFolder, const CommandLineOptions& options) {
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    MainWindow window(programFolder);
+    AnsweringDialogs dialogs;
+    EventLoopClock clock(true);
+    AudioDevices audio;
+    ComputerOpponent opponent;
+    UnrecordedGames records;
+    QuitShell shell;
+    GameContext ctx(Ports { dialogs, window, audio.sounds, audio.speech, clock, opponent, records,
+                        shell, audio.music },
+        RandomSource(options.seed));
+    window.Attach(ctx);
+    window.SetScreen({ 1280, 1024, 0 });
     window.InitialWindowSize();
     window.LoadWindowEffect();
     window.LoadMatEffect();
-    const auto& p = ctx.prefs;
-    const int presetWidth = p.Resolution > 0 ? p.Resolution : 640;
-    // An automatic resize option starts from Standard cards and lets the window's height choose.
-    const bool automatic = p.CardResize != 0;
-    const int index = automatic ? 2 : StartupCardIndex(p.CardSize, presetWidth, false);
-    if (!window.SetCardSizeChoice(index, false))
+    if (!window.SetCardSizeChoice(2, false))
         return 1; // without card pictures there is no game
-    window.ApplySavedWindowSize(p.Resolution, p.CustomHeight, p.CustomWidth);
-    if (automatic)
-        window.FitCardSize();
-    return 0;
-}
-
-int Snapshots(MainWindow& window, GameContext& ctx, const Options& options) {
-    window.SetScreen({ 1280, 1024, 0 });
-    if (StartUp(window, ctx) != 0)
-        return 1;
     window.show();
     window.SetLayoutSuppressed(false);
-    return WriteSnapshots(window, ctx, options.snapshotDir, options.seed.value_or(1), options.turns)
-            > 0
-        ? 0
-        : 1;
+    const int written = WriteSnapshots(window, ctx, QString::fromStdString(options.snapshotDir),
+        options.seed.value_or(1), options.turns);
+    return written > 0 ? 0 : 1;
+}
+
+int ExitCodeOf(StartupResult result) {
+    switch (result) {
+    case StartupResult::Running:
+    case StartupResult::Exited:
+        return 0;
+    case StartupResult::AlreadyRunning:
+        return 3;
+    case StartupResult::MissingCardImages:
+        return 1;
+    }
+    return 1;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--version") {
-            std::cout << "Quorvane " << QUORVANE_VERSION << "\n";
-            return 0;
-        }
-        if (arg == "--help") {
-            Usage();
-            return 0;
-        }
-        if ((arg == "--seed" || arg == "--snapshot" || arg == "--data" || arg == "--turns")
-            && i + 1 < argc) {
-            const std::string value = argv[++i];
-            if (arg == "--turns") {
-                try {
-                    options.turns = std::stoi(value);
-                } catch (...) {
-                    std::cerr << "quorvane: --turns needs a number\n";
-                    return 2;
-                }
-            } else if (arg == "--seed") {
-                try {
-                    options.seed = std::stoull(value);
-                } catch (...) {
-                    std::cerr << "quorvane: --seed needs a number\n";
-                    return 2;
-                }
-            } else if (arg == "--snapshot") {
-                options.snapshotDir = QString::fromStdString(value);
-            } else {
-                options.dataDir = QString::fromStdString(value);
-            }
-            continue;
-        }
-        std::cerr << "quorvane: unknown option " << arg << "\n";
-        Usage();
+    const CommandLineOptions options
+        = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options.error.empty()) {
+        std::cerr << "quorvane: " << options.error << "\n" << UsageText();
         return 2;
     }
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << VersionText();
+        return 0;
+    }
 
-    const bool snapshot = !options.snapshotDir.isEmpty();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Quorvane");
-    const QString programFolder = options.dataDir.isEmpty() ? FindProgramFolder() : options.dataDir;
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(ProductName);
+    QApplication::setApplicationVersion(ProductVersion);
+    // The program ends through its exit, never because a window happened to be the last one.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString programFolder = options.dataDir.empty()
+        ? FindProgramFolder()
+        : QDir(QString::fromStdString(options.dataDir)).absolutePath();
 
-    MainWindow window(programFolder);
-    DialogWindow dialogWindow(&window);
-    WindowDialogs windowDialogs(dialogWindow);
-    AnsweringDialogs answeringDialogs;
-    EventLoopClock clock(snapshot);
-    // Pictures are made without sound.
-    if (snapshot && qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
-    AudioDevices audio;
-    ComputerOpponent opponent;
-    UnrecordedGames records;
-    QuitShell shell;
-    Dialogs& dialogs = snapshot ? static_cast<Dialogs&>(answeringDialogs) : windowDialogs;
-    GameContext ctx(Ports { dialogs, window, audio.sounds, audio.speech, clock, opponent, records,
-                        shell, audio.music },
-        RandomSource(options.seed));
-    window.Attach(ctx);
-    windowDialogs.Follow(ctx.prefs, [&window] { return window.FontPoints(); });
-    // A message hides the table's tip; while the AutoPlayer runs its pointer stays busy.
-    dialogWindow.onOpened = [&window, &ctx, &dialogWindow] {
-        window.HideTip();
-        if (ctx.autoPlay.AutoPlayerRunning)
-            dialogWindow.setCursor(Qt::WaitCursor);
-    };
+    if (!options.snapshotDir.empty())
+        return Snapshots(programFolder, options);
 
-    if (snapshot)
-        return Snapshots(window, ctx, options);
-
-    if (StartUp(window, ctx) != 0)
-        return 1;
-    window.show();
-    window.SetLayoutSuppressed(false);
-    window.startupDone = true;
-    window.RedrawTable();
-    TableInteraction interaction(ctx, window.Display());
-    window.SetInteraction(&interaction);
-    QTimer::singleShot(0, &window, [&ctx] { BeginRound(ctx); });
-    return app.exec();
+    AppOptions appOptions;
+    appOptions.programFolder = programFolder;
+    appOptions.configDir = options.configDir;
+    appOptions.seed = options.seed;
+    GameApp app(appOptions);
+    int exitCode = 0;
+    // Start-up runs inside the event loop, so that an exit during it leaves the loop as well.
+    QTimer::singleShot(0, &app.Window(), [&app, &exitCode] {
+        const StartupResult result = app.Start();
+        exitCode = ExitCodeOf(result);
+        if (result != StartupResult::Running || app.Ended())
+            QCoreApplication::exit(exitCode);
+    });
+    const int loopCode = QApplication::exec();
+    return exitCode != 0 ? exitCode : loopCode;
 }

@@ -8,12 +8,15 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     const auto options = ParseCommandLine({ "--seed", "42", "--data-dir=/opt/q", "--config-dir",
-        "/tmp/cfg", "--snapshot", "table.png" });
+        "/tmp/cfg", "--snapshot", "shots", "--turns", "3" });
     EXPECT_EQ(options.error, "");
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.dataDir, "/opt/q");
     EXPECT_EQ(options.configDir, "/tmp/cfg");
-    EXPECT_EQ(options.snapshotFile, "table.png");
+    EXPECT_EQ(options.snapshotDir, "shots");
+    EXPECT_EQ(options.turns, 3);
+    EXPECT_EQ(ParseCommandLine({ "--data", "/opt/old" }).dataDir, "/opt/old");
+    EXPECT_EQ(ParseCommandLine({}).turns, 6);
     EXPECT_FALSE(options.help);
     EXPECT_FALSE(options.version);
 
@@ -36,6 +39,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
         { { "--data-dir=" }, "--data-dir needs a value" },
         { { "--seed", "twelve" }, "--seed needs a whole number, not twelve" },
         { { "--seed", "-3" }, "--seed needs a whole number, not -3" },
+        { { "--turns", "many" }, "--turns needs a whole number up to 1000, not many" },
         { { "--seed", "12x" }, "--seed needs a whole number, not 12x" },
         { { "--seed", "99999999999999999999999" },
             "--seed needs a whole number, not 99999999999999999999999" },
@@ -46,7 +50,8 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
 
 TEST(CommandLine, HelpListsTheOptionsAndVersionPrintsTheVersionLine) {
     const std::string usage = UsageText();
-    for (const char* option : { "--seed N", "--data-dir DIR", "--config-dir DIR", "--snapshot FILE",
+    for (const char* option : { "--seed N", "--data-dir DIR", "--config-dir DIR", "--snapshot DIR",
+             "--turns N",
              "--version", "--help" })
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(VersionText(), "Quorvane Version 6.1\n");

@@ -1,0 +1,74 @@
+#include "ui/AppCommandWindows.h"
+
+#include "audio/Speaking.h"
+#include "game/GameContext.h"
+#include "shell/CommandLine.h"
+#include "shell/Messages.h"
+#include "shell/Utilities.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quorvane {
+
+namespace {
+struct DocumentFile {
+    const char* file;
+    const char* shownAs;
+};
+
+DocumentFile FileOf(Document document) {
+    return document == Document::MakersReadme ? DocumentFile { "readme.txt", "README.TXT" }
+                                              : DocumentFile { "quorvane.txt", "QUORVANE.TXT" };
+}
+
+void Notice(GameContext& ctx, const std::string& text) {
+    ShowMessage(ctx, text, MessageKind::Notice, "OK", "", "", "", 1, ProductName);
+}
+} // namespace
+
+std::string AboutText() {
+    return std::string(ProductName) + " - " + " Version " + ProductVersion + " (32 Bit)";
+}
+
+void OpenDocumentCommand(
+    GameContext& ctx, Document document, const std::function<bool(const QUrl&)>& open) {
+    if (document == Document::HomePage) {
+        // No address is built in, and none has been configured.
+        Notice(ctx, "Unable to access Internet");
+        return;
+    }
+    const DocumentFile doc = FileOf(document);
+    const std::string path = JoinPath(ctx.profile.ProgramFolder, doc.file);
+    if (!FileExists(path)) {
+        Notice(ctx, std::string("Unable to find ") + doc.shownAs);
+        return;
+    }
+    if (!open(QUrl::fromLocalFile(QString::fromStdString(path))))
+        Notice(ctx, std::string("Unable to associate ") + doc.shownAs);
+}
+
+AppCommandWindows::AppCommandWindows(GameContext& ctx, QWidget* main)
+    : ctx_(ctx)
+    , main_(main) {
+    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+void AppCommandWindows::OpenDocument(Document document) {
+    OpenDocumentCommand(ctx_, document, openUrl);
+}
+
+void AppCommandWindows::About() {
+    SpeakText(ctx_, std::string("About ") + ProductName);
+    QMessageBox box(main_);
+    box.setObjectName("About");
+    box.setWindowTitle(QString("About ") + ProductName);
+    box.setText(QString::fromStdString(AboutText()));
+    box.setIconPixmap(main_ ? main_->windowIcon().pixmap(32, 32) : QPixmap());
+    QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.exec();
+}
+
+} // namespace quorvane

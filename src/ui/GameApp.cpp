@@ -1,0 +1,88 @@
+#include "ui/GameApp.h"
+
+#include "players/Roster.h"
+#include "prefs/Settings.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+
+namespace quorvane {
+
+namespace {
+std::string StoreFolder(const std::string& configDir) {
+    return configDir.empty() ? QtSettingsStore::DefaultFolder() : configDir;
+}
+} // namespace
+
+GameApp::GameApp(const AppOptions& options)
+    : store_(StoreFolder(options.configDir))
+    , window_(options.programFolder)
+    , dialog_(&window_)
+    , dialogs_(dialog_)
+    , music_(audio_.music)
+    , ctx_(Ports { dialogs_, window_, audio_.sounds, audio_.speech, clock_, opponent_, records_,
+               shell_, music_ },
+          RandomSource(options.seed))
+    , lock_(options.lockPath)
+    , menus_(ctx_, &window_)
+    , shellWindow_(ctx_, window_, dialog_, audio_.speech, options.programFolder)
+    , commandWindows_(ctx_, &window_)
+    , assistant_(ctx_)
+    , restEffects_(ctx_)
+    , effects_(window_, restEffects_)
+    , playerWindows_(window_)
+    , firstChoice_(ctx_, playerWindows_)
+    , interaction_(ctx_, window_.Display()) {
+    window_.Attach(ctx_);
+    records_.Bind(ctx_);
+    shell_.Attach(ctx_);
+    music_.Bind(ctx_);
+    // Waiting for a sound keeps the window alive.
+    audio_.output.SetEventPump([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
+
+    dialogs_.Follow(ctx_.prefs, [this] { return window_.FontPoints(); });
+    // A message hides the table's tip; while the AutoPlayer runs its pointer stays busy.
+    dialog_.onOpened = [this] {
+        window_.HideTip();
+        if (ctx_.autoPlay.AutoPlayerRunning)
+            dialog_.setCursor(Qt::WaitCursor);
+    };
+
+    PlayerProfile& profile = ctx_.profile;
+    UseStandardFolders(profile, options.programFolder.toStdString());
+    profile.store = &store_;
+    profile.effects = &effects_;
+    profile.windows = &firstChoice_;
+
+    AppState& app = ctx_.app;
+    app.intro = &intro_;
+    app.window = &shellWindow_;
+    app.lock = &lock_;
+    app.menuBar = &menus_;
+    app.commandWindows = &commandWindows_;
+    app.assistant = &assistant_;
+
+    window_.setMenuBar(menus_.Bar());
+    window_.popupMenu
+        = [this](CardCode card) { return menus_.ExecPopup(card, QCursor::pos()); };
+    window_.saveWindowSettings = [this] {
+        if (!ctx_.profile.LoadingSettings)
+            SaveSettings(ctx_);
+    };
+    window_.SetInteraction(&interaction_);
+}
+
+GameApp::~GameApp() {
+    window_.SetInteraction(nullptr);
+    window_.popupMenu = nullptr;
+    ctx_.app.menuBar = nullptr;
+    ctx_.app.window = nullptr;
+}
+
+StartupResult GameApp::Start() {
+    const StartupResult result = StartProgram(ctx_);
+    window_.startupDone = true;
+    return result;
+}
+
+} // namespace quorvane

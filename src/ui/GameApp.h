@@ -1,0 +1,85 @@
+// The program a player launches, assembled: the Main window, the message dialog, the Intro
+// window, the menus, the real sound, music and speech, the settings store, the players' folders,
+// the opponent and the Assistant, all wired into one game context and started in order.
+#pragma once
+
+#include "audio/AudioDevices.h"
+#include "game/GameContext.h"
+#include "game/TableInteraction.h"
+#include "opponent/ComputerOpponent.h"
+#include "players/PlayerRecords.h"
+#include "prefs/QtSettingsStore.h"
+#include "shell/EngineAssistant.h"
+#include "shell/Shutdown.h"
+#include "shell/Startup.h"
+#include "shell/qt/QtInstanceLock.h"
+#include "ui/AppCommandWindows.h"
+#include "ui/AppPorts.h"
+#include "ui/DialogWindow.h"
+#include "ui/IntroWindow.h"
+#include "ui/MainShellWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/MenuBuilder.h"
+#include "ui/WindowSettingsEffects.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quorvane {
+
+struct AppOptions {
+    QString programFolder; // the cards, sounds, music ...
+    std::string configDir; // the settings store's folder; empty for the per-user default
+    std::string lockPath; // the one-copy lock; empty for this user's default
+    std::optional<std::uint64_t> seed;
+};
+
+class GameApp {
+public:
+    explicit GameApp(const AppOptions& options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // The start-up in its order; Running when the event loop should go on.
+    StartupResult Start();
+    // The exit has run: the process is ending.
+    bool Ended() const { return shellWindow_.Ended(); }
+
+    GameContext& Ctx() { return ctx_; }
+    MainWindow& Window() { return window_; }
+    DialogWindow& Dialog() { return dialog_; }
+    QtIntroWindow& Intro() { return intro_; }
+    MenuBuilder& Menus() { return menus_; }
+    AppCommandWindows& CommandWindows() { return commandWindows_; }
+    const QtSettingsStore& Store() const { return store_; }
+
+private:
+    QtSettingsStore store_;
+    MainWindow window_;
+    DialogWindow dialog_;
+    WindowDialogs dialogs_;
+    EventLoopClock clock_;
+    AudioDevices audio_;
+    WindowMusic music_;
+    ComputerOpponent opponent_;
+    PlayerRecords records_;
+    ShellExit shell_;
+    GameContext ctx_;
+
+    QtIntroWindow intro_;
+    QtInstanceLock lock_;
+    MenuBuilder menus_;
+    MainShellWindow shellWindow_;
+    AppCommandWindows commandWindows_;
+    EngineAssistant assistant_;
+    AppSettingsEffects restEffects_;
+    WindowSettingsEffects effects_;
+    WindowPlayerWindows playerWindows_;
+    FirstPlayerChoice firstChoice_;
+    TableInteraction interaction_;
+};
+
+} // namespace quorvane

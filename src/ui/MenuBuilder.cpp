@@ -1,0 +1,96 @@
+#include "ui/MenuBuilder.h"
+
+#include "game/GameContext.h"
+#include "shell/Commands.h"
+#include "shell/MenuRules.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quorvane {
+
+MenuBuilder::MenuBuilder(GameContext& ctx, QWidget* window)
+    : ctx_(ctx)
+    , bar_(new QMenuBar(window))
+    , popup_(new QMenu(window)) {
+    runPopup = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
+    for (const MenuEntry& entry : MenuTree()) {
+        if (entry.item == entry.parent) {
+            QMenu* menu = popup_;
+            if (entry.onBar)
+                menu = bar_->addMenu(QString::fromUtf8(entry.caption));
+            else
+                menu->setTitle(QString::fromUtf8(entry.caption));
+            menu->setObjectName(entry.name);
+            menus_[IndexOf(entry.item)] = menu;
+            actions_[IndexOf(entry.item)] = menu->menuAction();
+            const MenuItem item = entry.item;
+            // The rules that follow the table are looked at as the menu opens; the pop-up has
+            // its own opening in ExecPopup.
+            if (entry.onBar)
+                connect(menu, &QMenu::aboutToShow, this, [this, item] { MenuOpened(ctx_, item); });
+            continue;
+        }
+        QMenu* menu = menus_[IndexOf(entry.parent)];
+        if (entry.separator) {
+            QAction* line = menu->addSeparator();
+            if (entry.item != MenuItem::Separator)
+                actions_[IndexOf(entry.item)] = line;
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(entry.name);
+        actions_[IndexOf(entry.item)] = action;
+        // The pop-up's choice is carried out once its menu has closed, in ExecPopup.
+        if (entry.parent != MenuItem::menuPopup) {
+            const MenuItem item = entry.item;
+            connect(action, &QAction::triggered, this, [this, item] { RunCommand(ctx_, item); });
+        }
+    }
+    for (std::size_t i = 0; i < MenuItemCount; ++i)
+        ApplyItemState(static_cast<MenuItem>(i), ctx_.app.menus[i]);
+}
+
+MenuBuilder::~MenuBuilder() {
+    if (ctx_.app.menuBar == this)
+        ctx_.app.menuBar = nullptr;
+}
+
+QMenu* MenuBuilder::MenuOf(MenuItem menu) const {
+    return menus_[IndexOf(menu)];
+}
+
+bool MenuBuilder::ExecPopup(CardCode discardCard, const QPoint& at) {
+    ShowDiscardItem(ctx_, discardCard);
+    PopupOpened(ctx_);
+    QAction* chosen = runPopup(*popup_, at);
+    if (!chosen)
+        return false;
+    if (chosen == Action(MenuItem::menuDiscard))
+        return discardCard != 0 && PopupDiscardAccepted(ctx_);
+    for (const MenuEntry& entry : ItemsOf(MenuItem::menuPopup)) {
+        if (entry.item != MenuItem::Separator && Action(entry.item) == chosen) {
+            RunCommand(ctx_, entry.item);
+            break;
+        }
+    }
+    return false;
+}
+
+void MenuBuilder::ApplyItemState(MenuItem item, const MenuItemState& state) {
+    QAction* action = Action(item);
+    if (!action)
+        return;
+    action->setEnabled(state.enabled);
+    if (!MenuOf(item)) {
+        action->setVisible(state.visible);
+        if (!state.caption.empty() && !action->isSeparator())
+            action->setText(QString::fromStdString(state.caption));
+        // Only a checked item shows a check box: the AutoPlayer's while it plays.
+        action->setCheckable(state.checked);
+        action->setChecked(state.checked);
+    }
+}
+
+} // namespace quorvane
