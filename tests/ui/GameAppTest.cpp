@@ -4,6 +4,7 @@
 #include "ui/GameApp.h"
 
 #include "shell/Menus.h"
+#include "ui/TerminationSignal.h"
 
 #include <QAction>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
 #include <deque>
 
 using namespace quorvane;
@@ -129,6 +131,19 @@ private Q_SLOTS:
         QVERIFY(app.Ended());
         QCOMPARE(Setting(ini, "Quorvane/LastExitOK"), QString("-1"));
         QVERIFY(!QFile::exists(data.filePath("quorvane.tmp")));
+    }
+
+    void aRequestToEndTheProcessArrivesInTheEventLoop() {
+        int calls = 0;
+        {
+            TerminationSignal termination([&calls] { ++calls; });
+            std::raise(SIGTERM);
+            QCOMPARE(calls, 0); // nothing runs inside the signal handler
+            QTRY_COMPARE(calls, 1);
+            std::raise(SIGHUP);
+            QTRY_COMPARE(calls, 2);
+        }
+        QVERIFY(std::signal(SIGTERM, SIG_DFL) == SIG_DFL);
     }
 
     // Each exit leaves the event loops for good, so this one runs in a process of its own.
