@@ -1,5 +1,6 @@
 #include "ui/AppCommandWindows.h"
 
+#include "audio/MusicPlayer.h"
 #include "audio/Speaking.h"
 #include "game/GameContext.h"
 #include "shell/CommandLine.h"
@@ -53,6 +54,10 @@ AppCommandWindows::AppCommandWindows(GameContext& ctx, QWidget* main)
     : ctx_(ctx)
     , main_(main) {
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+void AppCommandWindows::MusicPlaying() {
+    MusicPlayingCommand(ctx_);
 }
 
 void AppCommandWindows::OpenDocument(Document document) {

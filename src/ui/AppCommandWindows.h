@@ -1,5 +1,5 @@
-// The windows the menu commands open, as far as the program has them: the About window and the
-// documents of the Help menu. The others do nothing until their windows exist.
+// The windows the menu commands open, as far as the program has them: the About window, the
+// documents of the Help menu and the music playing. The others do nothing until they exist.
 #pragma once
 
 #include "shell/NullShellPorts.h"
@@ -25,6 +25,7 @@ class AppCommandWindows : public NullCommandWindows {
 public:
     AppCommandWindows(GameContext& ctx, QWidget* main);
 
+    void MusicPlaying() override;
     void OpenDocument(Document document) override;
     void About() override;
 

@@ -63,8 +63,7 @@ GameApp::GameApp(const AppOptions& options)
     app.assistant = &assistant_;
 
     window_.setMenuBar(menus_.Bar());
-    window_.popupMenu
-        = [this](CardCode card) { return menus_.ExecPopup(card, QCursor::pos()); };
+    window_.popupMenu = [this](CardCode card) { return menus_.ExecPopup(card, QCursor::pos()); };
     window_.saveWindowSettings = [this] {
         if (!ctx_.profile.LoadingSettings)
             SaveSettings(ctx_);

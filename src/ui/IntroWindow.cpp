@@ -11,8 +11,7 @@
 namespace quorvane {
 
 QtIntroWindow::QtIntroWindow(QWidget* parent)
-    : QWidget(parent,
-          Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("Intro");
     setFixedSize(DesignWidth, DesignHeight);
     auto* layout = new QVBoxLayout(this);

@@ -83,6 +83,9 @@ void MainShellWindow::Show() {
     // in what is left.
     window_.LayoutTable();
     window_.RedrawTable();
+    // A maximized preset can only be applied to a window on screen.
+    if (ctx_.prefs.Resolution == -1)
+        window_.ApplyWindowPreset(WindowPreset::Maximized);
 }
 
 void MainShellWindow::ShowDeckBox() {

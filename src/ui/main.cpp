@@ -9,6 +9,7 @@
 #include "ui/GameApp.h"
 #include "ui/MainWindow.h"
 #include "ui/Snapshots.h"
+#include "ui/TerminationSignal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,6 +101,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // The window, not the sound library, decides what a request to end the process does.
+    if (qEnvironmentVariableIsEmpty("SDL_NO_SIGNAL_HANDLERS"))
+        qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(ProductName);
     QApplication::setApplicationVersion(ProductVersion);
@@ -117,6 +121,13 @@ int main(int argc, char* argv[]) {
     appOptions.configDir = options.configDir;
     appOptions.seed = options.seed;
     GameApp app(appOptions);
+    // Ended from outside: the exit of a window closed by the system, which records no clean
+    // exit, and the loop is left even when the exit could not run.
+    TerminationSignal termination([&app] {
+        if (!app.Ended())
+            ExitProgram(app.Ctx(), ExitMode::WindowClosedBySystem);
+        QCoreApplication::exit(0);
+    });
     int exitCode = 0;
     // Start-up runs inside the event loop, so that an exit during it leaves the loop as well.
     QTimer::singleShot(0, &app.Window(), [&app, &exitCode] {

@@ -7,11 +7,13 @@
 #include "shell/NullShellPorts.h"
 #include "support/CardNotation.h"
 #include "support/FakePorts.h"
+#include "ui/AppCommandWindows.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quorvane;
@@ -77,8 +79,8 @@ private Q_SLOTS:
             QStringList({ "&AutoPlayer", "&Change Players...", "-", "&Restart Round",
                 "Re&deal Game", "-", "Reset Score&board", "&Save Scoreboard", "-", "E&xit" }));
         QCOMPARE(Texts(f.menus.MenuOf(MenuItem::menuEdit)),
-            QStringList({ "&Undo", "-", "S&wap Cards", "-", "&Music Playing", "-",
-                "&Preferences..." }));
+            QStringList(
+                { "&Undo", "-", "S&wap Cards", "-", "&Music Playing", "-", "&Preferences..." }));
         QCOMPARE(Texts(f.menus.MenuOf(MenuItem::menuView)),
             QStringList({ "&Round Scores", "&Game Scores", "-", "&League Table", "&Hall Of Fame",
                 "-", "Toggle Rules/&Bonuses" }));
@@ -89,9 +91,8 @@ private Q_SLOTS:
                 "ReadMe &File (Halberin)", "&ReadMe File (Quorvane)",
                 "&Halberin Home Page (Internet)", "-", "&About Quorvane" }));
         QCOMPARE(Texts(f.menus.Popup()),
-            QStringList({ "Discard", "-", "Preferences...", "Music Playing", "-",
-                "Change Players", "Change Skill", "-", "Round Scores", "Game Scores", "-",
-                "Help" }));
+            QStringList({ "Discard", "-", "Preferences...", "Music Playing", "-", "Change Players",
+                "Change Skill", "-", "Round Scores", "Game Scores", "-", "Help" }));
         // The pop-up is not on the bar.
         QVERIFY(!f.menus.Bar()->actions().contains(f.menus.Popup()->menuAction()));
         // The items carry their control names.
@@ -142,10 +143,10 @@ private Q_SLOTS:
     void theActionsFollowTheStatesTheEngineSets() {
         Fixture f;
         EnableRoundCommands(f.game.ctx, false);
-        for (MenuItem item : { MenuItem::menuRestartRound, MenuItem::menuDeal, MenuItem::menuAssist,
-                 MenuItem::menuHint, MenuItem::menuSwitch, MenuItem::menuShowDistribution,
-                 MenuItem::menuRecall, MenuItem::menuClearScoreboard,
-                 MenuItem::menuSaveScoreboard })
+        for (MenuItem item :
+            { MenuItem::menuRestartRound, MenuItem::menuDeal, MenuItem::menuAssist,
+                MenuItem::menuHint, MenuItem::menuSwitch, MenuItem::menuShowDistribution,
+                MenuItem::menuRecall, MenuItem::menuClearScoreboard, MenuItem::menuSaveScoreboard })
             QVERIFY(!f.menus.Action(item)->isEnabled());
         QVERIFY(f.menus.Action(MenuItem::menuAutoPlay)->isEnabled());
         EnableRoundCommands(f.game.ctx, true);
@@ -212,6 +213,41 @@ private Q_SLOTS:
         f.menus.runPopup = [](QMenu&, const QPoint&) { return static_cast<QAction*>(nullptr); };
         QVERIFY(!f.menus.ExecPopup(test::Card("7H"), QPoint()));
         QCOMPARE(f.Log().size(), before);
+    }
+
+    void theHelpMenusDocumentsTellWhyTheyCannotOpen() {
+        test::TestGame game;
+        QTemporaryDir folder;
+        game.ctx.profile.ProgramFolder = folder.path().toStdString();
+        std::vector<QUrl> opened;
+        bool associated = true;
+        auto open = [&](const QUrl& url) {
+            opened.push_back(url);
+            return associated;
+        };
+        auto lastText = [&] { return game.dialogs.shown.back().text; };
+
+        OpenDocumentCommand(game.ctx, Document::GamesReadme, open);
+        QCOMPARE(lastText(), std::string("Unable to find QUORVANE.TXT"));
+        OpenDocumentCommand(game.ctx, Document::MakersReadme, open);
+        QCOMPARE(lastText(), std::string("Unable to find README.TXT"));
+        QVERIFY(opened.empty());
+
+        QFile(folder.filePath("quorvane.txt")).open(QIODevice::WriteOnly);
+        associated = false;
+        OpenDocumentCommand(game.ctx, Document::GamesReadme, open);
+        QCOMPARE(lastText(), std::string("Unable to associate QUORVANE.TXT"));
+        QCOMPARE(game.dialogs.shown.back().title, std::string("Quorvane"));
+        QCOMPARE(opened.back(), QUrl::fromLocalFile(folder.filePath("quorvane.txt")));
+
+        associated = true;
+        const std::size_t notices = game.dialogs.shown.size();
+        OpenDocumentCommand(game.ctx, Document::GamesReadme, open);
+        QCOMPARE(game.dialogs.shown.size(), notices);
+
+        OpenDocumentCommand(game.ctx, Document::HomePage, open);
+        QCOMPARE(lastText(), std::string("Unable to access Internet"));
+        QCOMPARE(AboutText(), std::string("Quorvane -  Version 6.1 (32 Bit)"));
     }
 };
 

@@ -1,0 +1,167 @@
+// The program as a player launches it, offscreen, with its settings, scoreboards and lock in
+// temporary folders: the first start reaches the idle table behind the Intro window, the menus
+// follow it, and Exit leaves a clean exit behind.
+#include "ui/GameApp.h"
+
+#include "shell/Menus.h"
+#include "ui/TerminationSignal.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <csignal>
+#include <deque>
+
+using namespace quorvane;
+
+namespace {
+
+// Answers the message dialog as it opens, button by button, and keeps the titles it saw.
+class Answerer {
+public:
+    Answerer(DialogWindow& dialog, std::deque<int> answers)
+        : dialog_(dialog)
+        , answers_(std::move(answers)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (!dialog_.IsOpen() || !dialog_.isVisible() || answers_.empty())
+                return;
+            titles << dialog_.windowTitle();
+            const int button = answers_.front();
+            answers_.pop_front();
+            dialog_.Button(button)->click();
+        });
+        timer_.start(20);
+    }
+    QStringList titles;
+
+private:
+    DialogWindow& dialog_;
+    std::deque<int> answers_;
+    QTimer timer_;
+};
+
+QString Setting(const QString& iniFile, const QString& key) {
+    QSettings ini(iniFile, QSettings::IniFormat);
+    return ini.value(key).toString();
+}
+
+struct Folders {
+    QTemporaryDir config;
+    QTemporaryDir data;
+    QTemporaryDir runtime;
+    AppOptions Options() {
+        qputenv("QUORVANE_DATA_DIR", data.path().toUtf8());
+        AppOptions options;
+        options.programFolder = QStringLiteral(QUORVANE_SOURCE_DATA_DIR);
+        options.configDir = config.path().toStdString();
+        options.lockPath = runtime.filePath("quorvane.lock").toStdString();
+        options.seed = 7;
+        return options;
+    }
+};
+
+} // namespace
+
+class GameAppTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aFirstStartReachesTheIdleTableAndExitLeavesACleanExit() {
+        Folders folders;
+        QTemporaryDir& config = folders.config;
+        QTemporaryDir& data = folders.data;
+        GameApp app(folders.Options());
+
+        Answerer answerer(app.Dialog(), { 1 }); // "Skip" on the welcome
+        QCOMPARE(app.Start(), StartupResult::Running);
+        QCOMPARE(answerer.titles, QStringList({ "Welcome To Quorvane" }));
+
+        // Behind the Intro window, which has gone with its last status line.
+        QVERIFY(!app.Intro().isVisible());
+        QCOMPARE(app.Intro().VersionText(), QString("Version 6.1"));
+        QCOMPARE(app.Intro().BitsText(), QString("(32 Bit)"));
+        QCOMPARE(app.Intro().StatusText(), QString("Welcome!"));
+        QVERIFY(!app.Ctx().app.SplashShowing);
+
+        // The idle table waits for the start button; the round commands wait with it.
+        GameContext& ctx = app.Ctx();
+        QVERIFY(app.Window().isVisible());
+        QVERIFY(ctx.flow.WaitingForStart);
+        QVERIFY(!ctx.flow.Busy);
+        QCOMPARE(app.Window().StatusMessage(), QString("  <--- Press button to start"));
+        QCOMPARE(app.Window().menuBar()->actions().size(), 5);
+        QVERIFY(!app.Menus().Action(MenuItem::menuDeal)->isEnabled());
+        QVERIFY(!app.Menus().Action(MenuItem::menuRestartRound)->isEnabled());
+        QVERIFY(app.Menus().Action(MenuItem::menuAutoPlay)->isEnabled());
+        QCOMPARE(QString::fromStdString(ctx.profile.CurrentPlayer), QString("Player"));
+        QVERIFY(QFile::exists(data.filePath("player.scb")));
+
+        // The run is not yet a clean one.
+        const QString ini = QString::fromStdString(app.Store().FilePath());
+        QVERIFY(ini.startsWith(config.path()));
+        QCOMPARE(Setting(ini, "Quorvane/LastExitOK"), QString("0"));
+        QVERIFY(!Setting(ini, "Quorvane/FirstRun").isEmpty());
+
+        // A press on the status bar while the table waits deals the game.
+        {
+            Answerer dealing(app.Dialog(), { 1 }); // "OK" to who starts
+            QTest::mouseClick(app.Window().StatusBar(), Qt::LeftButton, {}, QPoint(10, 5));
+            QCOMPARE(dealing.titles.size(), 1);
+        }
+        QVERIFY(!ctx.flow.WaitingForStart);
+        QVERIFY(!ctx.state.NoRound);
+        QVERIFY(app.Menus().Action(MenuItem::menuDeal)->isEnabled());
+        QCOMPARE(ctx.state.PlayerHand.CardCount, 13);
+
+        // Exit: nothing to save, so "Are You Sure?"; "No" keeps the game ...
+        Answerer no(app.Dialog(), { 2 });
+        app.Menus().Action(MenuItem::MenuQuit)->trigger();
+        QCOMPARE(no.titles, QStringList({ "Exit Quorvane" }));
+        QVERIFY(!app.Ended());
+        QCOMPARE(Setting(ini, "Quorvane/LastExitOK"), QString("0"));
+
+        // ... and "Yes" ends it cleanly, the game list file gone.
+        Answerer yes(app.Dialog(), { 1 });
+        app.Menus().Action(MenuItem::MenuQuit)->trigger();
+        QCOMPARE(yes.titles, QStringList({ "Exit Quorvane" }));
+        QVERIFY(app.Ended());
+        QCOMPARE(Setting(ini, "Quorvane/LastExitOK"), QString("-1"));
+        QVERIFY(!QFile::exists(data.filePath("quorvane.tmp")));
+    }
+
+    void aRequestToEndTheProcessArrivesInTheEventLoop() {
+        int calls = 0;
+        {
+            TerminationSignal termination([&calls] { ++calls; });
+            std::raise(SIGTERM);
+            QCOMPARE(calls, 0); // nothing runs inside the signal handler
+            QTRY_COMPARE(calls, 1);
+            std::raise(SIGHUP);
+            QTRY_COMPARE(calls, 2);
+        }
+        QVERIFY(std::signal(SIGTERM, SIG_DFL) == SIG_DFL);
+    }
+
+    // Each exit leaves the event loops for good, so this one runs in a process of its own.
+    void closingTheWindowWithNothingToSaveAsksNothing() {
+        Folders folders;
+        GameApp app(folders.Options());
+        {
+            Answerer skip(app.Dialog(), { 1 });
+            QCOMPARE(app.Start(), StartupResult::Running);
+        }
+        Answerer any(app.Dialog(), { 1, 1 });
+        app.Window().close();
+        QCOMPARE(any.titles, QStringList());
+        QVERIFY(app.Ended());
+        const QString ini = QString::fromStdString(app.Store().FilePath());
+        QCOMPARE(Setting(ini, "Quorvane/LastExitOK"), QString("-1"));
+    }
+};
+
+QTEST_MAIN(GameAppTest)
+#include "GameAppTest.moc"
