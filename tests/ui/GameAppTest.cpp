@@ -92,7 +92,7 @@ private Q_SLOTS:
         QVERIFY(app.Window().isVisible());
         QVERIFY(ctx.flow.WaitingForStart);
         QVERIFY(!ctx.flow.Busy);
-        QCOMPARE(app.Window().StatusMessage(), QString("  <--- Press button to start"));
+        QCOMPARE(QString::fromStdString(ctx.prompt.PromptText), QString("  <--- Press button to start"));
         QCOMPARE(app.Window().menuBar()->actions().size(), 5);
         QVERIFY(!app.Menus().Action(MenuItem::menuDeal)->isEnabled());
         QVERIFY(!app.Menus().Action(MenuItem::menuRestartRound)->isEnabled());
@@ -106,10 +106,12 @@ private Q_SLOTS:
         QCOMPARE(Setting(ini, "Quorvane/LastExitOK"), QString("0"));
         QVERIFY(!Setting(ini, "Quorvane/FirstRun").isEmpty());
 
-        // A press on the status bar while the table waits deals the game.
+        // The start button deals the game.
         {
             Answerer dealing(app.Dialog(), { 1 }); // "OK" to who starts
-            QTest::mouseClick(app.Window().StatusBar(), Qt::LeftButton, {}, QPoint(10, 5));
+            const StatusBarLayout& bar = app.Window().StatusLayout();
+            QTest::mouseClick(app.Window().StatusBar(), Qt::LeftButton, {},
+                QPoint(bar.iconsX + bar.ButtonWidth() / 2, (bar.BoxTop() + bar.BoxBottom()) / 2));
             QCOMPARE(dealing.titles.size(), 1);
         }
         QVERIFY(!ctx.flow.WaitingForStart);
