@@ -57,7 +57,8 @@ void MainWindow::PaintScoresheet() {
     const int game = Ctx().state.GameNumber;
     for (const ScoreEntry& e : scoreEntries_)
         scoreSheet_.Write(e.side, e.kind, e.value, game, prefs.rules.BestOf7Rounds);
-    if (InRound()) {
+    // The running line belongs to the round in play; a scored round has its own line.
+    if (InRound() && Ctx().state.Phase != TurnPhase::RoundOver) {
         const PerSide<int>& score = Ctx().state.RoundScore;
         scoreSheet_.Write(SideCode::Player, ScoreRunningRound, score.player, game, false);
         scoreSheet_.Write(SideCode::Opponent, ScoreRunningRound, score.opponent, game, false);

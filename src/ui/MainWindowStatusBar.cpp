@@ -184,8 +184,11 @@ void MainWindow::PaintStatusBar() {
         const int held = inRound ? HeldValue(s, SideCode::Player, prefs.rules) : 0;
         field(l.FieldX(2), l.fieldWidth,
             inRound ? QString("Hand:%1").arg(held) : QString("Hand:"), dialogBack, Qt::black);
+        // Once the round is scored its score already counts the hand.
+        const int net = s.Phase == TurnPhase::RoundOver ? s.RoundScore.player
+                                                         : s.RoundScore.player - held;
         field(l.FieldX(3), l.fieldWidth,
-            inRound ? QString("Net:%1").arg(s.RoundScore.player - held) : QString("Net:"),
+            inRound ? QString("Net:%1").arg(net) : QString("Net:"),
             dialogBack, Qt::black);
     }
     p.end();
