@@ -20,6 +20,9 @@ void MainWindow::ClearScoreSheet() {
 }
 
 void MainWindow::ClearScoreColumns() {
+    // The first deal of a game starts the game's own sheet.
+    if (Ctx().state.RoundNumber == 1)
+        scoreEntries_.clear();
     PaintScoresheet();
 }
 

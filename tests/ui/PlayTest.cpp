@@ -369,6 +369,13 @@ private Q_SLOTS:
         QCOMPARE(f.window.Sheet().Rounds(), 2);
         QCOMPARE(f.window.Sheet().PlayerTotal(), 200);
         QCOMPARE(f.window.Sheet().OpponentTotal(), 145);
+        // The next round's deal keeps them; a new game's first deal starts a new sheet.
+        f.ctx.state.RoundNumber = 3;
+        DealRound(f.ctx);
+        QCOMPARE(f.window.Sheet().Rounds(), 2);
+        f.ctx.state.RoundNumber = 1;
+        DealRound(f.ctx);
+        QCOMPARE(f.window.Sheet().Rounds(), 0);
     }
 
     void theRulesPanelTogglesBetweenRulesAndBonuses() {
