@@ -5,16 +5,16 @@
 #include "game/GameContext.h"
 #include "table/CardPainter.h"
 #include "table/CardSheet.h"
-#include "table/TableDisplay.h"
-#include "table/TableLayout.h"
 #include "table/ScoreSheet.h"
 #include "table/StatusBarLayout.h"
+#include "table/TableDisplay.h"
+#include "table/TableLayout.h"
 #include "table/TableView.h"
 #include "ui/AreaWidget.h"
 
 #include <QCursor>
-#include <QMenu>
 #include <QMainWindow>
+#include <QMenu>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -236,9 +236,9 @@ private:
     AreaWidget* floatCard_;
     class TableInteraction* interaction_ = nullptr;
     QPoint floatGrab_;
-    int lastPointer_ = -1;               // the pointer code last set
-    bool dragFloat_ = false;             // the float shows a card of a mouse drag
-    std::optional<QPoint> dropStart_;    // where a dropped drag left its card
+    int lastPointer_ = -1; // the pointer code last set
+    bool dragFloat_ = false; // the float shows a card of a mouse drag
+    std::optional<QPoint> dropStart_; // where a dropped drag left its card
 
     CardSheet sheet_;
     bool sheetLoaded_ = false;
@@ -268,15 +268,15 @@ private:
     bool quickMeldPass_ = false;
     QString statusText_;
     bool statusIsError_ = false;
-    QString startPrompt_;               // printed beside the start button
+    QString startPrompt_; // printed beside the start button
     StatusBarLayout statusLayout_;
     int hoveredIcon_ = 0;
-    int pressedItem_ = 0;               // negative while held but moved off it
+    int pressedItem_ = 0; // negative while held but moved off it
     bool pressStarted_ = false;
     bool pressedWhileBusy_ = false;
     bool statusDoubleClick_ = false;
-    bool stopping_ = false;             // the stop button was released: "Please Wait"
-    bool pointedToStart_ = false;       // the pointer went to the start button this waiting period
+    bool stopping_ = false; // the stop button was released: "Please Wait"
+    bool pointedToStart_ = false; // the pointer went to the start button this waiting period
     class QTimer* tipTimer_ = nullptr;
     bool showingBonuses_ = false;
     ScoreSheet scoreSheet_;

@@ -16,9 +16,9 @@
 namespace quorvane {
 
 namespace {
-    double Distance(QPoint a, QPoint b) {
-        return std::hypot(double(b.x() - a.x()), double(b.y() - a.y()));
-    }
+double Distance(QPoint a, QPoint b) {
+    return std::hypot(double(b.x() - a.x()), double(b.y() - a.y()));
+}
 } // namespace
 
 // ---- the floating card ------------------------------------------------------------------------
@@ -43,7 +43,8 @@ QImage MainWindow::DiscardRun(int from, int to) {
     QImage cards = NewSurface(QSize(RowWidth(to - from + 1, step, dw), h), devicePixelRatioF());
     cards.fill(ToQColor(Ctx().prefs.MatColor));
     for (int i = from; i <= to; ++i) {
-        const QPoint origin = FaceOrigin(sheet_, Ctx().state.DiscardPile[static_cast<std::size_t>(i)]);
+        const QPoint origin
+            = FaceOrigin(sheet_, Ctx().state.DiscardPile[static_cast<std::size_t>(i)]);
         DrawCard(cards, (i - from) * step, 0, i == to ? dw : std::min(step, dw), h, sheet_,
             origin.x(), origin.y(), CardMode::Plain, CardColoursFrom(Ctx().prefs), false);
     }
@@ -164,7 +165,8 @@ QPoint MainWindow::MeldPoint(int meld) const {
         geometry_.meldArea.top + rows * display_.melds.rowStep);
 }
 
-// ---- the stock box -------------------------------------------------------------------------------
+// ---- the stock box
+// -------------------------------------------------------------------------------
 
 void MainWindow::SlideStockBox(QPoint to) {
     const QPoint from = deckBox_->pos();
@@ -236,7 +238,8 @@ void MainWindow::AnimateTurnUp(bool animate) {
     HideFloat();
 }
 
-// ---- the user's cards ----------------------------------------------------------------------------
+// ---- the user's cards
+// ----------------------------------------------------------------------------
 
 void MainWindow::AnimateStockToHand(int slot) {
     const QPoint start = MoveStart(deckBox_->pos());
@@ -349,8 +352,8 @@ void MainWindow::AnimateOpponentCardToMeld(int slot, int meld) {
     if (!Animating() || !hand.HasCard(slot))
         return;
     const CardCode card = hand[slot];
-    const QPoint start = HandSlotPoint(SideCode::Opponent,
-        display_.OpponentFaceUp ? slot : hand.CardCount);
+    const QPoint start
+        = HandSlotPoint(SideCode::Opponent, display_.OpponentFaceUp ? slot : hand.CardCount);
     // The hand is drawn without the card while it travels.
     hand[slot] = EmptySlot;
     ++hand.EmptyCount;
@@ -394,8 +397,8 @@ void MainWindow::FloatFromDiscards(int position) {
     if (position < 1 || position > n)
         return;
     FillFloat(DiscardRun(position, n), DiscardPoint(position));
-    floatGrab_ = QPoint(std::min(display_.discardStep, cardWidth_ - 1) / 2,
-        CardHeightFor(cardWidth_) / 2);
+    floatGrab_
+        = QPoint(std::min(display_.discardStep, cardWidth_ - 1) / 2, CardHeightFor(cardWidth_) / 2);
     dragFloat_ = true;
 }
 

@@ -223,7 +223,6 @@ void MainWindow::HideDeck() {
     ClearStock();
 }
 
-
 void MainWindow::RedrawHand(SideCode side) {
     if (side == SideCode::Player) {
         LayoutPlayerHand();

@@ -34,7 +34,6 @@ void MainWindow::SetBusyPointer(bool busy) {
         unsetCursor();
 }
 
-
 void MainWindow::PointerToDiscardTop() {
     PointerToDiscard(Ctx().state.DiscardCount);
 }

@@ -130,7 +130,8 @@ void MainWindow::PaintScoresheet() {
 
 bool MainWindow::RulesPanelShown() const {
     const Rules& r = Ctx().prefs.rules;
-    return !Ctx().prefs.NoRulesPanel && (!ActiveRuleTexts(r).empty() || !ActiveBonusTexts(r).empty());
+    return !Ctx().prefs.NoRulesPanel
+        && (!ActiveRuleTexts(r).empty() || !ActiveBonusTexts(r).empty());
 }
 
 void MainWindow::DrawRulesPanel() {
@@ -236,8 +237,8 @@ void MainWindow::ShowScores() {
         const QFontMetrics countMetrics(countFont);
         // Centred as if it were the plural without its leading blank, a little to the left.
         const QString text = QString::fromStdString(GamesWonText(content.second));
-        const int plural = countMetrics.horizontalAdvance(
-            QString::fromStdString(GamesWonText(content.second == 1 ? 2 : content.second).substr(1)));
+        const int plural = countMetrics.horizontalAdvance(QString::fromStdString(
+            GamesWonText(content.second == 1 ? 2 : content.second).substr(1)));
         const int x = (w - plural) / 2 - 5;
         p.drawText(QPoint(x, 3 + nameMetrics.height() + 1 + countMetrics.ascent()), text);
         p.end();

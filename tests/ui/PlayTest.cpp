@@ -1,8 +1,6 @@
 // Playing with the mouse in the real Main window, offscreen: clicks and drags on the table's
 // areas and the game state they leave, the status bar's icons, buttons and tips, the paced card
 // moves, the pointer shapes, and the cut window.
-#include "ui/MainWindow.h"
-
 #include "game/Prompts.h"
 #include "game/RoundFlow.h"
 #include "game/TableInteraction.h"
@@ -10,6 +8,7 @@
 #include "table/Animation.h"
 #include "table/SheetFixture.h"
 #include "ui/DealcutWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QDir>
 #include <QLabel>
@@ -78,8 +77,8 @@ struct Fixture {
 
     // Mouse events as the pressed widget receives them: moves and the release stay with it,
     // wherever the pointer is.
-    void Send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
-        Qt::MouseButtons held) {
+    void Send(
+        QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
@@ -194,8 +193,8 @@ private Q_SLOTS:
             const QPoint at = f.Discard(1);
             f.Send(pile, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
             f.Send(pile, QEvent::MouseMove, at + QPoint(dx, 0), Qt::NoButton, Qt::LeftButton);
-            f.Send(pile, QEvent::MouseButtonRelease, at + QPoint(dx, 0), Qt::LeftButton,
-                Qt::NoButton);
+            f.Send(
+                pile, QEvent::MouseButtonRelease, at + QPoint(dx, 0), Qt::LeftButton, Qt::NoButton);
             QCOMPARE(s.DiscardCount, dx == 1 ? 0 : 1);
             QCOMPARE(s.PlayerHand.CardCount, dx == 1 ? 14 : 13);
         }
@@ -305,16 +304,14 @@ private Q_SLOTS:
         // Pressed, moved off and released elsewhere: nothing happens.
         f.Send(bar, QEvent::MouseButtonPress, icon4, Qt::LeftButton, Qt::LeftButton);
         QVERIFY(!tip->isVisible());
-        f.Send(bar, QEvent::MouseMove, f.StatusPoint(l.IconX(6) + 3), Qt::NoButton,
-            Qt::LeftButton);
+        f.Send(bar, QEvent::MouseMove, f.StatusPoint(l.IconX(6) + 3), Qt::NoButton, Qt::LeftButton);
         f.Send(bar, QEvent::MouseButtonRelease, f.StatusPoint(l.IconX(6) + 3), Qt::LeftButton,
             Qt::NoButton);
         QVERIFY(!f.ctx.prefs.StaggerHand);
         QVERIFY(!f.ctx.prefs.ColorOppMelds);
         // Moved off and back before the release: the icon acts.
         f.Send(bar, QEvent::MouseButtonPress, icon4, Qt::LeftButton, Qt::LeftButton);
-        f.Send(bar, QEvent::MouseMove, f.StatusPoint(l.IconX(6) + 3), Qt::NoButton,
-            Qt::LeftButton);
+        f.Send(bar, QEvent::MouseMove, f.StatusPoint(l.IconX(6) + 3), Qt::NoButton, Qt::LeftButton);
         f.Send(bar, QEvent::MouseMove, icon4, Qt::NoButton, Qt::LeftButton);
         f.Send(bar, QEvent::MouseButtonRelease, icon4, Qt::LeftButton, Qt::NoButton);
         QVERIFY(f.ctx.prefs.StaggerHand);
@@ -353,7 +350,8 @@ private Q_SLOTS:
         const QPoint button = f.StatusPoint(l.iconsX + 40);
         f.Click(bar, button);
         QVERIFY(!f.ctx.flow.WaitingForStart);
-        QCOMPARE(f.ctx.state.PlayerHand.CardCount + (f.ctx.state.Phase == TurnPhase::MeldOrDiscard ? -1 : 0),
+        QCOMPARE(f.ctx.state.PlayerHand.CardCount
+                + (f.ctx.state.Phase == TurnPhase::MeldOrDiscard ? -1 : 0),
             13);
     }
 
