@@ -157,6 +157,9 @@ public:
     // Whether the rules panel is on show (the menu item that toggles it follows this).
     bool RulesPanelShown() const;
     void ShowScores();
+    // Shows or hides the score sheet, the status bar and the banners together (windows that
+    // take the table's place); hiding remembers whether the score sheet was on show.
+    void HidePanels(bool show);
     // Fills the pop-up menu after its discard item; the menus' owner provides the items.
     std::function<void(QMenu&)> buildPopupMenu;
     // A window of the program over the table (the pointer is then not moved for the user).
@@ -279,6 +282,7 @@ private:
     bool pointedToStart_ = false; // the pointer went to the start button this waiting period
     class QTimer* tipTimer_ = nullptr;
     bool showingBonuses_ = false;
+    bool sheetWasShown_ = true;
     ScoreSheet scoreSheet_;
     struct ScoreEntry {
         SideCode side;

@@ -199,6 +199,23 @@ void MainWindow::PanelMouse(AreaWidget* panel, AreaWidget::MouseKind kind, QMous
     }
 }
 
+void MainWindow::HidePanels(bool show) {
+    if (!show) {
+        sheetWasShown_ = scoresheet_->isVisible();
+        PaintPanel(scoresheet_, true);
+        for (AreaWidget* panel : { scoresheet_, statusBar_, banner0_, banner1_ })
+            panel->hide();
+        return;
+    }
+    statusBar_->show();
+    PaintStatusBar();
+    if (sheetWasShown_) {
+        scoresheet_->show();
+        PaintScoresheet();
+    }
+    ShowScores();
+}
+
 // ---- banners and title ------------------------------------------------------------------------
 
 void MainWindow::ShowScores() {

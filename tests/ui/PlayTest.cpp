@@ -394,6 +394,15 @@ private Q_SLOTS:
         f.window.DrawRulesPanel();
         QVERIFY(!panel->isVisible());
         QVERIFY(!f.window.RulesPanelShown());
+        // The panels go and come back together.
+        QWidget* sheet = f.window.findChild<QWidget*>("picScoresheet");
+        QVERIFY(sheet->isVisible());
+        f.window.HidePanels(false);
+        QVERIFY(!sheet->isVisible());
+        QVERIFY(!f.window.StatusBar()->isVisible());
+        f.window.HidePanels(true);
+        QVERIFY(sheet->isVisible());
+        QVERIFY(f.window.StatusBar()->isVisible());
     }
 
     void aFloatingCardTakesTheColoursUnderItsCorners() {
