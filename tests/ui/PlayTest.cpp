@@ -427,6 +427,26 @@ private Q_SLOTS:
         }
     }
 
+    void scoresInTheBannersTheTitleBarOrTheStatusBar() {
+        Fixture f;
+        f.ctx.profile.CurrentPlayer = "Ann";
+        f.ctx.prefs.OpponentSkill = SkillLevel::Expert;
+        f.ctx.state.GamesWon.player = 2;
+        f.ctx.state.GamesWon.opponent = 1;
+        QWidget* banner = f.window.findChild<QWidget*>("picBanner0");
+        f.window.RefreshScores();
+        QVERIFY(banner->isVisible());
+        QCOMPARE(f.window.windowTitle(), QString("Quorvane by Halberin"));
+        f.ctx.prefs.TitlebarScores = true;
+        f.window.RefreshScores();
+        QVERIFY(!banner->isVisible());
+        QCOMPARE(f.window.windowTitle(), QString("Quorvane by Halberin - Ann:2, Expert:1"));
+        f.ctx.prefs.StatusScores = true;
+        f.window.RefreshScores();
+        QCOMPARE(f.window.windowTitle(), QString("Quorvane by Halberin"));
+        QVERIFY(!banner->isVisible());
+    }
+
     void pointerCodesWithAndWithoutStandardPointers() {
         Fixture f;
         f.ctx.prefs.StandardPointers = true;
