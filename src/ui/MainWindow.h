@@ -184,6 +184,8 @@ private:
     void AnimationFrame();
     bool Animating() const;
     QPoint MoveStart(QPoint fallback);
+    void ReturnFloatToHand();
+    void ReturnFloatToPile();
     void TreatCorners(QPoint at);
     QColor ColourUnder(QPoint at) const;
     QPoint HandSlotPoint(SideCode side, int slot) const;
@@ -242,6 +244,10 @@ private:
     int lastPointer_ = -1; // the pointer code last set
     bool dragFloat_ = false; // the float shows a card of a mouse drag
     std::optional<QPoint> dropStart_; // where a dropped drag left its card
+    enum class DragSource { None, Stock, Discards, Hand };
+    DragSource dragSource_ = DragSource::None;
+    CardCode dragCard_ = 0; // the hand card or the lowest discard of the drag
+    int dragPosition_ = 0; // the pile position of the dragged discards
 
     CardSheet sheet_;
     bool sheetLoaded_ = false;

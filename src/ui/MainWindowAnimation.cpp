@@ -77,6 +77,44 @@ QPoint MainWindow::MoveStart(QPoint fallback) {
     return start;
 }
 
+// A hand card let go where it does nothing, or moved within the hand, flies from where it was
+// dropped to its slot.
+void MainWindow::ReturnFloatToHand() {
+    if (!dropStart_ || dragSource_ != DragSource::Hand)
+        return;
+    const int slot = Ctx().state.PlayerHand.FindCard(dragCard_);
+    if (slot <= 0)
+        return; // it went to a meld or the pile
+    const QPoint start = MoveStart(QPoint());
+    dragSource_ = DragSource::None;
+    if (!Animating())
+        return;
+    LayoutPlayerHand();
+    display_.LiftedSlot = slot;
+    DrawPlayerHand();
+    floatCard_->move(start);
+    MoveFloat(HandSlotPoint(SideCode::Player, slot));
+    display_.LiftedSlot = 0;
+    HideFloat();
+}
+
+// Discards dragged and let go where they cannot go spring back to their place on the pile.
+void MainWindow::ReturnFloatToPile() {
+    if (!dropStart_ || dragSource_ != DragSource::Discards)
+        return;
+    const GameState& s = Ctx().state;
+    if (dragPosition_ < 1 || dragPosition_ > s.DiscardCount
+        || !SameCard(s.DiscardAt(dragPosition_), dragCard_))
+        return; // they were taken
+    const QPoint start = MoveStart(QPoint());
+    dragSource_ = DragSource::None;
+    if (!Animating())
+        return;
+    floatCard_->move(start);
+    MoveFloat(DiscardPoint(dragPosition_));
+    HideFloat();
+}
+
 void MainWindow::AnimationFrame() {
     floatCard_->update();
     if (Ctx().autoPlay.Quickly) {
@@ -390,6 +428,7 @@ void MainWindow::FloatFromStock(bool faceUp) {
     const int h = CardHeightFor(cardWidth_);
     floatGrab_ = QPoint((cardWidth_ - 1) / 2, h / 2);
     dragFloat_ = true;
+    dragSource_ = DragSource::Stock;
 }
 
 void MainWindow::FloatFromDiscards(int position) {
@@ -400,6 +439,9 @@ void MainWindow::FloatFromDiscards(int position) {
     floatGrab_
         = QPoint(std::min(display_.discardStep, cardWidth_ - 1) / 2, CardHeightFor(cardWidth_) / 2);
     dragFloat_ = true;
+    dragSource_ = DragSource::Discards;
+    dragCard_ = Ctx().state.DiscardAt(position);
+    dragPosition_ = position;
 }
 
 void MainWindow::FloatFromHand(int slot) {
@@ -412,6 +454,8 @@ void MainWindow::FloatFromHand(int slot) {
         HandSlotPoint(SideCode::Player, slot));
     floatGrab_ = QPoint(display_.playerHand.fit.step / 2, CardHeightFor(cardWidth_) / 2);
     dragFloat_ = true;
+    dragSource_ = DragSource::Hand;
+    dragCard_ = hand[slot];
 }
 
 void MainWindow::DragFloat(int windowX, int windowY) {

@@ -254,6 +254,28 @@ private Q_SLOTS:
         QVERIFY(SameCard(s.DiscardAt(s.DiscardCount), card));
     }
 
+    void cardsLetGoWhereTheyCannotGoFlyBack() {
+        Fixture f;
+        f.Taken();
+        GameState& s = f.ctx.state;
+        const CardCode card = s.PlayerHand[2];
+        AreaWidget* opponent = f.Area(TableArea::OpponentArea);
+        int before = Waits(f.log);
+        f.Drag(f.Area(TableArea::PlayerArea), f.Slot(2), opponent, QPoint(40, 40));
+        QCOMPARE(s.PlayerHand[2], card);
+        QVERIFY(Waits(f.log) > before); // it flew back to its slot
+        QCOMPARE(f.window.Display().LiftedSlot, 0);
+        // The discards dragged onto the hand in the meld phase spring back to the pile.
+        const int pile = s.DiscardCount;
+        before = Waits(f.log);
+        f.Drag(f.Area(TableArea::DiscardArea), f.Discard(pile), f.Area(TableArea::PlayerArea),
+            f.Slot(4));
+        QCOMPARE(s.DiscardCount, pile);
+        QCOMPARE(f.ctx.turn.LastRefusal, 2);
+        QVERIFY(Waits(f.log) > before);
+        QVERIFY(!f.window.findChild<QWidget*>("picFloatCard")->isVisible());
+    }
+
     void aDoubleRightClickDiscardsOnceWithoutConfirmation() {
         Fixture f;
         f.ctx.prefs.ConfirmDiscard = false;
