@@ -102,8 +102,8 @@ void ScoreSheet::Write(SideCode side, int kind, int value, int gameNumber, bool 
         if (kind == ScoreFinishedGame)
             Rule(nextY_);
     }
-    ops_.push_back(
-        { SheetOp::Kind::ColumnRule, scoresTop_, height_, SheetOp::Align::Centre, {}, false, false });
+    ops_.push_back({ SheetOp::Kind::ColumnRule, scoresTop_, height_, SheetOp::Align::Centre, {},
+        false, false });
 }
 
 } // namespace quorvane

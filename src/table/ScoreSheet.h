@@ -2,10 +2,10 @@
 // score of the round in play, the totals, and the restart below the header when the sheet fills.
 #pragma once
 
+#include "game/Cards.h"
+
 #include <string>
 #include <vector>
-
-#include "game/Cards.h"
 
 namespace quorvane {
 
@@ -18,15 +18,15 @@ inline constexpr int ScoreFinishedRound = 7;
 struct SheetOp {
     enum class Kind { Text, Rule, Clear, ColumnRule };
     enum class Align {
-        Centre,          // across the whole sheet
-        LeftHalf,        // centred in the left half
-        RightHalf,       // centred in the right half
-        PlayerColumn,    // right edge at the centre line - 1
-        OpponentColumn   // right edge at the sheet's right edge
+        Centre, // across the whole sheet
+        LeftHalf, // centred in the left half
+        RightHalf, // centred in the right half
+        PlayerColumn, // right edge at the centre line - 1
+        OpponentColumn // right edge at the sheet's right edge
     };
     Kind kind = Kind::Text;
-    int y = 0;       // the line's top; for Clear the first row cleared
-    int bottom = 0;  // Clear: the first row below the cleared band
+    int y = 0; // the line's top; for Clear the first row cleared
+    int bottom = 0; // Clear: the first row below the cleared band
     Align align = Align::Centre; // Text; for Clear, LeftHalf / RightHalf / Centre (both)
     std::string text;
     bool bold = false;
@@ -49,7 +49,8 @@ public:
     int NextLine() const { return nextY_; }
 
 private:
-    void Text(int y, SheetOp::Align align, std::string text, bool bold = false, bool italic = false);
+    void Text(
+        int y, SheetOp::Align align, std::string text, bool bold = false, bool italic = false);
     void Rule(int y);
     void Clear(int y, int bottom, SheetOp::Align which = SheetOp::Align::Centre);
     void TotalsLine(bool bold, bool italic);

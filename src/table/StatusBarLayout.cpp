@@ -80,5 +80,4 @@ IconGridPos IconPicture(int icon, const Preferences& prefs) {
     }
 }
 
-
 } // namespace quorvane

@@ -9,17 +9,19 @@ namespace quorvane {
 struct Preferences;
 
 struct StatusBarLayout {
-    int cell = 16;         // icon size
+    int cell = 16; // icon size
     int stockX = 3;
     int stockWidth = 0;
     int messageX = 0;
     int messageWidth = 0;
-    int fieldWidth = 0;    // each of the four right fields
-    int firstFieldX = 0;   // "Round:"
-    int iconsX = 0;        // the icon block, and the start and stop buttons
+    int fieldWidth = 0; // each of the four right fields
+    int firstFieldX = 0; // "Round:"
+    int iconsX = 0; // the icon block, and the start and stop buttons
     int IconX(int icon) const { return iconsX + (icon - 1) * (cell + 2); }
     int ButtonWidth() const { return 6 * cell + 10; }
-    int FieldX(int field) const { return firstFieldX + field * (fieldWidth + 3); } // 0 Round .. 3 Net
+    int FieldX(int field) const {
+        return firstFieldX + field * (fieldWidth + 3);
+    } // 0 Round .. 3 Net
     // Every box runs from y = 2 to y = cell.
     int BoxTop() const { return 2; }
     int BoxBottom() const { return cell; }
@@ -27,7 +29,8 @@ struct StatusBarLayout {
 
 // barHeight and barWidth are the status bar's, windowWidth the window's outer width, and
 // stockTextWidth the width of "Stock: 999" in the bar's font.
-StatusBarLayout LayoutStatusBar(double barHeight, int barWidth, int windowWidth, int stockTextWidth);
+StatusBarLayout LayoutStatusBar(
+    double barHeight, int barWidth, int windowWidth, int stockTextWidth);
 
 // Item codes of the status bar.
 inline constexpr int StatusMessage = 10;
@@ -57,6 +60,5 @@ struct IconGridPos {
 };
 // The grid position of icon 1..6's picture as the settings stand (see IconSquareAt).
 IconGridPos IconPicture(int icon, const Preferences& prefs);
-
 
 } // namespace quorvane

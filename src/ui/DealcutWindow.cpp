@@ -18,11 +18,11 @@
 namespace quorvane {
 
 namespace {
-    const QColor WindowGrey(192, 192, 192);
+const QColor WindowGrey(192, 192, 192);
 
-    QString WithSignPosition(int value) {
-        return (value < 0 ? QString() : QString(" ")) + QString::number(value);
-    }
+QString WithSignPosition(int value) {
+    return (value < 0 ? QString() : QString(" ")) + QString::number(value);
+}
 } // namespace
 
 DealcutWindow::DealcutWindow(MainWindow& main, GameContext& ctx)

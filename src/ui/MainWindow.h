@@ -5,16 +5,16 @@
 #include "game/GameContext.h"
 #include "table/CardPainter.h"
 #include "table/CardSheet.h"
-#include "table/TableDisplay.h"
-#include "table/TableLayout.h"
 #include "table/ScoreSheet.h"
 #include "table/StatusBarLayout.h"
+#include "table/TableDisplay.h"
+#include "table/TableLayout.h"
 #include "table/TableView.h"
 #include "ui/AreaWidget.h"
 
 #include <QCursor>
-#include <QMenu>
 #include <QMainWindow>
+#include <QMenu>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -159,6 +159,9 @@ public:
     // Whether the rules panel is on show (the menu item that toggles it follows this).
     bool RulesPanelShown() const;
     void ShowScores();
+    // Shows or hides the score sheet, the status bar and the banners together (windows that
+    // take the table's place); hiding remembers whether the score sheet was on show.
+    void HidePanels(bool show);
     // Fills the pop-up menu after its discard item; the menus' owner provides the items.
     std::function<void(QMenu&)> buildPopupMenu;
     // A window of the program over the table (the pointer is then not moved for the user).
@@ -183,6 +186,8 @@ private:
     void AnimationFrame();
     bool Animating() const;
     QPoint MoveStart(QPoint fallback);
+    void ReturnFloatToHand();
+    void ReturnFloatToPile();
     void TreatCorners(QPoint at);
     QColor ColourUnder(QPoint at) const;
     QPoint HandSlotPoint(SideCode side, int slot) const;
@@ -238,9 +243,13 @@ private:
     AreaWidget* floatCard_;
     class TableInteraction* interaction_ = nullptr;
     QPoint floatGrab_;
-    int lastPointer_ = -1;               // the pointer code last set
-    bool dragFloat_ = false;             // the float shows a card of a mouse drag
-    std::optional<QPoint> dropStart_;    // where a dropped drag left its card
+    int lastPointer_ = -1; // the pointer code last set
+    bool dragFloat_ = false; // the float shows a card of a mouse drag
+    std::optional<QPoint> dropStart_; // where a dropped drag left its card
+    enum class DragSource { None, Stock, Discards, Hand };
+    DragSource dragSource_ = DragSource::None;
+    CardCode dragCard_ = 0; // the hand card or the lowest discard of the drag
+    int dragPosition_ = 0; // the pile position of the dragged discards
 
     CardSheet sheet_;
     bool sheetLoaded_ = false;
@@ -270,17 +279,18 @@ private:
     bool quickMeldPass_ = false;
     QString statusText_;
     bool statusIsError_ = false;
-    QString startPrompt_;               // printed beside the start button
+    QString startPrompt_; // printed beside the start button
     StatusBarLayout statusLayout_;
     int hoveredIcon_ = 0;
-    int pressedItem_ = 0;               // negative while held but moved off it
+    int pressedItem_ = 0; // negative while held but moved off it
     bool pressStarted_ = false;
     bool pressedWhileBusy_ = false;
     bool statusDoubleClick_ = false;
-    bool stopping_ = false;             // the stop button was released: "Please Wait"
-    bool pointedToStart_ = false;       // the pointer went to the start button this waiting period
+    bool stopping_ = false; // the stop button was released: "Please Wait"
+    bool pointedToStart_ = false; // the pointer went to the start button this waiting period
     class QTimer* tipTimer_ = nullptr;
     bool showingBonuses_ = false;
+    bool sheetWasShown_ = true;
     ScoreSheet scoreSheet_;
     struct ScoreEntry {
         SideCode side;

@@ -16,9 +16,9 @@
 namespace quorvane {
 
 namespace {
-    double Distance(QPoint a, QPoint b) {
-        return std::hypot(double(b.x() - a.x()), double(b.y() - a.y()));
-    }
+double Distance(QPoint a, QPoint b) {
+    return std::hypot(double(b.x() - a.x()), double(b.y() - a.y()));
+}
 } // namespace
 
 // ---- the floating card ------------------------------------------------------------------------
@@ -43,7 +43,8 @@ QImage MainWindow::DiscardRun(int from, int to) {
     QImage cards = NewSurface(QSize(RowWidth(to - from + 1, step, dw), h), devicePixelRatioF());
     cards.fill(ToQColor(Ctx().prefs.MatColor));
     for (int i = from; i <= to; ++i) {
-        const QPoint origin = FaceOrigin(sheet_, Ctx().state.DiscardPile[static_cast<std::size_t>(i)]);
+        const QPoint origin
+            = FaceOrigin(sheet_, Ctx().state.DiscardPile[static_cast<std::size_t>(i)]);
         DrawCard(cards, (i - from) * step, 0, i == to ? dw : std::min(step, dw), h, sheet_,
             origin.x(), origin.y(), CardMode::Plain, CardColoursFrom(Ctx().prefs), false);
     }
@@ -74,6 +75,44 @@ QPoint MainWindow::MoveStart(QPoint fallback) {
     const QPoint start = dropStart_.value_or(fallback);
     dropStart_.reset();
     return start;
+}
+
+// A hand card let go where it does nothing, or moved within the hand, flies from where it was
+// dropped to its slot.
+void MainWindow::ReturnFloatToHand() {
+    if (!dropStart_ || dragSource_ != DragSource::Hand)
+        return;
+    const int slot = Ctx().state.PlayerHand.FindCard(dragCard_);
+    if (slot <= 0)
+        return; // it went to a meld or the pile
+    const QPoint start = MoveStart(QPoint());
+    dragSource_ = DragSource::None;
+    if (!Animating())
+        return;
+    LayoutPlayerHand();
+    display_.LiftedSlot = slot;
+    DrawPlayerHand();
+    floatCard_->move(start);
+    MoveFloat(HandSlotPoint(SideCode::Player, slot));
+    display_.LiftedSlot = 0;
+    HideFloat();
+}
+
+// Discards dragged and let go where they cannot go spring back to their place on the pile.
+void MainWindow::ReturnFloatToPile() {
+    if (!dropStart_ || dragSource_ != DragSource::Discards)
+        return;
+    const GameState& s = Ctx().state;
+    if (dragPosition_ < 1 || dragPosition_ > s.DiscardCount
+        || !SameCard(s.DiscardAt(dragPosition_), dragCard_))
+        return; // they were taken
+    const QPoint start = MoveStart(QPoint());
+    dragSource_ = DragSource::None;
+    if (!Animating())
+        return;
+    floatCard_->move(start);
+    MoveFloat(DiscardPoint(dragPosition_));
+    HideFloat();
 }
 
 void MainWindow::AnimationFrame() {
@@ -164,7 +203,8 @@ QPoint MainWindow::MeldPoint(int meld) const {
         geometry_.meldArea.top + rows * display_.melds.rowStep);
 }
 
-// ---- the stock box -------------------------------------------------------------------------------
+// ---- the stock box
+// -------------------------------------------------------------------------------
 
 void MainWindow::SlideStockBox(QPoint to) {
     const QPoint from = deckBox_->pos();
@@ -236,7 +276,8 @@ void MainWindow::AnimateTurnUp(bool animate) {
     HideFloat();
 }
 
-// ---- the user's cards ----------------------------------------------------------------------------
+// ---- the user's cards
+// ----------------------------------------------------------------------------
 
 void MainWindow::AnimateStockToHand(int slot) {
     const QPoint start = MoveStart(deckBox_->pos());
@@ -349,8 +390,8 @@ void MainWindow::AnimateOpponentCardToMeld(int slot, int meld) {
     if (!Animating() || !hand.HasCard(slot))
         return;
     const CardCode card = hand[slot];
-    const QPoint start = HandSlotPoint(SideCode::Opponent,
-        display_.OpponentFaceUp ? slot : hand.CardCount);
+    const QPoint start
+        = HandSlotPoint(SideCode::Opponent, display_.OpponentFaceUp ? slot : hand.CardCount);
     // The hand is drawn without the card while it travels.
     hand[slot] = EmptySlot;
     ++hand.EmptyCount;
@@ -387,6 +428,7 @@ void MainWindow::FloatFromStock(bool faceUp) {
     const int h = CardHeightFor(cardWidth_);
     floatGrab_ = QPoint((cardWidth_ - 1) / 2, h / 2);
     dragFloat_ = true;
+    dragSource_ = DragSource::Stock;
 }
 
 void MainWindow::FloatFromDiscards(int position) {
@@ -394,9 +436,12 @@ void MainWindow::FloatFromDiscards(int position) {
     if (position < 1 || position > n)
         return;
     FillFloat(DiscardRun(position, n), DiscardPoint(position));
-    floatGrab_ = QPoint(std::min(display_.discardStep, cardWidth_ - 1) / 2,
-        CardHeightFor(cardWidth_) / 2);
+    floatGrab_
+        = QPoint(std::min(display_.discardStep, cardWidth_ - 1) / 2, CardHeightFor(cardWidth_) / 2);
     dragFloat_ = true;
+    dragSource_ = DragSource::Discards;
+    dragCard_ = Ctx().state.DiscardAt(position);
+    dragPosition_ = position;
 }
 
 void MainWindow::FloatFromHand(int slot) {
@@ -409,6 +454,8 @@ void MainWindow::FloatFromHand(int slot) {
         HandSlotPoint(SideCode::Player, slot));
     floatGrab_ = QPoint(display_.playerHand.fit.step / 2, CardHeightFor(cardWidth_) / 2);
     dragFloat_ = true;
+    dragSource_ = DragSource::Hand;
+    dragCard_ = hand[slot];
 }
 
 void MainWindow::DragFloat(int windowX, int windowY) {

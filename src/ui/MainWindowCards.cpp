@@ -90,6 +90,7 @@ void MainWindow::ClearStock() {
 }
 
 void MainWindow::DrawDiscardPile() {
+    ReturnFloatToPile();
     const int n = Ctx().state.DiscardCount;
     display_.discardStep
         = RefitDiscardStep(n, display_.discardStep, geometry_.table.width, cardWidth_ - 1);
@@ -223,9 +224,9 @@ void MainWindow::HideDeck() {
     ClearStock();
 }
 
-
 void MainWindow::RedrawHand(SideCode side) {
     if (side == SideCode::Player) {
+        ReturnFloatToHand();
         LayoutPlayerHand();
         DrawPlayerHand();
     } else {

@@ -35,7 +35,6 @@ void MainWindow::SetBusyPointer(bool busy) {
         unsetCursor();
 }
 
-
 void MainWindow::PointerToDiscardTop() {
     PointerToDiscard(Ctx().state.DiscardCount);
 }
@@ -178,6 +177,8 @@ void MainWindow::Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWid
     QMouseEvent* event) {
     if (!interaction_)
         return;
+    if (Ctx().autoPlay.AutoPlayerRunning && kind == AreaWidget::MouseKind::Move)
+        SetPointer(static_cast<int>(PointerCode::Busy));
     const QPoint inClient = area->mapTo(client_, event->position().toPoint());
     TablePoint at;
     at.windowX = inClient.x();

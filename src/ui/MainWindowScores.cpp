@@ -20,6 +20,9 @@ void MainWindow::ClearScoreSheet() {
 }
 
 void MainWindow::ClearScoreColumns() {
+    // The first deal of a game starts the game's own sheet.
+    if (Ctx().state.RoundNumber == 1)
+        scoreEntries_.clear();
     PaintScoresheet();
 }
 
@@ -57,7 +60,8 @@ void MainWindow::PaintScoresheet() {
     const int game = Ctx().state.GameNumber;
     for (const ScoreEntry& e : scoreEntries_)
         scoreSheet_.Write(e.side, e.kind, e.value, game, prefs.rules.BestOf7Rounds);
-    if (InRound()) {
+    // The running line belongs to the round in play; a scored round has its own line.
+    if (InRound() && Ctx().state.Phase != TurnPhase::RoundOver) {
         const PerSide<int>& score = Ctx().state.RoundScore;
         scoreSheet_.Write(SideCode::Player, ScoreRunningRound, score.player, game, false);
         scoreSheet_.Write(SideCode::Opponent, ScoreRunningRound, score.opponent, game, false);
@@ -126,7 +130,8 @@ void MainWindow::PaintScoresheet() {
 
 bool MainWindow::RulesPanelShown() const {
     const Rules& r = Ctx().prefs.rules;
-    return !Ctx().prefs.NoRulesPanel && (!ActiveRuleTexts(r).empty() || !ActiveBonusTexts(r).empty());
+    return !Ctx().prefs.NoRulesPanel
+        && (!ActiveRuleTexts(r).empty() || !ActiveBonusTexts(r).empty());
 }
 
 void MainWindow::DrawRulesPanel() {
@@ -194,6 +199,23 @@ void MainWindow::PanelMouse(AreaWidget* panel, AreaWidget::MouseKind kind, QMous
     }
 }
 
+void MainWindow::HidePanels(bool show) {
+    if (!show) {
+        sheetWasShown_ = scoresheet_->isVisible();
+        PaintPanel(scoresheet_, true);
+        for (AreaWidget* panel : { scoresheet_, statusBar_, banner0_, banner1_ })
+            panel->hide();
+        return;
+    }
+    statusBar_->show();
+    PaintStatusBar();
+    if (sheetWasShown_) {
+        scoresheet_->show();
+        PaintScoresheet();
+    }
+    ShowScores();
+}
+
 // ---- banners and title ------------------------------------------------------------------------
 
 void MainWindow::ShowScores() {
@@ -232,8 +254,8 @@ void MainWindow::ShowScores() {
         const QFontMetrics countMetrics(countFont);
         // Centred as if it were the plural without its leading blank, a little to the left.
         const QString text = QString::fromStdString(GamesWonText(content.second));
-        const int plural = countMetrics.horizontalAdvance(
-            QString::fromStdString(GamesWonText(content.second == 1 ? 2 : content.second).substr(1)));
+        const int plural = countMetrics.horizontalAdvance(QString::fromStdString(
+            GamesWonText(content.second == 1 ? 2 : content.second).substr(1)));
         const int x = (w - plural) / 2 - 5;
         p.drawText(QPoint(x, 3 + nameMetrics.height() + 1 + countMetrics.ascent()), text);
         p.end();

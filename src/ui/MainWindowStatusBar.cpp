@@ -18,9 +18,9 @@
 namespace quorvane {
 
 namespace {
-    const QColor BarFace(192, 192, 192);
-    const QColor Shadow(128, 128, 128);
-    constexpr int TipDelayMs = 1200;
+const QColor BarFace(192, 192, 192);
+const QColor Shadow(128, 128, 128);
+constexpr int TipDelayMs = 1200;
 } // namespace
 
 void MainWindow::SetUpPanels() {
@@ -46,20 +46,20 @@ void MainWindow::LayoutStatusBar() {
 // ---- drawing ---------------------------------------------------------------------------------
 
 namespace {
-    void Raised(QPainter& p, int x1, int y1, int x2, int y2) {
-        p.setPen(Shadow);
-        p.drawRect(x1, y1, x2 - x1, y2 - y1);
-        p.setPen(Qt::white);
-        p.drawLine(x1, y1, x2, y1);
-        p.drawLine(x1, y1, x1, y2);
-    }
-    void Sunken(QPainter& p, int x1, int y1, int x2, int y2) {
-        p.setPen(Shadow);
-        p.drawRect(x1, y1, x2 - x1, y2 - y1);
-        p.setPen(Qt::white);
-        p.drawLine(x1, y2, x2, y2);
-        p.drawLine(x2, y1, x2, y2);
-    }
+void Raised(QPainter& p, int x1, int y1, int x2, int y2) {
+    p.setPen(Shadow);
+    p.drawRect(x1, y1, x2 - x1, y2 - y1);
+    p.setPen(Qt::white);
+    p.drawLine(x1, y1, x2, y1);
+    p.drawLine(x1, y1, x1, y2);
+}
+void Sunken(QPainter& p, int x1, int y1, int x2, int y2) {
+    p.setPen(Shadow);
+    p.drawRect(x1, y1, x2 - x1, y2 - y1);
+    p.setPen(Qt::white);
+    p.drawLine(x1, y2, x2, y2);
+    p.drawLine(x2, y1, x2, y2);
+}
 } // namespace
 
 void MainWindow::PaintStatusIcon(QPainter& p, int icon, int look) {
@@ -134,8 +134,8 @@ void MainWindow::PaintStatusBar() {
     const bool inRound = InRound();
     const bool dealing = s.Phase == TurnPhase::Dealing;
     field(l.stockX, l.stockWidth,
-        inRound || dealing ? QString("Stock:%1").arg(s.StockLeft()) : QString("Stock:"),
-        dialogBack, Qt::black);
+        inRound || dealing ? QString("Stock:%1").arg(s.StockLeft()) : QString("Stock:"), dialogBack,
+        Qt::black);
 
     const bool waiting = Ctx().flow.WaitingForStart;
     if (statusIsError_ && !waiting) {
@@ -164,12 +164,11 @@ void MainWindow::PaintStatusBar() {
         p.drawText(QPoint(l.firstFieldX, 2 + QFontMetrics(statusBar_->font()).ascent()),
             startPrompt_.isEmpty() ? QString("  <--- Press button to start") : startPrompt_);
     } else if (Ctx().autoPlay.AutoPlayerRunning) {
-        PaintStatusButton(p, stopping_ ? StatusBusyButton : StatusStopButton,
-            pressedItem_ == StatusStopButton);
+        PaintStatusButton(
+            p, stopping_ ? StatusBusyButton : StatusStopButton, pressedItem_ == StatusStopButton);
     } else {
         for (int icon = 1; icon <= 6; ++icon)
-            PaintStatusIcon(
-                p, icon, pressedItem_ == icon ? 2 : (hoveredIcon_ == icon ? 1 : 0));
+            PaintStatusIcon(p, icon, pressedItem_ == icon ? 2 : (hoveredIcon_ == icon ? 1 : 0));
     }
 
     if (!waiting) {
@@ -182,10 +181,12 @@ void MainWindow::PaintStatusBar() {
             playing ? QString("Turn:%1").arg(s.TurnCount) : QString("Turn:"), dialogBack,
             Qt::black);
         const int held = inRound ? HeldValue(s, SideCode::Player, prefs.rules) : 0;
-        field(l.FieldX(2), l.fieldWidth,
-            inRound ? QString("Hand:%1").arg(held) : QString("Hand:"), dialogBack, Qt::black);
-        field(l.FieldX(3), l.fieldWidth,
-            inRound ? QString("Net:%1").arg(s.RoundScore.player - held) : QString("Net:"),
+        field(l.FieldX(2), l.fieldWidth, inRound ? QString("Hand:%1").arg(held) : QString("Hand:"),
+            dialogBack, Qt::black);
+        // Once the round is scored its score already counts the hand.
+        const int net
+            = s.Phase == TurnPhase::RoundOver ? s.RoundScore.player : s.RoundScore.player - held;
+        field(l.FieldX(3), l.fieldWidth, inRound ? QString("Net:%1").arg(net) : QString("Net:"),
             dialogBack, Qt::black);
     }
     p.end();
@@ -447,8 +448,8 @@ void MainWindow::PointerToStatusStart() {
     if (Ctx().autoPlay.AutoPlayerRunning || !statusBar_->isVisible())
         return;
     const StatusBarLayout& l = statusLayout_;
-    QCursor::setPos(statusBar_->mapToGlobal(
-        QPoint(l.iconsX + l.ButtonWidth() / 2, l.cell / 2 + 2)));
+    QCursor::setPos(
+        statusBar_->mapToGlobal(QPoint(l.iconsX + l.ButtonWidth() / 2, l.cell / 2 + 2)));
 }
 
 void MainWindow::PointerToNextAction() {

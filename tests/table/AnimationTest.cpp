@@ -21,9 +21,9 @@ TEST(CardMoveSteps, ThreeHundredPixelsAtEachSpeed) {
 }
 
 TEST(CardMoveSteps, ShortMovesTakeNoSteps) {
-    EXPECT_EQ(CardMoveSteps(15, AnimationModerate, false), 0);   // 0.5 rounds to even 0
+    EXPECT_EQ(CardMoveSteps(15, AnimationModerate, false), 0); // 0.5 rounds to even 0
     EXPECT_EQ(CardMoveSteps(14, AnimationVerySlow, false), 0);
-    EXPECT_EQ(CardMoveSteps(45, AnimationModerate, false), 2);   // 1.5 rounds to 2
+    EXPECT_EQ(CardMoveSteps(45, AnimationModerate, false), 2); // 1.5 rounds to 2
     EXPECT_EQ(CardMoveSteps(46, AnimationModerate, false), 2);
     EXPECT_EQ(CardMoveSteps(0, AnimationModerate, false), 0);
 }

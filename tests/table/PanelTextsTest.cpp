@@ -30,8 +30,8 @@ TEST(PanelTexts, GamesWonAndTitles) {
     EXPECT_EQ(GamesWonText(12), " 12 Games");
     EXPECT_EQ(WindowTitle(false, false, "Ann", 2, "Expert", 1), "Quorvane by Halberin");
     EXPECT_EQ(WindowTitle(true, true, "Ann", 2, "Expert", 1), "Quorvane by Halberin");
-    EXPECT_EQ(WindowTitle(true, false, "Ann", 2, "Expert", 1),
-        "Quorvane by Halberin - Ann:2, Expert:1");
+    EXPECT_EQ(
+        WindowTitle(true, false, "Ann", 2, "Expert", 1), "Quorvane by Halberin - Ann:2, Expert:1");
     EXPECT_EQ(SkillName(5), "Master");
 }
 

@@ -93,15 +93,16 @@ TEST(ScoreSheet, AFullSheetRestartsUnderTheHeaderWithBoldTotals) {
     EXPECT_EQ(sheet.Ops()[before].kind, Kind::Clear);
     EXPECT_EQ(sheet.Ops()[before].y, 32);
     EXPECT_EQ(Texts(sheet, before),
-        (std::vector<std::string> { "32: 90b", "32: 120b", "45: 5", "45: 5", "58: 95i",
-            "58: 125i" }));
+        (std::vector<std::string> {
+            "32: 90b", "32: 120b", "45: 5", "45: 5", "58: 95i", "58: 125i" }));
 }
 
 TEST(ScoreSheet, ResetStartsANewGame) {
     Sheet sheet;
     sheet.Round(10, 20);
     sheet.Reset();
-    sheet.Write(SideCode::Opponent, ScoreFinishedRound, 5, 4, false); // no header without the player
+    sheet.Write(
+        SideCode::Opponent, ScoreFinishedRound, 5, 4, false); // no header without the player
     EXPECT_TRUE(sheet.Ops().empty());
     sheet.Write(SideCode::Player, ScoreFinishedRound, 5, 4, false);
     EXPECT_EQ(Texts(sheet).front(), "2:Game  4");

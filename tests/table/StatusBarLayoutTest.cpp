@@ -12,7 +12,7 @@ namespace {
 TEST(StatusBarLayout, FieldsOfA640Window) {
     const StatusBarLayout l = LayoutStatusBar(21, 640, 640, 50);
     EXPECT_EQ(l.cell, 16);
-    EXPECT_EQ(l.fieldWidth, 63);   // (640 - (266 + 108) - 12) \ 4
+    EXPECT_EQ(l.fieldWidth, 63); // (640 - (266 + 108) - 12) \ 4
     EXPECT_EQ(l.firstFieldX, 374);
     EXPECT_EQ(l.iconsX, 266);
     EXPECT_EQ(l.IconX(2), 266 + 18);
@@ -44,16 +44,16 @@ TEST(StatusHitTest, IconsGapsBandAndFields) {
     EXPECT_EQ(StatusHitTest(l, playing, x0 + 34, 10), 0);
     EXPECT_EQ(StatusHitTest(l, playing, x0 + 36, 10), 3);
     EXPECT_EQ(StatusHitTest(l, playing, x0 + 5 * 18 + 15, 10), 6);
-    EXPECT_EQ(StatusHitTest(l, playing, x0 + 18, 2), 0);    // above the band
+    EXPECT_EQ(StatusHitTest(l, playing, x0 + 18, 2), 0); // above the band
     EXPECT_EQ(StatusHitTest(l, playing, x0 + 18, 3), 2);
     EXPECT_EQ(StatusHitTest(l, playing, x0 + 18, 18), 2);
-    EXPECT_EQ(StatusHitTest(l, playing, x0 + 18, 19), 0);   // below it
+    EXPECT_EQ(StatusHitTest(l, playing, x0 + 18, 19), 0); // below it
     EXPECT_EQ(StatusHitTest(l, playing, 100, 10), StatusMessage);
     EXPECT_EQ(StatusHitTest(l, { false, false, true }, 100, 10), StatusError);
     EXPECT_EQ(StatusHitTest(l, playing, 510, 10), StatusHand);
     EXPECT_EQ(StatusHitTest(l, playing, 600, 10), StatusNet);
-    EXPECT_EQ(StatusHitTest(l, playing, 380, 10), 0);        // "Round:"
-    EXPECT_EQ(StatusHitTest(l, playing, 10, 10), 0);         // the stock
+    EXPECT_EQ(StatusHitTest(l, playing, 380, 10), 0); // "Round:"
+    EXPECT_EQ(StatusHitTest(l, playing, 10, 10), 0); // the stock
 }
 
 TEST(StatusHitTest, TheButtonCoversTheIconBlock) {

@@ -1,8 +1,6 @@
 // Playing with the mouse in the real Main window, offscreen: clicks and drags on the table's
 // areas and the game state they leave, the status bar's icons, buttons and tips, the paced card
 // moves, the pointer shapes, and the cut window.
-#include "ui/MainWindow.h"
-
 #include "game/Prompts.h"
 #include "game/RoundFlow.h"
 #include "game/TableInteraction.h"
@@ -10,6 +8,7 @@
 #include "table/Animation.h"
 #include "table/SheetFixture.h"
 #include "ui/DealcutWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QDir>
 #include <QLabel>
@@ -78,8 +77,8 @@ struct Fixture {
 
     // Mouse events as the pressed widget receives them: moves and the release stay with it,
     // wherever the pointer is.
-    void Send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
-        Qt::MouseButtons held) {
+    void Send(
+        QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
@@ -194,8 +193,8 @@ private Q_SLOTS:
             const QPoint at = f.Discard(1);
             f.Send(pile, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
             f.Send(pile, QEvent::MouseMove, at + QPoint(dx, 0), Qt::NoButton, Qt::LeftButton);
-            f.Send(pile, QEvent::MouseButtonRelease, at + QPoint(dx, 0), Qt::LeftButton,
-                Qt::NoButton);
+            f.Send(
+                pile, QEvent::MouseButtonRelease, at + QPoint(dx, 0), Qt::LeftButton, Qt::NoButton);
             QCOMPARE(s.DiscardCount, dx == 1 ? 0 : 1);
             QCOMPARE(s.PlayerHand.CardCount, dx == 1 ? 14 : 13);
         }
@@ -255,6 +254,28 @@ private Q_SLOTS:
         QVERIFY(SameCard(s.DiscardAt(s.DiscardCount), card));
     }
 
+    void cardsLetGoWhereTheyCannotGoFlyBack() {
+        Fixture f;
+        f.Taken();
+        GameState& s = f.ctx.state;
+        const CardCode card = s.PlayerHand[2];
+        AreaWidget* opponent = f.Area(TableArea::OpponentArea);
+        int before = Waits(f.log);
+        f.Drag(f.Area(TableArea::PlayerArea), f.Slot(2), opponent, QPoint(40, 40));
+        QCOMPARE(s.PlayerHand[2], card);
+        QVERIFY(Waits(f.log) > before); // it flew back to its slot
+        QCOMPARE(f.window.Display().LiftedSlot, 0);
+        // The discards dragged onto the hand in the meld phase spring back to the pile.
+        const int pile = s.DiscardCount;
+        before = Waits(f.log);
+        f.Drag(f.Area(TableArea::DiscardArea), f.Discard(pile), f.Area(TableArea::PlayerArea),
+            f.Slot(4));
+        QCOMPARE(s.DiscardCount, pile);
+        QCOMPARE(f.ctx.turn.LastRefusal, 2);
+        QVERIFY(Waits(f.log) > before);
+        QVERIFY(!f.window.findChild<QWidget*>("picFloatCard")->isVisible());
+    }
+
     void aDoubleRightClickDiscardsOnceWithoutConfirmation() {
         Fixture f;
         f.ctx.prefs.ConfirmDiscard = false;
@@ -305,16 +326,14 @@ private Q_SLOTS:
         // Pressed, moved off and released elsewhere: nothing happens.
         f.Send(bar, QEvent::MouseButtonPress, icon4, Qt::LeftButton, Qt::LeftButton);
         QVERIFY(!tip->isVisible());
-        f.Send(bar, QEvent::MouseMove, f.StatusPoint(l.IconX(6) + 3), Qt::NoButton,
-            Qt::LeftButton);
+        f.Send(bar, QEvent::MouseMove, f.StatusPoint(l.IconX(6) + 3), Qt::NoButton, Qt::LeftButton);
         f.Send(bar, QEvent::MouseButtonRelease, f.StatusPoint(l.IconX(6) + 3), Qt::LeftButton,
             Qt::NoButton);
         QVERIFY(!f.ctx.prefs.StaggerHand);
         QVERIFY(!f.ctx.prefs.ColorOppMelds);
         // Moved off and back before the release: the icon acts.
         f.Send(bar, QEvent::MouseButtonPress, icon4, Qt::LeftButton, Qt::LeftButton);
-        f.Send(bar, QEvent::MouseMove, f.StatusPoint(l.IconX(6) + 3), Qt::NoButton,
-            Qt::LeftButton);
+        f.Send(bar, QEvent::MouseMove, f.StatusPoint(l.IconX(6) + 3), Qt::NoButton, Qt::LeftButton);
         f.Send(bar, QEvent::MouseMove, icon4, Qt::NoButton, Qt::LeftButton);
         f.Send(bar, QEvent::MouseButtonRelease, icon4, Qt::LeftButton, Qt::NoButton);
         QVERIFY(f.ctx.prefs.StaggerHand);
@@ -353,7 +372,8 @@ private Q_SLOTS:
         const QPoint button = f.StatusPoint(l.iconsX + 40);
         f.Click(bar, button);
         QVERIFY(!f.ctx.flow.WaitingForStart);
-        QCOMPARE(f.ctx.state.PlayerHand.CardCount + (f.ctx.state.Phase == TurnPhase::MeldOrDiscard ? -1 : 0),
+        QCOMPARE(f.ctx.state.PlayerHand.CardCount
+                + (f.ctx.state.Phase == TurnPhase::MeldOrDiscard ? -1 : 0),
             13);
     }
 
@@ -369,6 +389,13 @@ private Q_SLOTS:
         QCOMPARE(f.window.Sheet().Rounds(), 2);
         QCOMPARE(f.window.Sheet().PlayerTotal(), 200);
         QCOMPARE(f.window.Sheet().OpponentTotal(), 145);
+        // The next round's deal keeps them; a new game's first deal starts a new sheet.
+        f.ctx.state.RoundNumber = 3;
+        DealRound(f.ctx);
+        QCOMPARE(f.window.Sheet().Rounds(), 2);
+        f.ctx.state.RoundNumber = 1;
+        DealRound(f.ctx);
+        QCOMPARE(f.window.Sheet().Rounds(), 0);
     }
 
     void theRulesPanelTogglesBetweenRulesAndBonuses() {
@@ -389,6 +416,15 @@ private Q_SLOTS:
         f.window.DrawRulesPanel();
         QVERIFY(!panel->isVisible());
         QVERIFY(!f.window.RulesPanelShown());
+        // The panels go and come back together.
+        QWidget* sheet = f.window.findChild<QWidget*>("picScoresheet");
+        QVERIFY(sheet->isVisible());
+        f.window.HidePanels(false);
+        QVERIFY(!sheet->isVisible());
+        QVERIFY(!f.window.StatusBar()->isVisible());
+        f.window.HidePanels(true);
+        QVERIFY(sheet->isVisible());
+        QVERIFY(f.window.StatusBar()->isVisible());
     }
 
     void aFloatingCardTakesTheColoursUnderItsCorners() {
@@ -411,6 +447,26 @@ private Q_SLOTS:
             f.window.EndFloat();
             QVERIFY(!card->isVisible());
         }
+    }
+
+    void scoresInTheBannersTheTitleBarOrTheStatusBar() {
+        Fixture f;
+        f.ctx.profile.CurrentPlayer = "Ann";
+        f.ctx.prefs.OpponentSkill = SkillLevel::Expert;
+        f.ctx.state.GamesWon.player = 2;
+        f.ctx.state.GamesWon.opponent = 1;
+        QWidget* banner = f.window.findChild<QWidget*>("picBanner0");
+        f.window.RefreshScores();
+        QVERIFY(banner->isVisible());
+        QCOMPARE(f.window.windowTitle(), QString("Quorvane by Halberin"));
+        f.ctx.prefs.TitlebarScores = true;
+        f.window.RefreshScores();
+        QVERIFY(!banner->isVisible());
+        QCOMPARE(f.window.windowTitle(), QString("Quorvane by Halberin - Ann:2, Expert:1"));
+        f.ctx.prefs.StatusScores = true;
+        f.window.RefreshScores();
+        QCOMPARE(f.window.windowTitle(), QString("Quorvane by Halberin"));
+        QVERIFY(!banner->isVisible());
     }
 
     void pointerCodesWithAndWithoutStandardPointers() {
