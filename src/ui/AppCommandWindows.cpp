@@ -76,4 +76,9 @@ void AppCommandWindows::About() {
     box.exec();
 }
 
+void AppCommandWindows::ToggleRulesPanel() {
+    if (toggleRulesPanel)
+        toggleRulesPanel();
+}
+
 } // namespace quorvane

@@ -28,7 +28,10 @@ public:
     void MusicPlaying() override;
     void OpenDocument(Document document) override;
     void About() override;
+    void ToggleRulesPanel() override;
 
+    // Shows or hides the rules and bonuses panel of the Main window.
+    std::function<void()> toggleRulesPanel;
     // How a document is opened: the desktop's associated program, unless tests say otherwise.
     std::function<bool(const QUrl&)> openUrl;
 

@@ -2,6 +2,7 @@
 
 #include "players/Roster.h"
 #include "prefs/Settings.h"
+#include "ui/DealcutWindow.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -61,6 +62,9 @@ GameApp::GameApp(const AppOptions& options)
     app.menuBar = &menus_;
     app.commandWindows = &commandWindows_;
     app.assistant = &assistant_;
+
+    dialogs_.dealCut = DealcutHook(window_);
+    commandWindows_.toggleRulesPanel = [this] { window_.ToggleRulesPanel(); };
 
     window_.setMenuBar(menus_.Bar());
     window_.popupMenu = [this](CardCode card) { return menus_.ExecPopup(card, QCursor::pos()); };
