@@ -226,6 +226,9 @@ void AutoPlayerCommand(GameContext& ctx, bool startAtExpert) {
 
     EnableTopMenus(ctx, false);
     ctx.flow.Busy = false;
+    // The table stops waiting for its start button while the AutoPlayer deals and plays.
+    if (waiting)
+        view.ShowStartButton(false);
     ctx.app.Assistant().RunAutoPlayerSession();
 
     autoPlay.AutoPlayerRunning = false;

@@ -62,7 +62,7 @@ TEST(Startup, FreshFirstRunGreetsThenOffersTheAutoPlayerWhichStartsAtExpertFromT
         "window:LoadEffectPictures", "window:ShowTable", "window:DrawPanels", "window:Show",
         "intro:Status(Welcome!)", "hbenter.wav", "speak:Hello Player", "intro:Close",
         "dialog:Welcome To Quorvane|", "Press button to start", "window:ShowDeckBox",
-        "assistant:AutoPlayerSession" };
+        "view:ShowStartButton(off)", "assistant:AutoPlayerSession" };
     int previous = -1;
     for (const std::string& step : steps) {
         const int at = game.Position(step);
