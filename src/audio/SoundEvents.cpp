@@ -7,11 +7,12 @@
 namespace quorvane {
 
 namespace {
-    bool Quiet(const GameContext& ctx) { return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.Quietly; }
+bool Quiet(const GameContext& ctx) {
+    return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.Quietly;
+}
 } // namespace
 
-void PlaySoundFile(GameContext& ctx, const std::string& path, bool bellWhenOff, bool wait)
-{
+void PlaySoundFile(GameContext& ctx, const std::string& path, bool bellWhenOff, bool wait) {
     Sounds& sounds = ctx.ports.sounds;
     if (!sounds.WaveAvailable())
         return;
@@ -28,8 +29,7 @@ void PlaySoundFile(GameContext& ctx, const std::string& path, bool bellWhenOff, 
         sounds.PlayFile(path, ctx.prefs.SpeakToMe || wait);
 }
 
-void WaitForSilence(GameContext& ctx)
-{
+void WaitForSilence(GameContext& ctx) {
     if (!ctx.ports.sounds.WaveAvailable() || ctx.prefs.NoSoundSync)
         return;
     if ((!ctx.prefs.SoundEnabled && !ctx.prefs.SpeakToMe) || Quiet(ctx))
@@ -37,8 +37,7 @@ void WaitForSilence(GameContext& ctx)
     ctx.ports.sounds.AwaitSilence();
 }
 
-void PlayEventSound(GameContext& ctx, SoundEvent event)
-{
+void PlayEventSound(GameContext& ctx, SoundEvent event) {
     const Preferences& p = ctx.prefs;
     switch (event) {
     case SoundEvent::StartUp:

@@ -1,9 +1,9 @@
 // The game's sound effects and spoken phrases: when they play, wait or stay silent.
 #pragma once
 
-#include <string>
-
 #include "audio/Speaking.h"
+
+#include <string>
 
 namespace quorvane {
 

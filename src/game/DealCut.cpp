@@ -6,14 +6,12 @@
 
 namespace quorvane {
 
-int OpponentCutPosition(int deckSize, int v)
-{
+int OpponentCutPosition(int deckSize, int v) {
     const int w = (deckSize - v) / 2;
     return w == 0 ? 1 : w;
 }
 
-CutOutcome CutForDeal(GameContext& ctx, int v)
-{
+CutOutcome CutForDeal(GameContext& ctx, int v) {
     GameState& s = ctx.state;
     CutOutcome cut;
     cut.playerCard = s.StockPile[static_cast<std::size_t>(v)];

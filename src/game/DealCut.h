@@ -2,9 +2,9 @@
 // card deals while the other side starts the game.
 #pragma once
 
-#include <string>
-
 #include "game/Cards.h"
+
+#include <string>
 
 namespace quorvane {
 
@@ -14,10 +14,10 @@ struct CutOutcome {
     bool tie = false;
     CardCode playerCard = 0;
     CardCode opponentCard = 0;
-    std::string playerText;     // under the user's card
-    std::string opponentText;   // under the opponent's card
+    std::string playerText; // under the user's card
+    std::string opponentText; // under the opponent's card
     std::string spoken;
-    SideCode starter = SideCode::Player;   // meaningful when not a tie
+    SideCode starter = SideCode::Player; // meaningful when not a tie
 };
 
 // Where the opponent cuts when the user cuts at position v (1..DeckSize - 1).

@@ -3,13 +3,13 @@
 // so two games can run side by side in one process.
 #pragma once
 
-#include <string>
-
 #include "game/GameState.h"
 #include "players/PlayerProfile.h"
 #include "prefs/Preferences.h"
 #include "shell/AppState.h"
 #include "shell/Random.h"
+
+#include <string>
 
 namespace quorvane {
 
@@ -39,11 +39,11 @@ struct Ports {
 
 // Flags of the round flow.
 struct FlowState {
-    bool Busy = false;              // a deal, a discard or another long action holds the table
-    bool WaitingForStart = false;   // the start button waits
-    bool SameDeal = false;          // the next deal reuses the stock (Restart Round)
-    bool CutDone = false;           // the cut for deal was made for the current game
-    bool DeckShown = false;         // the deck is on the table
+    bool Busy = false; // a deal, a discard or another long action holds the table
+    bool WaitingForStart = false; // the start button waits
+    bool SameDeal = false; // the next deal reuses the stock (Restart Round)
+    bool CutDone = false; // the cut for deal was made for the current game
+    bool DeckShown = false; // the deck is on the table
 };
 
 // The user's turn: the refusal on show and the drop that led to the action.
@@ -51,32 +51,32 @@ struct TurnState {
     int LastRefusal = 0;
     std::string RefusalText;
     int DropSlot = 0;
-    int LastPlayPoints = 0;   // points of the latest meld play
-    int PendingPoints = 0;    // points not yet announced
+    int LastPlayPoints = 0; // points of the latest meld play
+    int PendingPoints = 0; // points not yet announced
 };
 
 struct PromptState {
     int PromptCode = 0;
     std::string PromptText;
-    bool PreferencesOpen = false;   // the preferences window keeps the status bar for itself
+    bool PreferencesOpen = false; // the preferences window keeps the status bar for itself
 };
 
 // The AutoPlayer and the Assistant, as far as the flow must know about them.
 struct AutoPlayState {
     bool AutoPlayerRunning = false;
-    bool StopRequested = false;       // the user has just switched the AutoPlayer off
-    bool Quickly = false;             // no pauses
-    bool Quietly = false;             // no sounds or speech
-    bool AssistantComputing = false;  // the engine works out a suggestion for the user
-    bool AssistantDriving = false;    // the Assistant carries out a move for the user
+    bool StopRequested = false; // the user has just switched the AutoPlayer off
+    bool Quickly = false; // no pauses
+    bool Quietly = false; // no sounds or speech
+    bool AssistantComputing = false; // the engine works out a suggestion for the user
+    bool AssistantDriving = false; // the Assistant carries out a move for the user
 };
 
 // The Assistant's and the AutoPlayer's own state between their steps.
 struct AssistantState {
-    int AutoPlayerSkill = -1;     // -1 when the choice was cancelled
-    bool ContinueFlag = false;    // the step just carried out drew from the stock
-    bool ExecuteFlag = false;     // the suggested plan is to be carried out
-    CardCode PointCard = 0;       // the user's card AutoMouse points at after a suggestion
+    int AutoPlayerSkill = -1; // -1 when the choice was cancelled
+    bool ContinueFlag = false; // the step just carried out drew from the stock
+    bool ExecuteFlag = false; // the suggested plan is to be carried out
+    CardCode PointCard = 0; // the user's card AutoMouse points at after a suggestion
     std::string SuggestionText;
 };
 
@@ -87,19 +87,17 @@ struct MessageState {
 
 // Sound, music and speech: the piece on the MIDI output and the state of the speech engine.
 struct AudioState {
-    std::string NowPlaying;    // the piece open on the MIDI output; empty when none
-    std::string FolderPiece;   // the current piece while playing through a folder
-    bool SkipPossible = true;  // the music folder holds two or more pieces
-    bool SpeechOpen = false;   // the speech engine is open with the current voice and dictionary
-    int SavedVolume = 0;       // the speech volume in force before ours, restored on reset
+    std::string NowPlaying; // the piece open on the MIDI output; empty when none
+    std::string FolderPiece; // the current piece while playing through a folder
+    bool SkipPossible = true; // the music folder holds two or more pieces
+    bool SpeechOpen = false; // the speech engine is open with the current voice and dictionary
+    int SavedVolume = 0; // the speech volume in force before ours, restored on reset
 };
 
 struct GameContext {
     explicit GameContext(Ports ports, RandomSource random = RandomSource {})
         : ports(ports)
-        , random(std::move(random))
-    {
-    }
+        , random(std::move(random)) { }
 
     Ports ports;
     RandomSource random;
@@ -112,7 +110,7 @@ struct GameContext {
     MessageState message;
     // The computer opponent, the Assistant and the AutoPlayer.
     AssistantState assistant;
-    PlayObserver* observer = nullptr;   // told of every take, meld and discard (the simulator)
+    PlayObserver* observer = nullptr; // told of every take, meld and discard (the simulator)
 
     // The current player: scoreboard, settings store, folders and the settings flags.
     PlayerProfile profile;

@@ -6,8 +6,7 @@
 
 namespace quorvane {
 
-int Hand::FindCard(CardCode code) const
-{
+int Hand::FindCard(CardCode code) const {
     for (int slot = 1; slot <= SlotCount; ++slot) {
         if ((*this)[slot] != EmptySlot && SameCard((*this)[slot], code))
             return slot;
@@ -15,29 +14,25 @@ int Hand::FindCard(CardCode code) const
     return 0;
 }
 
-void Hand::Clear()
-{
+void Hand::Clear() {
     slots.fill(0);
     selected.fill(false);
     SlotCount = EmptyCount = CardCount = SelectedCount = 0;
     SetAsideStart = NoSetAside;
 }
 
-void Hand::ClearSelection()
-{
+void Hand::ClearSelection() {
     selected.fill(false);
     SelectedCount = 0;
 }
 
-void MeldTable::Clear()
-{
+void MeldTable::Clear() {
     for (auto& meld : melds)
         meld = Meld {};
     MeldCount = 0;
 }
 
-void OrderMeldCards(Meld& meld)
-{
+void OrderMeldCards(Meld& meld) {
     auto key = [&meld](CardCode code) {
         if (meld.Kind == MeldKind::Group)
             return CardSuit(code);
@@ -60,15 +55,13 @@ void OrderMeldCards(Meld& meld)
     }
 }
 
-void GameState::TurnUpDiscard()
-{
+void GameState::TurnUpDiscard() {
     ++DiscardCount;
     DiscardPile[static_cast<std::size_t>(DiscardCount)] = StockTop();
     ++StockNext;
 }
 
-void GameState::RemoveFromPlayerHand(int slot)
-{
+void GameState::RemoveFromPlayerHand(int slot) {
     PlayerHand[slot] = EmptySlot;
     if (PlayerHand.IsSelected(slot)) {
         PlayerHand.SetSelected(slot, false);
@@ -78,8 +71,7 @@ void GameState::RemoveFromPlayerHand(int slot)
     PlayerHand.RecountCards();
 }
 
-void GameState::PlaceInPlayerHand(CardCode code, int dropSlot, bool noPlayerSort)
-{
+void GameState::PlaceInPlayerHand(CardCode code, int dropSlot, bool noPlayerSort) {
     Hand& hand = PlayerHand;
     auto insertAt = [&hand](int slot, CardCode card) {
         for (int s = hand.SlotCount; s >= slot; --s) {
@@ -105,37 +97,34 @@ void GameState::PlaceInPlayerHand(CardCode code, int dropSlot, bool noPlayerSort
 }
 
 namespace {
-    struct SlotCard {
-        CardCode code;
-        bool selected;
-    };
+struct SlotCard {
+    CardCode code;
+    bool selected;
+};
 
-    // Sort key in rank order: by rank (the ace first or last), then Clubs, Diamonds, Spades,
-    // Hearts; jokers last.
-    int RankOrderKey(CardCode code, bool aceLow)
-    {
-        const int suit = CardSuit(code);
-        if (IsJoker(code))
-            return 52 + suit;
-        const int rank = CardRank(code);
-        if (aceLow)
-            return suit + 4 * rank - 4;
-        return suit + 4 * (rank == 1 ? 14 : rank) - 8;
-    }
+// Sort key in rank order: by rank (the ace first or last), then Clubs, Diamonds, Spades,
+// Hearts; jokers last.
+int RankOrderKey(CardCode code, bool aceLow) {
+    const int suit = CardSuit(code);
+    if (IsJoker(code))
+        return 52 + suit;
+    const int rank = CardRank(code);
+    if (aceLow)
+        return suit + 4 * rank - 4;
+    return suit + 4 * (rank == 1 ? 14 : rank) - 8;
+}
 
-    // Sort key in suit order: Clubs, Diamonds, Spades, Hearts, each by rank; jokers after Hearts.
-    int SuitOrderKey(CardCode code, bool aceLow)
-    {
-        if (IsJoker(code))
-            return NumberOf(code);
-        const int rank = CardRank(code);
-        const int position = aceLow ? rank : (rank == 1 ? 13 : rank - 1);
-        return (CardSuit(code) - 1) * 13 + position;
-    }
+// Sort key in suit order: Clubs, Diamonds, Spades, Hearts, each by rank; jokers after Hearts.
+int SuitOrderKey(CardCode code, bool aceLow) {
+    if (IsJoker(code))
+        return NumberOf(code);
+    const int rank = CardRank(code);
+    const int position = aceLow ? rank : (rank == 1 ? 13 : rank - 1);
+    return (CardSuit(code) - 1) * 13 + position;
+}
 } // namespace
 
-void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs)
-{
+void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs) {
     Hand& hand = PlayerHand;
     const bool compactOnly = mode == SortMode::CompactOnly || prefs.NoPlayerSort;
     const bool hasGroup = hand.SetAsideStart != NoSetAside && hand.SetAsideStart != 1;
@@ -193,13 +182,13 @@ void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs)
     hand.RecountCards();
 }
 
-void GameState::SortOpponentHand(bool sortAceLow)
-{
+void GameState::SortOpponentHand(bool sortAceLow) {
     Hand& hand = OpponentHand;
     std::array<CardCode, 60> buckets {};
     for (int slot = 1; slot <= hand.SlotCount; ++slot) {
         if (hand[slot] != EmptySlot)
-            buckets[static_cast<std::size_t>(RankOrderKey(hand[slot], sortAceLow) + 1)] = hand[slot];
+            buckets[static_cast<std::size_t>(RankOrderKey(hand[slot], sortAceLow) + 1)]
+                = hand[slot];
     }
     const int oldSlotCount = hand.SlotCount;
     int n = 0;
@@ -214,8 +203,7 @@ void GameState::SortOpponentHand(bool sortAceLow)
     hand.CardCount = n;
 }
 
-void GameState::SwapHands(bool withScores)
-{
+void GameState::SwapHands(bool withScores) {
     std::swap(PlayerHand.slots, OpponentHand.slots);
     std::swap(PlayerHand.SlotCount, OpponentHand.SlotCount);
     std::swap(PlayerHand.EmptyCount, OpponentHand.EmptyCount);
@@ -227,8 +215,7 @@ void GameState::SwapHands(bool withScores)
         std::swap(RoundScore.player, RoundScore.opponent);
 }
 
-void GameState::SaveSide(SideCode side)
-{
+void GameState::SaveSide(SideCode side) {
     SideSnapshot& snap = Snapshots[side];
     snap.melds = Melds;
     snap.roundScore = RoundScore[side];
@@ -243,8 +230,7 @@ void GameState::SaveSide(SideCode side)
     }
 }
 
-void GameState::RestoreSide(SideCode side)
-{
+void GameState::RestoreSide(SideCode side) {
     const SideSnapshot& snap = Snapshots[side];
     Melds = snap.melds;
     RoundScore[side] = snap.roundScore;
@@ -264,8 +250,7 @@ void GameState::RestoreSide(SideCode side)
     }
 }
 
-int GameState::SetAsideCardCount() const
-{
+int GameState::SetAsideCardCount() const {
     const Hand& hand = PlayerHand;
     if (!hand.HasSetAside())
         return 0;
@@ -277,8 +262,7 @@ int GameState::SetAsideCardCount() const
     return count;
 }
 
-void GameState::DissolveEmptySetAside()
-{
+void GameState::DissolveEmptySetAside() {
     if (!PlayerHand.HasSetAside() || SetAsideCardCount() > 0)
         return;
     PlayerHand.SetAsideStart = NoSetAside;
@@ -286,8 +270,7 @@ void GameState::DissolveEmptySetAside()
     SortPlayerHand(SortMode::CompactOnly, compact);
 }
 
-void GameState::MoveWithinPlayerHand(int from, int to)
-{
+void GameState::MoveWithinPlayerHand(int from, int to) {
     Hand& hand = PlayerHand;
     if (!hand.HasCard(from) || from == to)
         return;
@@ -310,8 +293,8 @@ void GameState::MoveWithinPlayerHand(int from, int to)
         hand.SetSelected(from, false);
         ++hand.EmptyCount;
     } else if (to >= 1 && to <= hand.SlotCount) {
-        const bool inGap = hand.HasSetAside() && to >= hand.SetAsideStart
-            && to < hand.SetAsideStart + GroupGap;
+        const bool inGap
+            = hand.HasSetAside() && to >= hand.SetAsideStart && to < hand.SetAsideStart + GroupGap;
         if (hand[to] == EmptySlot && !inGap) {
             hand[to] = card;
             hand.SetSelected(to, flag);
@@ -339,8 +322,7 @@ void GameState::MoveWithinPlayerHand(int from, int to)
     DissolveEmptySetAside();
 }
 
-void GameState::ResetRound()
-{
+void GameState::ResetRound() {
     DeckSize = DeckSize > 0 ? DeckSize : 52;
     DiscardCount = 0;
     PlayerHand.Clear();

@@ -2,19 +2,19 @@
 // and game counters, with the operations that move cards between them.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "game/Cards.h"
 #include "prefs/Preferences.h"
+
+#include <array>
+#include <cstdint>
 
 namespace quorvane {
 
 enum class TurnPhase : std::int16_t {
     Nothing = 0,
     Dealing = 1,
-    TakeCard = 2,        // the user must take a card
-    MeldOrDiscard = 3,   // the user has taken and may meld, lay off or discard
+    TakeCard = 2, // the user must take a card
+    MeldOrDiscard = 3, // the user has taken and may meld, lay off or discard
     OpponentTurn = 5,
     RoundOver = 6,
     AfterDeal = 999,
@@ -27,7 +27,9 @@ template <typename T> struct PerSide {
     T player {};
     T opponent {};
     T& operator[](SideCode side) { return side == SideCode::Player ? player : opponent; }
-    const T& operator[](SideCode side) const { return side == SideCode::Player ? player : opponent; }
+    const T& operator[](SideCode side) const {
+        return side == SideCode::Player ? player : opponent;
+    }
 };
 
 inline constexpr int MaxHandSlots = 70;
@@ -38,18 +40,20 @@ inline constexpr int MaxDeck = 56;
 // A hand; slot indexes are 1-based as everywhere in the game (index 0 is unused).
 struct Hand {
     std::array<CardCode, MaxHandSlots + 1> slots {};
-    std::array<bool, MaxHandSlots + 1> selected {};   // the user's hand only
+    std::array<bool, MaxHandSlots + 1> selected {}; // the user's hand only
     int SlotCount = 0;
     int EmptyCount = 0;
     int CardCount = 0;
     int SelectedCount = 0;
-    int SetAsideStart = NoSetAside;   // first gap slot of the set-aside group (the user only)
+    int SetAsideStart = NoSetAside; // first gap slot of the set-aside group (the user only)
 
     CardCode& operator[](int slot) { return slots[static_cast<std::size_t>(slot)]; }
     CardCode operator[](int slot) const { return slots[static_cast<std::size_t>(slot)]; }
     bool IsSelected(int slot) const { return selected[static_cast<std::size_t>(slot)]; }
     void SetSelected(int slot, bool on) { selected[static_cast<std::size_t>(slot)] = on; }
-    bool HasCard(int slot) const { return slot >= 1 && slot <= SlotCount && (*this)[slot] != EmptySlot; }
+    bool HasCard(int slot) const {
+        return slot >= 1 && slot <= SlotCount && (*this)[slot] != EmptySlot;
+    }
     bool HasSetAside() const { return SetAsideStart != NoSetAside; }
     void RecountCards() { CardCount = SlotCount - EmptyCount; }
     // The first slot holding the given card (compared by CardNumber), or 0.
@@ -62,7 +66,7 @@ struct Meld {
     MeldKind Kind = MeldKind::None;
     int Suit = 0;
     int Count = 0;
-    std::array<CardCode, MaxMeldCards + 1> Cards {};   // 1-based, kept in descending order
+    std::array<CardCode, MaxMeldCards + 1> Cards {}; // 1-based, kept in descending order
     int High = 0;
     int Low = 0;
 
@@ -71,13 +75,15 @@ struct Meld {
 };
 
 struct MeldTable {
-    std::array<Meld, MaxMelds + 1> melds {};   // 1-based
+    std::array<Meld, MaxMelds + 1> melds {}; // 1-based
     int MeldCount = 0;
 
     Meld& operator[](int m) { return melds[static_cast<std::size_t>(m)]; }
     const Meld& operator[](int m) const { return melds[static_cast<std::size_t>(m)]; }
     // The newest meld, or nullptr when the table is empty.
-    const Meld* Newest() const { return MeldCount > 0 ? &melds[static_cast<std::size_t>(MeldCount)] : nullptr; }
+    const Meld* Newest() const {
+        return MeldCount > 0 ? &melds[static_cast<std::size_t>(MeldCount)] : nullptr;
+    }
     bool NewestUnfinished() const { return MeldCount > 0 && Newest()->Count < 3; }
     void Clear();
 };
@@ -103,10 +109,10 @@ struct SideSnapshot {
 enum class SortMode : int { Sort = 1, CompactOnly = 4 };
 
 struct GameState {
-    std::array<CardCode, MaxDeck + 1> StockPile {};     // 1-based, dealing order
+    std::array<CardCode, MaxDeck + 1> StockPile {}; // 1-based, dealing order
     int StockNext = 1;
     int DeckSize = 52;
-    std::array<CardCode, MaxDeck + 1> DiscardPile {};   // 1-based, position 1 at the bottom
+    std::array<CardCode, MaxDeck + 1> DiscardPile {}; // 1-based, position 1 at the bottom
     int DiscardCount = 0;
     Hand PlayerHand;
     Hand OpponentHand;
@@ -139,7 +145,9 @@ struct GameState {
     PerSide<SideSnapshot> Snapshots;
 
     Hand& HandOf(SideCode side) { return side == SideCode::Player ? PlayerHand : OpponentHand; }
-    const Hand& HandOf(SideCode side) const { return side == SideCode::Player ? PlayerHand : OpponentHand; }
+    const Hand& HandOf(SideCode side) const {
+        return side == SideCode::Player ? PlayerHand : OpponentHand;
+    }
     int StockLeft() const { return DeckSize - StockNext + 1; }
     bool StockEmpty() const { return StockNext > DeckSize; }
     CardCode StockTop() const { return StockPile[static_cast<std::size_t>(StockNext)]; }

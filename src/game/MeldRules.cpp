@@ -5,19 +5,19 @@
 namespace quorvane {
 
 namespace {
-    int CandidateKey(CardCode code)
-    {
-        if (IsJoker(code))
-            return 52 + CardSuit(code);
-        return CardSuit(code) + 4 * CardRank(code) - 4;
-    }
+int CandidateKey(CardCode code) {
+    if (IsJoker(code))
+        return 52 + CardSuit(code);
+    return CardSuit(code) + 4 * CardRank(code) - 4;
+}
 
-    bool IsKing(CardCode code) { return !IsJoker(code) && CardRank(code) == 13; }
+bool IsKing(CardCode code) {
+    return !IsJoker(code) && CardRank(code) == 13;
+}
 } // namespace
 
-MeldVerdict TestMeld(const std::vector<CardCode>& cards, int target, const MeldTable& melds,
-    const Rules& rules)
-{
+MeldVerdict TestMeld(
+    const std::vector<CardCode>& cards, int target, const MeldTable& melds, const Rules& rules) {
     MeldVerdict v;
     const int n = static_cast<int>(cards.size());
     if (n == 0)
@@ -140,8 +140,7 @@ MeldVerdict TestMeld(const std::vector<CardCode>& cards, int target, const MeldT
 }
 
 int ApplyMeld(const std::vector<CardCode>& cards, int target, const MeldVerdict& verdict,
-    MeldTable& melds, SideCode side)
-{
+    MeldTable& melds, SideCode side) {
     int index = target;
     if (target == NewMeld) {
         index = ++melds.MeldCount;

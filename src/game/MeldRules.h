@@ -2,9 +2,9 @@
 // the meld becomes.
 #pragma once
 
-#include <vector>
-
 #include "game/GameState.h"
+
+#include <vector>
 
 namespace quorvane {
 
@@ -20,8 +20,8 @@ struct MeldVerdict {
 
 // Tests the cards (in hand order) against a new meld (target NewMeld) or meld index target.
 // Changes nothing.
-MeldVerdict TestMeld(const std::vector<CardCode>& cards, int target, const MeldTable& melds,
-    const Rules& rules);
+MeldVerdict TestMeld(
+    const std::vector<CardCode>& cards, int target, const MeldTable& melds, const Rules& rules);
 
 // Writes a valid play into the table: starts the meld for a new one, appends the cards with the
 // side's origin digit and orders them. Returns the meld index written.

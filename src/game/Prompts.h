@@ -1,10 +1,10 @@
 // The status prompts that tell the user what the game expects next, and who starts a round.
 #pragma once
 
-#include <string>
-
 #include "game/Cards.h"
 #include "game/GameState.h"
+
+#include <string>
 
 namespace quorvane {
 

@@ -10,7 +10,7 @@ struct GameContext;
 struct Refusal {
     int code;
     const char* statusText;
-    const char* spokenText;   // empty: nothing is spoken
+    const char* spokenText; // empty: nothing is spoken
 };
 
 // The refusal with this code, or nullptr for an unknown code.

@@ -17,93 +17,87 @@
 namespace quorvane {
 
 namespace {
-    constexpr int PausAfterRoundMs = 1000;
+constexpr int PausAfterRoundMs = 1000;
 
-    void AutoMouse(GameContext& ctx)
-    {
-        if (ctx.prefs.AutoMouse)
-            ctx.ports.view.PointerToNextAction();
+void AutoMouse(GameContext& ctx) {
+    if (ctx.prefs.AutoMouse)
+        ctx.ports.view.PointerToNextAction();
+}
+
+SideCode StarterForGameNumber(int gameNumber) {
+    return gameNumber % 2 == 1 ? SideCode::Player : SideCode::Opponent;
+}
+
+bool Animated(const GameContext& ctx) {
+    return !ctx.prefs.NoAnimation && !ctx.prefs.QuickDeal;
+}
+
+// Whether the AutoPlayer was switched off while it played: the deal stops there.
+bool AutoPlayerStopped(const GameContext& ctx) {
+    return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested;
+}
+
+void DealCard(GameContext& ctx, SideCode side) {
+    GameState& s = ctx.state;
+    Hand& hand = s.HandOf(side);
+    hand[++hand.SlotCount] = s.StockTop();
+    hand.RecountCards();
+    ++s.StockNext;
+    if (ctx.prefs.QuickDeal)
+        return;
+    if (!ctx.prefs.NoAnimation)
+        ctx.ports.view.AnimateDeal(side, hand.SlotCount);
+    ctx.ports.view.RedrawHand(side);
+    if (!ctx.prefs.QuietDeal)
+        PlayEventSound(ctx, SoundEvent::PlaceCard);
+}
+
+// Returns false when the deal was abandoned.
+bool DealHands(GameContext& ctx) {
+    GameState& s = ctx.state;
+    const int n = ctx.prefs.rules.HandSize();
+    s.PlayerHand.Clear();
+    s.OpponentHand.Clear();
+    s.Born = {};
+    s.RoundScore = {};
+    ctx.ports.view.LayoutHands(n);
+    const SideCode first
+        = ctx.prefs.QuickDeal ? SideCode::Player : RoundStarter(ctx, s.RoundNumber);
+    for (int i = 1; i <= n; ++i) {
+        DealCard(ctx, first);
+        DealCard(ctx, OtherSide(first));
+        if (AutoPlayerStopped(ctx))
+            return false;
     }
+    return true;
+}
 
-    SideCode StarterForGameNumber(int gameNumber)
-    {
-        return gameNumber % 2 == 1 ? SideCode::Player : SideCode::Opponent;
+void BeginTurnOf(GameContext& ctx, SideCode starter) {
+    if (starter == SideCode::Opponent) {
+        ctx.state.Phase = TurnPhase::OpponentTurn;
+        StartReminder(ctx, SideCode::Opponent);
+        RunOpponentTurn(ctx);
+    } else {
+        StartReminder(ctx, SideCode::Player);
+        PromptForPhase(ctx, TurnPhase::TakeCard);
+        AutoMouse(ctx);
     }
+}
 
-    bool Animated(const GameContext& ctx) { return !ctx.prefs.NoAnimation && !ctx.prefs.QuickDeal; }
+std::string ResultWord(std::optional<SideCode> winner) {
+    if (!winner)
+        return "Tied";
+    return *winner == SideCode::Player ? "Won" : "Lost";
+}
 
-    // Whether the AutoPlayer was switched off while it played: the deal stops there.
-    bool AutoPlayerStopped(const GameContext& ctx)
-    {
-        return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested;
-    }
-
-    void DealCard(GameContext& ctx, SideCode side)
-    {
-        GameState& s = ctx.state;
-        Hand& hand = s.HandOf(side);
-        hand[++hand.SlotCount] = s.StockTop();
-        hand.RecountCards();
-        ++s.StockNext;
-        if (ctx.prefs.QuickDeal)
-            return;
-        if (!ctx.prefs.NoAnimation)
-            ctx.ports.view.AnimateDeal(side, hand.SlotCount);
-        ctx.ports.view.RedrawHand(side);
-        if (!ctx.prefs.QuietDeal)
-            PlayEventSound(ctx, SoundEvent::PlaceCard);
-    }
-
-    // Returns false when the deal was abandoned.
-    bool DealHands(GameContext& ctx)
-    {
-        GameState& s = ctx.state;
-        const int n = ctx.prefs.rules.HandSize();
-        s.PlayerHand.Clear();
-        s.OpponentHand.Clear();
-        s.Born = {};
-        s.RoundScore = {};
-        ctx.ports.view.LayoutHands(n);
-        const SideCode first = ctx.prefs.QuickDeal ? SideCode::Player : RoundStarter(ctx, s.RoundNumber);
-        for (int i = 1; i <= n; ++i) {
-            DealCard(ctx, first);
-            DealCard(ctx, OtherSide(first));
-            if (AutoPlayerStopped(ctx))
-                return false;
-        }
-        return true;
-    }
-
-    void BeginTurnOf(GameContext& ctx, SideCode starter)
-    {
-        if (starter == SideCode::Opponent) {
-            ctx.state.Phase = TurnPhase::OpponentTurn;
-            StartReminder(ctx, SideCode::Opponent);
-            RunOpponentTurn(ctx);
-        } else {
-            StartReminder(ctx, SideCode::Player);
-            PromptForPhase(ctx, TurnPhase::TakeCard);
-            AutoMouse(ctx);
-        }
-    }
-
-    std::string ResultWord(std::optional<SideCode> winner)
-    {
-        if (!winner)
-            return "Tied";
-        return *winner == SideCode::Player ? "Won" : "Lost";
-    }
-
-    void EndGame(GameContext& ctx);
+void EndGame(GameContext& ctx);
 } // namespace
 
-SideCode RoundStarter(const GameContext& ctx, int round)
-{
+SideCode RoundStarter(const GameContext& ctx, int round) {
     return round % 2 == 1 ? ctx.state.GameStarter : OtherSide(ctx.state.GameStarter);
 }
 
-void AwaitOrStart(GameContext& ctx)
-{
+void AwaitOrStart(GameContext& ctx) {
     if (ctx.prefs.AutoStart) {
         BeginRound(ctx);
         return;
@@ -115,8 +109,7 @@ void AwaitOrStart(GameContext& ctx)
     ShowPrompt(ctx, 16);
 }
 
-void StartPressed(GameContext& ctx)
-{
+void StartPressed(GameContext& ctx) {
     ctx.flow.WaitingForStart = false;
     ctx.ports.view.ShowStartButton(false);
     ctx.ports.view.PointerToStatusStart();
@@ -125,16 +118,14 @@ void StartPressed(GameContext& ctx)
     BeginRound(ctx);
 }
 
-void BeginRound(GameContext& ctx)
-{
+void BeginRound(GameContext& ctx) {
     ctx.flow.SameDeal = false;
     DealRound(ctx);
     ShowPrompt(ctx, 13);
     StartFirstTurn(ctx);
 }
 
-void DealRound(GameContext& ctx)
-{
+void DealRound(GameContext& ctx) {
     GameState& s = ctx.state;
     TableView& view = ctx.ports.view;
     const Preferences& p = ctx.prefs;
@@ -211,10 +202,9 @@ void DealRound(GameContext& ctx)
     ctx.flow.Busy = wasBusy;
 }
 
-void StartFirstTurn(GameContext& ctx)
-{
+void StartFirstTurn(GameContext& ctx) {
     if (ctx.state.NoRound)
-        return;   // the deal was abandoned
+        return; // the deal was abandoned
     const SideCode starter = RoundStarter(ctx, ctx.state.RoundNumber);
     if (starter == SideCode::Player) {
         StartReminder(ctx, SideCode::Player);
@@ -226,8 +216,7 @@ void StartFirstTurn(GameContext& ctx)
     AutoMouse(ctx);
 }
 
-void RunOpponentTurn(GameContext& ctx)
-{
+void RunOpponentTurn(GameContext& ctx) {
     GameState& s = ctx.state;
     TableView& view = ctx.ports.view;
     s.Phase = TurnPhase::OpponentTurn;
@@ -251,8 +240,7 @@ void RunOpponentTurn(GameContext& ctx)
     PromptForPhase(ctx, TurnPhase::TakeCard);
 }
 
-void AfterUserTurn(GameContext& ctx)
-{
+void AfterUserTurn(GameContext& ctx) {
     ctx.state.Phase = TurnPhase::OpponentTurn;
     AutoMouse(ctx);
     ctx.ports.view.RefreshScores();
@@ -260,8 +248,7 @@ void AfterUserTurn(GameContext& ctx)
     RunOpponentTurn(ctx);
 }
 
-void AskToTakeDiscards(GameContext& ctx)
-{
+void AskToTakeDiscards(GameContext& ctx) {
     if (ctx.autoPlay.AutoPlayerRunning) {
         ctx.state.StockExhausted = true;
         return;
@@ -277,8 +264,7 @@ void AskToTakeDiscards(GameContext& ctx)
     }
 }
 
-void EndRound(GameContext& ctx)
-{
+void EndRound(GameContext& ctx) {
     GameState& s = ctx.state;
     TableView& view = ctx.ports.view;
     const Preferences& p = ctx.prefs;
@@ -308,12 +294,14 @@ void EndRound(GameContext& ctx)
         speech = "We tied round " + round;
     }
     if (!gameOver)
-        PlayEventSound(ctx, winner == SideCode::Opponent ? SoundEvent::RoundLose : SoundEvent::RoundWin);
+        PlayEventSound(
+            ctx, winner == SideCode::Opponent ? SoundEvent::RoundLose : SoundEvent::RoundWin);
 
     ctx.ports.records.RecordRound(s.RoundSkill, s.RoundScore.player, s.RoundScore.opponent);
     s.RoundSkill = SkillLevel::Carefree;
     view.SetScoreColumn(SideCode::Player, ScoreColumnState::RoundFinished);
-    view.SetScoreColumn(SideCode::Opponent, gameOver ? ScoreColumnState::GameFinished : ScoreColumnState::RoundFinished);
+    view.SetScoreColumn(SideCode::Opponent,
+        gameOver ? ScoreColumnState::GameFinished : ScoreColumnState::RoundFinished);
 
     if (ctx.autoPlay.AutoPlayerRunning) {
         SpeakText(ctx, speech);
@@ -321,8 +309,8 @@ void EndRound(GameContext& ctx)
         view.SetBusyPointer(false);
         if (!gameOver) {
             ctx.message.PendingSpeech = speech;
-            ShowMessage(ctx, "You " + ResultWord(winner) + " This Round", MessageKind::Announcement, "OK", "", "",
-                "", 1, "End Of Round " + WithSignPosition(s.RoundNumber));
+            ShowMessage(ctx, "You " + ResultWord(winner) + " This Round", MessageKind::Announcement,
+                "OK", "", "", "", 1, "End Of Round " + WithSignPosition(s.RoundNumber));
         }
     }
 
@@ -342,87 +330,88 @@ void EndRound(GameContext& ctx)
 }
 
 namespace {
-    std::string GameSpeech(const GameContext& ctx, std::optional<SideCode> winner)
-    {
-        const GameState& s = ctx.state;
-        const std::string number = WithSignPosition(s.GameNumber);
-        if (!winner)
-            return "We tied game " + number + " with " + WithSignPosition(s.GameTotal.player) + " each.";
-        const SideCode w = *winner;
-        const SideCode l = OtherSide(w);
-        std::string text = (w == SideCode::Player ? "You won game " : "I won game ") + number + " by ";
-        if (ctx.prefs.rules.BestOf7Rounds)
-            return text + WithSignPosition(s.RoundsWon[w]) + " rounds to " + WithSignPosition(s.RoundsWon[l]);
-        return text + WithSignPosition(s.GameTotal[w] - s.GameTotal[l]) + " points.";
-    }
+std::string GameSpeech(const GameContext& ctx, std::optional<SideCode> winner) {
+    const GameState& s = ctx.state;
+    const std::string number = WithSignPosition(s.GameNumber);
+    if (!winner)
+        return "We tied game " + number + " with " + WithSignPosition(s.GameTotal.player)
+            + " each.";
+    const SideCode w = *winner;
+    const SideCode l = OtherSide(w);
+    std::string text = (w == SideCode::Player ? "You won game " : "I won game ") + number + " by ";
+    if (ctx.prefs.rules.BestOf7Rounds)
+        return text + WithSignPosition(s.RoundsWon[w]) + " rounds to "
+            + WithSignPosition(s.RoundsWon[l]);
+    return text + WithSignPosition(s.GameTotal[w] - s.GameTotal[l]) + " points.";
+}
 
-    void StartNextGame(GameContext& ctx)
-    {
-        GameState& s = ctx.state;
-        ctx.ports.records.ClearGameInProgress();
-        s.RoundSkill = SkillLevel::Carefree;
-        ctx.ports.view.RefreshScores();
-        ++s.GameNumber;
-        s.RoundNumber = 1;
-        s.RoundsWon = {};
-        s.GameTotal = {};
-        ctx.ports.view.HideDeck();
-        ctx.flow.DeckShown = false;
-        if (ctx.autoPlay.AutoPlayerRunning)
-            Delay(ctx, PausAfterRoundMs);
-        ctx.flow.SameDeal = false;
-        DealRound(ctx);
-        if (s.NoRound)
-            return;
-        BeginTurnOf(ctx, s.GameStarter);
-    }
+void StartNextGame(GameContext& ctx) {
+    GameState& s = ctx.state;
+    ctx.ports.records.ClearGameInProgress();
+    s.RoundSkill = SkillLevel::Carefree;
+    ctx.ports.view.RefreshScores();
+    ++s.GameNumber;
+    s.RoundNumber = 1;
+    s.RoundsWon = {};
+    s.GameTotal = {};
+    ctx.ports.view.HideDeck();
+    ctx.flow.DeckShown = false;
+    if (ctx.autoPlay.AutoPlayerRunning)
+        Delay(ctx, PausAfterRoundMs);
+    ctx.flow.SameDeal = false;
+    DealRound(ctx);
+    if (s.NoRound)
+        return;
+    BeginTurnOf(ctx, s.GameStarter);
+}
 
-    void EndGame(GameContext& ctx)
-    {
-        GameState& s = ctx.state;
-        const auto winner = GameWinner(s, ctx.prefs.rules);
-        const std::string speech = GameSpeech(ctx, winner);
-        const std::string line = "You " + ResultWord(winner) + " This Game";
+void EndGame(GameContext& ctx) {
+    GameState& s = ctx.state;
+    const auto winner = GameWinner(s, ctx.prefs.rules);
+    const std::string speech = GameSpeech(ctx, winner);
+    const std::string line = "You " + ResultWord(winner) + " This Game";
+    if (winner)
+        ++s.GamesWon[*winner];
+    if (!ctx.autoPlay.AutoPlayerRunning) {
+        ShowPrompt(ctx, 12);
         if (winner)
-            ++s.GamesWon[*winner];
-        if (!ctx.autoPlay.AutoPlayerRunning) {
-            ShowPrompt(ctx, 12);
-            if (winner)
-                PlayEventSound(ctx, *winner == SideCode::Player ? SoundEvent::GameWin : SoundEvent::GameLose);
-        }
-
-        ctx.ports.records.RecordGame(s.RoundSkill, s.GameTotal.player, s.GameTotal.opponent);
-        ctx.ports.view.RefreshScores();
-
-        if (ctx.autoPlay.AutoPlayerRunning) {
-            SpeakText(ctx, speech);
-        } else {
-            ctx.message.PendingSpeech = speech + ". . . . Play another?";
-            const int answer = ShowMessage(ctx, line + "\n\n     Play Another?", MessageKind::Question, "Yes", "No",
-                "Scores", "", 1, "END OF GAME " + WithSignPosition(s.GameNumber));
-            if (answer == 2) {
-                const SideCode starter = s.GameStarter;
-                const int gameNumber = s.GameNumber;
-                s.GameNumber = gameNumber + 1;
-                s.GameStarter = StarterForGameNumber(s.GameNumber);
-                ctx.ports.records.ClearGameInProgress();
-                if (ctx.ports.shell.ExitProgram())
-                    return;
-                s.GameStarter = starter;
-                s.GameNumber = gameNumber;
-            }
-        }
-        StartNextGame(ctx);
+            PlayEventSound(
+                ctx, *winner == SideCode::Player ? SoundEvent::GameWin : SoundEvent::GameLose);
     }
+
+    ctx.ports.records.RecordGame(s.RoundSkill, s.GameTotal.player, s.GameTotal.opponent);
+    ctx.ports.view.RefreshScores();
+
+    if (ctx.autoPlay.AutoPlayerRunning) {
+        SpeakText(ctx, speech);
+    } else {
+        ctx.message.PendingSpeech = speech + ". . . . Play another?";
+        const int answer = ShowMessage(ctx, line + "\n\n     Play Another?", MessageKind::Question,
+            "Yes", "No", "Scores", "", 1, "END OF GAME " + WithSignPosition(s.GameNumber));
+        if (answer == 2) {
+            const SideCode starter = s.GameStarter;
+            const int gameNumber = s.GameNumber;
+            s.GameNumber = gameNumber + 1;
+            s.GameStarter = StarterForGameNumber(s.GameNumber);
+            ctx.ports.records.ClearGameInProgress();
+            if (ctx.ports.shell.ExitProgram())
+                return;
+            s.GameStarter = starter;
+            s.GameNumber = gameNumber;
+        }
+    }
+    StartNextGame(ctx);
+}
 } // namespace
 
-void RestartRound(GameContext& ctx)
-{
+void RestartRound(GameContext& ctx) {
     if (ctx.CommandsBlocked()) {
         ctx.ports.sounds.Beep();
         return;
     }
-    if (ShowMessage(ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Restart Round") != 1)
+    if (ShowMessage(
+            ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Restart Round")
+        != 1)
         return;
     ctx.state.Phase = TurnPhase::Dealing;
     ctx.ports.view.RefreshScores();
@@ -435,15 +424,16 @@ void RestartRound(GameContext& ctx)
     ctx.flow.SameDeal = false;
 }
 
-void RedealGame(GameContext& ctx, bool fromMenu)
-{
+void RedealGame(GameContext& ctx, bool fromMenu) {
     GameState& s = ctx.state;
     if (fromMenu) {
         if (ctx.CommandsBlocked()) {
             ctx.ports.sounds.Beep();
             return;
         }
-        if (ShowMessage(ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Redeal Game") != 1)
+        if (ShowMessage(
+                ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Redeal Game")
+            != 1)
             return;
         ctx.ports.view.ClearScoreSheet();
     }

@@ -3,37 +3,36 @@
 namespace quorvane {
 
 namespace {
-    constexpr int GoingOutBonus = 50;
-    constexpr int SpecialCardValue = 50;
+constexpr int GoingOutBonus = 50;
+constexpr int SpecialCardValue = 50;
 
-    // The value shared by held and melded cards, the ace aside.
-    int BaseValue(CardCode card, const Rules& rules)
-    {
-        const CardNumber number = NumberOf(card);
-        if (IsJokerNumber(number))
-            return 20;
-        if ((rules.TwoClubs && number == TwoOfClubs) || (rules.QueenSpades && number == QueenOfSpades))
-            return SpecialCardValue;
-        const int rank = RankOfNumber(number);
-        if (rank == 1)
-            return 15;
-        if (rank >= 10)
-            return 10;
-        return rules.ScoreBase5 ? 5 : rank;
-    }
+// The value shared by held and melded cards, the ace aside.
+int BaseValue(CardCode card, const Rules& rules) {
+    const CardNumber number = NumberOf(card);
+    if (IsJokerNumber(number))
+        return 20;
+    if ((rules.TwoClubs && number == TwoOfClubs) || (rules.QueenSpades && number == QueenOfSpades))
+        return SpecialCardValue;
+    const int rank = RankOfNumber(number);
+    if (rank == 1)
+        return 15;
+    if (rank >= 10)
+        return 10;
+    return rules.ScoreBase5 ? 5 : rank;
+}
 } // namespace
 
-int HeldCardValue(CardCode card, const Rules& rules) { return BaseValue(card, rules); }
+int HeldCardValue(CardCode card, const Rules& rules) {
+    return BaseValue(card, rules);
+}
 
-int MeldedCardValue(CardCode card, MeldKind kindAfter, const Rules& rules)
-{
+int MeldedCardValue(CardCode card, MeldKind kindAfter, const Rules& rules) {
     if (IsAce(card) && kindAfter == MeldKind::LowAceRun)
         return rules.ScoreBase5 ? 5 : 1;
     return BaseValue(card, rules);
 }
 
-int HeldValue(const GameState& state, SideCode side, const Rules& rules)
-{
+int HeldValue(const GameState& state, SideCode side, const Rules& rules) {
     const Hand& hand = state.HandOf(side);
     int sum = 0;
     for (int slot = 1; slot <= hand.SlotCount; ++slot) {
@@ -44,22 +43,22 @@ int HeldValue(const GameState& state, SideCode side, const Rules& rules)
 }
 
 int PlayPoints(const std::vector<CardCode>& cards, int meldCountBefore, MeldKind kindAfter,
-    int previousPlayPoints, const Rules& rules)
-{
+    int previousPlayPoints, const Rules& rules) {
     int points = 0;
     for (CardCode card : cards) {
-        if (!IsJoker(card) && CardRank(card) == 2 && meldCountBefore == 1 && previousPlayPoints == 15)
+        if (!IsJoker(card) && CardRank(card) == 2 && meldCountBefore == 1
+            && previousPlayPoints == 15)
             points += -12;
         else
             points += MeldedCardValue(card, kindAfter, rules);
     }
-    if (rules.FourOfAKind && meldCountBefore == 0 && kindAfter == MeldKind::Group && cards.size() == 4)
+    if (rules.FourOfAKind && meldCountBefore == 0 && kindAfter == MeldKind::Group
+        && cards.size() == 4)
         points *= 2;
     return points;
 }
 
-void ScoreRound(GameState& state, const Rules& rules)
-{
+void ScoreRound(GameState& state, const Rules& rules) {
     for (SideCode side : { SideCode::Player, SideCode::Opponent })
         state.RoundScore[side] -= HeldValue(state, side, rules);
     if (rules.GoingOut && state.HandOf(state.WhoseTurn).CardCount == 0)
@@ -68,8 +67,7 @@ void ScoreRound(GameState& state, const Rules& rules)
         state.GameTotal[side] += state.RoundScore[side];
 }
 
-std::optional<SideCode> RoundWinner(const GameState& state)
-{
+std::optional<SideCode> RoundWinner(const GameState& state) {
     if (state.RoundScore.player > state.RoundScore.opponent)
         return SideCode::Player;
     if (state.RoundScore.opponent > state.RoundScore.player)
@@ -77,8 +75,7 @@ std::optional<SideCode> RoundWinner(const GameState& state)
     return std::nullopt;
 }
 
-bool IsGameOver(const GameState& state, const Rules& rules)
-{
+bool IsGameOver(const GameState& state, const Rules& rules) {
     if (rules.BestOf7Rounds) {
         const auto winner = RoundWinner(state);
         return winner && state.RoundsWon[*winner] >= 3;
@@ -90,16 +87,17 @@ bool IsGameOver(const GameState& state, const Rules& rules)
     return !(p >= 501 && o >= 501 && p == o);
 }
 
-std::optional<SideCode> GameWinner(const GameState& state, const Rules& rules)
-{
+std::optional<SideCode> GameWinner(const GameState& state, const Rules& rules) {
     if (rules.BestOf7Rounds) {
         if (state.RoundsWon.player == state.RoundsWon.opponent)
             return std::nullopt;
-        return state.RoundsWon.player > state.RoundsWon.opponent ? SideCode::Player : SideCode::Opponent;
+        return state.RoundsWon.player > state.RoundsWon.opponent ? SideCode::Player
+                                                                 : SideCode::Opponent;
     }
     if (state.GameTotal.player == state.GameTotal.opponent)
         return std::nullopt;
-    return state.GameTotal.player > state.GameTotal.opponent ? SideCode::Player : SideCode::Opponent;
+    return state.GameTotal.player > state.GameTotal.opponent ? SideCode::Player
+                                                             : SideCode::Opponent;
 }
 
 } // namespace quorvane

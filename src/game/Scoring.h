@@ -1,10 +1,10 @@
 // Points of the cards, of a meld play and of a round, and when a game is over.
 #pragma once
 
+#include "game/GameState.h"
+
 #include <optional>
 #include <vector>
-
-#include "game/GameState.h"
 
 namespace quorvane {
 

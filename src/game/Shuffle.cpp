@@ -7,8 +7,7 @@
 
 namespace quorvane {
 
-void Shuffle(GameContext& ctx, bool showDeck)
-{
+void Shuffle(GameContext& ctx, bool showDeck) {
     GameState& s = ctx.state;
     PlayEventSound(ctx, SoundEvent::Shuffle);
     const bool deckWasShown = ctx.flow.DeckShown;

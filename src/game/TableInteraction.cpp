@@ -1,7 +1,5 @@
 #include "game/TableInteraction.h"
 
-#include <cstdlib>
-
 #include "audio/SoundEvents.h"
 #include "game/GameContext.h"
 #include "game/MeldRules.h"
@@ -13,54 +11,51 @@
 #include "table/TableDisplay.h"
 #include "table/TableLayout.h"
 
+#include <cstdlib>
+
 namespace quorvane {
 
 namespace {
-    constexpr int DragThreshold = 3;   // pixels either way before a press becomes a drag
-    constexpr int ClickTolerance = 1;  // a release this close to the press on the pile is a click
+constexpr int DragThreshold = 3; // pixels either way before a press becomes a drag
+constexpr int ClickTolerance = 1; // a release this close to the press on the pile is a click
 
-    bool Is(const TablePoint& at, TableArea area) { return at.area && *at.area == area; }
+bool Is(const TablePoint& at, TableArea area) {
+    return at.area && *at.area == area;
+}
 
-    bool TakesPresses(TableArea area)
-    {
-        return area == TableArea::DeckBox || area == TableArea::DiscardArea || area == TableArea::PlayerArea
-            || area == TableArea::MeldArea;
-    }
+bool TakesPresses(TableArea area) {
+    return area == TableArea::DeckBox || area == TableArea::DiscardArea
+        || area == TableArea::PlayerArea || area == TableArea::MeldArea;
+}
 } // namespace
 
 TableInteraction::TableInteraction(GameContext& ctx, const TableDisplay& display)
     : ctx_(ctx)
-    , display_(display)
-{
-}
+    , display_(display) { }
 
-int TableInteraction::HandSlotAt(int x, int y, bool forDrop) const
-{
+int TableInteraction::HandSlotAt(int x, int y, bool forDrop) const {
     return quorvane::HandSlotAt(x, y, forDrop ? HitMode::Drop : HitMode::Card, display_.playerHand,
         ctx_.state.PlayerHand, ctx_.prefs.StaggerHand, display_.cardWidth);
 }
 
-bool TableInteraction::RightOfHand(int x) const
-{
+bool TableInteraction::RightOfHand(int x) const {
     const HandLayout& layout = display_.playerHand;
     const int slots = ctx_.state.PlayerHand.SlotCount;
     return x > layout.offset + RowWidth(slots, layout.fit.step, display_.cardWidth - 1);
 }
 
-int TableInteraction::DiscardAt(int x) const
-{
+int TableInteraction::DiscardAt(int x) const {
     return quorvane::DiscardAt(x, ctx_.state.DiscardCount, display_.discardStep);
 }
 
-int TableInteraction::MeldAt(int x, int y) const
-{
+int TableInteraction::MeldAt(int x, int y) const {
     return quorvane::MeldAt(x, y, ctx_.state.Melds, display_.melds, display_.cardWidth);
 }
 
-CardCode TableInteraction::MeldCardAt(int x, int y) const
-{
+CardCode TableInteraction::MeldCardAt(int x, int y) const {
     const MeldTable& melds = ctx_.state.Melds;
-    if (melds.MeldCount == 0 || x > MeldAreaWidth(display_.melds, melds.MeldCount, display_.cardWidth))
+    if (melds.MeldCount == 0
+        || x > MeldAreaWidth(display_.melds, melds.MeldCount, display_.cardWidth))
         return 0;
     const int m = MeldAt(x, y);
     if (m <= 0)
@@ -71,24 +66,21 @@ CardCode TableInteraction::MeldCardAt(int x, int y) const
     return k >= 1 ? meld[k] : 0;
 }
 
-void TableInteraction::Reset()
-{
+void TableInteraction::Reset() {
     source_ = Source::None;
     liftedSlot_ = 0;
     pressedDiscard_ = 0;
     dragActive_ = false;
 }
 
-void TableInteraction::SetPointer(PointerCode code)
-{
+void TableInteraction::SetPointer(PointerCode code) {
     if (code == pointer_ || ctx_.autoPlay.AutoPlayerRunning)
         return;
     pointer_ = code;
     ctx_.ports.view.SetPointer(static_cast<int>(code));
 }
 
-void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt)
-{
+void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt) {
     Reset();
     ignoreRelease_ = false;
     if (!at.area)
@@ -112,7 +104,8 @@ void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt)
         ShowMeldTip(at);
         return;
     }
-    if (button != MouseButton::Left && !(area == TableArea::PlayerArea && ctx_.prefs.ConfirmDiscard))
+    if (button != MouseButton::Left
+        && !(area == TableArea::PlayerArea && ctx_.prefs.ConfirmDiscard))
         return;
 
     switch (area) {
@@ -148,8 +141,7 @@ void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt)
     }
 }
 
-void TableInteraction::Move(const TablePoint& at, bool leftHeld, bool rightHeld, bool alt)
-{
+void TableInteraction::Move(const TablePoint& at, bool leftHeld, bool rightHeld, bool alt) {
     if (inMove_) {
         // Only the newest position counts; a release that arrives meanwhile waits for it.
         pendingMove_ = PendingMove { at, leftHeld, rightHeld, alt };
@@ -171,11 +163,11 @@ void TableInteraction::Move(const TablePoint& at, bool leftHeld, bool rightHeld,
     inMove_ = false;
 }
 
-void TableInteraction::ProcessMove(const TablePoint& at, bool leftHeld, bool rightHeld, bool alt)
-{
+void TableInteraction::ProcessMove(const TablePoint& at, bool leftHeld, bool rightHeld, bool alt) {
     if (ignoreRelease_)
         return;
-    if (pressArea_ == TableArea::MeldArea && (rightHeld || (alt && leftHeld)) && Is(at, TableArea::MeldArea)) {
+    if (pressArea_ == TableArea::MeldArea && (rightHeld || (alt && leftHeld))
+        && Is(at, TableArea::MeldArea)) {
         ShowMeldTip(at);
         return;
     }
@@ -194,8 +186,7 @@ void TableInteraction::ProcessMove(const TablePoint& at, bool leftHeld, bool rig
     SetPointer(DragPointer(at));
 }
 
-void TableInteraction::StartDrag(const TablePoint&)
-{
+void TableInteraction::StartDrag(const TablePoint&) {
     dragActive_ = true;
     if (ctx_.prefs.NoCardDrag)
         return;
@@ -215,19 +206,20 @@ void TableInteraction::StartDrag(const TablePoint&)
     }
 }
 
-PointerCode TableInteraction::DragPointer(const TablePoint& at) const
-{
+PointerCode TableInteraction::DragPointer(const TablePoint& at) const {
     switch (source_) {
     case Source::Stock:
         if (Is(at, TableArea::DeckBox))
             return PointerCode::Normal;
-        if (Is(at, TableArea::PlayerArea) || Is(at, TableArea::DiscardArea) || Is(at, TableArea::MeldArea))
+        if (Is(at, TableArea::PlayerArea) || Is(at, TableArea::DiscardArea)
+            || Is(at, TableArea::MeldArea))
             return PointerCode::Drop;
         return PointerCode::NoDrop;
     case Source::Discards:
         if (Is(at, TableArea::DiscardArea))
             return PointerCode::Drag;
-        if (Is(at, TableArea::PlayerArea) || (Is(at, TableArea::MeldArea) && MeldAt(at.x, at.y) > 0))
+        if (Is(at, TableArea::PlayerArea)
+            || (Is(at, TableArea::MeldArea) && MeldAt(at.x, at.y) > 0))
             return PointerCode::Drop;
         return PointerCode::NoDrop;
     case Source::Hand:
@@ -245,8 +237,7 @@ PointerCode TableInteraction::DragPointer(const TablePoint& at) const
     }
 }
 
-void TableInteraction::Release(const TablePoint& at, MouseButton button, bool alt)
-{
+void TableInteraction::Release(const TablePoint& at, MouseButton button, bool alt) {
     if (inMove_) {
         pendingRelease_ = PendingRelease { at, button, alt };
         return;
@@ -254,8 +245,7 @@ void TableInteraction::Release(const TablePoint& at, MouseButton button, bool al
     ProcessRelease(at, button, alt);
 }
 
-void TableInteraction::ProcessRelease(const TablePoint& at, MouseButton button, bool alt)
-{
+void TableInteraction::ProcessRelease(const TablePoint& at, MouseButton button, bool alt) {
     HideTip();
     const bool skip = ignoreRelease_ || ignoreNextRelease_;
     ignoreNextRelease_ = false;
@@ -275,10 +265,11 @@ void TableInteraction::ProcessRelease(const TablePoint& at, MouseButton button, 
     Reset();
 }
 
-void TableInteraction::DoubleClick() { ignoreNextRelease_ = true; }
+void TableInteraction::DoubleClick() {
+    ignoreNextRelease_ = true;
+}
 
-void TableInteraction::Drop(const TablePoint& at)
-{
+void TableInteraction::Drop(const TablePoint& at) {
     switch (source_) {
     case Source::Stock:
         DropStock(at);
@@ -294,8 +285,7 @@ void TableInteraction::Drop(const TablePoint& at)
     }
 }
 
-void TableInteraction::DropStock(const TablePoint& at)
-{
+void TableInteraction::DropStock(const TablePoint& at) {
     TableView& view = ctx_.ports.view;
     view.EndFloat();
     if (ctx_.state.Phase != TurnPhase::TakeCard) {
@@ -314,14 +304,12 @@ void TableInteraction::DropStock(const TablePoint& at)
     }
 }
 
-void TableInteraction::SpringBack()
-{
+void TableInteraction::SpringBack() {
     ctx_.ports.view.EndFloat();
     ctx_.ports.view.DrawDiscardPile();
 }
 
-void TableInteraction::DropDiscards(const TablePoint& at)
-{
+void TableInteraction::DropDiscards(const TablePoint& at) {
     const TurnPhase phase = ctx_.state.Phase;
     if (Is(at, TableArea::DiscardArea)) {
         SpringBack();
@@ -355,8 +343,7 @@ void TableInteraction::DropDiscards(const TablePoint& at)
         ShowRefusal(ctx_, 2);
 }
 
-void TableInteraction::DropHandCard(const TablePoint& at)
-{
+void TableInteraction::DropHandCard(const TablePoint& at) {
     GameState& s = ctx_.state;
     TableView& view = ctx_.ports.view;
     const int slot = liftedSlot_;
@@ -406,8 +393,7 @@ void TableInteraction::DropHandCard(const TablePoint& at)
         ShowRefusal(ctx_, 8);
 }
 
-void TableInteraction::Click(const TablePoint& at, bool alt)
-{
+void TableInteraction::Click(const TablePoint& at, bool alt) {
     if (!at.area || *at.area != pressArea_)
         return;
     switch (*at.area) {
@@ -417,7 +403,8 @@ void TableInteraction::Click(const TablePoint& at, bool alt)
         break;
     case TableArea::DiscardArea:
         if (pressedDiscard_ > 0) {
-            if (std::abs(at.x - pressX_) <= ClickTolerance && std::abs(at.y - pressY_) <= ClickTolerance)
+            if (std::abs(at.x - pressX_) <= ClickTolerance
+                && std::abs(at.y - pressY_) <= ClickTolerance)
                 PickUpDiscards(ctx_, pressedDiscard_);
             else
                 SpringBack();
@@ -444,8 +431,7 @@ void TableInteraction::Click(const TablePoint& at, bool alt)
     }
 }
 
-void TableInteraction::RightClick(const TablePoint& at)
-{
+void TableInteraction::RightClick(const TablePoint& at) {
     if (Is(at, TableArea::PlayerArea)) {
         const int slot = HandSlotAt(at.x, at.y, false);
         if (slot > 0) {
@@ -454,12 +440,11 @@ void TableInteraction::RightClick(const TablePoint& at)
         }
     }
     if (Is(at, TableArea::MeldArea))
-        return;   // the right button there names meld cards
+        return; // the right button there names meld cards
     OpenPopup(0);
 }
 
-void TableInteraction::HandRightClick(int slot, bool viaAlt)
-{
+void TableInteraction::HandRightClick(int slot, bool viaAlt) {
     GameState& s = ctx_.state;
     const bool confirm = ctx_.prefs.ConfirmDiscard;
     if (confirm && !viaAlt && s.Phase == TurnPhase::MeldOrDiscard) {
@@ -484,8 +469,7 @@ void TableInteraction::HandRightClick(int slot, bool viaAlt)
     confirmCard_ = card;
 }
 
-void TableInteraction::OpenPopup(CardCode discardCard)
-{
+void TableInteraction::OpenPopup(CardCode discardCard) {
     if (!ctx_.flow.Busy)
         ShowRefusal(ctx_, 0);
     const int slot = discardCard != 0 ? ctx_.state.PlayerHand.FindCard(discardCard) : 0;
@@ -493,8 +477,7 @@ void TableInteraction::OpenPopup(CardCode discardCard)
         Discard(ctx_, slot);
 }
 
-void TableInteraction::ShowMeldTip(const TablePoint& at)
-{
+void TableInteraction::ShowMeldTip(const TablePoint& at) {
     const CardCode card = MeldCardAt(at.x, at.y);
     if (card == 0) {
         HideTip();
@@ -506,8 +489,7 @@ void TableInteraction::ShowMeldTip(const TablePoint& at)
     tipCard_ = card;
 }
 
-void TableInteraction::HideTip()
-{
+void TableInteraction::HideTip() {
     if (tipCard_ != 0)
         ctx_.ports.view.HideTip();
     tipCard_ = 0;

@@ -2,10 +2,10 @@
 // and drop between the stock, the discard pile, the hand, the melds and the table.
 #pragma once
 
-#include <optional>
-
 #include "game/Cards.h"
 #include "table/TableView.h"
+
+#include <optional>
 
 namespace quorvane {
 
@@ -103,7 +103,7 @@ private:
     std::optional<PendingMove> pendingMove_;
     std::optional<PendingRelease> pendingRelease_;
     CardCode tipCard_ = 0;
-    CardCode confirmCard_ = 0;   // ConfirmDiscard: the card of the last plain right click
+    CardCode confirmCard_ = 0; // ConfirmDiscard: the card of the last plain right click
     PointerCode pointer_ = PointerCode::Normal;
 };
 

@@ -9,7 +9,14 @@ namespace quorvane {
 // Only groups (SameRankOnly) or only runs (RunsOnly) may be melded; anything else allows both.
 enum class MeldRestriction : int { None = 0, SameRankOnly = 1, RunsOnly = 2 };
 
-enum class SkillLevel : int { Carefree = 0, Novice = 1, Standard = 2, Expert = 3, Champion = 4, Master = 5 };
+enum class SkillLevel : int {
+    Carefree = 0,
+    Novice = 1,
+    Standard = 2,
+    Expert = 3,
+    Champion = 4,
+    Master = 5
+};
 
 // The thirteen rule options.
 struct Rules {
@@ -82,21 +89,21 @@ struct Preferences {
     bool NoCardDrag = false;
     bool StandardPointers = false;
     bool NoAnimation = false;
-    int Animation = 3;   // 1 "Very Slow" .. 5 "Very Fast"
+    int Animation = 3; // 1 "Very Slow" .. 5 "Very Fast"
 
     // Cards and card back
-    int CardSize = 2;        // 1..4 (the resize mode is kept apart, see CardResize)
-    int CardResize = 0;      // 0 none, 10 per window size, 20 largest possible
+    int CardSize = 2; // 1..4 (the resize mode is kept apart, see CardResize)
+    int CardResize = 0; // 0 none, 10 per window size, 20 largest possible
     bool TrueCorners = false;
     bool OverlapMelds = false;
     int CardPicture = 1;
     std::string CustomCardFile;
 
     // Screen
-    int Resolution = 640;   // the WindowPreset in use: 640, 800, 1024, 1280, 0 custom, -1 maximized
+    int Resolution = 640; // the WindowPreset in use: 640, 800, 1024, 1280, 0 custom, -1 maximized
     int CustomHeight = 0;
     int CustomWidth = 0;
-    bool TableEffect = true;   // stored 99 until decided by the display's colours
+    bool TableEffect = true; // stored 99 until decided by the display's colours
     bool MatEffect = true;
     std::string TableEffectFile;
     std::string MatEffectFile;
@@ -132,7 +139,7 @@ struct Preferences {
 
     // Music
     bool MusicOn = true;
-    int PlayMethod = 2;   // 0 single, 1 repeat, 2 cycle the folder, 3 random in the folder
+    int PlayMethod = 2; // 0 single, 1 repeat, 2 cycle the folder, 3 random in the folder
     std::string Music;
 
     // Speech
@@ -144,8 +151,8 @@ struct Preferences {
     int WinSpeechVolume = 250;
 
     // Derived from the stored values each time the preferences are loaded, never stored.
-    bool OpponentFaceUp = false;          // the opponent's hand shown during play
-    bool StandardPointersInUse = false;   // the card pointers only go with NoCardDrag
+    bool OpponentFaceUp = false; // the opponent's hand shown during play
+    bool StandardPointersInUse = false; // the card pointers only go with NoCardDrag
 };
 
 } // namespace quorvane

@@ -1,22 +1,28 @@
 // The modal windows the engine asks questions through.
 #pragma once
 
+#include "game/Cards.h"
+
 #include <array>
 #include <string>
-
-#include "game/Cards.h"
 
 namespace quorvane {
 
 // 1 errors and notices, 2 yes/no questions, 3 warnings about input, 4 short confirmations,
 // 5 announcements and choices.
-enum class MessageKind : int { Notice = 1, Question = 2, Warning = 3, Confirmation = 4, Announcement = 5 };
+enum class MessageKind : int {
+    Notice = 1,
+    Question = 2,
+    Warning = 3,
+    Confirmation = 4,
+    Announcement = 5
+};
 
 struct MessageRequest {
-    std::string text;   // lines separated by single line feeds
+    std::string text; // lines separated by single line feeds
     MessageKind kind = MessageKind::Notice;
-    std::array<std::string, 4> captions;   // an empty caption hides that button
-    int defaultButton = 1;                 // 1..4
+    std::array<std::string, 4> captions; // an empty caption hides that button
+    int defaultButton = 1; // 1..4
     std::string title;
 };
 

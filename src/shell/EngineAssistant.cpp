@@ -5,8 +5,12 @@
 
 namespace quorvane {
 
-void EngineAssistant::RunAutoPlayerSession() { AutoPlayerSession(ctx_); }
+void EngineAssistant::RunAutoPlayerSession() {
+    AutoPlayerSession(ctx_);
+}
 
-void EngineAssistant::Suggest() { SuggestCommand(ctx_); }
+void EngineAssistant::Suggest() {
+    SuggestCommand(ctx_);
+}
 
 } // namespace quorvane

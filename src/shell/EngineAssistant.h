@@ -9,7 +9,8 @@ struct GameContext;
 
 class EngineAssistant : public AssistantEntries {
 public:
-    explicit EngineAssistant(GameContext& ctx) : ctx_(ctx) { }
+    explicit EngineAssistant(GameContext& ctx)
+        : ctx_(ctx) { }
     void RunAutoPlayerSession() override;
     void Suggest() override;
 

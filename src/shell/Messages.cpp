@@ -9,8 +9,7 @@ namespace quorvane {
 
 int ShowMessage(GameContext& ctx, const std::string& text, MessageKind kind,
     const std::string& caption1, const std::string& caption2, const std::string& caption3,
-    const std::string& caption4, int defaultButton, const std::string& title)
-{
+    const std::string& caption4, int defaultButton, const std::string& title) {
     if (ctx.message.Open)
         return 0;
     ctx.message.Open = true;
@@ -28,14 +27,12 @@ int ShowMessage(GameContext& ctx, const std::string& text, MessageKind kind,
     return result;
 }
 
-void Bell(GameContext& ctx)
-{
+void Bell(GameContext& ctx) {
     if (!ctx.prefs.NoBell)
         ctx.ports.sounds.Beep();
 }
 
-void Delay(GameContext& ctx, int milliseconds)
-{
+void Delay(GameContext& ctx, int milliseconds) {
     if (ctx.autoPlay.AssistantComputing || (ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.Quickly))
         return;
     const bool wasRunning = ctx.autoPlay.AutoPlayerRunning;

@@ -1,9 +1,9 @@
 // The one message dialog every question and notice goes through, the bell and the timed pause.
 #pragma once
 
-#include <string>
-
 #include "shell/Dialogs.h"
+
+#include <string>
 
 namespace quorvane {
 

@@ -8,11 +8,10 @@
 namespace quorvane {
 
 namespace {
-    constexpr char separator = std::filesystem::path::preferred_separator;
+constexpr char separator = std::filesystem::path::preferred_separator;
 }
 
-int CInt(double value)
-{
+int CInt(double value) {
     const double floorValue = std::floor(value);
     const double fraction = value - floorValue;
     auto result = static_cast<long long>(floorValue);
@@ -21,8 +20,7 @@ int CInt(double value)
     return static_cast<int>(result);
 }
 
-std::string PadFormat(long value, const std::string& pattern)
-{
+std::string PadFormat(long value, const std::string& pattern) {
     std::size_t required = 0;
     for (char c : pattern) {
         if (c == '0')
@@ -38,8 +36,7 @@ std::string PadFormat(long value, const std::string& pattern)
     return digits;
 }
 
-bool FileExists(const std::string& path)
-{
+bool FileExists(const std::string& path) {
     if (path.empty())
         return false;
     std::error_code error;
@@ -49,35 +46,33 @@ bool FileExists(const std::string& path)
     const std::string folder = FolderOf(path).empty() && path.find(separator) == std::string::npos
         ? std::string(".")
         : FolderOf(path);
-    std::filesystem::directory_iterator it(folder.empty() ? std::string(1, separator) : folder, error);
+    std::filesystem::directory_iterator it(
+        folder.empty() ? std::string(1, separator) : folder, error);
     for (; !error && it != std::filesystem::directory_iterator {}; it.increment(error)) {
-        if (fnmatch(name.c_str(), it->path().filename().c_str(), 0) == 0 && it->is_regular_file(error))
+        if (fnmatch(name.c_str(), it->path().filename().c_str(), 0) == 0
+            && it->is_regular_file(error))
             return true;
     }
     return false;
 }
 
-std::string FolderOf(const std::string& path)
-{
+std::string FolderOf(const std::string& path) {
     const auto pos = path.rfind(separator);
     return pos == std::string::npos ? std::string() : path.substr(0, pos);
 }
 
-std::string FileNameOf(const std::string& path)
-{
+std::string FileNameOf(const std::string& path) {
     const auto pos = path.rfind(separator);
     return pos == std::string::npos ? std::string() : path.substr(pos + 1);
 }
 
-std::string InProgramFolder(const std::string& programFolder, const std::string& path)
-{
+std::string InProgramFolder(const std::string& programFolder, const std::string& path) {
     if (!path.empty() && path.find(separator) == std::string::npos)
         return JoinPath(programFolder, path);
     return path;
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name)
-{
+std::string JoinPath(const std::string& folder, const std::string& name) {
     if (folder.empty())
         return name;
     if (folder.back() == separator)
@@ -89,8 +84,7 @@ std::string JoinPath(const std::string& folder, const std::string& name)
 
 namespace quorvane {
 
-std::string WithSignPosition(int value)
-{
+std::string WithSignPosition(int value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 

@@ -9,7 +9,9 @@ namespace quorvane {
 int CInt(double value);
 
 // The larger of two values.
-constexpr int Larger(int a, int b) { return a > b ? a : b; }
+constexpr int Larger(int a, int b) {
+    return a > b ? a : b;
+}
 
 // Formats an integer by a pattern of '#' (optional digit) and '0' (required digit) and
 // right-aligns it with spaces to the pattern's length; a longer result is not cut.

@@ -298,7 +298,8 @@ void MainWindow::showEvent(QShowEvent* event) {
             return;
         if (frameGeometry().size() == lastRect_.size())
             return;
-        PlaceWindow(AreaRect { lastRect_.left(), lastRect_.top(), lastRect_.width(), lastRect_.height() });
+        PlaceWindow(
+            AreaRect { lastRect_.left(), lastRect_.top(), lastRect_.width(), lastRect_.height() });
         LayoutTable();
         RedrawTable();
     });

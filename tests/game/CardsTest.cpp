@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "game/Cards.h"
+
 #include "support/CardNotation.h"
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using quorvane::test::Card;
 
-TEST(Cards, NumbersMapToRankAndSuit)
-{
+TEST(Cards, NumbersMapToRankAndSuit) {
     struct Case {
         CardNumber number;
         int rank;
@@ -35,8 +35,7 @@ TEST(Cards, NumbersMapToRankAndSuit)
     EXPECT_EQ(SuitOfNumber(57), 0);
 }
 
-TEST(Cards, OriginDigitNeverChangesIdentity)
-{
+TEST(Cards, OriginDigitNeverChangesIdentity) {
     const CardCode discarded = WithOrigin(Card("QS"), ByOpponent);
     EXPECT_EQ(discarded, 381);
     EXPECT_TRUE(SameCard(discarded, Card("QS", ByPlayer)));
@@ -44,8 +43,7 @@ TEST(Cards, OriginDigitNeverChangesIdentity)
     EXPECT_EQ(WithOrigin(discarded, FromStock), 380);
 }
 
-TEST(Cards, NotationNamesTheCard)
-{
+TEST(Cards, NotationNamesTheCard) {
     EXPECT_EQ(Card("2C"), CodeOf(TwoOfClubs));
     EXPECT_EQ(Card("10H"), Card("TH"));
     EXPECT_EQ(Card("JK3"), CodeOf(55));

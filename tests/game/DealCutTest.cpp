@@ -1,17 +1,17 @@
-#include <gtest/gtest.h>
-
 #include "game/DealCut.h"
+
 #include "game/Shuffle.h"
 #include "support/CardNotation.h"
 #include "support/FakePorts.h"
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using namespace quorvane::test;
 
 namespace {
 
-void PutCards(GameState& s, int v, const char* player, const char* opponent)
-{
+void PutCards(GameState& s, int v, const char* player, const char* opponent) {
     s.DeckSize = 52;
     s.StockPile[static_cast<std::size_t>(v)] = Card(player);
     s.StockPile[static_cast<std::size_t>(OpponentCutPosition(52, v))] = Card(opponent);
@@ -19,15 +19,13 @@ void PutCards(GameState& s, int v, const char* player, const char* opponent)
 
 } // namespace
 
-TEST(DealCut, TheOpponentCutsHalfwayBelow)
-{
+TEST(DealCut, TheOpponentCutsHalfwayBelow) {
     EXPECT_EQ(OpponentCutPosition(52, 26), 13);
     EXPECT_EQ(OpponentCutPosition(52, 51), 1) << "0 is raised to 1";
     EXPECT_EQ(OpponentCutPosition(56, 1), 27);
 }
 
-TEST(DealCut, TheHigherCardDealsAndTheOtherSideStarts)
-{
+TEST(DealCut, TheHigherCardDealsAndTheOtherSideStarts) {
     struct Case {
         const char* player;
         const char* opponent;
@@ -38,10 +36,12 @@ TEST(DealCut, TheHigherCardDealsAndTheOtherSideStarts)
         SideCode starter;
     };
     const Case cases[] = {
-        { "KD", "QS", false, "Player\ndeals.", "Opponent\nstarts.", "Your deal.", SideCode::Opponent },
+        { "KD", "QS", false, "Player\ndeals.", "Opponent\nstarts.", "Your deal.",
+            SideCode::Opponent },
         { "AD", "2S", false, "Player\nstarts.", "Opponent\ndeals.", "My deal.", SideCode::Player },
         { "AD", "2S", true, "Player\nstarts.", "Opponent\ndeals.", "My deal.", SideCode::Player },
-        { "JK1", "KS", false, "Player\ndeals.", "Opponent\nstarts.", "Your deal.", SideCode::Opponent },
+        { "JK1", "KS", false, "Player\ndeals.", "Opponent\nstarts.", "Your deal.",
+            SideCode::Opponent },
     };
     for (const auto& c : cases) {
         TestGame game;
@@ -56,8 +56,7 @@ TEST(DealCut, TheHigherCardDealsAndTheOtherSideStarts)
     }
 }
 
-TEST(DealCut, ATieShufflesAgainSoTheSameCutDrawsOtherCards)
-{
+TEST(DealCut, ATieShufflesAgainSoTheSameCutDrawsOtherCards) {
     TestGame game;
     Shuffle(game.ctx, false);
     PutCards(game.state(), 30, "7C", "7H");

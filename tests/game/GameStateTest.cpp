@@ -1,23 +1,22 @@
-#include <gtest/gtest.h>
-
 #include "game/GameState.h"
+
 #include "support/CardNotation.h"
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using namespace quorvane::test;
 
 namespace {
 
-void Deal(Hand& hand, const std::string& cards)
-{
+void Deal(Hand& hand, const std::string& cards) {
     hand.Clear();
     for (CardCode c : Cards(cards))
         hand[++hand.SlotCount] = c;
     hand.RecountCards();
 }
 
-std::string Held(const Hand& hand)
-{
+std::string Held(const Hand& hand) {
     std::vector<CardCode> codes;
     for (int s = 1; s <= hand.SlotCount; ++s)
         codes.push_back(hand[s]);
@@ -26,8 +25,7 @@ std::string Held(const Hand& hand)
 
 } // namespace
 
-TEST(PlayerHandSort, OrdersByEveryMode)
-{
+TEST(PlayerHandSort, OrdersByEveryMode) {
     struct Case {
         bool bySuit;
         bool aceLow;
@@ -50,8 +48,7 @@ TEST(PlayerHandSort, OrdersByEveryMode)
     }
 }
 
-TEST(PlayerHandSort, PersianBySuitKeepsAllFiftySixCards)
-{
+TEST(PlayerHandSort, PersianBySuitKeepsAllFiftySixCards) {
     GameState state;
     Hand& hand = state.PlayerHand;
     for (int n = 56; n >= 1; --n)
@@ -67,12 +64,11 @@ TEST(PlayerHandSort, PersianBySuitKeepsAllFiftySixCards)
     EXPECT_EQ(Notation(hand[52]), "AH") << "the jokers follow the Hearts";
 }
 
-TEST(PlayerHandSort, SelectionFollowsItsCardAndEmptySlotsAreReclaimed)
-{
+TEST(PlayerHandSort, SelectionFollowsItsCardAndEmptySlotsAreReclaimed) {
     GameState state;
     Deal(state.PlayerHand, "KC 5D 2S 9H");
     Hand& hand = state.PlayerHand;
-    hand.SetSelected(1, true);   // the King
+    hand.SetSelected(1, true); // the King
     hand.SelectedCount = 1;
     state.RemoveFromPlayerHand(2);
     state.SortPlayerHand(SortMode::Sort, Preferences {});
@@ -82,8 +78,7 @@ TEST(PlayerHandSort, SelectionFollowsItsCardAndEmptySlotsAreReclaimed)
     EXPECT_FALSE(hand.IsSelected(1));
 }
 
-TEST(PlayerHandSort, NoPlayerSortOnlyCompacts)
-{
+TEST(PlayerHandSort, NoPlayerSortOnlyCompacts) {
     GameState state;
     Deal(state.PlayerHand, "KC 5D 2S 9H");
     state.RemoveFromPlayerHand(2);
@@ -93,15 +88,14 @@ TEST(PlayerHandSort, NoPlayerSortOnlyCompacts)
     EXPECT_EQ(Held(state.PlayerHand), "KC 2S 9H");
 }
 
-TEST(SetAsideGroup, StaysUnsortedBehindItsGapAndDissolvesWhenEmptied)
-{
+TEST(SetAsideGroup, StaysUnsortedBehindItsGapAndDissolvesWhenEmptied) {
     GameState state;
     Deal(state.PlayerHand, "2C 5D 9S KH");
     Hand& hand = state.PlayerHand;
-    state.MoveWithinPlayerHand(1, -1);   // the Two goes beyond the last card
+    state.MoveWithinPlayerHand(1, -1); // the Two goes beyond the last card
     EXPECT_EQ(hand.SetAsideStart, 5);
     EXPECT_EQ(Held(hand), "-- 5D 9S KH -- -- -- -- 2C");
-    state.MoveWithinPlayerHand(3, 9);    // the Nine joins the group, after the Two
+    state.MoveWithinPlayerHand(3, 9); // the Nine joins the group, after the Two
     state.SortPlayerHand(SortMode::Sort, Preferences {});
     EXPECT_EQ(Held(hand), "5D KH -- -- -- -- 2C 9S");
     EXPECT_EQ(hand.SetAsideStart, 3);
@@ -118,8 +112,7 @@ TEST(SetAsideGroup, StaysUnsortedBehindItsGapAndDissolvesWhenEmptied)
     EXPECT_EQ(Held(hand), "5D KH");
 }
 
-TEST(MoveWithinPlayerHand, ShiftsTheCardsBetween)
-{
+TEST(MoveWithinPlayerHand, ShiftsTheCardsBetween) {
     GameState state;
     Deal(state.PlayerHand, "2C 5D 9S KH");
     state.PlayerHand.SetSelected(1, true);
@@ -130,8 +123,7 @@ TEST(MoveWithinPlayerHand, ShiftsTheCardsBetween)
     EXPECT_EQ(Held(state.PlayerHand), "KH 5D 9S 2C");
 }
 
-TEST(OpponentHandSort, RankOrderAndCompact)
-{
+TEST(OpponentHandSort, RankOrderAndCompact) {
     GameState state;
     Deal(state.OpponentHand, "AH 7S KC 2D");
     state.OpponentHand[2] = EmptySlot;
@@ -143,8 +135,7 @@ TEST(OpponentHandSort, RankOrderAndCompact)
     EXPECT_EQ(Held(state.OpponentHand), "AH 2D KC");
 }
 
-TEST(SwapHands, TwiceRestoresBothHands)
-{
+TEST(SwapHands, TwiceRestoresBothHands) {
     GameState state;
     Deal(state.PlayerHand, "2C 5D 9S");
     Deal(state.OpponentHand, "KH QH JH 10H");
@@ -159,8 +150,7 @@ TEST(SwapHands, TwiceRestoresBothHands)
     EXPECT_EQ(state.RoundScore.player, 30);
 }
 
-TEST(SideSnapshot, RestoreUndoesMeldsHandAndCounters)
-{
+TEST(SideSnapshot, RestoreUndoesMeldsHandAndCounters) {
     GameState state;
     Deal(state.PlayerHand, "2C 5D 9S");
     state.StockNext = 20;
@@ -190,15 +180,14 @@ TEST(SideSnapshot, RestoreUndoesMeldsHandAndCounters)
     EXPECT_FALSE(state.Born.player);
 }
 
-TEST(PlaceInPlayerHand, GoesBeforeTheSetAsideGroupUnlessDroppedInIt)
-{
+TEST(PlaceInPlayerHand, GoesBeforeTheSetAsideGroupUnlessDroppedInIt) {
     GameState state;
     Deal(state.PlayerHand, "2C 5D 9S");
-    state.MoveWithinPlayerHand(3, -1);   // 2C 5D -- -- -- -- -- 9S, gap from slot 4
+    state.MoveWithinPlayerHand(3, -1); // 2C 5D -- -- -- -- -- 9S, gap from slot 4
     ASSERT_EQ(state.PlayerHand.SetAsideStart, 4);
     state.PlaceInPlayerHand(Card("KH"), 0, false);
     EXPECT_EQ(state.PlayerHand.SetAsideStart, 5);
     EXPECT_EQ(Notation(state.PlayerHand[4]), "KH");
-    state.PlaceInPlayerHand(Card("3H"), 9, false);   // dropped on the Nine, beyond the gap
+    state.PlaceInPlayerHand(Card("3H"), 9, false); // dropped on the Nine, beyond the gap
     EXPECT_EQ(Held(state.PlayerHand), "2C 5D -- KH -- -- -- -- 9S 3H");
 }

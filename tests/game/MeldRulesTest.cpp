@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "game/MeldRules.h"
+
+#include "support/CardNotation.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
-
-#include "game/MeldRules.h"
-#include "support/CardNotation.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -17,8 +17,7 @@ struct Options {
     MeldRestriction restrict = MeldRestriction::None;
 };
 
-Rules Make(const Options& o)
-{
+Rules Make(const Options& o) {
     Rules r;
     r.AceMustBeLow = o.aceMustBeLow;
     r.Persian = o.persian;
@@ -32,8 +31,7 @@ struct Table {
     Rules rules;
     MeldVerdict last;
 
-    bool Play(const std::string& cards, int target = NewMeld)
-    {
+    bool Play(const std::string& cards, int target = NewMeld) {
         last = TestMeld(Cards(cards), target, melds, rules);
         if (last.valid)
             ApplyMeld(Cards(cards), target, last, melds, SideCode::Player);
@@ -43,8 +41,7 @@ struct Table {
 
 } // namespace
 
-TEST(TestMeld, NewMelds)
-{
+TEST(TestMeld, NewMelds) {
     struct Case {
         const char* cards;
         Options options;
@@ -86,8 +83,7 @@ TEST(TestMeld, NewMelds)
     }
 }
 
-TEST(TestMeld, LayOffs)
-{
+TEST(TestMeld, LayOffs) {
     struct Case {
         const char* meld;
         const char* layOff;
@@ -119,8 +115,7 @@ TEST(TestMeld, LayOffs)
     }
 }
 
-TEST(TestMeld, LoneCardsGrowIntoMelds)
-{
+TEST(TestMeld, LoneCardsGrowIntoMelds) {
     struct Case {
         const char* lone;
         const char* next;
@@ -153,8 +148,7 @@ TEST(TestMeld, LoneCardsGrowIntoMelds)
     }
 }
 
-TEST(TestMeld, LoneJokerAndKingTakeTheQueen)
-{
+TEST(TestMeld, LoneJokerAndKingTakeTheQueen) {
     Table table { {}, Make({ .persian = true }), {} };
     ASSERT_TRUE(table.Play("JK2"));
     ASSERT_TRUE(table.Play("KD", 1));
@@ -163,9 +157,9 @@ TEST(TestMeld, LoneJokerAndKingTakeTheQueen)
     EXPECT_FALSE(table.Play("JK1", 1)) << "a joker never joins a run";
 }
 
-TEST(TestMeld, SelectionOrderNeverChangesTheVerdict)
-{
-    const char* plays[] = { "9S 10S JS QS KS AS", "AH 2H 3H 4H", "KS AS 2S", "8D 8C 8H 8S", "3C 5C 4C 7C" };
+TEST(TestMeld, SelectionOrderNeverChangesTheVerdict) {
+    const char* plays[]
+        = { "9S 10S JS QS KS AS", "AH 2H 3H 4H", "KS AS 2S", "8D 8C 8H 8S", "3C 5C 4C 7C" };
     std::mt19937 shuffle(7);
     for (const char* play : plays) {
         auto cards = Cards(play);
@@ -178,8 +172,7 @@ TEST(TestMeld, SelectionOrderNeverChangesTheVerdict)
     }
 }
 
-TEST(ApplyMeld, KeepsCardsInDescendingOrderWithTheSidesDigit)
-{
+TEST(ApplyMeld, KeepsCardsInDescendingOrderWithTheSidesDigit) {
     MeldTable melds;
     const auto run = Cards("QH AH KH");
     const auto v = TestMeld(run, NewMeld, melds, Rules {});

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-
 #include "game/Refusals.h"
+
 #include "game/TurnActions.h"
 #include "support/FakePorts.h"
 #include "support/TableSetup.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -21,22 +21,25 @@ struct Case {
     const char* spoken;
 };
 
-void Select(GameContext& ctx, const char* card) { ASSERT_TRUE(ToggleSelect(ctx, SlotOf(ctx.state.PlayerHand, card))); }
+void Select(GameContext& ctx, const char* card) {
+    ASSERT_TRUE(ToggleSelect(ctx, SlotOf(ctx.state.PlayerHand, card)));
+}
 
-void Take(GameContext& ctx, TurnPhase phase, const char* hand) { UserTurn(ctx, phase, hand); }
+void Take(GameContext& ctx, TurnPhase phase, const char* hand) {
+    UserTurn(ctx, phase, hand);
+}
 
 const auto Phase2 = [](GameContext& ctx) { Take(ctx, TurnPhase::TakeCard, "5C 6C 7C 9H KD"); };
 const auto Phase3 = [](GameContext& ctx) { Take(ctx, TurnPhase::MeldOrDiscard, "5C 6C 7C 9H KD"); };
 
 } // namespace
 
-TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing)
-{
+TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing) {
     const Case cases[] = {
-        { "deck in phase 3", Phase3, [](GameContext& c) { TakeStock(c); }, 2, "Discard to end your turn.",
-            "You must discard." },
-        { "pile in phase 3", Phase3, [](GameContext& c) { PickUpDiscards(c, 1); }, 2, "Discard to end your turn.",
-            "You must discard." },
+        { "deck in phase 3", Phase3, [](GameContext& c) { TakeStock(c); }, 2,
+            "Discard to end your turn.", "You must discard." },
+        { "pile in phase 3", Phase3, [](GameContext& c) { PickUpDiscards(c, 1); }, 2,
+            "Discard to end your turn.", "You must discard." },
         { "empty stock",
             [](GameContext& c) {
                 Phase2(c);
@@ -51,27 +54,30 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing)
                 AddMeld(c.state, "AH");
                 Select(c, "5C");
             },
-            [](GameContext& c) { MeldCards(c, NewMeld); }, 7, "Complete unfinished meld first.", "Unfinished meld." },
+            [](GameContext& c) { MeldCards(c, NewMeld); }, 7, "Complete unfinished meld first.",
+            "Unfinished meld." },
         { "discard while the newest is unfinished",
             [](GameContext& c) {
                 Phase3(c);
                 AddMeld(c.state, "AH");
             },
-            [](GameContext& c) { Discard(c, 1); }, 7, "Complete unfinished meld first.", "Unfinished meld." },
-        { "select in phase 2", Phase2, [](GameContext& c) { ToggleSelect(c, 1); }, 8, "Take a card to start your turn.",
-            "Take a card." },
-        { "meld in phase 2", Phase2, [](GameContext& c) { MeldCards(c, 1); }, 8, "Take a card to start your turn.",
-            "Take a card." },
+            [](GameContext& c) { Discard(c, 1); }, 7, "Complete unfinished meld first.",
+            "Unfinished meld." },
+        { "select in phase 2", Phase2, [](GameContext& c) { ToggleSelect(c, 1); }, 8,
+            "Take a card to start your turn.", "Take a card." },
+        { "meld in phase 2", Phase2, [](GameContext& c) { MeldCards(c, 1); }, 8,
+            "Take a card to start your turn.", "Take a card." },
         { "selecting the last card to go out",
             [](GameContext& c) {
                 c.prefs.rules.DiscardToGoOut = true;
                 Take(c, TurnPhase::MeldOrDiscard, "5C");
             },
-            [](GameContext& c) { ToggleSelect(c, 1); }, 9, "You must discard your last card.", "You must discard." },
-        { "discard in phase 2", Phase2, [](GameContext& c) { Discard(c, 1); }, 10, "You haven't taken a card yet.",
-            "Take a card." },
-        { "undo button in phase 2", Phase2, [](GameContext& c) { Undo(c); }, 10, "You haven't taken a card yet.",
-            "Take a card." },
+            [](GameContext& c) { ToggleSelect(c, 1); }, 9, "You must discard your last card.",
+            "You must discard." },
+        { "discard in phase 2", Phase2, [](GameContext& c) { Discard(c, 1); }, 10,
+            "You haven't taken a card yet.", "Take a card." },
+        { "undo button in phase 2", Phase2, [](GameContext& c) { Undo(c); }, 10,
+            "You haven't taken a card yet.", "Take a card." },
         { "discard with cards selected",
             [](GameContext& c) {
                 Phase3(c);
@@ -85,8 +91,8 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing)
                 for (int slot = 1; slot <= 13; ++slot)
                     ToggleSelect(c, slot);
             },
-            [](GameContext& c) { ToggleSelect(c, 14); }, 12, "Cannot select more than thirteen cards.",
-            "Too many cards." },
+            [](GameContext& c) { ToggleSelect(c, 14); }, 12,
+            "Cannot select more than thirteen cards.", "Too many cards." },
         { "meld leaving no discard",
             [](GameContext& c) {
                 c.prefs.rules.DiscardToGoOut = true;
@@ -113,8 +119,8 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing)
                 AddMeld(c.state, "QH KH AH");
                 Select(c, "9H");
             },
-            [](GameContext& c) { MeldCards(c, 1); }, 142, "Selected card doesn't fit with the meld.",
-            "In valid meld." },
+            [](GameContext& c) { MeldCards(c, 1); }, 142,
+            "Selected card doesn't fit with the meld.", "In valid meld." },
         { "cards that do not fit",
             [](GameContext& c) {
                 Phase3(c);
@@ -122,14 +128,15 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing)
                 Select(c, "9H");
                 Select(c, "KD");
             },
-            [](GameContext& c) { MeldCards(c, 1); }, 143, "Selected cards do not fit with the meld.",
-            "In valid meld." },
+            [](GameContext& c) { MeldCards(c, 1); }, 143,
+            "Selected cards do not fit with the meld.", "In valid meld." },
         { "discard that does not fit",
             [](GameContext& c) {
                 Phase2(c);
                 AddMeld(c.state, "QH KH AH");
             },
-            [](GameContext& c) { DiscardToMeld(c, 1, 1); }, 145, "That discard does not fit with the meld.", "" },
+            [](GameContext& c) { DiscardToMeld(c, 1, 1); }, 145,
+            "That discard does not fit with the meld.", "" },
         { "discarding the card just taken",
             [](GameContext& c) {
                 Phase2(c);
@@ -155,8 +162,8 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing)
                 Select(c, "6C");
                 Select(c, "7C");
             },
-            [](GameContext& c) { MeldCards(c, NewMeld); }, 19, "Cannot meld until you have been \"born\".",
-            "You are not born." },
+            [](GameContext& c) { MeldCards(c, NewMeld); }, 19,
+            "Cannot meld until you have been \"born\".", "You are not born." },
     };
     for (const auto& c : cases) {
         TestGame game;
@@ -171,8 +178,9 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing)
 
         EXPECT_EQ(game.ctx.turn.LastRefusal, c.code) << c.name;
         EXPECT_EQ(game.view.status, c.status) << c.name;
-        EXPECT_EQ(game.speech.spoken, std::string(c.spoken).empty() ? std::vector<std::string> {}
-                                                                     : std::vector<std::string> { c.spoken })
+        EXPECT_EQ(game.speech.spoken,
+            std::string(c.spoken).empty() ? std::vector<std::string> {}
+                                          : std::vector<std::string> { c.spoken })
             << c.name;
         EXPECT_EQ(HandText(game.state().PlayerHand), handBefore) << c.name;
         EXPECT_EQ(game.state().DiscardCount, discardsBefore) << c.name;
@@ -181,8 +189,7 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing)
     }
 }
 
-TEST(Refusals, TheSameRefusalTwiceRingsTheBellOnce)
-{
+TEST(Refusals, TheSameRefusalTwiceRingsTheBellOnce) {
     TestGame game;
     Phase2(game.ctx);
     Discard(game.ctx, 1);
@@ -192,8 +199,7 @@ TEST(Refusals, TheSameRefusalTwiceRingsTheBellOnce)
     EXPECT_EQ(game.sounds.beeps, 2);
 }
 
-TEST(Refusals, ErrorBoxShowsTheRefusalWithAnAssistButton)
-{
+TEST(Refusals, ErrorBoxShowsTheRefusalWithAnAssistButton) {
     TestGame game;
     game.ctx.prefs.DisplayErrorBox = true;
     Phase2(game.ctx);
@@ -208,11 +214,11 @@ TEST(Refusals, ErrorBoxShowsTheRefusalWithAnAssistButton)
     EXPECT_EQ(box.captions[1], "Assist");
     EXPECT_EQ(game.dialogs.shown[1].captions[1], "") << "no Assist for \"Wait for your turn.\"";
     EXPECT_TRUE(game.ctx.turn.RefusalText.empty());
-    EXPECT_EQ(game.speech.spoken, (std::vector<std::string> { "Take a card.", "Wait for your turn." }));
+    EXPECT_EQ(
+        game.speech.spoken, (std::vector<std::string> { "Take a card.", "Wait for your turn." }));
 }
 
-TEST(Refusals, ClearingPutsThePromptBack)
-{
+TEST(Refusals, ClearingPutsThePromptBack) {
     TestGame game;
     Phase2(game.ctx);
     game.ctx.prompt.PromptText = "Your turn.  Take a card.";

@@ -1,27 +1,29 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <set>
+#include "game/RoundFlow.h"
 
 #include "game/MeldRules.h"
 #include "game/Prompts.h"
-#include "game/RoundFlow.h"
 #include "game/Scoring.h"
 #include "game/Shuffle.h"
 #include "game/TurnActions.h"
 #include "support/FakePorts.h"
 #include "support/TableSetup.h"
 
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+
 using namespace quorvane;
 using namespace quorvane::test;
 
 namespace {
 
-bool Select(GameContext& ctx, const char* card) { return ToggleSelect(ctx, SlotOf(ctx.state.PlayerHand, card)); }
+bool Select(GameContext& ctx, const char* card) {
+    return ToggleSelect(ctx, SlotOf(ctx.state.PlayerHand, card));
+}
 
 // What an opponent's turn leaves behind: the stock card drawn, a meld laid, a card discarded.
-void OpponentDrawsMeldsAndDiscards(GameContext& ctx, const std::string& meld, const std::string& discard)
-{
+void OpponentDrawsMeldsAndDiscards(
+    GameContext& ctx, const std::string& meld, const std::string& discard) {
     GameState& s = ctx.state;
     Hand& hand = s.OpponentHand;
     hand[++hand.SlotCount] = s.StockTop();
@@ -39,8 +41,7 @@ void OpponentDrawsMeldsAndDiscards(GameContext& ctx, const std::string& meld, co
     s.SortOpponentHand(false);
 }
 
-std::set<int> CardsInPlay(const GameState& s)
-{
+std::set<int> CardsInPlay(const GameState& s) {
     std::set<int> cards;
     for (const Hand* hand : { &s.PlayerHand, &s.OpponentHand }) {
         for (int slot = 1; slot <= hand->SlotCount; ++slot) {
@@ -55,14 +56,12 @@ std::set<int> CardsInPlay(const GameState& s)
     return cards;
 }
 
-std::size_t IndexOf(const EventLog& log, const std::string& entry)
-{
+std::size_t IndexOf(const EventLog& log, const std::string& entry) {
     return static_cast<std::size_t>(std::find(log.begin(), log.end(), entry) - log.begin());
 }
 
 // Ends the round with the given totals before the round's own points; both hands empty.
-void EndWithTotals(TestGame& game, int player, int opponent)
-{
+void EndWithTotals(TestGame& game, int player, int opponent) {
     GameState& s = game.state();
     s.PlayerHand.Clear();
     s.OpponentHand.Clear();
@@ -74,8 +73,7 @@ void EndWithTotals(TestGame& game, int player, int opponent)
 
 } // namespace
 
-TEST(RoundFlow, AScriptedRoundFromTheStartButtonToTheNextDeal)
-{
+TEST(RoundFlow, AScriptedRoundFromTheStartButtonToTheNextDeal) {
     TestGame game(7);
     GameContext& ctx = game.ctx;
     ctx.prefs.rules.Deal7Cards = true;
@@ -100,10 +98,14 @@ TEST(RoundFlow, AScriptedRoundFromTheStartButtonToTheNextDeal)
     const EventLog& log = game.log;
     EXPECT_LT(IndexOf(log, "view:ClearTable"), IndexOf(log, "sound:shuffle.wav (to end)"));
     EXPECT_LT(IndexOf(log, "view:Status(Shuffling...)"), IndexOf(log, "view:Status(Dealing...)"));
-    EXPECT_LT(IndexOf(log, "view:AnimateDeal(player,1)"), IndexOf(log, "view:AnimateDeal(opponent,1)"));
-    EXPECT_LT(IndexOf(log, "view:AnimateDeal(opponent,7)"), IndexOf(log, "view:MoveDeckToStand(animate)"));
-    EXPECT_LT(IndexOf(log, "view:AnimateTurnUp(animate)"), IndexOf(log, "view:Status(Ready to start.)"));
-    EXPECT_LT(IndexOf(log, "view:Status(Ready to start.)"), IndexOf(log, "view:Status(Your turn.  Take a card.)"));
+    EXPECT_LT(
+        IndexOf(log, "view:AnimateDeal(player,1)"), IndexOf(log, "view:AnimateDeal(opponent,1)"));
+    EXPECT_LT(IndexOf(log, "view:AnimateDeal(opponent,7)"),
+        IndexOf(log, "view:MoveDeckToStand(animate)"));
+    EXPECT_LT(
+        IndexOf(log, "view:AnimateTurnUp(animate)"), IndexOf(log, "view:Status(Ready to start.)"));
+    EXPECT_LT(IndexOf(log, "view:Status(Ready to start.)"),
+        IndexOf(log, "view:Status(Your turn.  Take a card.)"));
 
     // From here the cards are ours.
     SetHand(s.PlayerHand, "5C 6C 7C 6D 9D 10D KH");
@@ -111,7 +113,8 @@ TEST(RoundFlow, AScriptedRoundFromTheStartButtonToTheNextDeal)
     s.StockPile[16] = Card("QS");
     s.StockPile[17] = Card("JD");
     s.StockPile[18] = Card("2C");
-    game.opponent.turns.push_back([](GameContext& c) { OpponentDrawsMeldsAndDiscards(c, "3D 4D 5D", "8H"); });
+    game.opponent.turns.push_back(
+        [](GameContext& c) { OpponentDrawsMeldsAndDiscards(c, "3D 4D 5D", "8H"); });
     game.opponent.turns.push_back([](GameContext& c) {
         // The opponent goes out.
         c.state.OpponentHand.Clear();
@@ -158,8 +161,7 @@ TEST(RoundFlow, AScriptedRoundFromTheStartButtonToTheNextDeal)
     EXPECT_EQ(s.RoundScore.player, 0);
 }
 
-TEST(RoundFlow, RestartRoundDealsBothSidesTheSameCards)
-{
+TEST(RoundFlow, RestartRoundDealsBothSidesTheSameCards) {
     TestGame game(3);
     game.ctx.prefs.AutoStart = true;
     AwaitOrStart(game.ctx);
@@ -183,8 +185,7 @@ TEST(RoundFlow, RestartRoundDealsBothSidesTheSameCards)
     EXPECT_EQ(game.state().StockNext, stockBefore) << "No keeps the round";
 }
 
-TEST(RoundFlow, AFixedSeedGivesAFixedDeal)
-{
+TEST(RoundFlow, AFixedSeedGivesAFixedDeal) {
     auto deal = [](std::uint64_t seed) {
         TestGame game(seed);
         game.ctx.prefs.AutoStart = true;
@@ -195,23 +196,22 @@ TEST(RoundFlow, AFixedSeedGivesAFixedDeal)
     EXPECT_NE(deal(11), deal(12));
 }
 
-TEST(Shuffle, PlacesEveryCardOnceEvenWithinOneClockTick)
-{
+TEST(Shuffle, PlacesEveryCardOnceEvenWithinOneClockTick) {
     for (bool persian : { false, true }) {
         TestGame game;
-        game.ctx.random = RandomSource {};   // clock-mixed, and the fake clock never moves
+        game.ctx.random = RandomSource {}; // clock-mixed, and the fake clock never moves
         game.ctx.prefs.rules.Persian = persian;
         Shuffle(game.ctx, false);
         const int size = persian ? 56 : 52;
-        std::set<CardCode> cards(game.state().StockPile.begin() + 1, game.state().StockPile.begin() + size + 1);
+        std::set<CardCode> cards(
+            game.state().StockPile.begin() + 1, game.state().StockPile.begin() + size + 1);
         EXPECT_EQ(cards.size(), static_cast<std::size_t>(size));
         EXPECT_EQ(*cards.begin(), 10);
         EXPECT_EQ(*cards.rbegin(), size * 10);
     }
 }
 
-TEST(RoundFlow, WhoStartsAlternatesByRoundAndByGame)
-{
+TEST(RoundFlow, WhoStartsAlternatesByRoundAndByGame) {
     TestGame game;
     game.ctx.prefs.AutoStart = true;
     AwaitOrStart(game.ctx);
@@ -220,19 +220,18 @@ TEST(RoundFlow, WhoStartsAlternatesByRoundAndByGame)
     EXPECT_EQ(RoundStarter(game.ctx, 2), SideCode::Opponent);
     EXPECT_EQ(RoundStarter(game.ctx, 3), SideCode::Player);
 
-    EndWithTotals(game, 520, 100);   // game 1 over; "Yes" to another
+    EndWithTotals(game, 520, 100); // game 1 over; "Yes" to another
     EXPECT_EQ(game.state().GameNumber, 2);
     EXPECT_EQ(game.state().GameStarter, SideCode::Opponent);
     EXPECT_EQ(game.dialogs.shown.back().text, "Opponent's turn to start first");
     EXPECT_TRUE(game.Logged("opponent:turn"));
 }
 
-TEST(RoundFlow, QuickDealGivesTheUserTheFirstCardOfEachPair)
-{
+TEST(RoundFlow, QuickDealGivesTheUserTheFirstCardOfEachPair) {
     TestGame game;
     game.ctx.prefs.QuickDeal = true;
     GameState& s = game.state();
-    s.RoundNumber = 2;   // the opponent starts this round
+    s.RoundNumber = 2; // the opponent starts this round
     DealRound(game.ctx);
     std::vector<CardCode> first;
     for (int i = 1; i <= 26; i += 2)
@@ -242,8 +241,7 @@ TEST(RoundFlow, QuickDealGivesTheUserTheFirstCardOfEachPair)
     EXPECT_TRUE(game.Entries("view:AnimateDeal").empty());
 }
 
-TEST(EndOfGame, TotalsDecideTheGame)
-{
+TEST(EndOfGame, TotalsDecideTheGame) {
     struct Case {
         int player;
         int opponent;
@@ -253,11 +251,13 @@ TEST(EndOfGame, TotalsDecideTheGame)
         const char* sound;
     };
     const Case cases[] = {
-        { 500, 500, true, "You Tied This Game", "We tied game  1 with  500 each.. . . . Play another?", nullptr },
+        { 500, 500, true, "You Tied This Game",
+            "We tied game  1 with  500 each.. . . . Play another?", nullptr },
         { 510, 510, false, nullptr, nullptr, nullptr },
-        { 505, 500, true, "You Won This Game", "You won game  1 by  5 points.. . . . Play another?", "gamewin.wav" },
-        { 300, 540, true, "You Lost This Game", "I won game  1 by  240 points.. . . . Play another?",
-            "gamelose.wav" },
+        { 505, 500, true, "You Won This Game", "You won game  1 by  5 points.. . . . Play another?",
+            "gamewin.wav" },
+        { 300, 540, true, "You Lost This Game",
+            "I won game  1 by  240 points.. . . . Play another?", "gamelose.wav" },
     };
     for (const auto& c : cases) {
         TestGame game;
@@ -278,23 +278,24 @@ TEST(EndOfGame, TotalsDecideTheGame)
         ASSERT_NE(result, nullptr) << c.player;
         EXPECT_EQ(result->text, std::string(c.line) + "\n\n     Play Another?");
         EXPECT_EQ(result->captions[2], "Scores");
-        EXPECT_NE(std::find(game.speech.spoken.begin(), game.speech.spoken.end(), c.speech), game.speech.spoken.end())
+        EXPECT_NE(std::find(game.speech.spoken.begin(), game.speech.spoken.end(), c.speech),
+            game.speech.spoken.end())
             << c.player;
         if (c.sound) {
             EXPECT_TRUE(game.Logged(std::string("sound:") + c.sound + " (to end)")) << c.player;
         }
-        EXPECT_TRUE(game.Logged("records:game 0 " + std::to_string(c.player) + " " + std::to_string(c.opponent)));
+        EXPECT_TRUE(game.Logged(
+            "records:game 0 " + std::to_string(c.player) + " " + std::to_string(c.opponent)));
         EXPECT_EQ(game.state().GameNumber, 2);
         EXPECT_EQ(game.state().GameTotal.player, 0);
     }
 }
 
-TEST(EndOfGame, NoToAnotherGameExitsAndACancelledExitPlaysOn)
-{
+TEST(EndOfGame, NoToAnotherGameExitsAndACancelledExitPlaysOn) {
     TestGame game;
     game.ctx.prefs.AutoStart = true;
     AwaitOrStart(game.ctx);
-    game.dialogs.answers = { 2 };   // No to another game
+    game.dialogs.answers = { 2 }; // No to another game
     game.shell.exitConfirmed = false;
     EndWithTotals(game, 600, 100);
     EXPECT_TRUE(game.Logged("shell:exit"));
@@ -310,8 +311,7 @@ TEST(EndOfGame, NoToAnotherGameExitsAndACancelledExitPlaysOn)
     EXPECT_EQ(leaving.state().Phase, TurnPhase::RoundOver) << "no new deal once the program exits";
 }
 
-TEST(EndOfGame, BestOfSevenEndsOnTheFourthRoundWon)
-{
+TEST(EndOfGame, BestOfSevenEndsOnTheFourthRoundWon) {
     TestGame game;
     game.ctx.prefs.rules.BestOf7Rounds = true;
     game.ctx.prefs.AutoStart = true;
@@ -321,20 +321,20 @@ TEST(EndOfGame, BestOfSevenEndsOnTheFourthRoundWon)
     s.PlayerHand.Clear();
     s.RoundScore = { 0, 0 };
     s.Phase = TurnPhase::RoundOver;
-    EndRound(game.ctx);   // the opponent's held cards make the user the winner
+    EndRound(game.ctx); // the opponent's held cards make the user the winner
     EXPECT_NE(std::find(game.speech.spoken.begin(), game.speech.spoken.end(),
                   "You won game  1 by  4 rounds to  1. . . . Play another?"),
         game.speech.spoken.end());
     EXPECT_EQ(s.GameNumber, 2);
 }
 
-TEST(StockRunsOut, TheUserIsAskedAboutDiscardsAndLaterAboutEndingTheRound)
-{
+TEST(StockRunsOut, TheUserIsAskedAboutDiscardsAndLaterAboutEndingTheRound) {
     TestGame game;
     game.dialogs.answers = { 1 };
     AskToTakeDiscards(game.ctx);
     EXPECT_TRUE(game.state().StockExhausted);
-    EXPECT_EQ(game.dialogs.shown[0].text, "All cards have been drawn\nDo you want to take discards?");
+    EXPECT_EQ(
+        game.dialogs.shown[0].text, "All cards have been drawn\nDo you want to take discards?");
     EXPECT_EQ(game.dialogs.shown[0].title, "No More Cards");
     EXPECT_EQ(game.speech.spoken.back(), "Thee stock is empty, do you want discards?");
     EXPECT_TRUE(game.Logged("view:PointerToDiscardTop"));
@@ -358,8 +358,7 @@ TEST(StockRunsOut, TheUserIsAskedAboutDiscardsAndLaterAboutEndingTheRound)
     EXPECT_TRUE(later.Logged("records:round 0 -11 -49"));
 }
 
-TEST(StartReminder, NamesTheWinnerOfTheCutOrOnlySpeaks)
-{
+TEST(StartReminder, NamesTheWinnerOfTheCutOrOnlySpeaks) {
     TestGame game;
     game.ctx.prefs.NewGameDealCut = true;
     game.dialogs.cutWinners = { SideCode::Opponent };
@@ -378,8 +377,7 @@ TEST(StartReminder, NamesTheWinnerOfTheCutOrOnlySpeaks)
     EXPECT_EQ(quiet.speech.spoken, std::vector<std::string> { "I start Round  3" });
 }
 
-TEST(Prompts, NoStatusAndStatusScoresHideThePromptsButNotTheStartButton)
-{
+TEST(Prompts, NoStatusAndStatusScoresHideThePromptsButNotTheStartButton) {
     TestGame game;
     game.ctx.prefs.NoStatus = true;
     ShowPrompt(game.ctx, 4);

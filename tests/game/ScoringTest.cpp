@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "game/Scoring.h"
 
 #include "game/MeldRules.h"
-#include "game/Scoring.h"
 #include "support/CardNotation.h"
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -16,8 +17,7 @@ struct Scorer {
     MeldTable melds;
     int previous = 0;
 
-    int Play(const std::string& text, int target = NewMeld)
-    {
+    int Play(const std::string& text, int target = NewMeld) {
         const auto cards = Cards(text);
         const auto v = TestMeld(cards, target, melds, rules);
         EXPECT_TRUE(v.valid) << text;
@@ -30,8 +30,7 @@ struct Scorer {
 
 } // namespace
 
-TEST(PlayPoints, MeldPlays)
-{
+TEST(PlayPoints, MeldPlays) {
     struct Case {
         const char* cards;
         Rules rules;
@@ -61,8 +60,7 @@ TEST(PlayPoints, MeldPlays)
     }
 }
 
-TEST(PlayPoints, TwoUnderALoneAceCountsMinusTwelve)
-{
+TEST(PlayPoints, TwoUnderALoneAceCountsMinusTwelve) {
     for (bool base5 : { false, true }) {
         Scorer s;
         s.rules.ScoreBase5 = base5;
@@ -72,16 +70,14 @@ TEST(PlayPoints, TwoUnderALoneAceCountsMinusTwelve)
     }
 }
 
-TEST(PlayPoints, FourthSevenLaidOffIsNotDoubled)
-{
+TEST(PlayPoints, FourthSevenLaidOffIsNotDoubled) {
     Scorer s;
     s.rules.FourOfAKind = true;
     EXPECT_EQ(s.Play("7C 7D 7S"), 21);
     EXPECT_EQ(s.Play("7H", 1), 7);
 }
 
-TEST(HeldValue, CardValuesInEveryMode)
-{
+TEST(HeldValue, CardValuesInEveryMode) {
     struct Case {
         const char* card;
         bool base5;
@@ -89,9 +85,15 @@ TEST(HeldValue, CardValuesInEveryMode)
         int value;
     };
     const Case cases[] = {
-        { "QS", false, true, 50 }, { "QS", false, false, 10 }, { "2C", false, true, 50 },
-        { "2C", true, false, 5 }, { "9D", true, false, 5 }, { "9D", false, false, 9 },
-        { "10D", true, false, 10 }, { "AH", true, false, 15 }, { "AH", false, false, 15 },
+        { "QS", false, true, 50 },
+        { "QS", false, false, 10 },
+        { "2C", false, true, 50 },
+        { "2C", true, false, 5 },
+        { "9D", true, false, 5 },
+        { "9D", false, false, 9 },
+        { "10D", true, false, 10 },
+        { "AH", true, false, 15 },
+        { "AH", false, false, 15 },
         { "JK4", false, false, 20 },
     };
     for (const auto& c : cases) {
@@ -102,8 +104,7 @@ TEST(HeldValue, CardValuesInEveryMode)
     }
 }
 
-TEST(ScoreRound, DeductsHeldCardsAndGivesTheGoingOutBonus)
-{
+TEST(ScoreRound, DeductsHeldCardsAndGivesTheGoingOutBonus) {
     GameState state;
     Hand& opp = state.OpponentHand;
     for (CardCode c : Cards("KC QS 5D"))
@@ -126,8 +127,7 @@ TEST(ScoreRound, DeductsHeldCardsAndGivesTheGoingOutBonus)
     EXPECT_EQ(RoundWinner(state), SideCode::Player);
 }
 
-TEST(ScoreRound, NoBonusWhenTheStockRanOutWithCardsInHand)
-{
+TEST(ScoreRound, NoBonusWhenTheStockRanOutWithCardsInHand) {
     GameState state;
     state.PlayerHand[1] = Card("3C");
     state.PlayerHand.SlotCount = 1;
@@ -143,8 +143,7 @@ TEST(ScoreRound, NoBonusWhenTheStockRanOutWithCardsInHand)
     EXPECT_EQ(state.RoundScore.opponent, -4);
 }
 
-TEST(GameOver, FiveHundredPointGame)
-{
+TEST(GameOver, FiveHundredPointGame) {
     struct Case {
         int player;
         int opponent;
@@ -169,8 +168,7 @@ TEST(GameOver, FiveHundredPointGame)
     }
 }
 
-TEST(GameOver, BestOfSevenEndsOnTheFourthWin)
-{
+TEST(GameOver, BestOfSevenEndsOnTheFourthWin) {
     Rules rules;
     rules.BestOf7Rounds = true;
     GameState state;

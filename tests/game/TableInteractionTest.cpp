@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "game/TableInteraction.h"
+
 #include "game/TurnActions.h"
 #include "support/FakePorts.h"
 #include "support/TableSetup.h"
 #include "table/TableDisplay.h"
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -18,8 +19,7 @@ struct MouseTable {
     TableDisplay display;
     TableInteraction mouse { game.ctx, display };
 
-    MouseTable()
-    {
+    MouseTable() {
         display.cardWidth = 72;
         display.playerHand.offset = 10;
         display.playerHand.fit = { 18, 4 };
@@ -27,16 +27,17 @@ struct MouseTable {
         display.melds = { 71, 16, false };
     }
 
-    static TablePoint At(TableArea area, int x, int y) { return { area, x, y, x + 1000, y + 1000 }; }
+    static TablePoint At(TableArea area, int x, int y) {
+        return { area, x, y, x + 1000, y + 1000 };
+    }
     static int SlotX(int slot) { return 10 + (slot - 1) * 18 + 5; }
 
-    void Click(TableArea area, int x, int y, MouseButton button = MouseButton::Left, bool alt = false)
-    {
+    void Click(
+        TableArea area, int x, int y, MouseButton button = MouseButton::Left, bool alt = false) {
         mouse.Press(At(area, x, y), button, alt);
         mouse.Release(At(area, x, y), button, alt);
     }
-    void Drag(TablePoint from, TablePoint to)
-    {
+    void Drag(TablePoint from, TablePoint to) {
         mouse.Press(from, MouseButton::Left, false);
         mouse.Move(to, true, false, false);
         mouse.Release(to, MouseButton::Left, false);
@@ -46,13 +47,13 @@ struct MouseTable {
 
 } // namespace
 
-TEST(TableInteraction, APileClickToleratesOnePixel)
-{
+TEST(TableInteraction, APileClickToleratesOnePixel) {
     for (int offset : { 1, 2 }) {
         MouseTable t;
         UserTurn(t.game.ctx, TurnPhase::TakeCard, "5C 6C", "2D", "3H 8C 9S");
         t.mouse.Press(MouseTable::At(TableArea::DiscardArea, 40, 20), MouseButton::Left, false);
-        t.mouse.Release(MouseTable::At(TableArea::DiscardArea, 40 + offset, 20), MouseButton::Left, false);
+        t.mouse.Release(
+            MouseTable::At(TableArea::DiscardArea, 40 + offset, 20), MouseButton::Left, false);
         if (offset == 1) {
             EXPECT_EQ(t.s().DiscardCount, 2) << "the Nine, the third card, was taken";
             EXPECT_EQ(t.s().PlayerHand.CardCount, 3);
@@ -62,12 +63,12 @@ TEST(TableInteraction, APileClickToleratesOnePixel)
     }
 }
 
-TEST(TableInteraction, TheStockCardDraggedOntoTheHandLandsAtTheDropSlot)
-{
+TEST(TableInteraction, TheStockCardDraggedOntoTheHandLandsAtTheDropSlot) {
     MouseTable t;
     t.game.ctx.prefs.NoPlayerSort = true;
     UserTurn(t.game.ctx, TurnPhase::TakeCard, "5C 6C 7C", "KH");
-    t.Drag(MouseTable::At(TableArea::DeckBox, 20, 20), MouseTable::At(TableArea::PlayerArea, MouseTable::SlotX(1), 40));
+    t.Drag(MouseTable::At(TableArea::DeckBox, 20, 20),
+        MouseTable::At(TableArea::PlayerArea, MouseTable::SlotX(1), 40));
     EXPECT_EQ(HandText(t.s().PlayerHand), "5C KH 6C 7C");
     EXPECT_TRUE(t.game.Logged("view:FloatFromStock(back)"));
     EXPECT_TRUE(t.game.Logged("view:DragFloat(1015,1040)"));
@@ -75,8 +76,7 @@ TEST(TableInteraction, TheStockCardDraggedOntoTheHandLandsAtTheDropSlot)
     EXPECT_EQ(t.game.view.pointer, 0) << "the pointer is back to normal after the drop";
 }
 
-TEST(TableInteraction, AStockCardThatDoesNotFitTheMeldStillLandsInTheHand)
-{
+TEST(TableInteraction, AStockCardThatDoesNotFitTheMeldStillLandsInTheHand) {
     MouseTable t;
     UserTurn(t.game.ctx, TurnPhase::TakeCard, "9H KD", "2D");
     AddMeld(t.s(), "5C 6C 7C");
@@ -85,14 +85,14 @@ TEST(TableInteraction, AStockCardThatDoesNotFitTheMeldStillLandsInTheHand)
     EXPECT_EQ(HandText(t.s().PlayerHand), "2D 9H KD");
 }
 
-TEST(TableInteraction, DraggingPastTheHandSetsCardsAsideAndMeldingThemDissolvesTheGroup)
-{
+TEST(TableInteraction, DraggingPastTheHandSetsCardsAsideAndMeldingThemDissolvesTheGroup) {
     MouseTable t;
-    t.game.ctx.prefs.NoCardDrag = true;   // the drops work without a floating card
+    t.game.ctx.prefs.NoCardDrag = true; // the drops work without a floating card
     UserTurn(t.game.ctx, TurnPhase::MeldOrDiscard, "5C 6C 7C 9H");
     Hand& hand = t.s().PlayerHand;
     const int beyond = 10 + 3 * 18 + 72 + 10;
-    t.Drag(MouseTable::At(TableArea::PlayerArea, MouseTable::SlotX(3), 40), MouseTable::At(TableArea::PlayerArea, beyond, 40));
+    t.Drag(MouseTable::At(TableArea::PlayerArea, MouseTable::SlotX(3), 40),
+        MouseTable::At(TableArea::PlayerArea, beyond, 40));
     ASSERT_TRUE(hand.HasSetAside());
     EXPECT_EQ(Notation(hand[hand.SlotCount]), "7C");
     // Another card dropped on the group's card joins the group.
@@ -108,8 +108,7 @@ TEST(TableInteraction, DraggingPastTheHandSetsCardsAsideAndMeldingThemDissolvesT
     EXPECT_EQ(HandText(hand), "9H");
 }
 
-TEST(TableInteraction, RightClicksOnTheHand)
-{
+TEST(TableInteraction, RightClicksOnTheHand) {
     MouseTable t;
     UserTurn(t.game.ctx, TurnPhase::TakeCard, "5C 6C 7C");
     t.Click(TableArea::PlayerArea, MouseTable::SlotX(1), 40, MouseButton::Right);
@@ -121,8 +120,7 @@ TEST(TableInteraction, RightClicksOnTheHand)
     EXPECT_EQ(t.s().DiscardAt(t.s().DiscardCount), Card("6C", ByPlayer));
 }
 
-TEST(TableInteraction, ConfirmDiscardGoesThroughThePopupMenu)
-{
+TEST(TableInteraction, ConfirmDiscardGoesThroughThePopupMenu) {
     MouseTable t;
     t.game.ctx.prefs.ConfirmDiscard = true;
     UserTurn(t.game.ctx, TurnPhase::MeldOrDiscard, "5C 6C 7C");
@@ -142,8 +140,7 @@ TEST(TableInteraction, ConfirmDiscardGoesThroughThePopupMenu)
     EXPECT_EQ(t.s().PlayerHand.CardCount, 3);
 }
 
-TEST(TableInteraction, PressesWhileBusy)
-{
+TEST(TableInteraction, PressesWhileBusy) {
     MouseTable t;
     UserTurn(t.game.ctx, TurnPhase::OpponentTurn, "5C 6C 7C");
     t.game.ctx.flow.Busy = true;
@@ -157,8 +154,7 @@ TEST(TableInteraction, PressesWhileBusy)
     EXPECT_EQ(t.s().StockNext, 50);
 }
 
-TEST(TableInteraction, MovesDuringADrawAreCoalescedAndTheReleaseWaits)
-{
+TEST(TableInteraction, MovesDuringADrawAreCoalescedAndTheReleaseWaits) {
     MouseTable t;
     t.game.ctx.prefs.NoPlayerSort = true;
     UserTurn(t.game.ctx, TurnPhase::TakeCard, "5C 6C 7C", "KH");
@@ -169,19 +165,21 @@ TEST(TableInteraction, MovesDuringADrawAreCoalescedAndTheReleaseWaits)
             return;
         first = false;
         t.mouse.Move(MouseTable::At(TableArea::Table, 150, 100), true, false, false);
-        t.mouse.Move(MouseTable::At(TableArea::PlayerArea, MouseTable::SlotX(3), 40), true, false, false);
-        t.mouse.Release(MouseTable::At(TableArea::PlayerArea, MouseTable::SlotX(3), 40), MouseButton::Left, false);
+        t.mouse.Move(
+            MouseTable::At(TableArea::PlayerArea, MouseTable::SlotX(3), 40), true, false, false);
+        t.mouse.Release(MouseTable::At(TableArea::PlayerArea, MouseTable::SlotX(3), 40),
+            MouseButton::Left, false);
         EXPECT_EQ(t.s().PlayerHand.CardCount, 3) << "the release waits for the move being drawn";
     };
     t.mouse.Press(MouseTable::At(TableArea::DeckBox, 20, 20), MouseButton::Left, false);
     t.mouse.Move(MouseTable::At(TableArea::Table, 100, 100), true, false, false);
-    EXPECT_EQ(t.game.Entries("view:DragFloat"), (std::vector<std::string> { "(1100,1100)", "(1051,1040)" }))
+    EXPECT_EQ(t.game.Entries("view:DragFloat"),
+        (std::vector<std::string> { "(1100,1100)", "(1051,1040)" }))
         << "only the newest of the waiting moves is drawn";
     EXPECT_EQ(HandText(t.s().PlayerHand), "5C 6C 7C KH");
 }
 
-TEST(TableInteraction, TheRightButtonNamesMeldCards)
-{
+TEST(TableInteraction, TheRightButtonNamesMeldCards) {
     MouseTable t;
     UserTurn(t.game.ctx, TurnPhase::MeldOrDiscard, "9H");
     AddMeld(t.s(), "5C 6C 7C");
@@ -190,26 +188,26 @@ TEST(TableInteraction, TheRightButtonNamesMeldCards)
     t.mouse.Move(MouseTable::At(TableArea::MeldArea, 22, 10), false, true, false);
     t.mouse.Move(MouseTable::At(TableArea::MeldArea, 20, 20), false, true, false);
     EXPECT_EQ(t.game.view.tip, " Six of Clubs ");
-    EXPECT_EQ(t.game.speech.spoken, (std::vector<std::string> { "Seven of Clubs", "Six of Clubs" }));
+    EXPECT_EQ(
+        t.game.speech.spoken, (std::vector<std::string> { "Seven of Clubs", "Six of Clubs" }));
     t.mouse.Move(MouseTable::At(TableArea::MeldArea, 20, 300), false, true, false);
     EXPECT_EQ(t.game.view.tip, "") << "below the column there is no card";
     t.mouse.Release(MouseTable::At(TableArea::MeldArea, 20, 300), MouseButton::Right, false);
     EXPECT_FALSE(t.game.Logged("view:Popup(0)"));
 }
 
-TEST(TableInteraction, ADoubleClickSwallowsTheNextRelease)
-{
+TEST(TableInteraction, ADoubleClickSwallowsTheNextRelease) {
     MouseTable t;
     UserTurn(t.game.ctx, TurnPhase::MeldOrDiscard, "5C 6C 7C");
     t.Click(TableArea::PlayerArea, MouseTable::SlotX(1), 40);
     EXPECT_EQ(t.s().PlayerHand.SelectedCount, 1);
     t.mouse.DoubleClick();
-    t.mouse.Release(MouseTable::At(TableArea::PlayerArea, MouseTable::SlotX(1), 40), MouseButton::Left, false);
+    t.mouse.Release(
+        MouseTable::At(TableArea::PlayerArea, MouseTable::SlotX(1), 40), MouseButton::Left, false);
     EXPECT_EQ(t.s().PlayerHand.SelectedCount, 1);
 }
 
-TEST(TableInteraction, ClicksOnTheMeldAreaAndTheTable)
-{
+TEST(TableInteraction, ClicksOnTheMeldAreaAndTheTable) {
     MouseTable t;
     UserTurn(t.game.ctx, TurnPhase::MeldOrDiscard, "4C 9H 9D 9S KD 2H");
     AddMeld(t.s(), "5C 6C 7C");
@@ -218,7 +216,7 @@ TEST(TableInteraction, ClicksOnTheMeldAreaAndTheTable)
     EXPECT_EQ(t.s().Melds[1].Count, 4);
     for (const char* card : { "9H", "9D", "9S" })
         ToggleSelect(t.game.ctx, SlotOf(t.s().PlayerHand, card));
-    t.Click(TableArea::MeldArea, 20, 96 + 3 * 16 + 5);   // below the column: a new meld
+    t.Click(TableArea::MeldArea, 20, 96 + 3 * 16 + 5); // below the column: a new meld
     EXPECT_EQ(t.s().Melds.MeldCount, 2);
     ToggleSelect(t.game.ctx, SlotOf(t.s().PlayerHand, "KD"));
     t.Click(TableArea::Table, 300, 100);

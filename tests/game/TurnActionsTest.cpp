@@ -1,21 +1,23 @@
-#include <gtest/gtest.h>
+#include "game/TurnActions.h"
 
 #include "game/Prompts.h"
-#include "game/TurnActions.h"
 #include "support/FakePorts.h"
 #include "support/TableSetup.h"
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using namespace quorvane::test;
 
 namespace {
 
-bool Select(GameContext& ctx, const char* card) { return ToggleSelect(ctx, SlotOf(ctx.state.PlayerHand, card)); }
+bool Select(GameContext& ctx, const char* card) {
+    return ToggleSelect(ctx, SlotOf(ctx.state.PlayerHand, card));
+}
 
 } // namespace
 
-TEST(TakeStock, DrawsSortsAnimatesAndSetsTheUndoPointAfterTheDraw)
-{
+TEST(TakeStock, DrawsSortsAnimatesAndSetsTheUndoPointAfterTheDraw) {
     TestGame game;
     UserTurn(game.ctx, TurnPhase::TakeCard, "KD 9H 5C", "7S 2D");
     ASSERT_TRUE(TakeStock(game.ctx));
@@ -29,8 +31,7 @@ TEST(TakeStock, DrawsSortsAnimatesAndSetsTheUndoPointAfterTheDraw)
     EXPECT_EQ(game.view.status, "Play your turn.  Meld or discard.");
 }
 
-TEST(PickUpDiscards, TakingThreeSelectsTheChosenCardAndUndoPutsThemBack)
-{
+TEST(PickUpDiscards, TakingThreeSelectsTheChosenCardAndUndoPutsThemBack) {
     TestGame game;
     UserTurn(game.ctx, TurnPhase::TakeCard, "5C 6C KD", "2D", "3H 8C 9S 2S");
     ASSERT_TRUE(PickUpDiscards(game.ctx, 2));
@@ -57,8 +58,7 @@ TEST(PickUpDiscards, TakingThreeSelectsTheChosenCardAndUndoPutsThemBack)
     EXPECT_EQ(game.view.status, "Your turn.  Take a card.");
 }
 
-TEST(PickUpDiscards, ASingleDiscardNeedNotBeMeldedButCannotGoBackUnlessItIsTheLastCard)
-{
+TEST(PickUpDiscards, ASingleDiscardNeedNotBeMeldedButCannotGoBackUnlessItIsTheLastCard) {
     TestGame game;
     UserTurn(game.ctx, TurnPhase::TakeCard, "KD", "2D", "9C");
     ASSERT_TRUE(PickUpDiscards(game.ctx, 1));
@@ -78,8 +78,7 @@ TEST(PickUpDiscards, ASingleDiscardNeedNotBeMeldedButCannotGoBackUnlessItIsTheLa
     EXPECT_TRUE(strict.state().Born.player);
 }
 
-TEST(ToggleSelect, PromptFollowsTheSelection)
-{
+TEST(ToggleSelect, PromptFollowsTheSelection) {
     for (bool meldsOnTable : { false, true }) {
         TestGame game;
         UserTurn(game.ctx, TurnPhase::MeldOrDiscard, "5C 6C 7C 9H");
@@ -91,16 +90,16 @@ TEST(ToggleSelect, PromptFollowsTheSelection)
             Select(game.ctx, card);
             prompts.push_back(game.ctx.prompt.PromptCode);
         }
-        EXPECT_EQ(prompts, meldsOnTable ? (std::vector<int> { 5, 6, 6, 8 }) : (std::vector<int> { 5, 7, 7, 9 }));
+        EXPECT_EQ(prompts,
+            meldsOnTable ? (std::vector<int> { 5, 6, 6, 8 }) : (std::vector<int> { 5, 7, 7, 9 }));
     }
 }
 
-TEST(DiscardToGoOut, TheLastCardMustStayDiscardable)
-{
+TEST(DiscardToGoOut, TheLastCardMustStayDiscardable) {
     TestGame game;
     game.ctx.prefs.rules.DiscardToGoOut = true;
     UserTurn(game.ctx, TurnPhase::TakeCard, "8C", "2D", "7C 9C");
-    ASSERT_TRUE(PickUpDiscards(game.ctx, 1));   // 7C 8C 9C, the Seven selected
+    ASSERT_TRUE(PickUpDiscards(game.ctx, 1)); // 7C 8C 9C, the Seven selected
     EXPECT_TRUE(Select(game.ctx, "8C"));
     EXPECT_FALSE(Select(game.ctx, "9C"));
     EXPECT_EQ(game.ctx.turn.LastRefusal, 9);
@@ -120,11 +119,10 @@ TEST(DiscardToGoOut, TheLastCardMustStayDiscardable)
     EXPECT_TRUE(MeldCards(other.ctx, NewMeld));
 }
 
-TEST(MeldCards, ScoresAnnouncesCompletedMeldsAndUndoTakesEverythingBack)
-{
+TEST(MeldCards, ScoresAnnouncesCompletedMeldsAndUndoTakesEverythingBack) {
     TestGame game;
     UserTurn(game.ctx, TurnPhase::TakeCard, "AS 5C 6C 7C 9H", "2S");
-    ASSERT_TRUE(TakeStock(game.ctx));   // the Two of Spades
+    ASSERT_TRUE(TakeStock(game.ctx)); // the Two of Spades
     GameState& s = game.state();
 
     ASSERT_TRUE(Select(game.ctx, "AS"));
@@ -151,8 +149,7 @@ TEST(MeldCards, ScoresAnnouncesCompletedMeldsAndUndoTakesEverythingBack)
     EXPECT_EQ(s.Phase, TurnPhase::MeldOrDiscard);
 }
 
-TEST(MeldCards, ATableClickCannotStartAMeldBesideAnUnfinishedOne)
-{
+TEST(MeldCards, ATableClickCannotStartAMeldBesideAnUnfinishedOne) {
     TestGame game;
     UserTurn(game.ctx, TurnPhase::MeldOrDiscard, "5C 6C 7C 9H");
     AddMeld(game.state(), "AH");
@@ -163,8 +160,7 @@ TEST(MeldCards, ATableClickCannotStartAMeldBesideAnUnfinishedOne)
     EXPECT_TRUE(MeldCards(game.ctx, NewMeld)) << "three cards on the meld area may";
 }
 
-TEST(StockToMeld, AFittingCardGoesStraightOntoTheMeld)
-{
+TEST(StockToMeld, AFittingCardGoesStraightOntoTheMeld) {
     TestGame game;
     UserTurn(game.ctx, TurnPhase::TakeCard, "9H KD", "4C");
     AddMeld(game.state(), "5C 6C 7C");
@@ -183,8 +179,7 @@ TEST(StockToMeld, AFittingCardGoesStraightOntoTheMeld)
     EXPECT_EQ(HandText(misfit.state().PlayerHand), "2D 9H KD") << "the card is taken all the same";
 }
 
-TEST(Discard, CheckMeldableDiscardAsksFirst)
-{
+TEST(Discard, CheckMeldableDiscardAsksFirst) {
     TestGame game;
     game.ctx.prefs.CheckMeldableDiscard = true;
     game.opponent.meldable = [](CardCode c) { return SameCard(c, Card("9H")); };
@@ -192,14 +187,14 @@ TEST(Discard, CheckMeldableDiscardAsksFirst)
     UserTurn(game.ctx, TurnPhase::MeldOrDiscard, "9H KD");
     EXPECT_FALSE(Discard(game.ctx, 1));
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
-    EXPECT_EQ(game.dialogs.shown[0].text, "The Nine of Hearts is meldable\n\nAre you sure you want to discard it?");
+    EXPECT_EQ(game.dialogs.shown[0].text,
+        "The Nine of Hearts is meldable\n\nAre you sure you want to discard it?");
     EXPECT_EQ(game.dialogs.shown[0].title, "Quorvane Assistant");
     EXPECT_EQ(game.speech.spoken, std::vector<std::string> { "You are sure?" });
     EXPECT_EQ(game.state().PlayerHand.CardCount, 2);
 }
 
-TEST(Discard, HandsTheTurnToTheOpponent)
-{
+TEST(Discard, HandsTheTurnToTheOpponent) {
     TestGame game;
     UserTurn(game.ctx, TurnPhase::MeldOrDiscard, "9H KD 2C");
     game.state().TurnCount = 4;
@@ -214,8 +209,7 @@ TEST(Discard, HandsTheTurnToTheOpponent)
     EXPECT_EQ(s.TurnCount, 6);
 }
 
-TEST(SwapCards, ExchangesTheHandsAndSortsBoth)
-{
+TEST(SwapCards, ExchangesTheHandsAndSortsBoth) {
     TestGame game;
     UserTurn(game.ctx, TurnPhase::TakeCard, "9H KD 2C");
     ASSERT_TRUE(SwapCards(game.ctx));

@@ -142,7 +142,7 @@ TEST(PlayerRecords, TheAutoPlayersRecordsAreDiscardedWhenItStops) {
     game.ctx.state.GameNumber = 1;
     game.ctx.state.RoundNumber = 1;
     game.ctx.state.GamesWon = {};
-    game.PlayRound("", 520, "KS", 10, SkillLevel::Master);   // the game ends with it
+    game.PlayRound("", 520, "KS", 10, SkillLevel::Master); // the game ends with it
     EXPECT_EQ(game.ctx.profile.scoreboard.GameList.size(), 2u); // after the player's own
     EXPECT_FALSE(SaveScoreboard(game.ctx));
     EXPECT_FALSE(std::filesystem::exists(data / "master.scb"));

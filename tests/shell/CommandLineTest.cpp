@@ -51,8 +51,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
 TEST(CommandLine, HelpListsTheOptionsAndVersionPrintsTheVersionLine) {
     const std::string usage = UsageText();
     for (const char* option : { "--seed N", "--data-dir DIR", "--config-dir DIR", "--snapshot DIR",
-             "--turns N",
-             "--version", "--help" })
+             "--turns N", "--version", "--help" })
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(VersionText(), "Quorvane Version 6.1\n");
 }

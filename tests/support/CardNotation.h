@@ -1,10 +1,10 @@
 // Cards written the way players write them: "7C 7D 7S", "QH KH AH", "10S", "JK1".
 #pragma once
 
+#include "game/Cards.h"
+
 #include <string>
 #include <vector>
-
-#include "game/Cards.h"
 
 namespace quorvane::test {
 

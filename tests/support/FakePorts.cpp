@@ -5,37 +5,37 @@
 
 namespace quorvane::test {
 
-int FakeDialogs::ShowMessage(const MessageRequest& request)
-{
+int FakeDialogs::ShowMessage(const MessageRequest& request) {
     shown.push_back(request);
     int answer = request.defaultButton;
     if (!answers.empty()) {
         answer = answers.front();
         answers.pop_front();
     }
-    log_.push_back("dialog:" + request.title + "|" + request.text + " -> " + std::to_string(answer));
+    log_.push_back(
+        "dialog:" + request.title + "|" + request.text + " -> " + std::to_string(answer));
     return answer;
 }
 
-SideCode FakeDialogs::RunDealCut()
-{
+SideCode FakeDialogs::RunDealCut() {
     SideCode winner = SideCode::Player;
     if (!cutWinners.empty()) {
         winner = cutWinners.front();
         cutWinners.pop_front();
     }
-    log_.push_back(std::string("dialog:cut -> ") + (winner == SideCode::Player ? "player" : "opponent"));
+    log_.push_back(
+        std::string("dialog:cut -> ") + (winner == SideCode::Player ? "player" : "opponent"));
     return winner;
 }
 
-void FakeTableView::EnableArea(TableArea area, bool enabled)
-{
-    static const char* names[] = { "OpponentArea", "Table", "DiscardArea", "MeldArea", "DeckBox", "PlayerArea" };
-    Log(std::string("EnableArea(") + names[static_cast<int>(area)] + "," + (enabled ? "on" : "off") + ")");
+void FakeTableView::EnableArea(TableArea area, bool enabled) {
+    static const char* names[]
+        = { "OpponentArea", "Table", "DiscardArea", "MeldArea", "DeckBox", "PlayerArea" };
+    Log(std::string("EnableArea(") + names[static_cast<int>(area)] + "," + (enabled ? "on" : "off")
+        + ")");
 }
 
-void ScriptedOpponent::PlayTurn(GameContext& ctx)
-{
+void ScriptedOpponent::PlayTurn(GameContext& ctx) {
     log_.push_back("opponent:turn");
     if (!turns.empty()) {
         auto turn = std::move(turns.front());
@@ -44,20 +44,17 @@ void ScriptedOpponent::PlayTurn(GameContext& ctx)
     }
 }
 
-void FakeRecords::RecordRound(SkillLevel skill, int player, int opponent)
-{
-    log_.push_back("records:round " + std::to_string(static_cast<int>(skill)) + " " + std::to_string(player) + " "
-        + std::to_string(opponent));
+void FakeRecords::RecordRound(SkillLevel skill, int player, int opponent) {
+    log_.push_back("records:round " + std::to_string(static_cast<int>(skill)) + " "
+        + std::to_string(player) + " " + std::to_string(opponent));
 }
 
-void FakeRecords::RecordGame(SkillLevel skill, int player, int opponent)
-{
-    log_.push_back("records:game " + std::to_string(static_cast<int>(skill)) + " " + std::to_string(player) + " "
-        + std::to_string(opponent));
+void FakeRecords::RecordGame(SkillLevel skill, int player, int opponent) {
+    log_.push_back("records:game " + std::to_string(static_cast<int>(skill)) + " "
+        + std::to_string(player) + " " + std::to_string(opponent));
 }
 
-std::optional<std::string> FakePlayerWindows::ChoosePlayer(PlayerChoiceMode mode)
-{
+std::optional<std::string> FakePlayerWindows::ChoosePlayer(PlayerChoiceMode mode) {
     std::optional<std::string> choice;
     if (!choices.empty()) {
         choice = choices.front();
@@ -68,20 +65,17 @@ std::optional<std::string> FakePlayerWindows::ChoosePlayer(PlayerChoiceMode mode
     return choice;
 }
 
-bool FakeSpeech::LoadDictionary(const std::string& path)
-{
+bool FakeSpeech::LoadDictionary(const std::string& path) {
     log_.push_back("speech:dictionary " + path);
     return dictionaryLoads;
 }
 
-bool FakeSpeech::OpenSpeech(const std::string& voiceFontPath)
-{
+bool FakeSpeech::OpenSpeech(const std::string& voiceFontPath) {
     log_.push_back("speech:open " + voiceFontPath);
     return voiceOpens;
 }
 
-bool FakeMusic::Play(const std::string& path)
-{
+bool FakeMusic::Play(const std::string& path) {
     // Like the real output it cannot open a file that is not there.
     const bool fails = playFails || !std::filesystem::is_regular_file(path);
     log_.push_back("music:play " + path + (fails ? " (fails)" : ""));
@@ -93,8 +87,8 @@ bool FakeMusic::Play(const std::string& path)
 }
 
 TestGame::TestGame(std::uint64_t seed)
-    : ctx(Ports { dialogs, view, sounds, speech, clock, opponent, records, shell, music }, RandomSource { seed })
-{
+    : ctx(Ports { dialogs, view, sounds, speech, clock, opponent, records, shell, music },
+        RandomSource { seed }) {
     ctx.profile.store = &settings;
     ctx.profile.effects = &effects;
     ctx.profile.windows = &playerWindows;
@@ -110,8 +104,7 @@ TestGame::TestGame(std::uint64_t seed)
     p.SoundGameLose = "gamelose.wav";
 }
 
-std::vector<std::string> TestGame::Entries(const std::string& prefix) const
-{
+std::vector<std::string> TestGame::Entries(const std::string& prefix) const {
     std::vector<std::string> out;
     for (const auto& e : log) {
         if (e.rfind(prefix, 0) == 0)
@@ -120,8 +113,7 @@ std::vector<std::string> TestGame::Entries(const std::string& prefix) const
     return out;
 }
 
-bool TestGame::Logged(const std::string& entry) const
-{
+bool TestGame::Logged(const std::string& entry) const {
     return std::find(log.begin(), log.end(), entry) != log.end();
 }
 

@@ -1,16 +1,15 @@
 // Puts cards where a test wants them: the user's hand, the stock, the discard pile, the melds.
 #pragma once
 
-#include <string>
-
 #include "game/GameContext.h"
 #include "game/MeldRules.h"
 #include "support/CardNotation.h"
 
+#include <string>
+
 namespace quorvane::test {
 
-inline void SetHand(Hand& hand, const std::string& cards)
-{
+inline void SetHand(Hand& hand, const std::string& cards) {
     hand.Clear();
     for (CardCode c : Cards(cards))
         hand[++hand.SlotCount] = c;
@@ -18,8 +17,7 @@ inline void SetHand(Hand& hand, const std::string& cards)
 }
 
 // The stock's next cards, top first.
-inline void SetStock(GameState& s, const std::string& cards)
-{
+inline void SetStock(GameState& s, const std::string& cards) {
     const auto codes = Cards(cards);
     s.DeckSize = 52;
     s.StockNext = 52 - static_cast<int>(codes.size()) + 1;
@@ -28,16 +26,14 @@ inline void SetStock(GameState& s, const std::string& cards)
 }
 
 // The discard pile, bottom first.
-inline void SetDiscards(GameState& s, const std::string& cards, int digit = ByOpponent)
-{
+inline void SetDiscards(GameState& s, const std::string& cards, int digit = ByOpponent) {
     const auto codes = Cards(cards, digit);
     s.DiscardCount = 0;
     for (CardCode c : codes)
         s.DiscardPile[static_cast<std::size_t>(++s.DiscardCount)] = c;
 }
 
-inline void AddMeld(GameState& s, const std::string& cards, SideCode side = SideCode::Opponent)
-{
+inline void AddMeld(GameState& s, const std::string& cards, SideCode side = SideCode::Opponent) {
     const auto codes = Cards(cards);
     const auto verdict = TestMeld(codes, NewMeld, s.Melds, Rules {});
     ApplyMeld(codes, NewMeld, verdict, s.Melds, side);
@@ -45,8 +41,7 @@ inline void AddMeld(GameState& s, const std::string& cards, SideCode side = Side
 
 // The user's turn in the phase given, with the hand, stock and pile given.
 inline void UserTurn(GameContext& ctx, TurnPhase phase, const std::string& hand,
-    const std::string& stock = "2D 3D 4D", const std::string& discards = "9C")
-{
+    const std::string& stock = "2D 3D 4D", const std::string& discards = "9C") {
     GameState& s = ctx.state;
     s.Phase = phase;
     s.WhoseTurn = SideCode::Player;
@@ -62,14 +57,15 @@ inline void UserTurn(GameContext& ctx, TurnPhase phase, const std::string& hand,
         s.SaveSide(SideCode::Player);
 }
 
-inline std::string HandText(const Hand& hand)
-{
+inline std::string HandText(const Hand& hand) {
     std::vector<CardCode> codes;
     for (int slot = 1; slot <= hand.SlotCount; ++slot)
         codes.push_back(hand[slot]);
     return Notation(codes);
 }
 
-inline int SlotOf(const Hand& hand, const std::string& card) { return hand.FindCard(Card(card)); }
+inline int SlotOf(const Hand& hand, const std::string& card) {
+    return hand.FindCard(Card(card));
+}
 
 } // namespace quorvane::test

@@ -92,7 +92,8 @@ private Q_SLOTS:
         QVERIFY(app.Window().isVisible());
         QVERIFY(ctx.flow.WaitingForStart);
         QVERIFY(!ctx.flow.Busy);
-        QCOMPARE(QString::fromStdString(ctx.prompt.PromptText), QString("  <--- Press button to start"));
+        QCOMPARE(
+            QString::fromStdString(ctx.prompt.PromptText), QString("  <--- Press button to start"));
         QCOMPARE(app.Window().menuBar()->actions().size(), 5);
         QVERIFY(!app.Menus().Action(MenuItem::menuDeal)->isEnabled());
         QVERIFY(!app.Menus().Action(MenuItem::menuRestartRound)->isEnabled());

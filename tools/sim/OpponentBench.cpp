@@ -34,7 +34,8 @@ struct Table {
     NullRecords records;
     sim::NullShell shell;
     NullMusic music;
-    GameContext ctx { Ports { dialogs, view, sounds, speech, clock, opponent, records, shell, music },
+    GameContext ctx { Ports {
+                          dialogs, view, sounds, speech, clock, opponent, records, shell, music },
         RandomSource { 7 } };
     GameState start;
 

@@ -63,7 +63,8 @@ class GameRun : public PlayObserver, public GameRecords {
 public:
     GameRun(const Options& options, int gameIndex, std::uint64_t seed, std::ostream* trace,
         Summary& summary)
-        : ctx_(Ports { dialogs_, view_, sounds_, speech_, clock_, opponent_, *this, shell_, music_ },
+        : ctx_(
+            Ports { dialogs_, view_, sounds_, speech_, clock_, opponent_, *this, shell_, music_ },
             RandomSource { seed })
         , options_(options)
         , gameIndex_(gameIndex)
