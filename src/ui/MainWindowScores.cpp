@@ -242,11 +242,15 @@ void MainWindow::ShowScores() {
         QFont nameFont = QApplication::font();
         nameFont.setPointSizeF(fontPoints_ * 1.4);
         nameFont.setBold(true);
+        // A name wider than its banner ("Standard" beside small cards) is set smaller, not cut.
+        const QString name = QString::fromStdString(content.first);
+        while (nameFont.pointSizeF() > fontPoints_ * 0.8
+            && QFontMetrics(nameFont).horizontalAdvance(name) > w - 4)
+            nameFont.setPointSizeF(nameFont.pointSizeF() - 0.5);
         p.setFont(nameFont);
         p.setPen(QColor(128, 0, 0));
         const QFontMetrics nameMetrics(nameFont);
-        p.drawText(QRect(0, 3, w, nameMetrics.height()), Qt::AlignHCenter,
-            QString::fromStdString(content.first));
+        p.drawText(QRect(0, 3, w, nameMetrics.height()), Qt::AlignHCenter, name);
         QFont countFont = statusBar_->font();
         countFont.setItalic(false);
         p.setFont(countFont);

@@ -469,6 +469,29 @@ private Q_SLOTS:
         QVERIFY(!banner->isVisible());
     }
 
+    void aSkillNameWiderThanItsBannerIsSetSmaller() {
+        Fixture f;
+        f.ctx.prefs.OpponentSkill = SkillLevel::Standard;
+        f.window.RefreshScores();
+        const auto* banner = static_cast<AreaWidget*>(f.window.findChild<QWidget*>("picBanner1"));
+        QVERIFY(banner);
+        const QImage& image = banner->Image();
+        auto nameColoured
+            = [](QColor c) { return c.red() > 90 && c.green() < 60 && c.blue() < 60; };
+        int leftmost = image.width();
+        int rightmost = -1;
+        for (int y = 0; y < image.height() / 2; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (nameColoured(image.pixelColor(x, y))) {
+                    leftmost = std::min(leftmost, x);
+                    rightmost = std::max(rightmost, x);
+                }
+            }
+        }
+        QVERIFY(rightmost > 0);
+        QVERIFY2(leftmost > 1 && rightmost < image.width() - 2, "the name stays inside its frame");
+    }
+
     void pointerCodesWithAndWithoutStandardPointers() {
         Fixture f;
         f.ctx.prefs.StandardPointers = true;
