@@ -87,8 +87,7 @@ bool FakeMusic::Play(const std::string& path) {
 }
 
 TestGame::TestGame(std::uint64_t seed)
-    : ctx(Ports { dialogs, view, sounds, speech, clock, opponent, records, shell, music },
-        RandomSource { seed }) {
+    : ctx(With(view), RandomSource { seed }) {
     ctx.profile.store = &settings;
     ctx.profile.effects = &effects;
     ctx.profile.windows = &playerWindows;

@@ -383,23 +383,32 @@ private:
     EventLog& log_;
 };
 
-// A game wired to the fakes, with a fixed random seed.
-struct TestGame {
-    explicit TestGame(std::uint64_t seed = 1);
-
+// A fake of every port but the table, all writing into one log; a test brings its own table
+// (a fake or the real window) and builds the game's ports with it.
+struct PortFakes {
     EventLog log;
     FakeDialogs dialogs { log };
-    FakeTableView view { log };
     FakeSounds sounds { log };
     FakeSpeech speech { log };
     FakeClock clock { log };
     ScriptedOpponent opponent { log };
     FakeRecords records { log };
     FakeShell shell { log };
+    FakeMusic music { log };
+
+    Ports With(TableView& view) {
+        return Ports { dialogs, view, sounds, speech, clock, opponent, records, shell, music };
+    }
+};
+
+// A game wired to the fakes, with a fixed random seed.
+struct TestGame : PortFakes {
+    explicit TestGame(std::uint64_t seed = 1);
+
+    FakeTableView view { log };
     MemorySettingsStore settings;
     FakeSettingsEffects effects { log };
     FakePlayerWindows playerWindows { log };
-    FakeMusic music { log };
     GameContext ctx;
 
     GameState& state() { return ctx.state; }

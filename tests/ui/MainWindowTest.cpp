@@ -46,11 +46,10 @@ struct ProgramFolder {
     QString Path() const { return dir.path(); }
 };
 
-struct Fixture {
+struct Fixture : test::PortFakes {
     explicit Fixture(const QString& folder)
         : window(folder)
-        , ctx(Ports { dialogs, window, sounds, speech, clock, opponent, records, shell, music },
-              RandomSource { 5 }) {
+        , ctx(With(window), RandomSource { 5 }) {
         window.Attach(ctx);
         window.SetScreen({ 1280, 1024, 0 });
     }
@@ -65,15 +64,6 @@ struct Fixture {
         window.ApplyWindowPreset(preset);
         return true;
     }
-    test::EventLog log;
-    test::FakeDialogs dialogs { log };
-    test::FakeSounds sounds { log };
-    test::FakeSpeech speech { log };
-    test::FakeClock clock { log };
-    test::ScriptedOpponent opponent { log };
-    test::FakeRecords records { log };
-    test::FakeShell shell { log };
-    test::FakeMusic music { log };
     MainWindow window;
     GameContext ctx;
 };

@@ -35,11 +35,10 @@ CardCode C(int rank, int suit) {
     return CodeOf(NumberFor(rank, suit));
 }
 
-struct Fixture {
+struct Fixture : test::PortFakes {
     Fixture()
         : window(folder.dir.path())
-        , ctx(Ports { dialogs, window, sounds, speech, clock, opponent, records, shell, music },
-              RandomSource { 11 })
+        , ctx(With(window), RandomSource { 11 })
         , interaction(ctx, window.Display()) {
         window.Attach(ctx);
         window.SetScreen({ 1280, 1024, 0 });
@@ -112,15 +111,6 @@ struct Fixture {
     }
 
     ProgramFolder folder;
-    test::EventLog log;
-    test::FakeDialogs dialogs { log };
-    test::FakeSounds sounds { log };
-    test::FakeSpeech speech { log };
-    test::FakeClock clock { log };
-    test::ScriptedOpponent opponent { log };
-    test::FakeRecords records { log };
-    test::FakeShell shell { log };
-    test::FakeMusic music { log };
     MainWindow window;
     GameContext ctx;
     TableInteraction interaction;
