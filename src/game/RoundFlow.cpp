@@ -17,7 +17,7 @@
 namespace quorvane {
 
 namespace {
-constexpr int PausAfterRoundMs = 1000;
+constexpr int PauseAfterRoundMs = 1000;
 
 void AutoMouse(GameContext& ctx) {
     if (ctx.prefs.AutoMouse)
@@ -320,7 +320,7 @@ void EndRound(GameContext& ctx) {
     }
     ++s.RoundNumber;
     if (ctx.autoPlay.AutoPlayerRunning)
-        Delay(ctx, PausAfterRoundMs);
+        Delay(ctx, PauseAfterRoundMs);
     view.RefreshScores();
     view.HideDeck();
     ctx.flow.DeckShown = false;
@@ -357,7 +357,7 @@ void StartNextGame(GameContext& ctx) {
     ctx.ports.view.HideDeck();
     ctx.flow.DeckShown = false;
     if (ctx.autoPlay.AutoPlayerRunning)
-        Delay(ctx, PausAfterRoundMs);
+        Delay(ctx, PauseAfterRoundMs);
     ctx.flow.SameDeal = false;
     DealRound(ctx);
     if (s.NoRound)
