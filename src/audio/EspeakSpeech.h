@@ -3,7 +3,7 @@
 #pragma once
 
 #include "audio/Pronunciations.h"
-#include "audio/Speech.h"
+#include "ports/Speech.h"
 
 #include <cstdint>
 #include <string>

@@ -1,12 +1,12 @@
 #include "audio/MusicPlayer.h"
 
-#include "audio/Music.h"
-#include "audio/SoundEvents.h"
-#include "audio/Sounds.h"
+#include "core/Utilities.h"
 #include "game/GameContext.h"
-#include "shell/Clock.h"
-#include "shell/Messages.h"
-#include "shell/Utilities.h"
+#include "game/Messages.h"
+#include "game/SoundEvents.h"
+#include "ports/Clock.h"
+#include "ports/Music.h"
+#include "ports/Sounds.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 // the Music Playing command.
 #pragma once
 
-#include "audio/SplashHooks.h"
+#include "ports/SplashHooks.h"
 
 #include <string>
 #include <vector>

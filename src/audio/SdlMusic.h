@@ -2,7 +2,7 @@
 // with a General MIDI SoundFont, their length taken from the files themselves.
 #pragma once
 
-#include "audio/Music.h"
+#include "ports/Music.h"
 
 #include <chrono>
 #include <cstdint>

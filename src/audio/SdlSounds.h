@@ -2,7 +2,7 @@
 // waiting for silence and the bell.
 #pragma once
 
-#include "audio/Sounds.h"
+#include "ports/Sounds.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "game/DealCut.h"
 
-#include "audio/SoundEvents.h"
 #include "game/GameContext.h"
 #include "game/Shuffle.h"
+#include "game/SoundEvents.h"
 
 namespace quorvane {
 

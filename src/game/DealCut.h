@@ -2,7 +2,7 @@
 // card deals while the other side starts the game.
 #pragma once
 
-#include "game/Cards.h"
+#include "core/Cards.h"
 
 #include <string>
 

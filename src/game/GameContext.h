@@ -3,11 +3,11 @@
 // so two games can run side by side in one process.
 #pragma once
 
+#include "core/Preferences.h"
+#include "core/Random.h"
+#include "game/AppState.h"
 #include "game/GameState.h"
-#include "players/PlayerProfile.h"
-#include "prefs/Preferences.h"
-#include "shell/AppState.h"
-#include "shell/Random.h"
+#include "game/PlayerProfile.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // and game counters, with the operations that move cards between them.
 #pragma once
 
-#include "game/Cards.h"
-#include "prefs/Preferences.h"
+#include "core/Cards.h"
+#include "core/Preferences.h"
 
 #include <array>
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "game/Prompts.h"
 
-#include "audio/SoundEvents.h"
+#include "core/Utilities.h"
 #include "game/GameContext.h"
+#include "game/Messages.h"
 #include "game/Refusals.h"
-#include "shell/Messages.h"
-#include "shell/Utilities.h"
-#include "table/TableView.h"
+#include "game/SoundEvents.h"
+#include "ports/TableView.h"
 
 namespace quorvane {
 

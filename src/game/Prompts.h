@@ -1,7 +1,7 @@
 // The status prompts that tell the user what the game expects next, and who starts a round.
 #pragma once
 
-#include "game/Cards.h"
+#include "core/Cards.h"
 #include "game/GameState.h"
 
 #include <string>

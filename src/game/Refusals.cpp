@@ -1,9 +1,9 @@
 #include "game/Refusals.h"
 
-#include "audio/SoundEvents.h"
 #include "game/GameContext.h"
-#include "shell/Messages.h"
-#include "table/TableView.h"
+#include "game/Messages.h"
+#include "game/SoundEvents.h"
+#include "ports/TableView.h"
 
 #include <array>
 

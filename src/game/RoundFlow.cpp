@@ -1,18 +1,18 @@
 #include "game/RoundFlow.h"
 
-#include "audio/SoundEvents.h"
-#include "audio/Sounds.h"
+#include "core/Utilities.h"
 #include "game/GameContext.h"
-#include "game/OpponentPlayer.h"
+#include "game/Messages.h"
 #include "game/Prompts.h"
 #include "game/Scoring.h"
 #include "game/Shuffle.h"
-#include "players/GameRecords.h"
-#include "shell/AppShell.h"
-#include "shell/Dialogs.h"
-#include "shell/Messages.h"
-#include "shell/Utilities.h"
-#include "table/TableView.h"
+#include "game/SoundEvents.h"
+#include "ports/AppShell.h"
+#include "ports/Dialogs.h"
+#include "ports/GameRecords.h"
+#include "ports/OpponentPlayer.h"
+#include "ports/Sounds.h"
+#include "ports/TableView.h"
 
 namespace quorvane {
 

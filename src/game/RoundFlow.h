@@ -2,7 +2,7 @@
 // out, the end of a round and of a game, Restart Round and Redeal Game.
 #pragma once
 
-#include "game/Cards.h"
+#include "core/Cards.h"
 
 namespace quorvane {
 

@@ -1,9 +1,9 @@
 #include "game/Shuffle.h"
 
-#include "audio/SoundEvents.h"
 #include "game/GameContext.h"
-#include "shell/Clock.h"
-#include "table/TableView.h"
+#include "game/SoundEvents.h"
+#include "ports/Clock.h"
+#include "ports/TableView.h"
 
 namespace quorvane {
 

@@ -1,16 +1,16 @@
 #include "game/TurnActions.h"
 
-#include "audio/SoundEvents.h"
-#include "audio/Sounds.h"
 #include "game/GameContext.h"
 #include "game/MeldRules.h"
-#include "game/OpponentPlayer.h"
+#include "game/Messages.h"
 #include "game/Prompts.h"
 #include "game/Refusals.h"
 #include "game/RoundFlow.h"
 #include "game/Scoring.h"
-#include "shell/Messages.h"
-#include "table/TableView.h"
+#include "game/SoundEvents.h"
+#include "ports/OpponentPlayer.h"
+#include "ports/Sounds.h"
+#include "ports/TableView.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // hands. Each action either changes the game completely or refuses and changes nothing.
 #pragma once
 
-#include "game/Cards.h"
+#include "core/Cards.h"
 
 namespace quorvane {
 

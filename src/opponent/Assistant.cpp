@@ -1,16 +1,16 @@
 #include "opponent/Assistant.h"
 
-#include "audio/Sounds.h"
+#include "core/Utilities.h"
 #include "game/MeldRules.h"
+#include "game/Messages.h"
 #include "game/Prompts.h"
 #include "game/RoundFlow.h"
 #include "game/Scoring.h"
 #include "game/TurnActions.h"
 #include "opponent/ComputerOpponent.h"
-#include "opponent/PlayObserver.h"
-#include "shell/Messages.h"
-#include "shell/Utilities.h"
-#include "table/TableView.h"
+#include "ports/PlayObserver.h"
+#include "ports/Sounds.h"
+#include "ports/TableView.h"
 
 #include <algorithm>
 

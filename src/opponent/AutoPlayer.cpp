@@ -1,13 +1,13 @@
 #include "opponent/AutoPlayer.h"
 
 #include "game/GameContext.h"
+#include "game/Messages.h"
 #include "game/Prompts.h"
 #include "game/RoundFlow.h"
 #include "opponent/Assistant.h"
-#include "opponent/PlayObserver.h"
 #include "players/Scoreboard.h"
-#include "shell/Messages.h"
-#include "table/TableView.h"
+#include "ports/PlayObserver.h"
+#include "ports/TableView.h"
 
 namespace quorvane {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "game/OpponentPlayer.h"
+#include "ports/OpponentPlayer.h"
 
 namespace quorvane {
 

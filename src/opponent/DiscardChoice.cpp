@@ -1,7 +1,7 @@
 // Which card the computer throws: at random for the lowest levels, else by bands of priority
 // that keep the cards which connect with what is on the table, in the pile and in hand.
 #include "opponent/Engine.h"
-#include "shell/Clock.h"
+#include "ports/Clock.h"
 
 namespace quorvane {
 

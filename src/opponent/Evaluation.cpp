@@ -1,7 +1,7 @@
 // The card grid, the connection value of a card, the hand penalty and the plan bookkeeping.
+#include "core/Utilities.h"
 #include "game/Scoring.h"
 #include "opponent/Engine.h"
-#include "shell/Utilities.h"
 
 namespace quorvane {
 

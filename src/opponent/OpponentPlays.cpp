@@ -1,12 +1,12 @@
 // The opponent's plays on the table: the draw or the take, the plan carried out with pauses and
 // remarks, and the discard that ends the turn.
-#include "audio/SoundEvents.h"
 #include "game/MeldRules.h"
+#include "game/Messages.h"
 #include "game/RoundFlow.h"
+#include "game/SoundEvents.h"
 #include "opponent/Engine.h"
-#include "opponent/PlayObserver.h"
-#include "shell/Messages.h"
-#include "table/TableView.h"
+#include "ports/PlayObserver.h"
+#include "ports/TableView.h"
 
 namespace quorvane {
 

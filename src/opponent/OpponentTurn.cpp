@@ -1,11 +1,11 @@
 // The opponent's decision: the best plan from the hand as it is, the search of the discard pile
 // for a more profitable take, and the allowance a take may fall short by.
+#include "core/Utilities.h"
+#include "game/Messages.h"
 #include "game/Scoring.h"
 #include "opponent/Engine.h"
-#include "opponent/PlayObserver.h"
-#include "shell/Messages.h"
-#include "shell/Utilities.h"
-#include "table/TableView.h"
+#include "ports/PlayObserver.h"
+#include "ports/TableView.h"
 
 namespace quorvane {
 

@@ -2,7 +2,7 @@
 // compares alternatives.
 #pragma once
 
-#include "game/Cards.h"
+#include "core/Cards.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "game/GameContext.h"
 #include "players/Scoreboard.h"
-#include "shell/Clock.h"
+#include "ports/Clock.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // in the rounds table, the finished games in the game list, each dated with today's day number.
 #pragma once
 
-#include "players/GameRecords.h"
+#include "ports/GameRecords.h"
 
 namespace quorvane {
 

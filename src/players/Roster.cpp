@@ -1,7 +1,7 @@
 #include "players/Roster.h"
 
-#include "players/PlayerProfile.h"
-#include "shell/Utilities.h"
+#include "core/Utilities.h"
+#include "game/PlayerProfile.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,13 +1,13 @@
 #include "players/Scoreboard.h"
 
-#include "audio/SoundEvents.h"
 #include "game/GameContext.h"
+#include "game/Messages.h"
+#include "game/SoundEvents.h"
 #include "players/Roster.h"
 #include "players/ScoreboardFile.h"
+#include "ports/TableView.h"
 #include "prefs/Settings.h"
 #include "prefs/SettingsReading.h"
-#include "shell/Messages.h"
-#include "table/TableView.h"
 
 #include <algorithm>
 #include <filesystem>

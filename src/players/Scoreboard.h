@@ -3,7 +3,7 @@
 // Save and Reset Scoreboard commands.
 #pragma once
 
-#include "players/ScoreRecord.h"
+#include "core/ScoreRecord.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "players/ScoreboardFile.h"
 
-#include "shell/Utilities.h"
+#include "core/Utilities.h"
 
 #include <cerrno>
 #include <charconv>

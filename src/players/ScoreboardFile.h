@@ -2,8 +2,8 @@
 // CR LF ends, read in the four-value and the older two-value layout, written whole and safely.
 #pragma once
 
-#include "game/Cards.h"
-#include "players/ScoreRecord.h"
+#include "core/Cards.h"
+#include "core/ScoreRecord.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // kept and read back as text.
 #pragma once
 
-#include "prefs/SettingsStore.h"
+#include "ports/SettingsStore.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
 #include "prefs/Settings.h"
 
-#include "audio/Sounds.h"
+#include "core/Utilities.h"
 #include "game/GameContext.h"
+#include "game/Messages.h"
+#include "ports/Clock.h"
+#include "ports/Sounds.h"
 #include "prefs/SettingsKeys.h"
 #include "prefs/SettingsReading.h"
-#include "shell/Clock.h"
-#include "shell/Messages.h"
-#include "shell/Utilities.h"
 
 #include <filesystem>
 #include <initializer_list>

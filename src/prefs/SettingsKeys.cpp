@@ -1,6 +1,6 @@
 #include "prefs/SettingsKeys.h"
 
-#include "shell/Utilities.h"
+#include "core/Utilities.h"
 
 #include <algorithm>
 #include <array>

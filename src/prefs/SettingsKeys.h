@@ -2,7 +2,7 @@
 // the running preference it feeds and where its default comes from.
 #pragma once
 
-#include "prefs/Preferences.h"
+#include "core/Preferences.h"
 
 #include <span>
 #include <string>

@@ -1,6 +1,6 @@
 #include "prefs/SettingsReading.h"
 
-#include "shell/Utilities.h"
+#include "core/Utilities.h"
 
 #include <algorithm>
 #include <cctype>

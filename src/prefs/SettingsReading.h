@@ -2,8 +2,8 @@
 // it back into flags, numbers, colours, paths and texts.
 #pragma once
 
-#include "prefs/Preferences.h"
-#include "prefs/SettingsStore.h"
+#include "core/Preferences.h"
+#include "ports/SettingsStore.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,14 +1,14 @@
 #include "shell/Commands.h"
 
-#include "audio/Sounds.h"
 #include "game/GameContext.h"
+#include "game/Messages.h"
 #include "game/RoundFlow.h"
 #include "game/TurnActions.h"
 #include "players/Scoreboard.h"
+#include "ports/Sounds.h"
+#include "ports/TableView.h"
 #include "shell/MenuRules.h"
-#include "shell/Messages.h"
 #include "shell/Shutdown.h"
-#include "table/TableView.h"
 
 namespace quorvane {
 

@@ -2,7 +2,7 @@
 // behind the busy guard and its confirmation where it has them.
 #pragma once
 
-#include "shell/Menus.h"
+#include "core/Menus.h"
 
 namespace quorvane {
 

@@ -1,7 +1,7 @@
 // The Assistant's and the AutoPlayer's menu entries, carried out by the engine itself.
 #pragma once
 
-#include "shell/CommandWindows.h"
+#include "ports/CommandWindows.h"
 
 namespace quorvane {
 

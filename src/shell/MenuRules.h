@@ -2,8 +2,8 @@
 // and the changes that keep the window's items and their engine-side states together.
 #pragma once
 
-#include "game/Cards.h"
-#include "shell/Menus.h"
+#include "core/Cards.h"
+#include "core/Menus.h"
 
 namespace quorvane {
 

@@ -1,11 +1,11 @@
 #include "shell/Shutdown.h"
 
-#include "audio/SoundEvents.h"
-#include "audio/Sounds.h"
 #include "game/GameContext.h"
+#include "game/Messages.h"
+#include "game/SoundEvents.h"
 #include "players/Scoreboard.h"
+#include "ports/Sounds.h"
 #include "prefs/Settings.h"
-#include "shell/Messages.h"
 
 namespace quorvane {
 

@@ -2,7 +2,7 @@
 // sound heard to its end, the game list file removed and the clean exit recorded.
 #pragma once
 
-#include "shell/AppShell.h"
+#include "ports/AppShell.h"
 
 namespace quorvane {
 

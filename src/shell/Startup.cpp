@@ -1,19 +1,19 @@
 #include "shell/Startup.h"
 
-#include "audio/SoundEvents.h"
-#include "audio/Sounds.h"
 #include "game/GameContext.h"
+#include "game/Messages.h"
 #include "game/RoundFlow.h"
+#include "game/SoundEvents.h"
 #include "players/Roster.h"
 #include "players/Scoreboard.h"
+#include "ports/Sounds.h"
+#include "ports/TableView.h"
 #include "prefs/Settings.h"
 #include "prefs/SettingsKeys.h"
 #include "shell/CommandLine.h"
 #include "shell/Commands.h"
 #include "shell/MenuRules.h"
-#include "shell/Messages.h"
 #include "shell/Shutdown.h"
-#include "table/TableView.h"
 
 namespace quorvane {
 

@@ -3,7 +3,7 @@
 // welcome, and then the idle table or the first deal.
 #pragma once
 
-#include "players/PlayerWindows.h"
+#include "ports/PlayerWindows.h"
 
 #include <string>
 

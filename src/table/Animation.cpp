@@ -1,6 +1,6 @@
 #include "table/Animation.h"
 
-#include "shell/Utilities.h"
+#include "core/Utilities.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // Diamonds, Hearts, Spades), the jokers, backs, status-bar icons and working cells in row 4.
 #pragma once
 
-#include "game/Cards.h"
+#include "core/Cards.h"
 
 namespace quorvane {
 

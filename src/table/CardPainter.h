@@ -3,7 +3,7 @@
 // behind the cards (tiled pictures or plain colours) with the panels' 3D frames.
 #pragma once
 
-#include "prefs/Preferences.h"
+#include "core/Preferences.h"
 #include "table/CardSheet.h"
 
 #include <QColor>

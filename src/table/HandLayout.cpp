@@ -1,6 +1,6 @@
 #include "table/HandLayout.h"
 
-#include "shell/Utilities.h"
+#include "core/Utilities.h"
 #include "table/TableLayout.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "table/MeldLayout.h"
 
-#include "shell/Utilities.h"
+#include "core/Utilities.h"
 #include "table/TableLayout.h"
 
 #include <algorithm>

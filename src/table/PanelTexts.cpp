@@ -1,6 +1,6 @@
 #include "table/PanelTexts.h"
 
-#include "prefs/Preferences.h"
+#include "core/Preferences.h"
 
 namespace quorvane {
 

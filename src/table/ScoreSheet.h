@@ -2,7 +2,7 @@
 // score of the round in play, the totals, and the restart below the header when the sheet fills.
 #pragma once
 
-#include "game/Cards.h"
+#include "core/Cards.h"
 
 #include <string>
 #include <vector>

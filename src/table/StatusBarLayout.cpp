@@ -1,7 +1,7 @@
 #include "table/StatusBarLayout.h"
 
-#include "prefs/Preferences.h"
-#include "shell/Utilities.h"
+#include "core/Preferences.h"
+#include "core/Utilities.h"
 
 namespace quorvane {
 

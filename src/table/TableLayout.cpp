@@ -1,6 +1,6 @@
 #include "table/TableLayout.h"
 
-#include "shell/Utilities.h"
+#include "core/Utilities.h"
 
 #include <algorithm>
 #include <cmath>

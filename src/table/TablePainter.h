@@ -2,8 +2,8 @@
 // pile, the melds and the stock, each over its own background.
 #pragma once
 
+#include "core/Preferences.h"
 #include "game/GameState.h"
-#include "prefs/Preferences.h"
 #include "table/CardPainter.h"
 #include "table/CardSheet.h"
 #include "table/TableDisplay.h"

@@ -1,11 +1,11 @@
 #include "ui/AppCommandWindows.h"
 
 #include "audio/MusicPlayer.h"
-#include "audio/Speaking.h"
+#include "core/Utilities.h"
 #include "game/GameContext.h"
+#include "game/Messages.h"
+#include "game/Speaking.h"
 #include "shell/CommandLine.h"
-#include "shell/Messages.h"
-#include "shell/Utilities.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>

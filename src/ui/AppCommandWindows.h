@@ -2,7 +2,7 @@
 // documents of the Help menu and the music playing. The others do nothing until they exist.
 #pragma once
 
-#include "shell/NullShellPorts.h"
+#include "ports/NullShellPorts.h"
 
 #include <QUrl>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "ui/AppPorts.h"
 
 #include "audio/MusicPlayer.h"
-#include "audio/Speaking.h"
 #include "game/GameContext.h"
+#include "game/Speaking.h"
 #include "shell/MenuRules.h"
 #include "ui/MainWindow.h"
 

@@ -3,12 +3,12 @@
 // does outside the Main window, and the player windows' table rebuild.
 #pragma once
 
-#include "audio/Music.h"
-#include "players/GameRecords.h"
-#include "players/PlayerWindows.h"
-#include "prefs/SettingsEffects.h"
-#include "shell/AppShell.h"
-#include "shell/Clock.h"
+#include "ports/AppShell.h"
+#include "ports/Clock.h"
+#include "ports/GameRecords.h"
+#include "ports/Music.h"
+#include "ports/PlayerWindows.h"
+#include "ports/SettingsEffects.h"
 
 #include <QTimer>
 

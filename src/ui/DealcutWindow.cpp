@@ -1,8 +1,8 @@
 #include "ui/DealcutWindow.h"
 
-#include "audio/SoundEvents.h"
 #include "game/DealCut.h"
 #include "game/GameContext.h"
+#include "game/SoundEvents.h"
 #include "table/CardPainter.h"
 #include "table/TableLayout.h"
 #include "ui/MainWindow.h"

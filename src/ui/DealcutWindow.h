@@ -2,7 +2,7 @@
 // scroll bar, both cut cards are shown face up, and the higher card's side deals.
 #pragma once
 
-#include "game/Cards.h"
+#include "core/Cards.h"
 
 #include <QDialog>
 #include <functional>

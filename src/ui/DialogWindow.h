@@ -1,8 +1,8 @@
 // The message window every question and notice of the game goes through.
 #pragma once
 
-#include "prefs/Preferences.h"
-#include "shell/Dialogs.h"
+#include "core/Preferences.h"
+#include "ports/Dialogs.h"
 #include "ui/MessageLayout.h"
 
 #include <QDialog>

@@ -5,7 +5,6 @@
 
 #include "audio/AudioDevices.h"
 #include "game/GameContext.h"
-#include "game/TableInteraction.h"
 #include "opponent/ComputerOpponent.h"
 #include "players/PlayerRecords.h"
 #include "prefs/QtSettingsStore.h"
@@ -13,6 +12,7 @@
 #include "shell/Shutdown.h"
 #include "shell/Startup.h"
 #include "shell/qt/QtInstanceLock.h"
+#include "table/TableInteraction.h"
 #include "ui/AppCommandWindows.h"
 #include "ui/AppPorts.h"
 #include "ui/DialogWindow.h"

@@ -2,7 +2,7 @@
 // the status line that tells what is being loaded.
 #pragma once
 
-#include "shell/IntroWindow.h"
+#include "ports/IntroWindow.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "ui/MainShellWindow.h"
 
-#include "audio/Speaking.h"
-#include "audio/Speech.h"
 #include "game/GameContext.h"
+#include "game/Speaking.h"
+#include "ports/Speech.h"
 #include "shell/Commands.h"
 #include "shell/Shutdown.h"
 #include "table/Pictures.h"

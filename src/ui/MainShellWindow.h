@@ -3,7 +3,7 @@
 // and the process ended by leaving the event loop.
 #pragma once
 
-#include "shell/ShellWindow.h"
+#include "ports/ShellWindow.h"
 
 #include <QObject>
 #include <QString>

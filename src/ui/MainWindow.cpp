@@ -1,11 +1,11 @@
 #include "ui/MainWindow.h"
 
-#include "audio/SoundEvents.h"
-#include "game/TableInteraction.h"
-#include "shell/Messages.h"
-#include "shell/Utilities.h"
+#include "core/Utilities.h"
+#include "game/Messages.h"
+#include "game/SoundEvents.h"
 #include "table/CardPainter.h"
 #include "table/Pictures.h"
+#include "table/TableInteraction.h"
 #include "table/TablePainter.h"
 
 #include <QApplication>

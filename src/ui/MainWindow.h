@@ -3,13 +3,13 @@
 #pragma once
 
 #include "game/GameContext.h"
+#include "ports/TableView.h"
 #include "table/CardPainter.h"
 #include "table/CardSheet.h"
 #include "table/ScoreSheet.h"
 #include "table/StatusBarLayout.h"
 #include "table/TableDisplay.h"
 #include "table/TableLayout.h"
-#include "table/TableView.h"
 #include "ui/AreaWidget.h"
 
 #include <QCursor>

@@ -1,9 +1,9 @@
 // The Main window's card moves: the floating card filled from the stock, the pile, the hands and
 // the opponent, moved one step per display frame, its corners blended with the table under it,
 // and the stock box sliding to the centre of the table for the deal and back.
-#include "shell/Clock.h"
-#include "shell/Messages.h"
-#include "shell/Utilities.h"
+#include "core/Utilities.h"
+#include "game/Messages.h"
+#include "ports/Clock.h"
 #include "table/Animation.h"
 #include "table/CardPainter.h"
 #include "table/TablePainter.h"

@@ -1,11 +1,11 @@
 // The Main window's cards: hands, the pile, the stock and the melds drawn into their areas, and
 // the table view calls that move them.
-#include "audio/SoundEvents.h"
-#include "game/TableInteraction.h"
-#include "shell/Messages.h"
-#include "shell/Utilities.h"
+#include "core/Utilities.h"
+#include "game/Messages.h"
+#include "game/SoundEvents.h"
 #include "table/CardPainter.h"
 #include "table/Pictures.h"
+#include "table/TableInteraction.h"
 #include "table/TablePainter.h"
 #include "ui/MainWindow.h"
 

@@ -1,12 +1,12 @@
 // The Main window's status bar and score sheet, the pointer and its moves, the tip, the pop-up
 // menu, and the mouse events handed to the table interaction.
-#include "audio/SoundEvents.h"
-#include "game/TableInteraction.h"
+#include "core/Utilities.h"
+#include "game/Messages.h"
+#include "game/SoundEvents.h"
 #include "shell/MenuRules.h"
-#include "shell/Messages.h"
-#include "shell/Utilities.h"
 #include "table/CardPainter.h"
 #include "table/Pictures.h"
+#include "table/TableInteraction.h"
 #include "table/TablePainter.h"
 #include "ui/MainWindow.h"
 

@@ -1,7 +1,7 @@
 // The Main window's panels: the score sheet drawn from its lines, the rules and bonuses panel,
 // the banners with the games won, and the scores in the title bar.
+#include "game/Messages.h"
 #include "game/Scoring.h"
-#include "shell/Messages.h"
 #include "table/CardPainter.h"
 #include "table/PanelTexts.h"
 #include "ui/MainWindow.h"

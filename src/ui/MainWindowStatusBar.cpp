@@ -1,12 +1,12 @@
 // The Main window's status bar: the stock, the prompt or refusal, the six icons or the start and
 // stop buttons, the round figures, pressing and hot tracking with tool tips, and the pointer's
 // moves to where the user acts next.
+#include "game/Messages.h"
 #include "game/Prompts.h"
 #include "game/Refusals.h"
 #include "game/Scoring.h"
 #include "game/TurnActions.h"
 #include "shell/Commands.h"
-#include "shell/Messages.h"
 #include "table/CardPainter.h"
 #include "ui/MainWindow.h"
 

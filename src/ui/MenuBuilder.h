@@ -2,8 +2,8 @@
 // action that runs its command, and each state the engine sets shown on its action.
 #pragma once
 
-#include "game/Cards.h"
-#include "shell/MenuBar.h"
+#include "core/Cards.h"
+#include "ports/MenuBar.h"
 
 #include <QObject>
 #include <QPoint>

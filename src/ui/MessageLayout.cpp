@@ -1,6 +1,6 @@
 #include "ui/MessageLayout.h"
 
-#include "shell/Utilities.h"
+#include "core/Utilities.h"
 
 namespace quorvane {
 

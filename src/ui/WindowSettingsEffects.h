@@ -3,7 +3,7 @@
 // effects given for the rest.
 #pragma once
 
-#include "prefs/SettingsEffects.h"
+#include "ports/SettingsEffects.h"
 
 namespace quorvane {
 

@@ -1,6 +1,6 @@
 #include "DiskAudio.h"
 #include "audio/MusicPlayer.h"
-#include "audio/SoundEvents.h"
+#include "game/SoundEvents.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

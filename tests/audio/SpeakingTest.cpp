@@ -1,6 +1,6 @@
-#include "audio/Speaking.h"
+#include "game/Speaking.h"
 
-#include "shell/Messages.h"
+#include "game/Messages.h"
 #include "support/FakePorts.h"
 
 #include <gtest/gtest.h>

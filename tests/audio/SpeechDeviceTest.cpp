@@ -1,5 +1,5 @@
 #include "DiskAudio.h"
-#include "audio/Speaking.h"
+#include "game/Speaking.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "players/PlayerRecords.h"
 #include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
+#include "ports/Clock.h"
 #include "prefs/TestFolders.h"
-#include "shell/Clock.h"
 #include "support/CardNotation.h"
 #include "support/FakePorts.h"
 

@@ -1,6 +1,6 @@
 #include "players/Scoreboard.h"
 
-#include "players/PlayerProfile.h"
+#include "game/PlayerProfile.h"
 #include "players/Roster.h"
 #include "prefs/TestFolders.h"
 #include "support/FakePorts.h"

@@ -1,8 +1,8 @@
 #include "prefs/Settings.h"
 
+#include "ports/Clock.h"
 #include "prefs/SettingsKeys.h"
 #include "prefs/TestFolders.h"
-#include "shell/Clock.h"
 #include "support/FakePorts.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // the settings, and settings sections read from fixture files.
 #pragma once
 
+#include "ports/SettingsStore.h"
 #include "prefs/SettingsKeys.h"
-#include "prefs/SettingsStore.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "shell/Menus.h"
+#include "core/Menus.h"
 
 #include "ShellFakes.h"
 #include "game/Prompts.h"

@@ -2,12 +2,12 @@
 // with its files in a temporary folder.
 #pragma once
 
+#include "ports/CommandWindows.h"
+#include "ports/InstanceLock.h"
+#include "ports/IntroWindow.h"
+#include "ports/MenuBar.h"
+#include "ports/ShellWindow.h"
 #include "prefs/TestFolders.h"
-#include "shell/CommandWindows.h"
-#include "shell/InstanceLock.h"
-#include "shell/IntroWindow.h"
-#include "shell/MenuBar.h"
-#include "shell/ShellWindow.h"
 #include "support/FakePorts.h"
 
 #include <map>

@@ -1,9 +1,9 @@
 #include "shell/Startup.h"
 
 #include "ShellFakes.h"
+#include "core/Menus.h"
 #include "players/Roster.h"
 #include "prefs/SettingsKeys.h"
-#include "shell/Menus.h"
 #include "shell/Shutdown.h"
 
 #include <algorithm>

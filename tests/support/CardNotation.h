@@ -1,7 +1,7 @@
 // Cards written the way players write them: "7C 7D 7S", "QH KH AH", "10S", "JK1".
 #pragma once
 
-#include "game/Cards.h"
+#include "core/Cards.h"
 
 #include <string>
 #include <vector>

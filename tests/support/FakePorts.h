@@ -2,19 +2,19 @@
 // and the dialogs answer from a script.
 #pragma once
 
-#include "audio/Music.h"
-#include "audio/Sounds.h"
-#include "audio/Speech.h"
 #include "game/GameContext.h"
-#include "game/OpponentPlayer.h"
-#include "players/GameRecords.h"
-#include "players/PlayerWindows.h"
-#include "prefs/SettingsEffects.h"
-#include "prefs/SettingsStore.h"
-#include "shell/AppShell.h"
-#include "shell/Clock.h"
-#include "shell/Dialogs.h"
-#include "table/TableView.h"
+#include "ports/AppShell.h"
+#include "ports/Clock.h"
+#include "ports/Dialogs.h"
+#include "ports/GameRecords.h"
+#include "ports/Music.h"
+#include "ports/OpponentPlayer.h"
+#include "ports/PlayerWindows.h"
+#include "ports/SettingsEffects.h"
+#include "ports/SettingsStore.h"
+#include "ports/Sounds.h"
+#include "ports/Speech.h"
+#include "ports/TableView.h"
 
 #include <deque>
 #include <functional>

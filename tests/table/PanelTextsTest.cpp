@@ -1,7 +1,7 @@
 // The rules and bonuses panels' lines, the games won under the banners and the window title.
 #include "table/PanelTexts.h"
 
-#include "prefs/Preferences.h"
+#include "core/Preferences.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // pictures as the settings change.
 #include "table/StatusBarLayout.h"
 
-#include "prefs/Preferences.h"
+#include "core/Preferences.h"
 
 #include <gtest/gtest.h>
 

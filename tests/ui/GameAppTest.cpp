@@ -3,7 +3,7 @@
 // follow it, and Exit leaves a clean exit behind.
 #include "ui/GameApp.h"
 
-#include "shell/Menus.h"
+#include "core/Menus.h"
 #include "ui/TerminationSignal.h"
 
 #include <QAction>

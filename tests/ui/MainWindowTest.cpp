@@ -4,9 +4,9 @@
 #include "ui/MainWindow.h"
 
 #include "game/RoundFlow.h"
-#include "game/TableInteraction.h"
 #include "support/FakePorts.h"
 #include "table/SheetFixture.h"
+#include "table/TableInteraction.h"
 #include "table/TablePainter.h"
 #include "ui/WindowSettingsEffects.h"
 

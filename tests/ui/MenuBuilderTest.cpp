@@ -2,9 +2,9 @@
 // access keys, the guard, the states the engine sets, and the pop-up's choices.
 #include "ui/MenuBuilder.h"
 
-#include "game/Cards.h"
+#include "core/Cards.h"
+#include "ports/NullShellPorts.h"
 #include "shell/MenuRules.h"
-#include "shell/NullShellPorts.h"
 #include "support/CardNotation.h"
 #include "support/FakePorts.h"
 #include "ui/AppCommandWindows.h"

@@ -3,10 +3,10 @@
 // moves, the pointer shapes, and the cut window.
 #include "game/Prompts.h"
 #include "game/RoundFlow.h"
-#include "game/TableInteraction.h"
 #include "support/FakePorts.h"
 #include "table/Animation.h"
 #include "table/SheetFixture.h"
+#include "table/TableInteraction.h"
 #include "ui/DealcutWindow.h"
 #include "ui/MainWindow.h"
 

@@ -1,12 +1,12 @@
 // How long the opponent takes to decide: a Master turn against a long discard pile, a Master
 // turn on a typical table in mid-round, and a whole Master-against-Master game.
-#include "NullPorts.h"
 #include "Simulation.h"
 #include "game/GameContext.h"
 #include "game/MeldRules.h"
 #include "opponent/ComputerOpponent.h"
 #include "opponent/Engine.h"
-#include "players/GameRecords.h"
+#include "ports/GameRecords.h"
+#include "ports/NullPorts.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -25,14 +25,14 @@ public:
 };
 
 struct Table {
-    sim::NullDialogs dialogs;
-    sim::NullTableView view;
-    sim::NullSounds sounds;
-    sim::NullSpeech speech;
-    sim::NullClock clock;
+    NullDialogs dialogs;
+    NullTableView view;
+    NullSounds sounds;
+    NullSpeech speech;
+    NullClock clock;
     ComputerOpponent opponent;
     NullRecords records;
-    sim::NullShell shell;
+    NullShell shell;
     NullMusic music;
     GameContext ctx { Ports {
                           dialogs, view, sounds, speech, clock, opponent, records, shell, music },

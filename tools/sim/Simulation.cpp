@@ -1,13 +1,13 @@
 #include "Simulation.h"
 
-#include "NullPorts.h"
 #include "game/GameContext.h"
 #include "game/RoundFlow.h"
 #include "game/Scoring.h"
 #include "opponent/AutoPlayer.h"
 #include "opponent/ComputerOpponent.h"
-#include "opponent/PlayObserver.h"
-#include "players/GameRecords.h"
+#include "ports/GameRecords.h"
+#include "ports/NullPorts.h"
+#include "ports/PlayObserver.h"
 
 #include <algorithm>
 #include <array>

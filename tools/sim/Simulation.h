@@ -3,7 +3,7 @@
 // round's end, that the scores are what was melded minus what is held.
 #pragma once
 
-#include "prefs/Preferences.h"
+#include "core/Preferences.h"
 
 #include <cstdint>
 #include <optional>

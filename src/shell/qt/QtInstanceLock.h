@@ -1,7 +1,7 @@
 // The per-user lock of a running copy, on a QLockFile in the user's runtime folder.
 #pragma once
 
-#include "shell/InstanceLock.h"
+#include "ports/InstanceLock.h"
 
 #include <memory>
 #include <string>

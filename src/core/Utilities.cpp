@@ -1,0 +1,91 @@
+#include "core/Utilities.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fnmatch.h>
+#include <system_error>
+
+namespace quorvane {
+
+namespace {
+constexpr char separator = std::filesystem::path::preferred_separator;
+}
+
+int CInt(double value) {
+    const double floorValue = std::floor(value);
+    const double fraction = value - floorValue;
+    auto result = static_cast<long long>(floorValue);
+    if (fraction > 0.5 || (fraction == 0.5 && result % 2 != 0))
+        ++result;
+    return static_cast<int>(result);
+}
+
+std::string PadFormat(long value, const std::string& pattern) {
+    std::size_t required = 0;
+    for (char c : pattern) {
+        if (c == '0')
+            ++required;
+    }
+    std::string digits = value == 0 ? "" : std::to_string(value < 0 ? -value : value);
+    if (digits.size() < required)
+        digits.insert(0, required - digits.size(), '0');
+    if (value < 0)
+        digits.insert(0, 1, '-');
+    if (digits.size() < pattern.size())
+        digits.insert(0, pattern.size() - digits.size(), ' ');
+    return digits;
+}
+
+bool FileExists(const std::string& path) {
+    if (path.empty())
+        return false;
+    std::error_code error;
+    const std::string name = FileNameOf(path).empty() ? path : FileNameOf(path);
+    if (name.find_first_of("*?") == std::string::npos)
+        return std::filesystem::is_regular_file(path, error);
+    const std::string folder = FolderOf(path).empty() && path.find(separator) == std::string::npos
+        ? std::string(".")
+        : FolderOf(path);
+    std::filesystem::directory_iterator it(
+        folder.empty() ? std::string(1, separator) : folder, error);
+    for (; !error && it != std::filesystem::directory_iterator {}; it.increment(error)) {
+        if (fnmatch(name.c_str(), it->path().filename().c_str(), 0) == 0
+            && it->is_regular_file(error))
+            return true;
+    }
+    return false;
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto pos = path.rfind(separator);
+    return pos == std::string::npos ? std::string() : path.substr(0, pos);
+}
+
+std::string FileNameOf(const std::string& path) {
+    const auto pos = path.rfind(separator);
+    return pos == std::string::npos ? std::string() : path.substr(pos + 1);
+}
+
+std::string InProgramFolder(const std::string& programFolder, const std::string& path) {
+    if (!path.empty() && path.find(separator) == std::string::npos)
+        return JoinPath(programFolder, path);
+    return path;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty())
+        return name;
+    if (folder.back() == separator)
+        return folder + name;
+    return folder + separator + name;
+}
+
+} // namespace quorvane
+
+namespace quorvane {
+
+std::string WithSignPosition(int value) {
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+} // namespace quorvane

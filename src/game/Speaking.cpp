@@ -1,0 +1,78 @@
+#include "game/Speaking.h"
+
+#include "game/GameContext.h"
+#include "game/Messages.h"
+#include "game/SoundEvents.h"
+#include "ports/Speech.h"
+
+namespace quorvane {
+
+namespace {
+bool Quiet(const GameContext& ctx) {
+    return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.Quietly;
+}
+
+void SpeechFailed(GameContext& ctx, const SplashHooks& splash, const std::string& title) {
+    splash.CloseIfShowing();
+    // Off before the notice, so the notice does not try to speak through the broken engine.
+    ctx.prefs.SpeakToMe = false;
+    ctx.audio.SpeechOpen = false;
+    ShowMessage(ctx, "Cannot enable Speak-To-Me\n\nCheck speech file definitions",
+        MessageKind::Notice, "OK", "", "", "", 1, title);
+}
+} // namespace
+
+bool OpenSpeechEngine(GameContext& ctx, const SplashHooks& splash) {
+    Speech& speech = ctx.ports.speech;
+    if (!speech.SpeechAvailable())
+        return false;
+    if (!speech.LoadDictionary(ctx.prefs.WinSpeechDict)) {
+        SpeechFailed(ctx, splash, "Unable to load Speech Dictionary File");
+        speech.PurgeAll();
+        return false;
+    }
+    if (!speech.OpenSpeech(ctx.prefs.WinSpeechFont)) {
+        SpeechFailed(ctx, splash, "Unable to load Sound Font File");
+        return false;
+    }
+    ctx.audio.SpeechOpen = true;
+    return true;
+}
+
+void SpeakText(GameContext& ctx, const std::string& text) {
+    Speech& speech = ctx.ports.speech;
+    if (!text.empty() && ctx.prefs.SpeakToMe && !Quiet(ctx) && speech.SpeechAvailable()) {
+        bool ready = ctx.audio.SpeechOpen;
+        if (!ready && OpenSpeechEngine(ctx)) {
+            speech.SetPitch(ctx.prefs.WinSpeechPitch);
+            speech.SetTempo(ctx.prefs.WinSpeechTempo);
+            ctx.audio.SavedVolume = speech.GetVolume();
+            speech.SetVolume(ctx.prefs.WinSpeechVolume);
+            ready = true;
+        }
+        if (ready) {
+            WaitForSilence(ctx);
+            speech.Speak(text);
+        }
+    }
+    ctx.message.PendingSpeech.clear();
+}
+
+void ResetSpeech(GameContext& ctx) {
+    Speech& speech = ctx.ports.speech;
+    if (!speech.SpeechAvailable())
+        return;
+    if (ctx.audio.SpeechOpen) {
+        WaitForSilence(ctx);
+        speech.SetVolume(ctx.audio.SavedVolume);
+    }
+    speech.PurgeAll();
+    ctx.audio.SpeechOpen = false;
+}
+
+void PurgeSpeech(GameContext& ctx) {
+    if (ctx.ports.speech.SpeechAvailable())
+        ctx.ports.speech.PurgeAll();
+}
+
+} // namespace quorvane
