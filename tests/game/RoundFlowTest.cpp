@@ -196,6 +196,23 @@ TEST(RoundFlow, AFixedSeedGivesAFixedDeal) {
     EXPECT_NE(deal(11), deal(12));
 }
 
+// The deal of seed 11, written out: any change to the generator, the shuffle or the order cards
+// are dealt in shows here, and is pinned anew only on purpose.
+TEST(RoundFlow, SeedElevenDealsThesePinnedCards) {
+    TestGame game(11);
+    game.ctx.prefs.AutoStart = true;
+    AwaitOrStart(game.ctx);
+    const GameState& s = game.state();
+    EXPECT_EQ(HandText(s.PlayerHand), "2S 3S 4H 5C 5S 6S 8S 8H JD QD KC KS AC");
+    EXPECT_EQ(HandText(s.OpponentHand), "2C 3D 3H 5H 6D 6H 7C 9C 9S 9H 10S JH AH");
+    EXPECT_EQ(Notation(s.DiscardAt(1)), "4C");
+    std::vector<CardCode> stock;
+    for (int p = s.StockNext; p <= s.DeckSize; ++p)
+        stock.push_back(s.StockPile[static_cast<std::size_t>(p)]);
+    EXPECT_EQ(Notation(stock),
+        "4S 6C KD 2H AD AS 3C 7D 10H 7H 2D 10D 5D 8C 7S 4D KH 9D QS QH JC 8D 10C QC JS");
+}
+
 TEST(Shuffle, PlacesEveryCardOnceEvenWithinOneClockTick) {
     for (bool persian : { false, true }) {
         TestGame game;
