@@ -2,6 +2,7 @@
 
 #include "core/Random.h"
 #include "ports/Clock.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -46,11 +47,10 @@ TEST(Paths, FolderAndFileNameSplitAtTheLastSeparator) {
 }
 
 TEST(Paths, FileExistsTakesPatternsAndRefusesFolders) {
-    const auto dir = std::filesystem::temp_directory_path() / "quorvane-file-exists";
-    std::filesystem::remove_all(dir);
+    const test::TempFolder dir;
     std::filesystem::create_directories(dir / "sub.scb");
-    std::ofstream(dir / "player.scb") << "x";
-    const std::string d = dir.string();
+    dir.Write("player.scb");
+    const std::string d = dir.Path();
     EXPECT_TRUE(FileExists(d + "/player.scb"));
     EXPECT_TRUE(FileExists(d + "/*.scb"));
     EXPECT_TRUE(FileExists(d + "/pl?yer.*"));
@@ -58,7 +58,6 @@ TEST(Paths, FileExistsTakesPatternsAndRefusesFolders) {
     EXPECT_FALSE(FileExists(d + "/sub.scb"));
     EXPECT_FALSE(FileExists(d));
     EXPECT_FALSE(FileExists(""));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(DayNumber, CountsFromTheFirstOfJanuary1994) {

@@ -147,7 +147,7 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing) {
         { "deselecting the card to meld",
             [](GameContext& c) {
                 Take(c, TurnPhase::TakeCard, "5C 6C 7C 9H KD");
-                SetDiscards(c.state, "8C 2H 3S");
+                SetDiscards(c.state, "8C 2H 3S", ByOpponent);
                 PickUpDiscards(c, 1);
             },
             [](GameContext& c) { ToggleSelect(c, SlotOf(c.state.PlayerHand, "8C")); }, 16,

@@ -32,7 +32,7 @@ TEST_F(Suggestion, TakingTheStockAloneHasNoNumber) {
 
 TEST_F(Suggestion, StepsAreNumberedAndWordedByKind) {
     Stock("QS 4D");
-    s.StockNext = 2;
+    ++s.StockNext; // the Queen is drawn
     game.ctx.assistant.ContinueFlag = true;
     Engine e = MakeEngine(SkillLevel::Expert);
     e.ResetPlan();

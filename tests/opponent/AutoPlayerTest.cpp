@@ -2,6 +2,7 @@
 
 #include "opponent/ComputerOpponent.h"
 #include "support/FakePorts.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -78,17 +79,14 @@ TEST(AutoPlayer, WithoutQuicklyItPausesBetweenItsPlays) {
 
 TEST(AutoPlayer, ASessionRecordsUnderTheSkillNameAndGivesThePlayerBack) {
     AutoGame game;
-    const auto folder = std::filesystem::temp_directory_path() / "quorvane-autoplayer-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    game.ctx.profile.DataFolder = folder.string();
+    const TempFolder folder;
+    game.ctx.profile.DataFolder = folder.Path();
     game.ctx.profile.CurrentPlayer = "Ann";
     game.ctx.assistant.AutoPlayerSkill = static_cast<int>(SkillLevel::Master);
     game.ctx.autoPlay.Quickly = true;
     AutoPlayerSession(game.ctx);
     EXPECT_EQ(game.records.playerDuringRound, "Master");
     EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

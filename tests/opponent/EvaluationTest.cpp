@@ -95,7 +95,7 @@ TEST_F(Evaluation, GridSourcesFollowWhatEachSideHasSeen) {
     TableMeld("4H 5H 6H");
     TableMeld("8C 8D 8S");
     Stock("AC AD AS AH");
-    s.StockNext = 2;
+    ++s.StockNext; // the Ace of Clubs is drawn
     Engine e = MakeEngine(SkillLevel::Master);
     EXPECT_EQ(e.FillCardGrid(OpponentCards, true), 3);
     EXPECT_EQ(e.Grid.At(6, Diamonds), 2);
@@ -109,7 +109,7 @@ TEST_F(Evaluation, GridSourcesFollowWhatEachSideHasSeen) {
     EXPECT_EQ(e.FillCardGrid(TableRuns, true), 3);
     EXPECT_EQ(e.FillCardGrid(StockCards, true), 3);
     EXPECT_FALSE(e.Grid.Has(1, Clubs));
-    EXPECT_EQ(e.Grid.At(1, Diamonds), 201);
+    EXPECT_EQ(e.Grid.At(1, Diamonds), 5001); // stock position 50 of 52, the first card counted
 }
 
 TEST_F(Evaluation, HandPenaltyUsesTheScoringValues) {

@@ -7,6 +7,7 @@
 #include "opponent/Engine.h"
 #include "support/CardNotation.h"
 #include "support/FakePorts.h"
+#include "support/TableSetup.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -31,30 +32,13 @@ protected:
 
     Rules& rules() { return game.ctx.prefs.rules; }
 
-    static void Hand(const std::string& cards, quorvane::Hand& hand) {
-        hand.Clear();
-        for (CardCode c : Cards(cards))
-            hand[++hand.SlotCount] = c;
-        hand.RecountCards();
-    }
-    void Opp(const std::string& cards) { Hand(cards, s.OpponentHand); }
-    void Pile(const std::string& cards) {
-        s.DiscardCount = 0;
-        for (CardCode c : Cards(cards, ByPlayer))
-            s.DiscardPile[static_cast<std::size_t>(++s.DiscardCount)] = c;
-    }
-    void Stock(const std::string& cards) {
-        const auto list = Cards(cards);
-        s.DeckSize = static_cast<int>(list.size());
-        s.StockNext = 1;
-        for (std::size_t i = 0; i < list.size(); ++i)
-            s.StockPile[i + 1] = list[i];
-    }
+    static void Hand(const std::string& cards, quorvane::Hand& hand) { SetHand(hand, cards); }
+    void Opp(const std::string& cards) { SetHand(s.OpponentHand, cards); }
+    // On the opponent's turn the pile was left by the user.
+    void Pile(const std::string& cards) { SetDiscards(s, cards, ByPlayer); }
+    void Stock(const std::string& cards) { SetStock(s, cards, rules()); }
     void TableMeld(const std::string& cards, SideCode by = SideCode::Player) {
-        const auto list = Cards(cards);
-        const MeldVerdict v = TestMeld(list, NewMeld, s.Melds, rules());
-        ASSERT_TRUE(v.valid) << cards;
-        ApplyMeld(list, NewMeld, v, s.Melds, by);
+        ASSERT_TRUE(AddMeld(s, cards, by, rules())) << cards;
     }
     Engine MakeEngine(SkillLevel skill) { return Engine(game.ctx, skill); }
 

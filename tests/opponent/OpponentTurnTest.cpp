@@ -63,6 +63,7 @@ TEST_F(OpponentTurn, ADeepTakeMeldsTheChosenCardFirstAndSaysSo) {
     Opp("5H 6H KC QD 9S 9D 9C");
     Pile("2C 7H 3C");
     Stock("4S 8D");
+    const int stockTop = s.StockNext;
     game.ctx.prefs.SpeakToMe = true;
     Engine e = MakeEngine(SkillLevel::Expert);
     e.PlayTurn();
@@ -77,7 +78,7 @@ TEST_F(OpponentTurn, ADeepTakeMeldsTheChosenCardFirstAndSaysSo) {
     EXPECT_EQ(game.speech.spoken, Strings({ "I score 18 points.", "and another27" }));
     EXPECT_EQ(s.DiscardCount, 2); // 2C stays, the top two came in, one went out
     EXPECT_EQ(s.OpponentHand.CardCount, 2);
-    EXPECT_EQ(s.StockNext, 1);
+    EXPECT_EQ(s.StockNext, stockTop);
     EXPECT_TRUE(game.Logged("view:HighlightDiscard(2,on)"));
     EXPECT_TRUE(game.Logged("view:HighlightMeld(1)"));
 }
@@ -86,10 +87,11 @@ TEST_F(OpponentTurn, CarefreeDrawsMeldsNothingAndThrowsACard) {
     Opp("5H 6H 7H 9S 9D 9C 2D");
     Pile("8H");
     Stock("KS 4C");
+    const int stockTop = s.StockNext;
     Engine e = MakeEngine(SkillLevel::Carefree);
     e.PlayTurn();
     EXPECT_EQ(s.Melds.MeldCount, 0);
-    EXPECT_EQ(s.StockNext, 2);
+    EXPECT_EQ(s.StockNext, stockTop + 1);
     EXPECT_EQ(s.DiscardCount, 2);
     EXPECT_EQ(s.DiscardAt(2) % 10, ByOpponent);
     EXPECT_EQ(s.OpponentHand.CardCount, 7);
@@ -99,9 +101,10 @@ TEST_F(OpponentTurn, ExpertTakesTheTopCardWhenItMelds) {
     Opp("5H 7H KC 2D QS");
     Pile("3C 6H");
     Stock("4S 8D");
+    const int stockTop = s.StockNext;
     Engine e = MakeEngine(SkillLevel::Expert);
     e.PlayTurn();
-    EXPECT_EQ(s.StockNext, 1); // the Six of Hearts was worth more than the weakest card
+    EXPECT_EQ(s.StockNext, stockTop); // the Six of Hearts was worth more than the weakest card
     EXPECT_EQ(s.Melds.MeldCount, 1);
     EXPECT_EQ(s.OpponentHand.CardCount, 2);
 }
@@ -110,7 +113,7 @@ TEST_F(OpponentTurn, EmptyStockAndNothingToTakeEndsTheRound) {
     Opp("5H 9C KD");
     Pile("2S");
     Stock("4S");
-    s.StockNext = 2;
+    ++s.StockNext; // the last card is drawn
     game.ctx.prefs.SpeakToMe = true;
     Engine e = MakeEngine(SkillLevel::Expert);
     e.PlayTurn();

@@ -1,9 +1,10 @@
-// Temporary folders for tests that touch files, a program folder holding every default file of
-// the settings, and settings sections read from fixture files.
+// A program folder holding every default file of the settings, settings sections read from
+// fixture files, and the temporary folders they are made in.
 #pragma once
 
 #include "ports/SettingsStore.h"
 #include "prefs/SettingsKeys.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,35 +15,6 @@
 #include <string>
 
 namespace quorvane::test {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string Path() const { return path_.string(); }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-    // Creates the file (and its folders) with the contents.
-    std::string Write(const std::string& name, const std::string& contents = "x") const {
-        const auto file = path_ / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << contents;
-        return file.string();
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline std::string ReadFileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);

@@ -9,6 +9,7 @@
 
 namespace quorvane::test {
 
+// A hand holding the cards given, in order from slot 1.
 inline void SetHand(Hand& hand, const std::string& cards) {
     hand.Clear();
     for (CardCode c : Cards(cards))
@@ -16,27 +17,33 @@ inline void SetHand(Hand& hand, const std::string& cards) {
     hand.RecountCards();
 }
 
-// The stock's next cards, top first.
-inline void SetStock(GameState& s, const std::string& cards) {
+// The stock's next cards, top first, at the end of a deck of the rules' size, where a deal leaves
+// them.
+inline void SetStock(GameState& s, const std::string& cards, const Rules& rules = Rules {}) {
     const auto codes = Cards(cards);
-    s.DeckSize = 52;
-    s.StockNext = 52 - static_cast<int>(codes.size()) + 1;
+    s.DeckSize = rules.DeckSize();
+    s.StockNext = s.DeckSize - static_cast<int>(codes.size()) + 1;
     for (std::size_t i = 0; i < codes.size(); ++i)
         s.StockPile[static_cast<std::size_t>(s.StockNext) + i] = codes[i];
 }
 
-// The discard pile, bottom first.
-inline void SetDiscards(GameState& s, const std::string& cards, int digit = ByOpponent) {
+// The discard pile, bottom first. The origin digit says who discarded the cards: the side whose
+// turn it is not, so the opponent on the user's turn and the user on the opponent's.
+inline void SetDiscards(GameState& s, const std::string& cards, int digit) {
     const auto codes = Cards(cards, digit);
     s.DiscardCount = 0;
     for (CardCode c : codes)
         s.DiscardPile[static_cast<std::size_t>(++s.DiscardCount)] = c;
 }
 
-inline void AddMeld(GameState& s, const std::string& cards, SideCode side = SideCode::Opponent) {
+// A new meld on the table, laid by the side given. It is laid even when the cards make no whole
+// meld yet (a single card starts a meld laid card by card); the result says whether they do.
+inline bool AddMeld(GameState& s, const std::string& cards, SideCode side = SideCode::Opponent,
+    const Rules& rules = Rules {}) {
     const auto codes = Cards(cards);
-    const auto verdict = TestMeld(codes, NewMeld, s.Melds, Rules {});
+    const auto verdict = TestMeld(codes, NewMeld, s.Melds, rules);
     ApplyMeld(codes, NewMeld, verdict, s.Melds, side);
+    return verdict.valid;
 }
 
 // The user's turn in the phase given, with the hand, stock and pile given.
@@ -51,8 +58,8 @@ inline void UserTurn(GameContext& ctx, TurnPhase phase, const std::string& hand,
     s.ActedThisTurn = false;
     SetHand(s.PlayerHand, hand);
     SetHand(s.OpponentHand, "KS QS JS 10S 9S");
-    SetStock(s, stock);
-    SetDiscards(s, discards);
+    SetStock(s, stock, ctx.prefs.rules);
+    SetDiscards(s, discards, ByOpponent);
     if (phase == TurnPhase::MeldOrDiscard)
         s.SaveSide(SideCode::Player);
 }
