@@ -75,7 +75,7 @@ void ShowPrompt(GameContext& ctx, int code) {
     }
     if (text != ctx.prompt.PromptText || !ctx.turn.RefusalText.empty()) {
         ctx.turn.RefusalText.clear();
-        ctx.turn.LastRefusal = 0;
+        ctx.turn.LastRefusal = RefusalCode::None;
         ctx.prompt.PromptText = text;
         if (code == StartButtonPrompt)
             ctx.ports.view.ShowStartPrompt(text);
@@ -102,10 +102,10 @@ void PromptForPhase(GameContext& ctx, TurnPhase phase) {
     if (phase == TurnPhase::TakeCard) {
         ctx.state.WhoseTurn = SideCode::Player;
         ctx.ports.view.EnableSwapCards(true);
-        ShowRefusal(ctx, 0);
+        ShowRefusal(ctx, RefusalCode::None);
         ShowPrompt(ctx, 4);
     } else if (phase == TurnPhase::MeldOrDiscard) {
-        ShowRefusal(ctx, 0);
+        ShowRefusal(ctx, RefusalCode::None);
         ShowPrompt(ctx, MeldPhasePrompt(ctx));
     }
 }

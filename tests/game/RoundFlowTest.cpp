@@ -369,7 +369,8 @@ TEST(StockRunsOut, TheUserIsAskedAboutDiscardsAndLaterAboutEndingTheRound) {
     later.dialogs.answers = { 2 };
     EXPECT_FALSE(TakeStock(later.ctx));
     EXPECT_EQ(later.dialogs.shown[0].text, "Do you want to end the round?");
-    EXPECT_EQ(later.ctx.turn.LastRefusal, 3) << "No falls through to the ordinary deck click";
+    EXPECT_EQ(later.ctx.turn.LastRefusal, RefusalCode::NoMoreCards)
+        << "No falls through to the ordinary deck click";
     later.dialogs.answers = { 1 };
     EXPECT_TRUE(TakeStock(later.ctx));
     EXPECT_TRUE(later.Logged("records:round 0 -11 -49"));

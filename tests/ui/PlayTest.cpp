@@ -214,7 +214,7 @@ private Q_SLOTS:
             f.Drag(f.Area(TableArea::DeckBox), f.Centre(TableArea::DeckBox),
                 f.Area(TableArea::MeldArea), QPoint(10, 10));
             QCOMPARE(s.Melds[1].Count, 3);
-            QCOMPARE(f.ctx.turn.LastRefusal, 144);
+            QCOMPARE(f.ctx.turn.LastRefusal, RefusalCode::StockCardDoesNotFitMeld);
             QVERIFY(s.PlayerHand.FindCard(king) > 0);
             QCOMPARE(s.PlayerHand.CardCount, 14);
         }
@@ -261,7 +261,7 @@ private Q_SLOTS:
         f.Drag(f.Area(TableArea::DiscardArea), f.Discard(pile), f.Area(TableArea::PlayerArea),
             f.Slot(4));
         QCOMPARE(s.DiscardCount, pile);
-        QCOMPARE(f.ctx.turn.LastRefusal, 2);
+        QCOMPARE(f.ctx.turn.LastRefusal, RefusalCode::DiscardToEndTurn);
         QVERIFY(Waits(f.log) > before);
         QVERIFY(!f.window.findChild<QWidget*>("picFloatCard")->isVisible());
     }
