@@ -8,6 +8,7 @@
 #include "game/AppState.h"
 #include "game/GameState.h"
 #include "game/PlayerProfile.h"
+#include "game/Prompts.h"
 #include "game/Refusals.h"
 
 #include <string>
@@ -57,7 +58,7 @@ struct TurnState {
 };
 
 struct PromptState {
-    int PromptCode = 0;
+    StatusPrompt PromptCode = StatusPrompt::None;
     std::string PromptText;
     bool PreferencesOpen = false; // the preferences window keeps the status bar for itself
 };

@@ -106,7 +106,7 @@ void AwaitOrStart(GameContext& ctx) {
     ctx.ports.view.MoveDeckToCentre(false);
     ctx.flow.DeckShown = true;
     ctx.ports.view.ShowStartButton(true);
-    ShowPrompt(ctx, 16);
+    ShowPrompt(ctx, StatusPrompt::PressStartButton);
 }
 
 void StartPressed(GameContext& ctx) {
@@ -121,7 +121,7 @@ void StartPressed(GameContext& ctx) {
 void BeginRound(GameContext& ctx) {
     ctx.flow.SameDeal = false;
     DealRound(ctx);
-    ShowPrompt(ctx, 13);
+    ShowPrompt(ctx, StatusPrompt::ReadyToStart);
     StartFirstTurn(ctx);
 }
 
@@ -145,7 +145,7 @@ void DealRound(GameContext& ctx) {
     ctx.turn.LastPlayPoints = 0;
     ctx.turn.PendingPoints = 0;
 
-    ShowPrompt(ctx, 2);
+    ShowPrompt(ctx, StatusPrompt::Shuffling);
     if (s.RoundNumber > 1)
         ctx.flow.CutDone = false;
     view.MoveDeckToCentre(Animated(ctx));
@@ -156,7 +156,7 @@ void DealRound(GameContext& ctx) {
         if (s.RoundNumber == 1 && !ctx.autoPlay.AutoPlayerRunning) {
             if (p.NewGameDealCut) {
                 view.ShowTableForCut();
-                ShowPrompt(ctx, 21);
+                ShowPrompt(ctx, StatusPrompt::CuttingForDeal);
                 s.GameStarter = ctx.ports.dialogs.RunDealCut();
                 ctx.flow.CutDone = true;
                 Shuffle(ctx, true);
@@ -168,7 +168,7 @@ void DealRound(GameContext& ctx) {
     s.DeckSize = p.rules.DeckSize();
     s.StockNext = 1;
     s.DiscardCount = 0;
-    ShowPrompt(ctx, 3);
+    ShowPrompt(ctx, StatusPrompt::Dealing);
 
     if (!DealHands(ctx)) {
         ctx.flow.Busy = wasBusy;
@@ -225,7 +225,7 @@ void RunOpponentTurn(GameContext& ctx) {
     s.LastOpponentCard = 0;
     if (!ctx.autoPlay.AutoPlayerRunning)
         view.SetBusyPointer(true);
-    ShowPrompt(ctx, 10);
+    ShowPrompt(ctx, StatusPrompt::OpponentThinking);
 
     ctx.ports.opponent.PlayTurn(ctx);
 
@@ -279,7 +279,7 @@ void EndRound(GameContext& ctx) {
 
     ScoreRound(s, p.rules);
     const bool gameOver = IsGameOver(s, p.rules);
-    ShowPrompt(ctx, 11);
+    ShowPrompt(ctx, StatusPrompt::EndOfRound);
 
     const auto winner = RoundWinner(s);
     const std::string round = std::to_string(s.RoundNumber);
@@ -373,7 +373,7 @@ void EndGame(GameContext& ctx) {
     if (winner)
         ++s.GamesWon[*winner];
     if (!ctx.autoPlay.AutoPlayerRunning) {
-        ShowPrompt(ctx, 12);
+        ShowPrompt(ctx, StatusPrompt::EndOfGame);
         if (winner)
             PlayEventSound(
                 ctx, *winner == SideCode::Player ? SoundEvent::GameWin : SoundEvent::GameLose);
@@ -419,7 +419,7 @@ void RestartRound(GameContext& ctx) {
     ctx.flow.DeckShown = false;
     ctx.flow.SameDeal = true;
     DealRound(ctx);
-    ShowPrompt(ctx, 13);
+    ShowPrompt(ctx, StatusPrompt::ReadyToStart);
     StartFirstTurn(ctx);
     ctx.flow.SameDeal = false;
 }
@@ -448,7 +448,7 @@ void RedealGame(GameContext& ctx, bool fromMenu) {
     ctx.flow.DeckShown = false;
     ctx.flow.SameDeal = false;
     DealRound(ctx);
-    ShowPrompt(ctx, 13);
+    ShowPrompt(ctx, StatusPrompt::ReadyToStart);
     if (s.NoRound)
         return;
     BeginTurnOf(ctx, s.GameStarter);

@@ -69,7 +69,7 @@ void RunAutoPlayer(GameContext& ctx) {
     ctx.autoPlay.AutoPlayerRunning = false;
     ctx.autoPlay.StopRequested = false;
     view.LayoutMelds(false);
-    ShowPrompt(ctx, 15);
+    ShowPrompt(ctx, StatusPrompt::EndOfAutoPlay);
     ctx.autoPlay.Quietly = false;
     if (ctx.flow.WaitingForStart)
         view.ShowStartButton(true);

@@ -85,13 +85,17 @@ TEST(ToggleSelect, PromptFollowsTheSelection) {
         if (meldsOnTable)
             AddMeld(game.state(), "QH KH AH");
         PromptForPhase(game.ctx, TurnPhase::MeldOrDiscard);
-        std::vector<int> prompts { game.ctx.prompt.PromptCode };
+        std::vector<StatusPrompt> prompts { game.ctx.prompt.PromptCode };
         for (const char* card : { "5C", "6C", "7C" }) {
             Select(game.ctx, card);
             prompts.push_back(game.ctx.prompt.PromptCode);
         }
         EXPECT_EQ(prompts,
-            meldsOnTable ? (std::vector<int> { 5, 6, 6, 8 }) : (std::vector<int> { 5, 7, 7, 9 }));
+            meldsOnTable ? (std::vector<StatusPrompt> { StatusPrompt::MeldOrDiscard,
+                StatusPrompt::AddToMeld, StatusPrompt::AddToMeld, StatusPrompt::PlayNewMeld })
+                         : (std::vector<StatusPrompt> { StatusPrompt::MeldOrDiscard,
+                             StatusPrompt::SelectThreeToMeld, StatusPrompt::SelectThreeToMeld,
+                             StatusPrompt::PlayFirstMeld }));
     }
 }
 
