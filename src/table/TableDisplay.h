@@ -10,6 +10,14 @@
 
 namespace quorvane {
 
+// How much of the window the table is cleared from: all of it, or the table and its panels with
+// the status bar and the window's background left standing.
+enum class TableHideMode : int { WithStatusBar = 1, KeepStatusBar = 4 };
+
+// How the melds are drawn again: re-formed into columns (joined and split to fit the meld area)
+// and laid out anew, or repainted as they stand.
+enum class MeldRedrawMode : int { ReformColumns = 1, AsTheyStand = 2 };
+
 struct TableDisplay {
     int cardWidth = 72;
     HandLayout playerHand;

@@ -143,7 +143,7 @@ void MainWindow::ApplySavedWindowSize(int resolution, int customHeight, int cust
 }
 
 void MainWindow::ApplyWindowPreset(WindowPreset preset) {
-    HideTable(1);
+    HideTable(TableHideMode::WithStatusBar);
     const bool suppressed = layoutSuppressed_;
     layoutSuppressed_ = true;
     auto finish = [&] {
@@ -213,7 +213,7 @@ bool MainWindow::ChangeCardSize(int cardWidth) {
     if (IsCustomBack(Ctx().prefs.CardPicture))
         sheet_.LoadCustomBack(
             EffectFile(Ctx().prefs.CustomCardFile, "CardBack/Velloc.wmf"), Ctx().prefs.TrueCorners);
-    HideTable(4);
+    HideTable(TableHideMode::KeepStatusBar);
     ScaleFonts(FontClassFor(cardWidth));
     LayoutTable();
     return true;
@@ -224,7 +224,7 @@ bool MainWindow::SetCardSizeChoice(int index, bool redraw) {
     if (!size)
         return false;
     if (redraw)
-        HideTable(4);
+        HideTable(TableHideMode::KeepStatusBar);
     const bool ok = ChangeCardSize(size->width);
     if (ok && Ctx().prefs.CardResize == 0) {
         Ctx().prefs.CardSize = index;
@@ -330,7 +330,7 @@ void MainWindow::HandleWindowResize(Qt::WindowStates state) {
         return;
     }
     const bool maximized = state & Qt::WindowMaximized;
-    HideTable(1);
+    HideTable(TableHideMode::WithStatusBar);
     const bool suppressed = layoutSuppressed_;
     layoutSuppressed_ = true;
     statusRefreshSuppressed_ = true;
@@ -405,8 +405,8 @@ void MainWindow::LayoutTable() {
     PaintPanel(scoresheet_, true);
 }
 
-void MainWindow::HideTable(int mode) {
-    if (mode == 1) {
+void MainWindow::HideTable(TableHideMode mode) {
+    if (mode == TableHideMode::WithStatusBar) {
         PaintWindowBackground();
         statusBar_->hide();
     }
@@ -452,7 +452,7 @@ void MainWindow::RedrawTable() {
     LayoutPlayerHand();
     DrawPlayerHand();
     if (Ctx().state.Melds.MeldCount > 0)
-        DrawAllMelds(1);
+        DrawAllMelds(MeldRedrawMode::ReformColumns);
 }
 
 // ---- backgrounds -------------------------------------------------------------------------------

@@ -38,7 +38,7 @@ public:
     bool SetCardSizeChoice(int index, bool redraw);
     void FitCardSize();
     void LayoutTable();
-    void HideTable(int mode);
+    void HideTable(TableHideMode mode);
     void RedrawTable();
     void ApplyColours();
     // The opponent's meld tint and the custom back, rebuilt on the loaded card sheet.
@@ -141,7 +141,7 @@ public:
     void ClearStock();
     void UpdateMeld(int meld);
     void QuickMeldUpdate(int meld);
-    void DrawAllMelds(int mode);
+    void DrawAllMelds(MeldRedrawMode mode);
     void ResetTableForRound();
     void ShowTip(const QString& text, int x, int y);
 

@@ -425,7 +425,7 @@ void MainWindow::RunIcon(int icon, bool rightButton) {
         prefs.ColorOppMelds = !prefs.ColorOppMelds;
         if (s.Melds.MeldCount > 0) {
             PaintArea(meldArea_);
-            DrawAllMelds(2);
+            DrawAllMelds(MeldRedrawMode::AsTheyStand);
         }
         break;
     default:
