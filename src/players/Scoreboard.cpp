@@ -51,7 +51,7 @@ PlayerOutcome AskAboutCorruptFile(GameContext& ctx) {
         fs::rename(*path, *path + ".bad", error);
     }
     CreateScoreboard(ctx, name);
-    ResetScoreboardState(ctx, 1);
+    ResetScoreboardState(ctx, ScoreboardReset::RefreshScores);
     return PlayerOutcome::Reset;
 }
 } // namespace
@@ -64,13 +64,13 @@ bool CreateScoreboard(GameContext& ctx, const std::string& name) {
     return ReplaceFileSafely(*path, FormatSeparatorLine(SideCode::Player));
 }
 
-void ResetScoreboardState(GameContext& ctx, int mode) {
+void ResetScoreboardState(GameContext& ctx, ScoreboardReset mode) {
     GameState& state = ctx.state;
     Scoreboard& board = ctx.profile.scoreboard;
     state.GameNumber = 1;
     state.RoundNumber = 1;
     state.TurnCount = 1;
-    if (mode != 4)
+    if (mode != ScoreboardReset::ByResetCommand)
         ctx.ports.view.RefreshScores();
     state.GamesWon = {};
     board.GameList.clear();
@@ -88,7 +88,7 @@ void ResetScoreboardState(GameContext& ctx, int mode) {
 
 PlayerOutcome OpenPlayer(GameContext& ctx) {
     PlayerProfile& profile = ctx.profile;
-    ResetScoreboardState(ctx, 1);
+    ResetScoreboardState(ctx, ScoreboardReset::RefreshScores);
     const auto path = ScoreboardPath(profile, profile.CurrentPlayer);
     if (path && MissingOrEmpty(*path))
         CreateScoreboard(ctx, profile.CurrentPlayer);
@@ -283,7 +283,7 @@ void ResetScoreboardCommand(GameContext& ctx) {
         ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Reset Scoreboard");
     if (answer != 1)
         return;
-    ResetScoreboardState(ctx, 4);
+    ResetScoreboardState(ctx, ScoreboardReset::ByResetCommand);
     TableView& view = ctx.ports.view;
     view.RefreshScores();
     view.ClearScoreSheet();
