@@ -19,10 +19,6 @@ namespace quorvane {
 namespace fs = std::filesystem;
 
 namespace {
-// Score-sheet lines: a finished round, and the running score of the round in play.
-constexpr int FinishedRoundLine = 7;
-constexpr int RunningScoreLine = 4;
-
 bool MissingOrEmpty(const std::string& path) {
     std::error_code error;
     return !fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error;
@@ -139,8 +135,8 @@ PlayerOutcome LoadScoreboard(GameContext& ctx) {
         if (contents.format == ScoreboardFormat::FourValues)
             state.RoundSkill = AsSkill(round.Skill);
         board.RoundsTable.push_back(round);
-        view.WriteScoreLine(SideCode::Player, FinishedRoundLine, round.PlayerPoints);
-        view.WriteScoreLine(SideCode::Opponent, FinishedRoundLine, round.OpponentPoints);
+        view.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, round.PlayerPoints);
+        view.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, round.OpponentPoints);
         state.GameTotal.player += round.PlayerPoints;
         state.GameTotal.opponent += round.OpponentPoints;
     }
@@ -288,11 +284,12 @@ void ResetScoreboardCommand(GameContext& ctx) {
     view.RefreshScores();
     view.ClearScoreSheet();
     for (const ScoreRecord& round : ctx.profile.scoreboard.RoundsTable) {
-        view.WriteScoreLine(SideCode::Player, FinishedRoundLine, round.PlayerPoints);
-        view.WriteScoreLine(SideCode::Opponent, FinishedRoundLine, round.OpponentPoints);
+        view.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, round.PlayerPoints);
+        view.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, round.OpponentPoints);
     }
-    view.WriteScoreLine(SideCode::Player, RunningScoreLine, ctx.state.RoundScore.player);
-    view.WriteScoreLine(SideCode::Opponent, RunningScoreLine, ctx.state.RoundScore.opponent);
+    view.WriteScoreLine(SideCode::Player, ScoreLineKind::RunningRound, ctx.state.RoundScore.player);
+    view.WriteScoreLine(
+        SideCode::Opponent, ScoreLineKind::RunningRound, ctx.state.RoundScore.opponent);
 }
 
 PlayerOutcome RestorePlayerAfterAutoPlay(GameContext& ctx, const std::string& player) {

@@ -126,7 +126,7 @@ public:
     void ShowTip(const std::string& text, int x, int y) override;
     void HideTip() override;
     bool ShowPopupMenu(CardCode discardCard) override;
-    void WriteScoreLine(SideCode side, int kind, int value) override;
+    void WriteScoreLine(SideCode side, ScoreLineKind kind, int value) override;
 
     // Mouse events of the areas go to the table interaction.
     void SetInteraction(class TableInteraction* interaction);
@@ -294,7 +294,7 @@ private:
     ScoreSheet scoreSheet_;
     struct ScoreEntry {
         SideCode side;
-        int kind;
+        ScoreLineKind kind;
         int value;
     };
     std::vector<ScoreEntry> scoreEntries_;

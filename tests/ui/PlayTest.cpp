@@ -371,10 +371,10 @@ private Q_SLOTS:
         Fixture f;
         f.Deal();
         f.window.ClearScoreSheet();
-        f.window.WriteScoreLine(SideCode::Player, 7, 120);
-        f.window.WriteScoreLine(SideCode::Opponent, 7, 45);
-        f.window.WriteScoreLine(SideCode::Player, 7, 80);
-        f.window.WriteScoreLine(SideCode::Opponent, 7, 100);
+        f.window.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, 120);
+        f.window.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, 45);
+        f.window.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, 80);
+        f.window.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, 100);
         f.window.RedrawTable();
         QCOMPARE(f.window.Sheet().Rounds(), 2);
         QCOMPARE(f.window.Sheet().PlayerTotal(), 200);
@@ -386,6 +386,23 @@ private Q_SLOTS:
         f.ctx.state.RoundNumber = 1;
         DealRound(f.ctx);
         QCOMPARE(f.window.Sheet().Rounds(), 0);
+    }
+
+    void aColumnThatEndsTheGameClosesTheSheetWithARule() {
+        int rules[2] = {};
+        for (const bool gameOver : { false, true }) {
+            Fixture f;
+            f.Deal();
+            f.window.ClearScoreSheet();
+            f.ctx.state.RoundScore = { 120, 45 };
+            f.window.SetScoreColumn(SideCode::Player, ScoreColumnState::RoundFinished);
+            f.window.SetScoreColumn(SideCode::Opponent,
+                gameOver ? ScoreColumnState::GameFinished : ScoreColumnState::RoundFinished);
+            QCOMPARE(f.window.Sheet().Rounds(), 1);
+            for (const SheetOp& op : f.window.Sheet().Ops())
+                rules[gameOver] += op.kind == SheetOp::Kind::Rule ? 1 : 0;
+        }
+        QCOMPARE(rules[1], rules[0] + 1);
     }
 
     void theRulesPanelTogglesBetweenRulesAndBonuses() {
