@@ -123,13 +123,17 @@ void StartReminder(GameContext& ctx, SideCode side) {
     }
     if (ctx.autoPlay.AutoPlayerRunning)
         return;
-    ctx.message.PendingSpeech = spoken;
     std::string text = opponent ? "Opponent's turn to start first" : "Your turn to start first";
     if (ctx.prefs.NewGameDealCut && (ctx.flow.CutDone || ctx.flow.SameDeal))
         text = std::string(opponent ? "You" : "Opponent") + " won the cut for deal\n\n" + text;
     const std::string title
         = "Game " + std::to_string(s.GameNumber) + " - Round " + std::to_string(s.RoundNumber);
-    ShowMessage(ctx, text, MessageKind::Announcement, "OK", "", "", "", 1, title);
+    ShowMessage(ctx,
+        { .text = text,
+            .kind = MessageKind::Announcement,
+            .captions = { "OK" },
+            .title = title,
+            .speech = spoken });
     WaitForSilence(ctx);
 }
 

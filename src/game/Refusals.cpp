@@ -71,9 +71,12 @@ void ShowRefusal(GameContext& ctx, RefusalCode code) {
         SpeakText(ctx, refusal->spokenText);
         return;
     }
-    ctx.message.PendingSpeech = refusal->spokenText;
-    ShowMessage(ctx, turn.RefusalText, MessageKind::Notice, "OK",
-        code == RefusalCode::WaitForYourTurn ? "" : "Assist", "", "", 1, "You Can't Do That");
+    ShowMessage(ctx,
+        { .text = turn.RefusalText,
+            .kind = MessageKind::Notice,
+            .captions = { "OK", code == RefusalCode::WaitForYourTurn ? "" : "Assist" },
+            .title = "You Can't Do That",
+            .speech = refusal->spokenText });
     turn.RefusalText.clear();
 }
 

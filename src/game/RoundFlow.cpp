@@ -253,9 +253,12 @@ void AskToTakeDiscards(GameContext& ctx) {
         ctx.state.StockExhausted = true;
         return;
     }
-    ctx.message.PendingSpeech = "Thee stock is empty, do you want discards?";
-    const int answer = ShowMessage(ctx, "All cards have been drawn\nDo you want to take discards?",
-        MessageKind::Question, "Yes", "No", "", "", 1, "No More Cards");
+    const int answer = ShowMessage(ctx,
+        { .text = "All cards have been drawn\nDo you want to take discards?",
+            .kind = MessageKind::Question,
+            .captions = { "Yes", "No" },
+            .title = "No More Cards",
+            .speech = "Thee stock is empty, do you want discards?" });
     if (answer == 1) {
         ctx.ports.view.PointerToDiscardTop();
         ctx.state.StockExhausted = true;
@@ -308,9 +311,12 @@ void EndRound(GameContext& ctx) {
     } else {
         view.SetBusyPointer(false);
         if (!gameOver) {
-            ctx.message.PendingSpeech = speech;
-            ShowMessage(ctx, "You " + ResultWord(winner) + " This Round", MessageKind::Announcement,
-                "OK", "", "", "", 1, "End Of Round " + WithSignPosition(s.RoundNumber));
+            ShowMessage(ctx,
+                { .text = "You " + ResultWord(winner) + " This Round",
+                    .kind = MessageKind::Announcement,
+                    .captions = { "OK" },
+                    .title = "End Of Round " + WithSignPosition(s.RoundNumber),
+                    .speech = speech });
         }
     }
 
@@ -385,9 +391,12 @@ void EndGame(GameContext& ctx) {
     if (ctx.autoPlay.AutoPlayerRunning) {
         SpeakText(ctx, speech);
     } else {
-        ctx.message.PendingSpeech = speech + ". . . . Play another?";
-        const int answer = ShowMessage(ctx, line + "\n\n     Play Another?", MessageKind::Question,
-            "Yes", "No", "Scores", "", 1, "END OF GAME " + WithSignPosition(s.GameNumber));
+        const int answer = ShowMessage(ctx,
+            { .text = line + "\n\n     Play Another?",
+                .kind = MessageKind::Question,
+                .captions = { "Yes", "No", "Scores" },
+                .title = "END OF GAME " + WithSignPosition(s.GameNumber),
+                .speech = speech + ". . . . Play another?" });
         if (answer == 2) {
             const SideCode starter = s.GameStarter;
             const int gameNumber = s.GameNumber;
@@ -409,8 +418,11 @@ void RestartRound(GameContext& ctx) {
         ctx.ports.sounds.Beep();
         return;
     }
-    if (ShowMessage(
-            ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Restart Round")
+    if (ShowMessage(ctx,
+            { .text = "Are You Sure?",
+                .kind = MessageKind::Question,
+                .captions = { "Yes", "No" },
+                .title = "Restart Round" })
         != 1)
         return;
     ctx.state.Phase = TurnPhase::Dealing;
@@ -431,8 +443,11 @@ void RedealGame(GameContext& ctx, bool fromMenu) {
             ctx.ports.sounds.Beep();
             return;
         }
-        if (ShowMessage(
-                ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Redeal Game")
+        if (ShowMessage(ctx,
+                { .text = "Are You Sure?",
+                    .kind = MessageKind::Question,
+                    .captions = { "Yes", "No" },
+                    .title = "Redeal Game" })
             != 1)
             return;
         ctx.ports.view.ClearScoreSheet();

@@ -81,9 +81,12 @@ void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
 bool EndRoundOnEmptyStock(GameContext& ctx) {
     if (!ctx.state.StockExhausted || ctx.autoPlay.AutoPlayerRunning)
         return false;
-    ctx.message.PendingSpeech = "End the round?";
-    if (ShowMessage(ctx, "Do you want to end the round?", MessageKind::Question, "Yes", "No", "",
-            "", 1, "No More Cards")
+    if (ShowMessage(ctx,
+            { .text = "Do you want to end the round?",
+                .kind = MessageKind::Question,
+                .captions = { "Yes", "No" },
+                .title = "No More Cards",
+                .speech = "End the round?" })
         != 1)
         return false;
     ctx.state.Phase = TurnPhase::RoundOver;
@@ -375,10 +378,13 @@ bool Discard(GameContext& ctx, int slot) {
         return Refuse(ctx, RefusalCode::DiscardJustTaken);
     if (ctx.prefs.CheckMeldableDiscard && !ctx.autoPlay.AutoPlayerRunning
         && !ctx.autoPlay.AssistantDriving && ctx.ports.opponent.CanMeldCard(ctx, card)) {
-        ctx.message.PendingSpeech = "You are sure?";
         if (ShowMessage(ctx,
-                "The " + CardName(card) + " is meldable\n\nAre you sure you want to discard it?",
-                MessageKind::Question, "Yes", "No", "", "", 1, "Quorvane Assistant")
+                { .text = "The " + CardName(card)
+                        + " is meldable\n\nAre you sure you want to discard it?",
+                    .kind = MessageKind::Question,
+                    .captions = { "Yes", "No" },
+                    .title = "Quorvane Assistant",
+                    .speech = "You are sure?" })
             != 1)
             return false;
     }

@@ -37,8 +37,11 @@ SkillLevel AsSkill(int skill) {
 PlayerOutcome AskAboutCorruptFile(GameContext& ctx) {
     const std::string name = ctx.profile.CurrentPlayer;
     const int answer = ShowMessage(ctx,
-        "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)",
-        MessageKind::Question, "Yes", "No", "", "", 1, "Corrupt Scoreboard File for " + name);
+        { .text
+            = "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)",
+            .kind = MessageKind::Question,
+            .captions = { "Yes", "No" },
+            .title = "Corrupt Scoreboard File for " + name });
     if (answer != 1)
         return PlayerOutcome::ExitRequested;
     // The unreadable file is kept beside the fresh one, so its history can still be mended.
@@ -174,10 +177,12 @@ bool HasUnsavedChanges(const GameContext& ctx) {
 void OfferScoreboardSave(GameContext& ctx, const std::string& title) {
     if (!HasUnsavedChanges(ctx))
         return;
-    ctx.message.PendingSpeech = "Save scoreboard?";
-    const int answer
-        = ShowMessage(ctx, "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
-            MessageKind::Question, "Yes", "No", "", "", 1, title);
+    const int answer = ShowMessage(ctx,
+        { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
+            .kind = MessageKind::Question,
+            .captions = { "Yes", "No" },
+            .title = title,
+            .speech = "Save scoreboard?" });
     if (answer == 1)
         SaveScoreboard(ctx);
 }
@@ -261,12 +266,18 @@ void SaveScoreboardCommand(GameContext& ctx) {
     }
     const std::string& name = ctx.profile.CurrentPlayer;
     if (SaveScoreboard(ctx)) {
-        ctx.message.PendingSpeech = "Scoreboard saved.";
-        ShowMessage(ctx, "Scoreboard saved for " + name, MessageKind::Notice, "OK", "", "", "", 1,
-            "Quorvane");
+        ShowMessage(ctx,
+            { .text = "Scoreboard saved for " + name,
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane",
+                .speech = "Scoreboard saved." });
     } else {
-        ShowMessage(ctx, "The scoreboard for " + name + " could not be saved.", MessageKind::Notice,
-            "OK", "", "", "", 1, "Quorvane");
+        ShowMessage(ctx,
+            { .text = "The scoreboard for " + name + " could not be saved.",
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane" });
     }
 }
 
@@ -275,8 +286,11 @@ void ResetScoreboardCommand(GameContext& ctx) {
         Bell(ctx);
         return;
     }
-    const int answer = ShowMessage(
-        ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Reset Scoreboard");
+    const int answer = ShowMessage(ctx,
+        { .text = "Are You Sure?",
+            .kind = MessageKind::Question,
+            .captions = { "Yes", "No" },
+            .title = "Reset Scoreboard" });
     if (answer != 1)
         return;
     ResetScoreboardState(ctx, ScoreboardReset::ByResetCommand);

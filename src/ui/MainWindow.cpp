@@ -189,8 +189,11 @@ bool MainWindow::ChangeCardSize(int cardWidth) {
         const QString named = file.isEmpty()
             ? programFolder_ + "/Cards/" + (size ? size->fileStem : "?") + ".png"
             : file;
-        ShowMessage(Ctx(), "Cannot find file: " + named.toStdString(), MessageKind::Notice, "OK",
-            "", "", "", 1, "Quorvane Cannot Change Card Size");
+        ShowMessage(Ctx(),
+            { .text = "Cannot find file: " + named.toStdString(),
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane Cannot Change Card Size" });
         return false;
     }
     sheetLoaded_ = true;
@@ -258,12 +261,15 @@ void MainWindow::ScaleFonts(int newClass) {
     if (QFontDatabase::families().isEmpty()) {
         Bell(Ctx());
         ShowMessage(Ctx(),
-            "To correctly adjust font sizes for good appearance at your resolution setting,\n"
-            "Quorvane needs to use the \"Small Fonts\" and \"MS Sans Serif\" fonts.\n\n"
-            "Because either or both of these have been removed from your system,\n"
-            "or because non-TrueType fonts have been disabled, this is not possible.\n\n"
-            "Please rectify the installation of these fonts for proper display of text.",
-            MessageKind::Notice, "OK", "", "", "", 1, "Quorvane Error - Cannot adjust font");
+            { .text
+                = "To correctly adjust font sizes for good appearance at your resolution setting,\n"
+                  "Quorvane needs to use the \"Small Fonts\" and \"MS Sans Serif\" fonts.\n\n"
+                  "Because either or both of these have been removed from your system,\n"
+                  "or because non-TrueType fonts have been disabled, this is not possible.\n\n"
+                  "Please rectify the installation of these fonts for proper display of text.",
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane Error - Cannot adjust font" });
     }
     QFont font = QApplication::font();
     font.setPointSizeF(fontPoints_);
@@ -510,8 +516,11 @@ bool MainWindow::LoadWindowEffect() {
         auto picture = LoadPictureFor(ResolvePictureFile(path), devicePixelRatioF());
         if (!picture) {
             ShowMessage(Ctx(),
-                "Can no longer find file: " + path.toStdString() + "\n\nAdjust Screen Preferences.",
-                MessageKind::Notice, "OK", "", "", "", 1, "Missing Main Effect File");
+                { .text = "Can no longer find file: " + path.toStdString()
+                        + "\n\nAdjust Screen Preferences.",
+                    .kind = MessageKind::Notice,
+                    .captions = { "OK" },
+                    .title = "Missing Main Effect File" });
             Ctx().prefs.TableEffect = false;
             PaintWindowBackground();
             return false;
@@ -535,9 +544,11 @@ bool MainWindow::LoadMatEffect() {
         auto picture = LoadPictureFor(ResolvePictureFile(path), devicePixelRatioF());
         if (!picture) {
             ShowMessage(Ctx(),
-                "Can no longer find  file: " + path.toStdString()
-                    + "\n\nAdjust Screen Preferences.",
-                MessageKind::Notice, "OK", "", "", "", 1, "Missing Table Effect File");
+                { .text = "Can no longer find  file: " + path.toStdString()
+                        + "\n\nAdjust Screen Preferences.",
+                    .kind = MessageKind::Notice,
+                    .captions = { "OK" },
+                    .title = "Missing Table Effect File" });
             Ctx().prefs.MatEffect = false;
             PaintMat();
             return false;
