@@ -10,8 +10,8 @@
 
 namespace quorvane {
 
-// How much of the window the table is cleared from: all of it, or the table and its panels with
-// the status bar and the window's background left standing.
+// What hiding the table takes away: the table, its card areas and its panels always; with
+// WithStatusBar also the status bar, over a window background painted afresh.
 enum class TableHideMode : int { WithStatusBar = 1, KeepStatusBar = 4 };
 
 // How the melds are drawn again: re-formed into columns (joined and split to fit the meld area)
