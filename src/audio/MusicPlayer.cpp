@@ -29,8 +29,11 @@ void ShowMissingMusicFile(GameContext& ctx, const SplashHooks& splash) {
     Bell(ctx);
     splash.CloseIfShowing();
     ShowMessage(ctx,
-        "Can no longer find MIDI file: " + ctx.prefs.Music + "\n\nAdjust Music Preferences.",
-        MessageKind::Notice, "OK", "", "", "", 1, "Missing Music File");
+        { .text
+            = "Can no longer find MIDI file: " + ctx.prefs.Music + "\n\nAdjust Music Preferences.",
+            .kind = MessageKind::Notice,
+            .captions = { "OK" },
+            .title = "Missing Music File" });
 }
 
 void UpdateSkipPossible(GameContext& ctx) {
@@ -153,8 +156,11 @@ void StartMusic(GameContext& ctx, const std::string& chosenFile, int chosenMetho
         return;
     }
     Bell(ctx);
-    ShowMessage(ctx, "You haven't defined your music file!", MessageKind::Notice, "OK", "", "", "",
-        1, "Cannot Start Music");
+    ShowMessage(ctx,
+        { .text = "You haven't defined your music file!",
+            .kind = MessageKind::Notice,
+            .captions = { "OK" },
+            .title = "Cannot Start Music" });
     ctx.prefs.MusicOn = false;
 }
 
@@ -191,8 +197,12 @@ int MusicPlayingCommand(GameContext& ctx) {
     const std::string& piece = ctx.audio.NowPlaying;
     const std::string text = "File:     " + FileNameOf(piece) + "\n\nFolder: " + FolderOf(piece)
         + "\n\nMode:  " + modes[method];
-    const int button = ShowMessage(ctx, text, MessageKind::Announcement,
-        ctx.audio.SkipPossible ? "Skip" : "", "Stop", "OK", "", 3, "Music Currently Playing");
+    const int button = ShowMessage(ctx,
+        { .text = text,
+            .kind = MessageKind::Announcement,
+            .captions = { ctx.audio.SkipPossible ? "Skip" : "", "Stop", "OK" },
+            .defaultButton = 3,
+            .title = "Music Currently Playing" });
     if (button == 1) {
         // Any mode above the four play methods makes a random pick.
         AdvanceMusic(ctx, method == static_cast<int>(PlayMethod::Random) ? 4 : 2);

@@ -8,6 +8,8 @@
 #include "game/AppState.h"
 #include "game/GameState.h"
 #include "game/PlayerProfile.h"
+#include "game/Prompts.h"
+#include "game/Refusals.h"
 
 #include <string>
 
@@ -48,7 +50,7 @@ struct FlowState {
 
 // The user's turn: the refusal on show and the drop that led to the action.
 struct TurnState {
-    int LastRefusal = 0;
+    RefusalCode LastRefusal = RefusalCode::None;
     std::string RefusalText;
     int DropSlot = 0;
     int LastPlayPoints = 0; // points of the latest meld play
@@ -56,7 +58,7 @@ struct TurnState {
 };
 
 struct PromptState {
-    int PromptCode = 0;
+    StatusPrompt PromptCode = StatusPrompt::None;
     std::string PromptText;
     bool PreferencesOpen = false; // the preferences window keeps the status bar for itself
 };

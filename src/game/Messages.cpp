@@ -7,17 +7,17 @@
 
 namespace quorvane {
 
-int ShowMessage(GameContext& ctx, const std::string& text, MessageKind kind,
-    const std::string& caption1, const std::string& caption2, const std::string& caption3,
-    const std::string& caption4, int defaultButton, const std::string& title) {
+int ShowMessage(GameContext& ctx, const MessageRequest& request) {
+    // A message refused because another is open leaves its phrase pending, as a phrase set
+    // ahead of it would be.
+    if (request.speech)
+        ctx.message.PendingSpeech = *request.speech;
     if (ctx.message.Open)
         return 0;
     ctx.message.Open = true;
-    if (text == "Are You Sure?")
+    if (request.text == "Are You Sure?")
         ctx.message.PendingSpeech = "Are You Sure?";
 
-    MessageRequest request { text, kind, { caption1, caption2, caption3, caption4 }, defaultButton,
-        title };
     // The phrase is spoken as the window opens; the window itself only shows it.
     SpeakText(ctx, ctx.message.PendingSpeech);
     ctx.message.PendingSpeech.clear();

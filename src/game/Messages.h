@@ -10,10 +10,9 @@ namespace quorvane {
 struct GameContext;
 
 // Shows a modal message and returns the button pressed (1..4), or 0 when a message is already
-// open. The phrase in PendingSpeech is spoken as it opens and then cleared.
-int ShowMessage(GameContext& ctx, const std::string& text, MessageKind kind,
-    const std::string& caption1, const std::string& caption2, const std::string& caption3,
-    const std::string& caption4, int defaultButton, const std::string& title);
+// open. The request's phrase, or else the one in PendingSpeech, is spoken as it opens; the
+// pending phrase is cleared then.
+int ShowMessage(GameContext& ctx, const MessageRequest& request);
 
 // The system beep, unless NoBell is on.
 void Bell(GameContext& ctx);

@@ -10,48 +10,45 @@
 namespace quorvane {
 
 namespace {
-constexpr int StartButtonPrompt = 16;
-constexpr int EndOfAutoPlayPrompt = 15;
-
-const char* TableText(int code) {
-    switch (code) {
-    case 1:
+const char* TableText(StatusPrompt prompt) {
+    switch (prompt) {
+    case StatusPrompt::SettingUp:
         return "Setting up game...";
-    case 2:
+    case StatusPrompt::Shuffling:
         return "Shuffling...";
-    case 21:
+    case StatusPrompt::CuttingForDeal:
         return "Cutting for deal...";
-    case 3:
+    case StatusPrompt::Dealing:
         return "Dealing...";
-    case 4:
+    case StatusPrompt::TakeCard:
         return "Your turn.  Take a card.";
-    case 5:
+    case StatusPrompt::MeldOrDiscard:
         return "Play your turn.  Meld or discard.";
-    case 6:
+    case StatusPrompt::AddToMeld:
         return "Click on a meld to add card(s).";
-    case 7:
+    case StatusPrompt::SelectThreeToMeld:
         return "Select at least three cards to meld.";
-    case 8:
+    case StatusPrompt::PlayNewMeld:
         return "Click on table to play new meld.";
-    case 9:
+    case StatusPrompt::PlayFirstMeld:
         return "Click on the table to play the meld.";
-    case 10:
+    case StatusPrompt::OpponentThinking:
         return "Opponent is thinking...";
-    case 11:
+    case StatusPrompt::EndOfRound:
         return "End of round.";
-    case 12:
+    case StatusPrompt::EndOfGame:
         return "End of game.";
-    case 13:
+    case StatusPrompt::ReadyToStart:
         return "Ready to start.";
-    case 14:
+    case StatusPrompt::LoadingCards:
         return "Loading card images...";
-    case 15:
+    case StatusPrompt::EndOfAutoPlay:
         return "End of AutoPlay.";
-    case 16:
+    case StatusPrompt::PressStartButton:
         return "  <--- Press button to start";
-    case 901:
+    case StatusPrompt::AutoPlayPlayerHand:
         return "AutoPlay: Player's Hand";
-    case 902:
+    case StatusPrompt::AutoPlayOpponentHand:
         return "AutoPlay: Opponent's Hand";
     default:
         return "";
@@ -59,40 +56,44 @@ const char* TableText(int code) {
 }
 } // namespace
 
-std::string PromptTextFor(const GameContext& ctx, int code) {
-    if (code == 5 && ctx.prefs.rules.BornToMeld && !ctx.state.Born.player)
+std::string PromptTextFor(const GameContext& ctx, StatusPrompt prompt) {
+    if (prompt == StatusPrompt::MeldOrDiscard && ctx.prefs.rules.BornToMeld
+        && !ctx.state.Born.player)
         return "Discard.  (You are not yet \"born\".)";
-    return TableText(code);
+    return TableText(prompt);
 }
 
-void ShowPrompt(GameContext& ctx, int code) {
+void ShowPrompt(GameContext& ctx, StatusPrompt prompt) {
     std::string text;
-    if (ctx.autoPlay.AutoPlayerRunning && code != EndOfAutoPlayPrompt && !ctx.prefs.StatusScores) {
-        code = ctx.state.WhoseTurn == SideCode::Player ? 901 : 902;
-        text = TableText(code);
-    } else if (code == StartButtonPrompt || (!ctx.prefs.NoStatus && !ctx.prefs.StatusScores)) {
-        text = PromptTextFor(ctx, code);
+    if (ctx.autoPlay.AutoPlayerRunning && prompt != StatusPrompt::EndOfAutoPlay
+        && !ctx.prefs.StatusScores) {
+        prompt = ctx.state.WhoseTurn == SideCode::Player ? StatusPrompt::AutoPlayPlayerHand
+                                                         : StatusPrompt::AutoPlayOpponentHand;
+        text = TableText(prompt);
+    } else if (prompt == StatusPrompt::PressStartButton
+        || (!ctx.prefs.NoStatus && !ctx.prefs.StatusScores)) {
+        text = PromptTextFor(ctx, prompt);
     }
     if (text != ctx.prompt.PromptText || !ctx.turn.RefusalText.empty()) {
         ctx.turn.RefusalText.clear();
-        ctx.turn.LastRefusal = 0;
+        ctx.turn.LastRefusal = RefusalCode::None;
         ctx.prompt.PromptText = text;
-        if (code == StartButtonPrompt)
+        if (prompt == StatusPrompt::PressStartButton)
             ctx.ports.view.ShowStartPrompt(text);
         else
             ctx.ports.view.ShowStatusText(text);
     }
-    ctx.prompt.PromptCode = code;
+    ctx.prompt.PromptCode = prompt;
 }
 
-int MeldPhasePrompt(const GameContext& ctx) {
+StatusPrompt MeldPhasePrompt(const GameContext& ctx) {
     const int selected = ctx.state.PlayerHand.SelectedCount;
     const bool meldsOnTable = ctx.state.Melds.MeldCount > 0;
     if (selected == 0)
-        return 5;
+        return StatusPrompt::MeldOrDiscard;
     if (selected < 3)
-        return meldsOnTable ? 6 : 7;
-    return meldsOnTable ? 8 : 9;
+        return meldsOnTable ? StatusPrompt::AddToMeld : StatusPrompt::SelectThreeToMeld;
+    return meldsOnTable ? StatusPrompt::PlayNewMeld : StatusPrompt::PlayFirstMeld;
 }
 
 void PromptForPhase(GameContext& ctx, TurnPhase phase) {
@@ -102,10 +103,10 @@ void PromptForPhase(GameContext& ctx, TurnPhase phase) {
     if (phase == TurnPhase::TakeCard) {
         ctx.state.WhoseTurn = SideCode::Player;
         ctx.ports.view.EnableSwapCards(true);
-        ShowRefusal(ctx, 0);
-        ShowPrompt(ctx, 4);
+        ShowRefusal(ctx, RefusalCode::None);
+        ShowPrompt(ctx, StatusPrompt::TakeCard);
     } else if (phase == TurnPhase::MeldOrDiscard) {
-        ShowRefusal(ctx, 0);
+        ShowRefusal(ctx, RefusalCode::None);
         ShowPrompt(ctx, MeldPhasePrompt(ctx));
     }
 }
@@ -122,13 +123,17 @@ void StartReminder(GameContext& ctx, SideCode side) {
     }
     if (ctx.autoPlay.AutoPlayerRunning)
         return;
-    ctx.message.PendingSpeech = spoken;
     std::string text = opponent ? "Opponent's turn to start first" : "Your turn to start first";
     if (ctx.prefs.NewGameDealCut && (ctx.flow.CutDone || ctx.flow.SameDeal))
         text = std::string(opponent ? "You" : "Opponent") + " won the cut for deal\n\n" + text;
     const std::string title
         = "Game " + std::to_string(s.GameNumber) + " - Round " + std::to_string(s.RoundNumber);
-    ShowMessage(ctx, text, MessageKind::Announcement, "OK", "", "", "", 1, title);
+    ShowMessage(ctx,
+        { .text = text,
+            .kind = MessageKind::Announcement,
+            .captions = { "OK" },
+            .title = title,
+            .speech = spoken });
     WaitForSilence(ctx);
 }
 

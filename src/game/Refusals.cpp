@@ -11,31 +11,36 @@ namespace quorvane {
 
 namespace {
 constexpr std::array<Refusal, 21> refusals { {
-    { 1, "Wait for your turn.", "Wait for your turn." },
-    { 2, "Discard to end your turn.", "You must discard." },
-    { 3, "There are no more cards.", "No more cards." },
-    { 6, "Select cards for melding first.", "Select cards first." },
-    { 7, "Complete unfinished meld first.", "Unfinished meld." },
-    { 8, "Take a card to start your turn.", "Take a card." },
-    { 9, "You must discard your last card.", "You must discard." },
-    { 10, "You haven't taken a card yet.", "Take a card." },
-    { 11, "Deselect cards before discarding.", "Dee select cards first." },
-    { 12, "Cannot select more than thirteen cards.", "Too many cards." },
-    { 13, "You must have a discardable card.", "You must discard." },
-    { 141, "These cards cannot meld together.", "In valid meld." },
-    { 142, "Selected card doesn't fit with the meld.", "In valid meld." },
-    { 143, "Selected cards do not fit with the meld.", "In valid meld." },
-    { 144, "Stock card cannot fit with the meld.", "" },
-    { 145, "That discard does not fit with the meld.", "" },
-    { 15, "Cannot discard the card you just took.", "Discard another." },
-    { 16, "You must meld this card (or \"undo\").", "You must meld this card.." },
-    { 17, "Nothing to undo (you took a new card).", "Nothing to undo." },
-    { 18, "Double-click right button to discard.", "Double-click right button to discard." },
-    { 19, "Cannot meld until you have been \"born\".", "You are not born." },
+    { RefusalCode::WaitForYourTurn, "Wait for your turn.", "Wait for your turn." },
+    { RefusalCode::DiscardToEndTurn, "Discard to end your turn.", "You must discard." },
+    { RefusalCode::NoMoreCards, "There are no more cards.", "No more cards." },
+    { RefusalCode::NothingSelected, "Select cards for melding first.", "Select cards first." },
+    { RefusalCode::UnfinishedMeld, "Complete unfinished meld first.", "Unfinished meld." },
+    { RefusalCode::TakeCardFirst, "Take a card to start your turn.", "Take a card." },
+    { RefusalCode::MustDiscardLastCard, "You must discard your last card.", "You must discard." },
+    { RefusalCode::NoCardTakenYet, "You haven't taken a card yet.", "Take a card." },
+    { RefusalCode::DeselectBeforeDiscard, "Deselect cards before discarding.",
+        "Dee select cards first." },
+    { RefusalCode::TooManySelected, "Cannot select more than thirteen cards.", "Too many cards." },
+    { RefusalCode::NoDiscardableCard, "You must have a discardable card.", "You must discard." },
+    { RefusalCode::CardsDoNotMeld, "These cards cannot meld together.", "In valid meld." },
+    { RefusalCode::CardDoesNotFitMeld, "Selected card doesn't fit with the meld.",
+        "In valid meld." },
+    { RefusalCode::CardsDoNotFitMeld, "Selected cards do not fit with the meld.",
+        "In valid meld." },
+    { RefusalCode::StockCardDoesNotFitMeld, "Stock card cannot fit with the meld.", "" },
+    { RefusalCode::DiscardDoesNotFitMeld, "That discard does not fit with the meld.", "" },
+    { RefusalCode::DiscardJustTaken, "Cannot discard the card you just took.", "Discard another." },
+    { RefusalCode::MustMeldCard, "You must meld this card (or \"undo\").",
+        "You must meld this card.." },
+    { RefusalCode::NothingToUndo, "Nothing to undo (you took a new card).", "Nothing to undo." },
+    { RefusalCode::DoubleClickToDiscard, "Double-click right button to discard.",
+        "Double-click right button to discard." },
+    { RefusalCode::NotYetBorn, "Cannot meld until you have been \"born\".", "You are not born." },
 } };
 } // namespace
 
-const Refusal* FindRefusal(int code) {
+const Refusal* FindRefusal(RefusalCode code) {
     for (const Refusal& r : refusals) {
         if (r.code == code)
             return &r;
@@ -43,15 +48,15 @@ const Refusal* FindRefusal(int code) {
     return nullptr;
 }
 
-void ShowRefusal(GameContext& ctx, int code) {
+void ShowRefusal(GameContext& ctx, RefusalCode code) {
     TurnState& turn = ctx.turn;
-    if (code == 0) {
+    if (code == RefusalCode::None) {
         if (!turn.RefusalText.empty()) {
             turn.RefusalText.clear();
             if (!ctx.prompt.PreferencesOpen)
                 ctx.ports.view.ShowStatusText(ctx.prompt.PromptText);
         }
-        turn.LastRefusal = 0;
+        turn.LastRefusal = RefusalCode::None;
         return;
     }
     const Refusal* refusal = FindRefusal(code);
@@ -66,9 +71,12 @@ void ShowRefusal(GameContext& ctx, int code) {
         SpeakText(ctx, refusal->spokenText);
         return;
     }
-    ctx.message.PendingSpeech = refusal->spokenText;
-    ShowMessage(ctx, turn.RefusalText, MessageKind::Notice, "OK", code == 1 ? "" : "Assist", "", "",
-        1, "You Can't Do That");
+    ShowMessage(ctx,
+        { .text = turn.RefusalText,
+            .kind = MessageKind::Notice,
+            .captions = { "OK", code == RefusalCode::WaitForYourTurn ? "" : "Assist" },
+            .title = "You Can't Do That",
+            .speech = refusal->spokenText });
     turn.RefusalText.clear();
 }
 

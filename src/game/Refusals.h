@@ -1,23 +1,51 @@
 // The numbered refusals of the user's actions, with their status and spoken texts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace quorvane {
 
 struct GameContext;
 
+// Why an action of the user was refused. The values are the refusals' numbers; the three ways a
+// meld can fail to form are told apart as 141..143, the misfits of a dragged card as 144 and 145.
+enum class RefusalCode : std::int16_t {
+    None = 0, // no refusal on show
+    WaitForYourTurn = 1,
+    DiscardToEndTurn = 2,
+    NoMoreCards = 3,
+    NothingSelected = 6,
+    UnfinishedMeld = 7,
+    TakeCardFirst = 8,
+    MustDiscardLastCard = 9,
+    NoCardTakenYet = 10,
+    DeselectBeforeDiscard = 11,
+    TooManySelected = 12,
+    NoDiscardableCard = 13,
+    CardsDoNotMeld = 141,
+    CardDoesNotFitMeld = 142,
+    CardsDoNotFitMeld = 143,
+    StockCardDoesNotFitMeld = 144,
+    DiscardDoesNotFitMeld = 145,
+    DiscardJustTaken = 15,
+    MustMeldCard = 16,
+    NothingToUndo = 17,
+    DoubleClickToDiscard = 18,
+    NotYetBorn = 19,
+};
+
 struct Refusal {
-    int code;
+    RefusalCode code;
     const char* statusText;
     const char* spokenText; // empty: nothing is spoken
 };
 
 // The refusal with this code, or nullptr for an unknown code.
-const Refusal* FindRefusal(int code);
+const Refusal* FindRefusal(RefusalCode code);
 
-// Shows a refusal (0 clears the one on show and puts the prompt back). The bell rings when the
+// Shows a refusal (None clears the one on show and puts the prompt back). The bell rings when the
 // refusal differs from the previous one.
-void ShowRefusal(GameContext& ctx, int code);
+void ShowRefusal(GameContext& ctx, RefusalCode code);
 
 } // namespace quorvane

@@ -106,7 +106,7 @@ void AwaitOrStart(GameContext& ctx) {
     ctx.ports.view.MoveDeckToCentre(false);
     ctx.flow.DeckShown = true;
     ctx.ports.view.ShowStartButton(true);
-    ShowPrompt(ctx, 16);
+    ShowPrompt(ctx, StatusPrompt::PressStartButton);
 }
 
 void StartPressed(GameContext& ctx) {
@@ -121,7 +121,7 @@ void StartPressed(GameContext& ctx) {
 void BeginRound(GameContext& ctx) {
     ctx.flow.SameDeal = false;
     DealRound(ctx);
-    ShowPrompt(ctx, 13);
+    ShowPrompt(ctx, StatusPrompt::ReadyToStart);
     StartFirstTurn(ctx);
 }
 
@@ -145,7 +145,7 @@ void DealRound(GameContext& ctx) {
     ctx.turn.LastPlayPoints = 0;
     ctx.turn.PendingPoints = 0;
 
-    ShowPrompt(ctx, 2);
+    ShowPrompt(ctx, StatusPrompt::Shuffling);
     if (s.RoundNumber > 1)
         ctx.flow.CutDone = false;
     view.MoveDeckToCentre(Animated(ctx));
@@ -156,7 +156,7 @@ void DealRound(GameContext& ctx) {
         if (s.RoundNumber == 1 && !ctx.autoPlay.AutoPlayerRunning) {
             if (p.NewGameDealCut) {
                 view.ShowTableForCut();
-                ShowPrompt(ctx, 21);
+                ShowPrompt(ctx, StatusPrompt::CuttingForDeal);
                 s.GameStarter = ctx.ports.dialogs.RunDealCut();
                 ctx.flow.CutDone = true;
                 Shuffle(ctx, true);
@@ -168,7 +168,7 @@ void DealRound(GameContext& ctx) {
     s.DeckSize = p.rules.DeckSize();
     s.StockNext = 1;
     s.DiscardCount = 0;
-    ShowPrompt(ctx, 3);
+    ShowPrompt(ctx, StatusPrompt::Dealing);
 
     if (!DealHands(ctx)) {
         ctx.flow.Busy = wasBusy;
@@ -225,7 +225,7 @@ void RunOpponentTurn(GameContext& ctx) {
     s.LastOpponentCard = 0;
     if (!ctx.autoPlay.AutoPlayerRunning)
         view.SetBusyPointer(true);
-    ShowPrompt(ctx, 10);
+    ShowPrompt(ctx, StatusPrompt::OpponentThinking);
 
     ctx.ports.opponent.PlayTurn(ctx);
 
@@ -253,9 +253,12 @@ void AskToTakeDiscards(GameContext& ctx) {
         ctx.state.StockExhausted = true;
         return;
     }
-    ctx.message.PendingSpeech = "Thee stock is empty, do you want discards?";
-    const int answer = ShowMessage(ctx, "All cards have been drawn\nDo you want to take discards?",
-        MessageKind::Question, "Yes", "No", "", "", 1, "No More Cards");
+    const int answer = ShowMessage(ctx,
+        { .text = "All cards have been drawn\nDo you want to take discards?",
+            .kind = MessageKind::Question,
+            .captions = { "Yes", "No" },
+            .title = "No More Cards",
+            .speech = "Thee stock is empty, do you want discards?" });
     if (answer == 1) {
         ctx.ports.view.PointerToDiscardTop();
         ctx.state.StockExhausted = true;
@@ -279,7 +282,7 @@ void EndRound(GameContext& ctx) {
 
     ScoreRound(s, p.rules);
     const bool gameOver = IsGameOver(s, p.rules);
-    ShowPrompt(ctx, 11);
+    ShowPrompt(ctx, StatusPrompt::EndOfRound);
 
     const auto winner = RoundWinner(s);
     const std::string round = std::to_string(s.RoundNumber);
@@ -308,9 +311,12 @@ void EndRound(GameContext& ctx) {
     } else {
         view.SetBusyPointer(false);
         if (!gameOver) {
-            ctx.message.PendingSpeech = speech;
-            ShowMessage(ctx, "You " + ResultWord(winner) + " This Round", MessageKind::Announcement,
-                "OK", "", "", "", 1, "End Of Round " + WithSignPosition(s.RoundNumber));
+            ShowMessage(ctx,
+                { .text = "You " + ResultWord(winner) + " This Round",
+                    .kind = MessageKind::Announcement,
+                    .captions = { "OK" },
+                    .title = "End Of Round " + WithSignPosition(s.RoundNumber),
+                    .speech = speech });
         }
     }
 
@@ -373,7 +379,7 @@ void EndGame(GameContext& ctx) {
     if (winner)
         ++s.GamesWon[*winner];
     if (!ctx.autoPlay.AutoPlayerRunning) {
-        ShowPrompt(ctx, 12);
+        ShowPrompt(ctx, StatusPrompt::EndOfGame);
         if (winner)
             PlayEventSound(
                 ctx, *winner == SideCode::Player ? SoundEvent::GameWin : SoundEvent::GameLose);
@@ -385,9 +391,12 @@ void EndGame(GameContext& ctx) {
     if (ctx.autoPlay.AutoPlayerRunning) {
         SpeakText(ctx, speech);
     } else {
-        ctx.message.PendingSpeech = speech + ". . . . Play another?";
-        const int answer = ShowMessage(ctx, line + "\n\n     Play Another?", MessageKind::Question,
-            "Yes", "No", "Scores", "", 1, "END OF GAME " + WithSignPosition(s.GameNumber));
+        const int answer = ShowMessage(ctx,
+            { .text = line + "\n\n     Play Another?",
+                .kind = MessageKind::Question,
+                .captions = { "Yes", "No", "Scores" },
+                .title = "END OF GAME " + WithSignPosition(s.GameNumber),
+                .speech = speech + ". . . . Play another?" });
         if (answer == 2) {
             const SideCode starter = s.GameStarter;
             const int gameNumber = s.GameNumber;
@@ -409,8 +418,11 @@ void RestartRound(GameContext& ctx) {
         ctx.ports.sounds.Beep();
         return;
     }
-    if (ShowMessage(
-            ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Restart Round")
+    if (ShowMessage(ctx,
+            { .text = "Are You Sure?",
+                .kind = MessageKind::Question,
+                .captions = { "Yes", "No" },
+                .title = "Restart Round" })
         != 1)
         return;
     ctx.state.Phase = TurnPhase::Dealing;
@@ -419,7 +431,7 @@ void RestartRound(GameContext& ctx) {
     ctx.flow.DeckShown = false;
     ctx.flow.SameDeal = true;
     DealRound(ctx);
-    ShowPrompt(ctx, 13);
+    ShowPrompt(ctx, StatusPrompt::ReadyToStart);
     StartFirstTurn(ctx);
     ctx.flow.SameDeal = false;
 }
@@ -431,8 +443,11 @@ void RedealGame(GameContext& ctx, bool fromMenu) {
             ctx.ports.sounds.Beep();
             return;
         }
-        if (ShowMessage(
-                ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Redeal Game")
+        if (ShowMessage(ctx,
+                { .text = "Are You Sure?",
+                    .kind = MessageKind::Question,
+                    .captions = { "Yes", "No" },
+                    .title = "Redeal Game" })
             != 1)
             return;
         ctx.ports.view.ClearScoreSheet();
@@ -448,7 +463,7 @@ void RedealGame(GameContext& ctx, bool fromMenu) {
     ctx.flow.DeckShown = false;
     ctx.flow.SameDeal = false;
     DealRound(ctx);
-    ShowPrompt(ctx, 13);
+    ShowPrompt(ctx, StatusPrompt::ReadyToStart);
     if (s.NoRound)
         return;
     BeginTurnOf(ctx, s.GameStarter);

@@ -17,8 +17,11 @@ void SpeechFailed(GameContext& ctx, const SplashHooks& splash, const std::string
     // Off before the notice, so the notice does not try to speak through the broken engine.
     ctx.prefs.SpeakToMe = false;
     ctx.audio.SpeechOpen = false;
-    ShowMessage(ctx, "Cannot enable Speak-To-Me\n\nCheck speech file definitions",
-        MessageKind::Notice, "OK", "", "", "", 1, title);
+    ShowMessage(ctx,
+        { .text = "Cannot enable Speak-To-Me\n\nCheck speech file definitions",
+            .kind = MessageKind::Notice,
+            .captions = { "OK" },
+            .title = title });
 }
 } // namespace
 

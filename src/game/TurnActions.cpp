@@ -18,7 +18,7 @@ namespace quorvane {
 
 namespace {
 // Refuses with the code and reports the action as not carried out.
-bool Refuse(GameContext& ctx, int code) {
+bool Refuse(GameContext& ctx, RefusalCode code) {
     ShowRefusal(ctx, code);
     return false;
 }
@@ -81,9 +81,12 @@ void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
 bool EndRoundOnEmptyStock(GameContext& ctx) {
     if (!ctx.state.StockExhausted || ctx.autoPlay.AutoPlayerRunning)
         return false;
-    ctx.message.PendingSpeech = "End the round?";
-    if (ShowMessage(ctx, "Do you want to end the round?", MessageKind::Question, "Yes", "No", "",
-            "", 1, "No More Cards")
+    if (ShowMessage(ctx,
+            { .text = "Do you want to end the round?",
+                .kind = MessageKind::Question,
+                .captions = { "Yes", "No" },
+                .title = "No More Cards",
+                .speech = "End the round?" })
         != 1)
         return false;
     ctx.state.Phase = TurnPhase::RoundOver;
@@ -94,16 +97,16 @@ bool EndRoundOnEmptyStock(GameContext& ctx) {
 bool TakeStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
     GameState& s = ctx.state;
     if (InPhase(ctx, TurnPhase::MeldOrDiscard))
-        return Refuse(ctx, 2);
+        return Refuse(ctx, RefusalCode::DiscardToEndTurn);
     if (!InPhase(ctx, TurnPhase::TakeCard))
         return false;
     if (s.PlayerHand.SelectedCount > 0)
-        return Refuse(ctx, 11);
+        return Refuse(ctx, RefusalCode::DeselectBeforeDiscard);
     if (EndRoundOnEmptyStock(ctx))
         return true;
     if (s.StockEmpty())
-        return Refuse(ctx, 3);
-    ShowRefusal(ctx, 0);
+        return Refuse(ctx, RefusalCode::NoMoreCards);
+    ShowRefusal(ctx, RefusalCode::None);
     DrawStockCard(ctx, dropSlot, toMeld);
     return true;
 }
@@ -120,13 +123,13 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
         target = NewMeld;
 
     if (InPhase(ctx, TurnPhase::TakeCard))
-        return Refuse(ctx, 8);
+        return Refuse(ctx, RefusalCode::TakeCardFirst);
     if (!InPhase(ctx, TurnPhase::MeldOrDiscard))
         return false;
     if (hand.SelectedCount == 0)
-        return Refuse(ctx, 6);
+        return Refuse(ctx, RefusalCode::NothingSelected);
     if (target == NewMeld && s.Melds.NewestUnfinished() && (hand.SelectedCount < 3 || fromTable))
-        return Refuse(ctx, 7);
+        return Refuse(ctx, RefusalCode::UnfinishedMeld);
     if (rules.DiscardToGoOut) {
         const int left = hand.CardCount - hand.SelectedCount;
         bool discardable = left >= 2;
@@ -137,23 +140,26 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
             }
         }
         if (!discardable)
-            return Refuse(ctx, 13);
+            return Refuse(ctx, RefusalCode::NoDiscardableCard);
     }
     if (rules.BornToMeld && !s.Born.player) {
         hand.ClearSelection();
         view.RedrawHand(SideCode::Player);
-        return Refuse(ctx, 19);
+        return Refuse(ctx, RefusalCode::NotYetBorn);
     }
 
     const std::vector<CardCode> cards = SelectedCards(hand);
     const MeldVerdict verdict = TestMeld(cards, target, s.Melds, rules);
     if (!verdict.valid) {
         if (source == MeldSource::Hand)
-            Refuse(ctx, target == NewMeld ? 141 : (cards.size() == 1 ? 142 : 143));
+            Refuse(ctx,
+                target == NewMeld ? RefusalCode::CardsDoNotMeld
+                                  : (cards.size() == 1 ? RefusalCode::CardDoesNotFitMeld
+                                                       : RefusalCode::CardsDoNotFitMeld));
         return false;
     }
 
-    ShowRefusal(ctx, 0);
+    ShowRefusal(ctx, RefusalCode::None);
     s.ActedThisTurn = true;
     const int countBefore = target == NewMeld ? 0 : s.Melds[target].Count;
     const int index = ApplyMeld(cards, target, verdict, s.Melds, SideCode::Player);
@@ -198,10 +204,10 @@ bool PickUpDiscards(GameContext& ctx, int position, int dropSlot) {
     GameState& s = ctx.state;
     TableView& view = ctx.ports.view;
     if (InPhase(ctx, TurnPhase::MeldOrDiscard))
-        return Refuse(ctx, 2);
+        return Refuse(ctx, RefusalCode::DiscardToEndTurn);
     if (!InPhase(ctx, TurnPhase::TakeCard) || position < 1 || position > s.DiscardCount)
         return false;
-    ShowRefusal(ctx, 0);
+    ShowRefusal(ctx, RefusalCode::None);
     s.SaveSide(SideCode::Player);
     s.ActedThisTurn = true;
     view.EnableSwapCards(false);
@@ -243,12 +249,12 @@ bool StockToDiscard(GameContext& ctx) {
     GameState& s = ctx.state;
     TableView& view = ctx.ports.view;
     if (InPhase(ctx, TurnPhase::MeldOrDiscard))
-        return Refuse(ctx, 2);
+        return Refuse(ctx, RefusalCode::DiscardToEndTurn);
     if (!InPhase(ctx, TurnPhase::TakeCard))
         return false;
     if (s.StockEmpty())
-        return Refuse(ctx, 3);
-    ShowRefusal(ctx, 0);
+        return Refuse(ctx, RefusalCode::NoMoreCards);
+    ShowRefusal(ctx, RefusalCode::None);
     view.EnableSwapCards(false);
     s.TurnUpDiscard();
     view.DrawDeck();
@@ -267,22 +273,22 @@ bool ToggleSelect(GameContext& ctx, int slot) {
     Hand& hand = s.PlayerHand;
     const Rules& rules = ctx.prefs.rules;
     if (InPhase(ctx, TurnPhase::TakeCard))
-        return Refuse(ctx, 8);
+        return Refuse(ctx, RefusalCode::TakeCardFirst);
     if (!InPhase(ctx, TurnPhase::MeldOrDiscard) || !hand.HasCard(slot))
         return false;
     if (s.MustMeldCard != 0 && SameCard(hand[slot], s.MustMeldCard))
-        return Refuse(ctx, 16);
+        return Refuse(ctx, RefusalCode::MustMeldCard);
     if (rules.DiscardToGoOut && hand.CardCount == 1 && hand.SelectedCount == 0)
-        return Refuse(ctx, 9);
+        return Refuse(ctx, RefusalCode::MustDiscardLastCard);
     if (!hand.IsSelected(slot)) {
         if (hand.SelectedCount == 13)
-            return Refuse(ctx, 12);
+            return Refuse(ctx, RefusalCode::TooManySelected);
         if (rules.DiscardToGoOut && hand.CardCount - hand.SelectedCount == 1)
-            return Refuse(ctx, 9);
-        ShowRefusal(ctx, 0);
+            return Refuse(ctx, RefusalCode::MustDiscardLastCard);
+        ShowRefusal(ctx, RefusalCode::None);
         SelectSlot(hand, slot);
     } else {
-        ShowRefusal(ctx, 0);
+        ShowRefusal(ctx, RefusalCode::None);
         hand.SetSelected(slot, false);
         --hand.SelectedCount;
     }
@@ -320,7 +326,7 @@ bool StockToMeld(GameContext& ctx, int meld) {
     if (!CardFitsMeld(ctx, card, meld)) {
         if (!TakeStock(ctx))
             return false;
-        ShowRefusal(ctx, 144);
+        ShowRefusal(ctx, RefusalCode::StockCardDoesNotFitMeld);
         return true;
     }
     if (!TakeStockCard(ctx, 0, true))
@@ -341,7 +347,7 @@ bool DiscardToMeld(GameContext& ctx, int position, int meld) {
         return PickUpDiscards(ctx, position);
     const CardCode card = s.DiscardAt(position);
     if (!CardFitsMeld(ctx, card, meld)) {
-        ShowRefusal(ctx, 145);
+        ShowRefusal(ctx, RefusalCode::DiscardDoesNotFitMeld);
         ctx.ports.view.DrawDiscardPile();
         return false;
     }
@@ -357,27 +363,33 @@ bool Discard(GameContext& ctx, int slot) {
     Hand& hand = s.PlayerHand;
     TableView& view = ctx.ports.view;
     if (InPhase(ctx, TurnPhase::TakeCard))
-        return Refuse(ctx, 10);
+        return Refuse(ctx, RefusalCode::NoCardTakenYet);
     if (!InPhase(ctx, TurnPhase::MeldOrDiscard) || !hand.HasCard(slot))
         return false;
     if (s.Melds.NewestUnfinished())
-        return Refuse(ctx, 7);
+        return Refuse(ctx, RefusalCode::UnfinishedMeld);
     const CardCode card = hand[slot];
     if (hand.SelectedCount > 0)
-        return Refuse(ctx, s.MustMeldCard != 0 && SameCard(card, s.MustMeldCard) ? 16 : 11);
+        return Refuse(ctx,
+            s.MustMeldCard != 0 && SameCard(card, s.MustMeldCard)
+                ? RefusalCode::MustMeldCard
+                : RefusalCode::DeselectBeforeDiscard);
     if (hand.CardCount > 1 && s.JustTakenCard != 0 && SameCard(card, s.JustTakenCard))
-        return Refuse(ctx, 15);
+        return Refuse(ctx, RefusalCode::DiscardJustTaken);
     if (ctx.prefs.CheckMeldableDiscard && !ctx.autoPlay.AutoPlayerRunning
         && !ctx.autoPlay.AssistantDriving && ctx.ports.opponent.CanMeldCard(ctx, card)) {
-        ctx.message.PendingSpeech = "You are sure?";
         if (ShowMessage(ctx,
-                "The " + CardName(card) + " is meldable\n\nAre you sure you want to discard it?",
-                MessageKind::Question, "Yes", "No", "", "", 1, "Quorvane Assistant")
+                { .text = "The " + CardName(card)
+                        + " is meldable\n\nAre you sure you want to discard it?",
+                    .kind = MessageKind::Question,
+                    .captions = { "Yes", "No" },
+                    .title = "Quorvane Assistant",
+                    .speech = "You are sure?" })
             != 1)
             return false;
     }
 
-    ShowRefusal(ctx, 0);
+    ShowRefusal(ctx, RefusalCode::None);
     view.EnableArea(TableArea::PlayerArea, false);
     view.EnableArea(TableArea::Table, false);
     s.ActedThisTurn = false;
@@ -415,7 +427,9 @@ bool Undo(GameContext& ctx) {
     if (!InPhase(ctx, TurnPhase::TakeCard) && !InPhase(ctx, TurnPhase::MeldOrDiscard))
         return false;
     if (s.PlayerHand.SelectedCount == 0 && !s.ActedThisTurn)
-        return Refuse(ctx, InPhase(ctx, TurnPhase::TakeCard) ? 10 : 17);
+        return Refuse(ctx,
+            InPhase(ctx, TurnPhase::TakeCard) ? RefusalCode::NoCardTakenYet
+                                              : RefusalCode::NothingToUndo);
     s.PlayerHand.ClearSelection();
     if (s.ActedThisTurn) {
         s.RestoreSide(SideCode::Player);

@@ -271,8 +271,11 @@ void AssistantStep(GameContext& ctx) {
                     ctx.assistant.PointCard = s.MustMeldCard;
                     Bell(ctx);
                     const int answer = ShowMessage(ctx,
-                        "You took the " + CardName(s.MustMeldCard) + ", but it cannot be melded",
-                        MessageKind::Notice, "OK", "Undo", "", "", 1, "Quorvane Assistant - Error");
+                        { .text = "You took the " + CardName(s.MustMeldCard)
+                                + ", but it cannot be melded",
+                            .kind = MessageKind::Notice,
+                            .captions = { "OK", "Undo" },
+                            .title = "Quorvane Assistant - Error" });
                     undoChosen = answer == 2;
                 } else if (autoPlayer) {
                     ctx.assistant.ExecuteFlag = true;
@@ -280,8 +283,11 @@ void AssistantStep(GameContext& ctx) {
                     const std::string title = std::string("Quorvane") + " Assistant"
                         + (ctx.assistant.ContinueFlag ? " (Continued)" : "");
                     ctx.autoPlay.AssistantComputing = false;
-                    const int answer = ShowMessage(ctx, ctx.assistant.SuggestionText,
-                        MessageKind::Announcement, "Do It", "No Thanks", "", "", 1, title);
+                    const int answer = ShowMessage(ctx,
+                        { .text = ctx.assistant.SuggestionText,
+                            .kind = MessageKind::Announcement,
+                            .captions = { "Do It", "No Thanks" },
+                            .title = title });
                     ctx.assistant.ExecuteFlag = answer == 1;
                 }
             }

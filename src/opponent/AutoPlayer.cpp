@@ -69,13 +69,16 @@ void RunAutoPlayer(GameContext& ctx) {
     ctx.autoPlay.AutoPlayerRunning = false;
     ctx.autoPlay.StopRequested = false;
     view.LayoutMelds(false);
-    ShowPrompt(ctx, 15);
+    ShowPrompt(ctx, StatusPrompt::EndOfAutoPlay);
     ctx.autoPlay.Quietly = false;
     if (ctx.flow.WaitingForStart)
         view.ShowStartButton(true);
-    ctx.message.PendingSpeech = "Resume normal play.";
-    ShowMessage(ctx, "Finished.  Resume normal play.", MessageKind::Announcement, "OK",
-        s.GameNumber >= 2 ? "Scores" : "", "", "", 1, std::string("Quorvane") + " " + "AutoPlayer");
+    ShowMessage(ctx,
+        { .text = "Finished.  Resume normal play.",
+            .kind = MessageKind::Announcement,
+            .captions = { "OK", s.GameNumber >= 2 ? "Scores" : "" },
+            .title = std::string("Quorvane") + " " + "AutoPlayer",
+            .speech = "Resume normal play." });
     ctx.prefs.QuickDisplay = quickDisplay;
 }
 

@@ -31,9 +31,12 @@ void Engine::PlayTurn() {
         if (!ChooseDrawSource()) {
             if (!ctx.autoPlay.AutoPlayerRunning) {
                 Bell(ctx);
-                ctx.message.PendingSpeech = "I have finished.";
-                ShowMessage(ctx, "Opponent has declined to take\ncards from the discard pile",
-                    MessageKind::Notice, "OK", "", "", "", 1, "No More Cards");
+                ShowMessage(ctx,
+                    { .text = "Opponent has declined to take\ncards from the discard pile",
+                        .kind = MessageKind::Notice,
+                        .captions = { "OK" },
+                        .title = "No More Cards",
+                        .speech = "I have finished." });
             }
             state.Phase = TurnPhase::RoundOver;
             ctx.ports.view.EnableArea(TableArea::MeldArea, true);

@@ -19,10 +19,6 @@ namespace quorvane {
 namespace fs = std::filesystem;
 
 namespace {
-// Score-sheet lines: a finished round, and the running score of the round in play.
-constexpr int FinishedRoundLine = 7;
-constexpr int RunningScoreLine = 4;
-
 bool MissingOrEmpty(const std::string& path) {
     std::error_code error;
     return !fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error;
@@ -41,8 +37,11 @@ SkillLevel AsSkill(int skill) {
 PlayerOutcome AskAboutCorruptFile(GameContext& ctx) {
     const std::string name = ctx.profile.CurrentPlayer;
     const int answer = ShowMessage(ctx,
-        "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)",
-        MessageKind::Question, "Yes", "No", "", "", 1, "Corrupt Scoreboard File for " + name);
+        { .text
+            = "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)",
+            .kind = MessageKind::Question,
+            .captions = { "Yes", "No" },
+            .title = "Corrupt Scoreboard File for " + name });
     if (answer != 1)
         return PlayerOutcome::ExitRequested;
     // The unreadable file is kept beside the fresh one, so its history can still be mended.
@@ -51,7 +50,7 @@ PlayerOutcome AskAboutCorruptFile(GameContext& ctx) {
         fs::rename(*path, *path + ".bad", error);
     }
     CreateScoreboard(ctx, name);
-    ResetScoreboardState(ctx, 1);
+    ResetScoreboardState(ctx, ScoreboardReset::RefreshScores);
     return PlayerOutcome::Reset;
 }
 } // namespace
@@ -64,13 +63,13 @@ bool CreateScoreboard(GameContext& ctx, const std::string& name) {
     return ReplaceFileSafely(*path, FormatSeparatorLine(SideCode::Player));
 }
 
-void ResetScoreboardState(GameContext& ctx, int mode) {
+void ResetScoreboardState(GameContext& ctx, ScoreboardReset mode) {
     GameState& state = ctx.state;
     Scoreboard& board = ctx.profile.scoreboard;
     state.GameNumber = 1;
     state.RoundNumber = 1;
     state.TurnCount = 1;
-    if (mode != 4)
+    if (mode != ScoreboardReset::ByResetCommand)
         ctx.ports.view.RefreshScores();
     state.GamesWon = {};
     board.GameList.clear();
@@ -88,7 +87,7 @@ void ResetScoreboardState(GameContext& ctx, int mode) {
 
 PlayerOutcome OpenPlayer(GameContext& ctx) {
     PlayerProfile& profile = ctx.profile;
-    ResetScoreboardState(ctx, 1);
+    ResetScoreboardState(ctx, ScoreboardReset::RefreshScores);
     const auto path = ScoreboardPath(profile, profile.CurrentPlayer);
     if (path && MissingOrEmpty(*path))
         CreateScoreboard(ctx, profile.CurrentPlayer);
@@ -139,8 +138,8 @@ PlayerOutcome LoadScoreboard(GameContext& ctx) {
         if (contents.format == ScoreboardFormat::FourValues)
             state.RoundSkill = AsSkill(round.Skill);
         board.RoundsTable.push_back(round);
-        view.WriteScoreLine(SideCode::Player, FinishedRoundLine, round.PlayerPoints);
-        view.WriteScoreLine(SideCode::Opponent, FinishedRoundLine, round.OpponentPoints);
+        view.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, round.PlayerPoints);
+        view.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, round.OpponentPoints);
         state.GameTotal.player += round.PlayerPoints;
         state.GameTotal.opponent += round.OpponentPoints;
     }
@@ -178,10 +177,12 @@ bool HasUnsavedChanges(const GameContext& ctx) {
 void OfferScoreboardSave(GameContext& ctx, const std::string& title) {
     if (!HasUnsavedChanges(ctx))
         return;
-    ctx.message.PendingSpeech = "Save scoreboard?";
-    const int answer
-        = ShowMessage(ctx, "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
-            MessageKind::Question, "Yes", "No", "", "", 1, title);
+    const int answer = ShowMessage(ctx,
+        { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
+            .kind = MessageKind::Question,
+            .captions = { "Yes", "No" },
+            .title = title,
+            .speech = "Save scoreboard?" });
     if (answer == 1)
         SaveScoreboard(ctx);
 }
@@ -265,12 +266,18 @@ void SaveScoreboardCommand(GameContext& ctx) {
     }
     const std::string& name = ctx.profile.CurrentPlayer;
     if (SaveScoreboard(ctx)) {
-        ctx.message.PendingSpeech = "Scoreboard saved.";
-        ShowMessage(ctx, "Scoreboard saved for " + name, MessageKind::Notice, "OK", "", "", "", 1,
-            "Quorvane");
+        ShowMessage(ctx,
+            { .text = "Scoreboard saved for " + name,
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane",
+                .speech = "Scoreboard saved." });
     } else {
-        ShowMessage(ctx, "The scoreboard for " + name + " could not be saved.", MessageKind::Notice,
-            "OK", "", "", "", 1, "Quorvane");
+        ShowMessage(ctx,
+            { .text = "The scoreboard for " + name + " could not be saved.",
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane" });
     }
 }
 
@@ -279,20 +286,24 @@ void ResetScoreboardCommand(GameContext& ctx) {
         Bell(ctx);
         return;
     }
-    const int answer = ShowMessage(
-        ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Reset Scoreboard");
+    const int answer = ShowMessage(ctx,
+        { .text = "Are You Sure?",
+            .kind = MessageKind::Question,
+            .captions = { "Yes", "No" },
+            .title = "Reset Scoreboard" });
     if (answer != 1)
         return;
-    ResetScoreboardState(ctx, 4);
+    ResetScoreboardState(ctx, ScoreboardReset::ByResetCommand);
     TableView& view = ctx.ports.view;
     view.RefreshScores();
     view.ClearScoreSheet();
     for (const ScoreRecord& round : ctx.profile.scoreboard.RoundsTable) {
-        view.WriteScoreLine(SideCode::Player, FinishedRoundLine, round.PlayerPoints);
-        view.WriteScoreLine(SideCode::Opponent, FinishedRoundLine, round.OpponentPoints);
+        view.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, round.PlayerPoints);
+        view.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, round.OpponentPoints);
     }
-    view.WriteScoreLine(SideCode::Player, RunningScoreLine, ctx.state.RoundScore.player);
-    view.WriteScoreLine(SideCode::Opponent, RunningScoreLine, ctx.state.RoundScore.opponent);
+    view.WriteScoreLine(SideCode::Player, ScoreLineKind::RunningRound, ctx.state.RoundScore.player);
+    view.WriteScoreLine(
+        SideCode::Opponent, ScoreLineKind::RunningRound, ctx.state.RoundScore.opponent);
 }
 
 PlayerOutcome RestorePlayerAfterAutoPlay(GameContext& ctx, const std::string& player) {

@@ -22,9 +22,12 @@ enum class PlayerOutcome {
 
 // Writes the fresh file (the separator alone) for the name, replacing any file of that name.
 bool CreateScoreboard(GameContext& ctx, const std::string& name);
-// An empty scoreboard in memory. Mode 4 (Reset Scoreboard) leaves the score refresh to the
-// command.
-void ResetScoreboardState(GameContext& ctx, int mode);
+// Who empties the scoreboard: opening a player or a corrupt file refreshes the scores at once;
+// the Reset Scoreboard command refreshes them itself once the sheet is drawn again.
+enum class ScoreboardReset : int { RefreshScores = 1, ByResetCommand = 4 };
+
+// An empty scoreboard in memory.
+void ResetScoreboardState(GameContext& ctx, ScoreboardReset mode);
 // Makes CurrentPlayer's scoreboard the current one: reset, a fresh file when his is missing or
 // empty, load, and LastPlayer remembered when AutoResume is on.
 PlayerOutcome OpenPlayer(GameContext& ctx);

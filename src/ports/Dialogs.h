@@ -4,6 +4,7 @@
 #include "core/Cards.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace quorvane {
@@ -24,6 +25,9 @@ struct MessageRequest {
     std::array<std::string, 4> captions; // an empty caption hides that button
     int defaultButton = 1; // 1..4
     std::string title;
+    // The phrase spoken as the window opens (an empty one says nothing); unset, the phrase the
+    // game left pending is spoken. The window itself never speaks.
+    std::optional<std::string> speech {};
 };
 
 class Dialogs {

@@ -74,7 +74,7 @@ public:
     void ShowTip(const std::string&, int, int) override { }
     void HideTip() override { }
     bool ShowPopupMenu(CardCode) override { return false; }
-    void WriteScoreLine(SideCode, int, int) override { }
+    void WriteScoreLine(SideCode, ScoreLineKind, int) override { }
 };
 
 class NullClock : public Clock {

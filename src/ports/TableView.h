@@ -10,6 +10,10 @@ namespace quorvane {
 
 enum class TableArea { OpponentArea, Table, DiscardArea, MeldArea, DeckBox, PlayerArea };
 
+// The kinds of an entry of the score sheet: the running score of the round in play, a finished
+// round, and the finished round that ended the game.
+enum class ScoreLineKind : int { RunningRound = 4, GameFinished = 6, RoundFinished = 7 };
+
 // The lines of a side's column on the score sheet.
 enum class ScoreColumnState : int { RoundFinished = 7, GameFinished = 6 };
 
@@ -91,9 +95,8 @@ public:
     virtual bool ShowPopupMenu(CardCode discardCard) = 0;
 
     // Scoreboard loading and resetting.
-    // One entry of the score sheet: kind 4 the running score of the round in play, 7 a finished
-    // round, 6 the finished round that ended the game.
-    virtual void WriteScoreLine(SideCode side, int kind, int value) = 0;
+    // One entry of the score sheet.
+    virtual void WriteScoreLine(SideCode side, ScoreLineKind kind, int value) = 0;
 };
 
 } // namespace quorvane

@@ -346,8 +346,11 @@ void CheckPreviousExit(GameContext& ctx) {
               "sound effects will be deselected and will need to be\n"
               "renabled via \"Preferences\" if and when you believe\n"
               "that the problem is resolved.\n\nDo you want to start in Safe Mode?";
-        const int answer = ShowMessage(ctx, text, MessageKind::Question, "Yes", "No", "", "", 1,
-            product + " Abnormal Termination");
+        const int answer = ShowMessage(ctx,
+            { .text = text,
+                .kind = MessageKind::Question,
+                .captions = { "Yes", "No" },
+                .title = product + " Abnormal Termination" });
         if (answer == 1)
             ctx.profile.SafeMode = true;
     }

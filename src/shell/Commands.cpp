@@ -27,8 +27,12 @@ void OpenScoreboard(GameContext& ctx, ScoreboardMode mode) {
 }
 
 void DistributionCommand(GameContext& ctx) {
-    if (ShowMessage(ctx, "Are You Sure?", MessageKind::Warning, "Yes", "Cancel", "", "", 2,
-            "Display Card Distribution")
+    if (ShowMessage(ctx,
+            { .text = "Are You Sure?",
+                .kind = MessageKind::Warning,
+                .captions = { "Yes", "Cancel" },
+                .defaultButton = 2,
+                .title = "Display Card Distribution" })
         == 1)
         ctx.app.Windows().ShowDistribution();
 }

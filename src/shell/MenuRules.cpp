@@ -91,7 +91,7 @@ void MenuOpened(GameContext& ctx, MenuItem menu) {
 
 void PopupOpened(GameContext& ctx) {
     if (!ctx.flow.Busy)
-        ShowRefusal(ctx, 0);
+        ShowRefusal(ctx, RefusalCode::None);
 }
 
 bool PopupDiscardAccepted(const GameContext& ctx) {

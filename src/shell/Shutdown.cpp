@@ -16,10 +16,12 @@ const std::string ExitTitle = std::string("Exit ") + "Quorvane";
 bool Confirmed(GameContext& ctx, ExitMode mode) {
     const bool mayCancel = mode == ExitMode::Asked;
     if (HasUnsavedChanges(ctx) && !ctx.autoPlay.AutoPlayerRunning) {
-        ctx.message.PendingSpeech = "Save scoreboard?";
-        const int answer
-            = ShowMessage(ctx, "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
-                MessageKind::Question, "Yes", "No", mayCancel ? "Cancel" : "", "", 1, ExitTitle);
+        const int answer = ShowMessage(ctx,
+            { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
+                .kind = MessageKind::Question,
+                .captions = { "Yes", "No", mayCancel ? "Cancel" : "" },
+                .title = ExitTitle,
+                .speech = "Save scoreboard?" });
         // 0 means another message is open: an exit that may be refused is refused then, and
         // one that may not goes on without saving.
         if (mayCancel && (answer == 3 || answer == 0))
@@ -30,8 +32,11 @@ bool Confirmed(GameContext& ctx, ExitMode mode) {
     }
     if (!mayCancel)
         return true;
-    return ShowMessage(
-               ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, ExitTitle)
+    return ShowMessage(ctx,
+               { .text = "Are You Sure?",
+                   .kind = MessageKind::Question,
+                   .captions = { "Yes", "No" },
+                   .title = ExitTitle })
         == 1;
 }
 

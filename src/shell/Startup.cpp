@@ -69,8 +69,11 @@ void SetProvisionalValues(GameContext& ctx) {
 
 void ShowCardImagesMissing(GameContext& ctx) {
     ctx.ports.view.SetBusyPointer(false);
-    ShowMessage(ctx, "FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall " + Product,
-        MessageKind::Notice, "OK", "", "", "", 1, Product + " Fatal Installation Error");
+    ShowMessage(ctx,
+        { .text = "FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall " + Product,
+            .kind = MessageKind::Notice,
+            .captions = { "OK" },
+            .title = Product + " Fatal Installation Error" });
 }
 
 void ShowTable(GameContext& ctx) {
@@ -94,10 +97,13 @@ bool OfferAutoPlayer(GameContext& ctx) {
     if (!CheckFirstRun(ctx))
         return false;
     const int answer = ShowMessage(ctx,
-        "As this is the first time you have run " + Product
-            + ",\nyou might want to try the AutoPlayer to watch the\n"
-              "game being played before you take a turn yourself.",
-        MessageKind::Announcement, "Skip", "Autoplay", "", "", 2, "Welcome To " + Product);
+        { .text = "As this is the first time you have run " + Product
+                + ",\nyou might want to try the AutoPlayer to watch the\n"
+                  "game being played before you take a turn yourself.",
+            .kind = MessageKind::Announcement,
+            .captions = { "Skip", "Autoplay" },
+            .defaultButton = 2,
+            .title = "Welcome To " + Product });
     return answer == 2;
 }
 } // namespace

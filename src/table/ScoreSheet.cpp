@@ -41,7 +41,8 @@ void ScoreSheet::TotalsLine(bool bold, bool italic) {
     nextY_ += line_;
 }
 
-void ScoreSheet::Write(SideCode side, int kind, int value, int gameNumber, bool bestOf7Rounds) {
+void ScoreSheet::Write(
+    SideCode side, ScoreLineKind kind, int value, int gameNumber, bool bestOf7Rounds) {
     const bool player = side == SideCode::Player;
     if (empty_) {
         if (!player)
@@ -62,13 +63,13 @@ void ScoreSheet::Write(SideCode side, int kind, int value, int gameNumber, bool 
         scoresTop_ = nextY_ = y;
     }
     // A full sheet starts again under the header with the totals so far.
-    if (kind != ScoreRunningRound && nextY_ > height_ - 3 * line_) {
+    if (kind != ScoreLineKind::RunningRound && nextY_ > height_ - 3 * line_) {
         Clear(scoresTop_, height_);
         nextY_ = scoresTop_;
         TotalsLine(true, false);
         totalsShown_ = false;
     }
-    if (kind == ScoreRunningRound) {
+    if (kind == ScoreLineKind::RunningRound) {
         const int y = height_ - line_;
         Clear(y, height_, player ? SheetOp::Align::LeftHalf : SheetOp::Align::RightHalf);
         Text(y, player ? SheetOp::Align::PlayerColumn : SheetOp::Align::OpponentColumn,
@@ -96,10 +97,10 @@ void ScoreSheet::Write(SideCode side, int kind, int value, int gameNumber, bool 
         ++rounds_;
         if (rounds_ > 1) {
             Rule(nextY_);
-            TotalsLine(false, kind == ScoreFinishedRound);
+            TotalsLine(false, kind == ScoreLineKind::RoundFinished);
             totalsShown_ = true;
         }
-        if (kind == ScoreFinishedGame)
+        if (kind == ScoreLineKind::GameFinished)
             Rule(nextY_);
     }
     ops_.push_back({ SheetOp::Kind::ColumnRule, scoresTop_, height_, SheetOp::Align::Centre, {},

@@ -3,16 +3,12 @@
 #pragma once
 
 #include "core/Cards.h"
+#include "ports/TableView.h"
 
 #include <string>
 #include <vector>
 
 namespace quorvane {
-
-// Kinds of an entry: the round in play, a finished round, the round that ended the game.
-inline constexpr int ScoreRunningRound = 4;
-inline constexpr int ScoreFinishedGame = 6;
-inline constexpr int ScoreFinishedRound = 7;
 
 // One drawing step of the sheet, in the sheet's pixels.
 struct SheetOp {
@@ -40,7 +36,7 @@ public:
     void SetMetrics(int width, int height, int lineHeight);
     // Empties the sheet; the next entry of the player starts a new game's header.
     void Reset();
-    void Write(SideCode side, int kind, int value, int gameNumber, bool bestOf7Rounds);
+    void Write(SideCode side, ScoreLineKind kind, int value, int gameNumber, bool bestOf7Rounds);
 
     const std::vector<SheetOp>& Ops() const { return ops_; }
     int Rounds() const { return rounds_; }

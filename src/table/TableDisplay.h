@@ -10,6 +10,14 @@
 
 namespace quorvane {
 
+// What hiding the table takes away: the table, its card areas and its panels always; with
+// WithStatusBar also the status bar, over a window background painted afresh.
+enum class TableHideMode : int { WithStatusBar = 1, KeepStatusBar = 4 };
+
+// How the melds are drawn again: re-formed into columns (joined and split to fit the meld area)
+// and laid out anew, or repainted as they stand.
+enum class MeldRedrawMode : int { ReformColumns = 1, AsTheyStand = 2 };
+
 struct TableDisplay {
     int cardWidth = 72;
     HandLayout playerHand;

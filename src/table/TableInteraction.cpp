@@ -93,7 +93,7 @@ void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt)
 
     if ((ctx_.flow.Busy || ctx_.autoPlay.AutoPlayerRunning) && TakesPresses(area)) {
         if (s.Phase == TurnPhase::OpponentTurn)
-            ShowRefusal(ctx_, 1);
+            ShowRefusal(ctx_, RefusalCode::WaitForYourTurn);
         else
             Bell(ctx_);
         ignoreRelease_ = true;
@@ -114,13 +114,13 @@ void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt)
             ignoreRelease_ = true;
         } else if (s.NoRound) {
             if (s.WhoseTurn == SideCode::Opponent) {
-                ShowRefusal(ctx_, 1);
+                ShowRefusal(ctx_, RefusalCode::WaitForYourTurn);
                 if (ctx_.prefs.AutoMouse)
                     ctx_.ports.view.PointerToNextAction();
             }
             ignoreRelease_ = true;
         } else if (s.Phase != TurnPhase::TakeCard) {
-            ShowRefusal(ctx_, 2);
+            ShowRefusal(ctx_, RefusalCode::DiscardToEndTurn);
             ignoreRelease_ = true;
         } else if (!s.StockEmpty()) {
             source_ = Source::Stock;
@@ -321,7 +321,7 @@ void TableInteraction::DropDiscards(const TablePoint& at) {
             PickUpDiscards(ctx_, pressedDiscard_, HandSlotAt(at.x, at.y, true));
         } else {
             SpringBack();
-            ShowRefusal(ctx_, 2);
+            ShowRefusal(ctx_, RefusalCode::DiscardToEndTurn);
         }
         return;
     }
@@ -329,7 +329,7 @@ void TableInteraction::DropDiscards(const TablePoint& at) {
         const int m = MeldAt(at.x, at.y);
         if (phase == TurnPhase::MeldOrDiscard) {
             SpringBack();
-            ShowRefusal(ctx_, 2);
+            ShowRefusal(ctx_, RefusalCode::DiscardToEndTurn);
         } else if (m <= 0) {
             SpringBack();
         } else {
@@ -340,7 +340,7 @@ void TableInteraction::DropDiscards(const TablePoint& at) {
     }
     SpringBack();
     if (phase == TurnPhase::MeldOrDiscard)
-        ShowRefusal(ctx_, 2);
+        ShowRefusal(ctx_, RefusalCode::DiscardToEndTurn);
 }
 
 void TableInteraction::DropHandCard(const TablePoint& at) {
@@ -367,7 +367,7 @@ void TableInteraction::DropHandCard(const TablePoint& at) {
     }
     if (meldPhase && Is(at, TableArea::DiscardArea)) {
         if (s.Melds.NewestUnfinished())
-            ShowRefusal(ctx_, 7);
+            ShowRefusal(ctx_, RefusalCode::UnfinishedMeld);
         else
             Discard(ctx_, slot);
         return;
@@ -381,7 +381,7 @@ void TableInteraction::DropHandCard(const TablePoint& at) {
     if (meldPhase && Is(at, TableArea::Table)) {
         if (s.Melds.NewestUnfinished()) {
             view.RedrawHand(SideCode::Player);
-            ShowRefusal(ctx_, 7);
+            ShowRefusal(ctx_, RefusalCode::UnfinishedMeld);
             return;
         }
         selectLifted();
@@ -390,7 +390,7 @@ void TableInteraction::DropHandCard(const TablePoint& at) {
     }
     view.RedrawHand(SideCode::Player);
     if (s.Phase == TurnPhase::TakeCard)
-        ShowRefusal(ctx_, 8);
+        ShowRefusal(ctx_, RefusalCode::TakeCardFirst);
 }
 
 void TableInteraction::Click(const TablePoint& at, bool alt) {
@@ -452,11 +452,11 @@ void TableInteraction::HandRightClick(int slot, bool viaAlt) {
         return;
     }
     if (s.Phase == TurnPhase::TakeCard) {
-        ShowRefusal(ctx_, 10);
+        ShowRefusal(ctx_, RefusalCode::NoCardTakenYet);
         return;
     }
     if (s.Melds.NewestUnfinished()) {
-        ShowRefusal(ctx_, 7);
+        ShowRefusal(ctx_, RefusalCode::UnfinishedMeld);
         return;
     }
     if (!confirm) {
@@ -465,13 +465,13 @@ void TableInteraction::HandRightClick(int slot, bool viaAlt) {
     }
     const CardCode card = s.PlayerHand[slot];
     if (confirmCard_ != 0 && SameCard(confirmCard_, card))
-        ShowRefusal(ctx_, 18);
+        ShowRefusal(ctx_, RefusalCode::DoubleClickToDiscard);
     confirmCard_ = card;
 }
 
 void TableInteraction::OpenPopup(CardCode discardCard) {
     if (!ctx_.flow.Busy)
-        ShowRefusal(ctx_, 0);
+        ShowRefusal(ctx_, RefusalCode::None);
     const int slot = discardCard != 0 ? ctx_.state.PlayerHand.FindCard(discardCard) : 0;
     if (ctx_.ports.view.ShowPopupMenu(discardCard) && slot > 0)
         Discard(ctx_, slot);

@@ -25,7 +25,8 @@ DocumentFile FileOf(Document document) {
 }
 
 void Notice(GameContext& ctx, const std::string& text) {
-    ShowMessage(ctx, text, MessageKind::Notice, "OK", "", "", "", 1, ProductName);
+    ShowMessage(ctx,
+        { .text = text, .kind = MessageKind::Notice, .captions = { "OK" }, .title = ProductName });
 }
 } // namespace
 

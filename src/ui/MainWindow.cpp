@@ -143,7 +143,7 @@ void MainWindow::ApplySavedWindowSize(int resolution, int customHeight, int cust
 }
 
 void MainWindow::ApplyWindowPreset(WindowPreset preset) {
-    HideTable(1);
+    HideTable(TableHideMode::WithStatusBar);
     const bool suppressed = layoutSuppressed_;
     layoutSuppressed_ = true;
     auto finish = [&] {
@@ -189,8 +189,11 @@ bool MainWindow::ChangeCardSize(int cardWidth) {
         const QString named = file.isEmpty()
             ? programFolder_ + "/Cards/" + (size ? size->fileStem : "?") + ".png"
             : file;
-        ShowMessage(Ctx(), "Cannot find file: " + named.toStdString(), MessageKind::Notice, "OK",
-            "", "", "", 1, "Quorvane Cannot Change Card Size");
+        ShowMessage(Ctx(),
+            { .text = "Cannot find file: " + named.toStdString(),
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane Cannot Change Card Size" });
         return false;
     }
     sheetLoaded_ = true;
@@ -213,7 +216,7 @@ bool MainWindow::ChangeCardSize(int cardWidth) {
     if (IsCustomBack(Ctx().prefs.CardPicture))
         sheet_.LoadCustomBack(
             EffectFile(Ctx().prefs.CustomCardFile, "CardBack/Velloc.wmf"), Ctx().prefs.TrueCorners);
-    HideTable(4);
+    HideTable(TableHideMode::KeepStatusBar);
     ScaleFonts(FontClassFor(cardWidth));
     LayoutTable();
     return true;
@@ -224,7 +227,7 @@ bool MainWindow::SetCardSizeChoice(int index, bool redraw) {
     if (!size)
         return false;
     if (redraw)
-        HideTable(4);
+        HideTable(TableHideMode::KeepStatusBar);
     const bool ok = ChangeCardSize(size->width);
     if (ok && Ctx().prefs.CardResize == 0) {
         Ctx().prefs.CardSize = index;
@@ -258,12 +261,15 @@ void MainWindow::ScaleFonts(int newClass) {
     if (QFontDatabase::families().isEmpty()) {
         Bell(Ctx());
         ShowMessage(Ctx(),
-            "To correctly adjust font sizes for good appearance at your resolution setting,\n"
-            "Quorvane needs to use the \"Small Fonts\" and \"MS Sans Serif\" fonts.\n\n"
-            "Because either or both of these have been removed from your system,\n"
-            "or because non-TrueType fonts have been disabled, this is not possible.\n\n"
-            "Please rectify the installation of these fonts for proper display of text.",
-            MessageKind::Notice, "OK", "", "", "", 1, "Quorvane Error - Cannot adjust font");
+            { .text
+                = "To correctly adjust font sizes for good appearance at your resolution setting,\n"
+                  "Quorvane needs to use the \"Small Fonts\" and \"MS Sans Serif\" fonts.\n\n"
+                  "Because either or both of these have been removed from your system,\n"
+                  "or because non-TrueType fonts have been disabled, this is not possible.\n\n"
+                  "Please rectify the installation of these fonts for proper display of text.",
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane Error - Cannot adjust font" });
     }
     QFont font = QApplication::font();
     font.setPointSizeF(fontPoints_);
@@ -330,7 +336,7 @@ void MainWindow::HandleWindowResize(Qt::WindowStates state) {
         return;
     }
     const bool maximized = state & Qt::WindowMaximized;
-    HideTable(1);
+    HideTable(TableHideMode::WithStatusBar);
     const bool suppressed = layoutSuppressed_;
     layoutSuppressed_ = true;
     statusRefreshSuppressed_ = true;
@@ -405,8 +411,8 @@ void MainWindow::LayoutTable() {
     PaintPanel(scoresheet_, true);
 }
 
-void MainWindow::HideTable(int mode) {
-    if (mode == 1) {
+void MainWindow::HideTable(TableHideMode mode) {
+    if (mode == TableHideMode::WithStatusBar) {
         PaintWindowBackground();
         statusBar_->hide();
     }
@@ -452,7 +458,7 @@ void MainWindow::RedrawTable() {
     LayoutPlayerHand();
     DrawPlayerHand();
     if (Ctx().state.Melds.MeldCount > 0)
-        DrawAllMelds(1);
+        DrawAllMelds(MeldRedrawMode::ReformColumns);
 }
 
 // ---- backgrounds -------------------------------------------------------------------------------
@@ -510,8 +516,11 @@ bool MainWindow::LoadWindowEffect() {
         auto picture = LoadPictureFor(ResolvePictureFile(path), devicePixelRatioF());
         if (!picture) {
             ShowMessage(Ctx(),
-                "Can no longer find file: " + path.toStdString() + "\n\nAdjust Screen Preferences.",
-                MessageKind::Notice, "OK", "", "", "", 1, "Missing Main Effect File");
+                { .text = "Can no longer find file: " + path.toStdString()
+                        + "\n\nAdjust Screen Preferences.",
+                    .kind = MessageKind::Notice,
+                    .captions = { "OK" },
+                    .title = "Missing Main Effect File" });
             Ctx().prefs.TableEffect = false;
             PaintWindowBackground();
             return false;
@@ -535,9 +544,11 @@ bool MainWindow::LoadMatEffect() {
         auto picture = LoadPictureFor(ResolvePictureFile(path), devicePixelRatioF());
         if (!picture) {
             ShowMessage(Ctx(),
-                "Can no longer find  file: " + path.toStdString()
-                    + "\n\nAdjust Screen Preferences.",
-                MessageKind::Notice, "OK", "", "", "", 1, "Missing Table Effect File");
+                { .text = "Can no longer find  file: " + path.toStdString()
+                        + "\n\nAdjust Screen Preferences.",
+                    .kind = MessageKind::Notice,
+                    .captions = { "OK" },
+                    .title = "Missing Table Effect File" });
             Ctx().prefs.MatEffect = false;
             PaintMat();
             return false;

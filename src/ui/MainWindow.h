@@ -38,7 +38,7 @@ public:
     bool SetCardSizeChoice(int index, bool redraw);
     void FitCardSize();
     void LayoutTable();
-    void HideTable(int mode);
+    void HideTable(TableHideMode mode);
     void RedrawTable();
     void ApplyColours();
     // The opponent's meld tint and the custom back, rebuilt on the loaded card sheet.
@@ -126,7 +126,7 @@ public:
     void ShowTip(const std::string& text, int x, int y) override;
     void HideTip() override;
     bool ShowPopupMenu(CardCode discardCard) override;
-    void WriteScoreLine(SideCode side, int kind, int value) override;
+    void WriteScoreLine(SideCode side, ScoreLineKind kind, int value) override;
 
     // Mouse events of the areas go to the table interaction.
     void SetInteraction(class TableInteraction* interaction);
@@ -141,7 +141,7 @@ public:
     void ClearStock();
     void UpdateMeld(int meld);
     void QuickMeldUpdate(int meld);
-    void DrawAllMelds(int mode);
+    void DrawAllMelds(MeldRedrawMode mode);
     void ResetTableForRound();
     void ShowTip(const QString& text, int x, int y);
 
@@ -294,7 +294,7 @@ private:
     ScoreSheet scoreSheet_;
     struct ScoreEntry {
         SideCode side;
-        int kind;
+        ScoreLineKind kind;
         int value;
     };
     std::vector<ScoreEntry> scoreEntries_;

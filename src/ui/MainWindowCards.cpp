@@ -138,18 +138,18 @@ void MainWindow::QuickMeldUpdate(int meld) {
         display_.RoundedInMelds = false;
         UpdateMeld(meld);
         display_.RoundedInMelds = true;
-        DrawAllMelds(2);
+        DrawAllMelds(MeldRedrawMode::AsTheyStand);
         return;
     }
     UpdateMeld(meld);
 }
 
-void MainWindow::DrawAllMelds(int mode) {
+void MainWindow::DrawAllMelds(MeldRedrawMode mode) {
     if (display_.WaitingForStart)
         return;
     display_.RoundedInMelds = Ctx().prefs.TrueCorners;
     MeldTable& melds = Ctx().state.Melds;
-    if (mode == 1) {
+    if (mode == MeldRedrawMode::ReformColumns) {
         display_.MeldHighlight = 0;
         ReformMeldColumns(melds, display_.melds.rowStep, MeldAreaHeight());
         display_.meldsShown = melds.MeldCount;
@@ -253,7 +253,7 @@ void MainWindow::DrawMeld(int meld) {
 
 void MainWindow::LayoutMelds(bool inColour) {
     display_.MeldsInColour = inColour;
-    DrawAllMelds(1);
+    DrawAllMelds(MeldRedrawMode::ReformColumns);
     display_.MeldsInColour = false;
 }
 
@@ -273,7 +273,7 @@ void MainWindow::HighlightMeld(int meld) {
         return;
     // The engine forgets the card right after this; the meld keeps showing it lit.
     display_.MeldHighlight = Ctx().state.LastOpponentCard;
-    DrawAllMelds(2);
+    DrawAllMelds(MeldRedrawMode::AsTheyStand);
 }
 
 } // namespace quorvane

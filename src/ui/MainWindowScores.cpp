@@ -32,15 +32,18 @@ void MainWindow::RefreshScores() {
     PaintStatusBar();
 }
 
-void MainWindow::WriteScoreLine(SideCode side, int kind, int value) {
+void MainWindow::WriteScoreLine(SideCode side, ScoreLineKind kind, int value) {
     // The running score is the round's, drawn from the game state on every repaint.
-    if (kind != ScoreRunningRound)
+    if (kind != ScoreLineKind::RunningRound)
         scoreEntries_.push_back({ side, kind, value });
     PaintScoresheet();
 }
 
 void MainWindow::SetScoreColumn(SideCode side, ScoreColumnState state) {
-    scoreEntries_.push_back({ side, static_cast<int>(state), Ctx().state.RoundScore[side] });
+    const ScoreLineKind kind = state == ScoreColumnState::GameFinished
+        ? ScoreLineKind::GameFinished
+        : ScoreLineKind::RoundFinished;
+    scoreEntries_.push_back({ side, kind, Ctx().state.RoundScore[side] });
     PaintScoresheet();
 }
 
@@ -63,8 +66,9 @@ void MainWindow::PaintScoresheet() {
     // The running line belongs to the round in play; a scored round has its own line.
     if (InRound() && Ctx().state.Phase != TurnPhase::RoundOver) {
         const PerSide<int>& score = Ctx().state.RoundScore;
-        scoreSheet_.Write(SideCode::Player, ScoreRunningRound, score.player, game, false);
-        scoreSheet_.Write(SideCode::Opponent, ScoreRunningRound, score.opponent, game, false);
+        scoreSheet_.Write(SideCode::Player, ScoreLineKind::RunningRound, score.player, game, false);
+        scoreSheet_.Write(
+            SideCode::Opponent, ScoreLineKind::RunningRound, score.opponent, game, false);
     }
 
     QPainter p(&image);

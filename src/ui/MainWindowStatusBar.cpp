@@ -264,12 +264,12 @@ void MainWindow::StatusMouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
         if (ctx.flow.Busy && !ctx.autoPlay.AutoPlayerRunning) {
             pressedWhileBusy_ = true;
             if (ctx.state.Phase == TurnPhase::OpponentTurn)
-                ShowRefusal(ctx, 1);
+                ShowRefusal(ctx, RefusalCode::WaitForYourTurn);
             return;
         }
         if (ctx.flow.WaitingForStart) {
             if (ctx.state.Phase == TurnPhase::OpponentTurn && !ctx.autoPlay.AutoPlayerRunning)
-                ShowRefusal(ctx, 1);
+                ShowRefusal(ctx, RefusalCode::WaitForYourTurn);
             else if (hit == StatusStartButton)
                 pressedItem_ = hit;
         } else if (ctx.autoPlay.AutoPlayerRunning) {
@@ -319,8 +319,8 @@ void MainWindow::StatusMouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
             pressedWhileBusy_ = statusDoubleClick_ = false;
             return;
         }
-        if (ctx.turn.LastRefusal != 0 || statusIsError_)
-            ShowRefusal(ctx, 0);
+        if (ctx.turn.LastRefusal != RefusalCode::None || statusIsError_)
+            ShowRefusal(ctx, RefusalCode::None);
         const int hit = StatusHit(at);
         if (ctx.flow.WaitingForStart && pressed == StatusStartButton && hit == StatusStartButton) {
             PaintStatusBar();
@@ -425,7 +425,7 @@ void MainWindow::RunIcon(int icon, bool rightButton) {
         prefs.ColorOppMelds = !prefs.ColorOppMelds;
         if (s.Melds.MeldCount > 0) {
             PaintArea(meldArea_);
-            DrawAllMelds(2);
+            DrawAllMelds(MeldRedrawMode::AsTheyStand);
         }
         break;
     default:

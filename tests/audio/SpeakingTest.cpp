@@ -88,8 +88,11 @@ TEST(OpenSpeechEngine, AFailureWhileAMessageOpensDoesNotLoop) {
     SpeakingGame game;
     game.speech.voiceOpens = false;
     game.ctx.message.PendingSpeech = "Save scoreboard?";
-    ShowMessage(game.ctx, "Save updated scoreboard for Player?", MessageKind::Question, "Yes", "No",
-        "", "", 1, "Exit Quorvane");
+    ShowMessage(game.ctx,
+        { .text = "Save updated scoreboard for Player?",
+            .kind = MessageKind::Question,
+            .captions = { "Yes", "No" },
+            .title = "Exit Quorvane" });
     EXPECT_FALSE(game.ctx.prefs.SpeakToMe);
     EXPECT_EQ(game.Entries("speech:open").size(), 1u);
     EXPECT_EQ(game.dialogs.shown.size(), 1u);

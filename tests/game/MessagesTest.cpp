@@ -12,8 +12,11 @@ TEST(ShowMessage, ReturnsTheButtonAndSpeaksThePendingPhraseOnce) {
     TestGame game;
     game.dialogs.answers = { 2 };
     game.ctx.message.PendingSpeech = "End the round?";
-    EXPECT_EQ(ShowMessage(game.ctx, "Do you want to end the round?", MessageKind::Question, "Yes",
-                  "No", "", "", 1, "No More Cards"),
+    EXPECT_EQ(ShowMessage(game.ctx,
+                  { .text = "Do you want to end the round?",
+                      .kind = MessageKind::Question,
+                      .captions = { "Yes", "No" },
+                      .title = "No More Cards" }),
         2);
     EXPECT_EQ(game.speech.spoken, std::vector<std::string> { "End the round?" });
     EXPECT_TRUE(game.ctx.message.PendingSpeech.empty());
@@ -22,17 +25,39 @@ TEST(ShowMessage, ReturnsTheButtonAndSpeaksThePendingPhraseOnce) {
     EXPECT_FALSE(game.ctx.message.Open);
 }
 
+TEST(ShowMessage, TheRequestsPhraseTakesThePlaceOfThePendingOne) {
+    TestGame game;
+    game.ctx.message.PendingSpeech = "I would do this.";
+    ShowMessage(game.ctx, { .text = "x", .captions = { "OK" }, .title = "t", .speech = "" });
+    EXPECT_TRUE(game.speech.spoken.empty()) << "an empty phrase silences the pending one";
+    EXPECT_TRUE(game.ctx.message.PendingSpeech.empty());
+
+    ShowMessage(game.ctx, { .text = "y", .captions = { "OK" }, .title = "t", .speech = "Hello." });
+    EXPECT_EQ(game.speech.spoken, std::vector<std::string> { "Hello." });
+
+    // Refused while another message is open, the phrase waits for the next one.
+    game.ctx.message.Open = true;
+    ShowMessage(game.ctx, { .text = "z", .captions = { "OK" }, .title = "t", .speech = "Later." });
+    EXPECT_EQ(game.ctx.message.PendingSpeech, "Later.");
+    EXPECT_EQ(game.dialogs.shown.size(), 2u);
+}
+
 TEST(ShowMessage, AreYouSureIsSpoken) {
     TestGame game;
-    ShowMessage(
-        game.ctx, "Are You Sure?", MessageKind::Question, "Yes", "No", "", "", 1, "Restart Round");
+    ShowMessage(game.ctx,
+        { .text = "Are You Sure?",
+            .kind = MessageKind::Question,
+            .captions = { "Yes", "No" },
+            .title = "Restart Round" });
     EXPECT_EQ(game.speech.spoken, std::vector<std::string> { "Are You Sure?" });
 }
 
 TEST(ShowMessage, ASecondMessageWhileOneIsOpenReturnsZero) {
     TestGame game;
     game.ctx.message.Open = true;
-    EXPECT_EQ(ShowMessage(game.ctx, "x", MessageKind::Notice, "OK", "", "", "", 1, "t"), 0);
+    EXPECT_EQ(ShowMessage(game.ctx,
+                  { .text = "x", .kind = MessageKind::Notice, .captions = { "OK" }, .title = "t" }),
+        0);
     EXPECT_TRUE(game.dialogs.shown.empty());
 }
 

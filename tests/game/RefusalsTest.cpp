@@ -16,7 +16,7 @@ struct Case {
     const char* name;
     std::function<void(GameContext&)> arrange;
     std::function<void(GameContext&)> act;
-    int code;
+    RefusalCode code;
     const char* status;
     const char* spoken;
 };
@@ -36,62 +36,65 @@ const auto Phase3 = [](GameContext& ctx) { Take(ctx, TurnPhase::MeldOrDiscard, "
 
 TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing) {
     const Case cases[] = {
-        { "deck in phase 3", Phase3, [](GameContext& c) { TakeStock(c); }, 2,
-            "Discard to end your turn.", "You must discard." },
-        { "pile in phase 3", Phase3, [](GameContext& c) { PickUpDiscards(c, 1); }, 2,
-            "Discard to end your turn.", "You must discard." },
+        { "deck in phase 3", Phase3, [](GameContext& c) { TakeStock(c); },
+            RefusalCode::DiscardToEndTurn, "Discard to end your turn.", "You must discard." },
+        { "pile in phase 3", Phase3, [](GameContext& c) { PickUpDiscards(c, 1); },
+            RefusalCode::DiscardToEndTurn, "Discard to end your turn.", "You must discard." },
         { "empty stock",
             [](GameContext& c) {
                 Phase2(c);
                 c.state.StockNext = 53;
             },
-            [](GameContext& c) { TakeStock(c); }, 3, "There are no more cards.", "No more cards." },
-        { "meld with nothing selected", Phase3, [](GameContext& c) { MeldCards(c, NewMeld); }, 6,
-            "Select cards for melding first.", "Select cards first." },
+            [](GameContext& c) { TakeStock(c); }, RefusalCode::NoMoreCards,
+            "There are no more cards.", "No more cards." },
+        { "meld with nothing selected", Phase3, [](GameContext& c) { MeldCards(c, NewMeld); },
+            RefusalCode::NothingSelected, "Select cards for melding first.",
+            "Select cards first." },
         { "new meld while the newest is unfinished",
             [](GameContext& c) {
                 Phase3(c);
                 AddMeld(c.state, "AH");
                 Select(c, "5C");
             },
-            [](GameContext& c) { MeldCards(c, NewMeld); }, 7, "Complete unfinished meld first.",
-            "Unfinished meld." },
+            [](GameContext& c) { MeldCards(c, NewMeld); }, RefusalCode::UnfinishedMeld,
+            "Complete unfinished meld first.", "Unfinished meld." },
         { "discard while the newest is unfinished",
             [](GameContext& c) {
                 Phase3(c);
                 AddMeld(c.state, "AH");
             },
-            [](GameContext& c) { Discard(c, 1); }, 7, "Complete unfinished meld first.",
-            "Unfinished meld." },
-        { "select in phase 2", Phase2, [](GameContext& c) { ToggleSelect(c, 1); }, 8,
-            "Take a card to start your turn.", "Take a card." },
-        { "meld in phase 2", Phase2, [](GameContext& c) { MeldCards(c, 1); }, 8,
-            "Take a card to start your turn.", "Take a card." },
+            [](GameContext& c) { Discard(c, 1); }, RefusalCode::UnfinishedMeld,
+            "Complete unfinished meld first.", "Unfinished meld." },
+        { "select in phase 2", Phase2, [](GameContext& c) { ToggleSelect(c, 1); },
+            RefusalCode::TakeCardFirst, "Take a card to start your turn.", "Take a card." },
+        { "meld in phase 2", Phase2, [](GameContext& c) { MeldCards(c, 1); },
+            RefusalCode::TakeCardFirst, "Take a card to start your turn.", "Take a card." },
         { "selecting the last card to go out",
             [](GameContext& c) {
                 c.prefs.rules.DiscardToGoOut = true;
                 Take(c, TurnPhase::MeldOrDiscard, "5C");
             },
-            [](GameContext& c) { ToggleSelect(c, 1); }, 9, "You must discard your last card.",
-            "You must discard." },
-        { "discard in phase 2", Phase2, [](GameContext& c) { Discard(c, 1); }, 10,
-            "You haven't taken a card yet.", "Take a card." },
-        { "undo button in phase 2", Phase2, [](GameContext& c) { Undo(c); }, 10,
-            "You haven't taken a card yet.", "Take a card." },
+            [](GameContext& c) { ToggleSelect(c, 1); }, RefusalCode::MustDiscardLastCard,
+            "You must discard your last card.", "You must discard." },
+        { "discard in phase 2", Phase2, [](GameContext& c) { Discard(c, 1); },
+            RefusalCode::NoCardTakenYet, "You haven't taken a card yet.", "Take a card." },
+        { "undo button in phase 2", Phase2, [](GameContext& c) { Undo(c); },
+            RefusalCode::NoCardTakenYet, "You haven't taken a card yet.", "Take a card." },
         { "discard with cards selected",
             [](GameContext& c) {
                 Phase3(c);
                 Select(c, "5C");
             },
-            [](GameContext& c) { Discard(c, SlotOf(c.state.PlayerHand, "9H")); }, 11,
-            "Deselect cards before discarding.", "Dee select cards first." },
+            [](GameContext& c) { Discard(c, SlotOf(c.state.PlayerHand, "9H")); },
+            RefusalCode::DeselectBeforeDiscard, "Deselect cards before discarding.",
+            "Dee select cards first." },
         { "a fourteenth selection",
             [](GameContext& c) {
                 Take(c, TurnPhase::MeldOrDiscard, "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC AD");
                 for (int slot = 1; slot <= 13; ++slot)
                     ToggleSelect(c, slot);
             },
-            [](GameContext& c) { ToggleSelect(c, 14); }, 12,
+            [](GameContext& c) { ToggleSelect(c, 14); }, RefusalCode::TooManySelected,
             "Cannot select more than thirteen cards.", "Too many cards." },
         { "meld leaving no discard",
             [](GameContext& c) {
@@ -102,8 +105,8 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing) {
                 Select(c, "6C");
                 Select(c, "7C");
             },
-            [](GameContext& c) { MeldCards(c, NewMeld); }, 13, "You must have a discardable card.",
-            "You must discard." },
+            [](GameContext& c) { MeldCards(c, NewMeld); }, RefusalCode::NoDiscardableCard,
+            "You must have a discardable card.", "You must discard." },
         { "cards that do not meld",
             [](GameContext& c) {
                 Phase3(c);
@@ -111,15 +114,15 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing) {
                 Select(c, "6C");
                 Select(c, "KD");
             },
-            [](GameContext& c) { MeldCards(c, NewMeld); }, 141, "These cards cannot meld together.",
-            "In valid meld." },
+            [](GameContext& c) { MeldCards(c, NewMeld); }, RefusalCode::CardsDoNotMeld,
+            "These cards cannot meld together.", "In valid meld." },
         { "one card that does not fit",
             [](GameContext& c) {
                 Phase3(c);
                 AddMeld(c.state, "QH KH AH");
                 Select(c, "9H");
             },
-            [](GameContext& c) { MeldCards(c, 1); }, 142,
+            [](GameContext& c) { MeldCards(c, 1); }, RefusalCode::CardDoesNotFitMeld,
             "Selected card doesn't fit with the meld.", "In valid meld." },
         { "cards that do not fit",
             [](GameContext& c) {
@@ -128,32 +131,35 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing) {
                 Select(c, "9H");
                 Select(c, "KD");
             },
-            [](GameContext& c) { MeldCards(c, 1); }, 143,
+            [](GameContext& c) { MeldCards(c, 1); }, RefusalCode::CardsDoNotFitMeld,
             "Selected cards do not fit with the meld.", "In valid meld." },
         { "discard that does not fit",
             [](GameContext& c) {
                 Phase2(c);
                 AddMeld(c.state, "QH KH AH");
             },
-            [](GameContext& c) { DiscardToMeld(c, 1, 1); }, 145,
+            [](GameContext& c) { DiscardToMeld(c, 1, 1); }, RefusalCode::DiscardDoesNotFitMeld,
             "That discard does not fit with the meld.", "" },
         { "discarding the card just taken",
             [](GameContext& c) {
                 Phase2(c);
                 PickUpDiscards(c, 1);
             },
-            [](GameContext& c) { Discard(c, SlotOf(c.state.PlayerHand, "9C")); }, 15,
-            "Cannot discard the card you just took.", "Discard another." },
+            [](GameContext& c) { Discard(c, SlotOf(c.state.PlayerHand, "9C")); },
+            RefusalCode::DiscardJustTaken, "Cannot discard the card you just took.",
+            "Discard another." },
         { "deselecting the card to meld",
             [](GameContext& c) {
                 Take(c, TurnPhase::TakeCard, "5C 6C 7C 9H KD");
                 SetDiscards(c.state, "8C 2H 3S", ByOpponent);
                 PickUpDiscards(c, 1);
             },
-            [](GameContext& c) { ToggleSelect(c, SlotOf(c.state.PlayerHand, "8C")); }, 16,
-            "You must meld this card (or \"undo\").", "You must meld this card.." },
-        { "undo button with nothing to undo", Phase3, [](GameContext& c) { Undo(c); }, 17,
-            "Nothing to undo (you took a new card).", "Nothing to undo." },
+            [](GameContext& c) { ToggleSelect(c, SlotOf(c.state.PlayerHand, "8C")); },
+            RefusalCode::MustMeldCard, "You must meld this card (or \"undo\").",
+            "You must meld this card.." },
+        { "undo button with nothing to undo", Phase3, [](GameContext& c) { Undo(c); },
+            RefusalCode::NothingToUndo, "Nothing to undo (you took a new card).",
+            "Nothing to undo." },
         { "melding before being born",
             [](GameContext& c) {
                 c.prefs.rules.BornToMeld = true;
@@ -162,7 +168,7 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing) {
                 Select(c, "6C");
                 Select(c, "7C");
             },
-            [](GameContext& c) { MeldCards(c, NewMeld); }, 19,
+            [](GameContext& c) { MeldCards(c, NewMeld); }, RefusalCode::NotYetBorn,
             "Cannot meld until you have been \"born\".", "You are not born." },
     };
     for (const auto& c : cases) {
@@ -204,7 +210,7 @@ TEST(Refusals, ErrorBoxShowsTheRefusalWithAnAssistButton) {
     game.ctx.prefs.DisplayErrorBox = true;
     Phase2(game.ctx);
     Discard(game.ctx, 1);
-    ShowRefusal(game.ctx, 1);
+    ShowRefusal(game.ctx, RefusalCode::WaitForYourTurn);
     ASSERT_EQ(game.dialogs.shown.size(), 2u);
     const MessageRequest& box = game.dialogs.shown[0];
     EXPECT_EQ(box.title, "You Can't Do That");
@@ -223,7 +229,55 @@ TEST(Refusals, ClearingPutsThePromptBack) {
     Phase2(game.ctx);
     game.ctx.prompt.PromptText = "Your turn.  Take a card.";
     Discard(game.ctx, 1);
-    ShowRefusal(game.ctx, 0);
+    ShowRefusal(game.ctx, RefusalCode::None);
     EXPECT_EQ(game.view.status, "Your turn.  Take a card.");
-    EXPECT_EQ(game.ctx.turn.LastRefusal, 0);
+    EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::None);
+}
+
+TEST(Refusals, EveryCodeFindsItsOwnTexts) {
+    const struct {
+        RefusalCode code;
+        const char* status;
+        const char* spoken;
+    } table[] = {
+        { RefusalCode::WaitForYourTurn, "Wait for your turn.", "Wait for your turn." },
+        { RefusalCode::DiscardToEndTurn, "Discard to end your turn.", "You must discard." },
+        { RefusalCode::NoMoreCards, "There are no more cards.", "No more cards." },
+        { RefusalCode::NothingSelected, "Select cards for melding first.", "Select cards first." },
+        { RefusalCode::UnfinishedMeld, "Complete unfinished meld first.", "Unfinished meld." },
+        { RefusalCode::TakeCardFirst, "Take a card to start your turn.", "Take a card." },
+        { RefusalCode::MustDiscardLastCard, "You must discard your last card.",
+            "You must discard." },
+        { RefusalCode::NoCardTakenYet, "You haven't taken a card yet.", "Take a card." },
+        { RefusalCode::DeselectBeforeDiscard, "Deselect cards before discarding.",
+            "Dee select cards first." },
+        { RefusalCode::TooManySelected, "Cannot select more than thirteen cards.",
+            "Too many cards." },
+        { RefusalCode::NoDiscardableCard, "You must have a discardable card.",
+            "You must discard." },
+        { RefusalCode::CardsDoNotMeld, "These cards cannot meld together.", "In valid meld." },
+        { RefusalCode::CardDoesNotFitMeld, "Selected card doesn't fit with the meld.",
+            "In valid meld." },
+        { RefusalCode::CardsDoNotFitMeld, "Selected cards do not fit with the meld.",
+            "In valid meld." },
+        { RefusalCode::StockCardDoesNotFitMeld, "Stock card cannot fit with the meld.", "" },
+        { RefusalCode::DiscardDoesNotFitMeld, "That discard does not fit with the meld.", "" },
+        { RefusalCode::DiscardJustTaken, "Cannot discard the card you just took.",
+            "Discard another." },
+        { RefusalCode::MustMeldCard, "You must meld this card (or \"undo\").",
+            "You must meld this card.." },
+        { RefusalCode::NothingToUndo, "Nothing to undo (you took a new card).",
+            "Nothing to undo." },
+        { RefusalCode::DoubleClickToDiscard, "Double-click right button to discard.",
+            "Double-click right button to discard." },
+        { RefusalCode::NotYetBorn, "Cannot meld until you have been \"born\".",
+            "You are not born." },
+    };
+    for (const auto& row : table) {
+        const Refusal* refusal = FindRefusal(row.code);
+        ASSERT_NE(refusal, nullptr) << row.status;
+        EXPECT_STREQ(refusal->statusText, row.status);
+        EXPECT_STREQ(refusal->spokenText, row.spoken) << row.status;
+    }
+    EXPECT_EQ(FindRefusal(RefusalCode::None), nullptr);
 }

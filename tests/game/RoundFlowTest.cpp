@@ -369,7 +369,8 @@ TEST(StockRunsOut, TheUserIsAskedAboutDiscardsAndLaterAboutEndingTheRound) {
     later.dialogs.answers = { 2 };
     EXPECT_FALSE(TakeStock(later.ctx));
     EXPECT_EQ(later.dialogs.shown[0].text, "Do you want to end the round?");
-    EXPECT_EQ(later.ctx.turn.LastRefusal, 3) << "No falls through to the ordinary deck click";
+    EXPECT_EQ(later.ctx.turn.LastRefusal, RefusalCode::NoMoreCards)
+        << "No falls through to the ordinary deck click";
     later.dialogs.answers = { 1 };
     EXPECT_TRUE(TakeStock(later.ctx));
     EXPECT_TRUE(later.Logged("records:round 0 -11 -49"));
@@ -394,28 +395,63 @@ TEST(StartReminder, NamesTheWinnerOfTheCutOrOnlySpeaks) {
     EXPECT_EQ(quiet.speech.spoken, std::vector<std::string> { "I start Round  3" });
 }
 
+TEST(Prompts, EveryPromptShowsItsOwnText) {
+    const struct {
+        StatusPrompt prompt;
+        const char* text;
+    } table[] = {
+        { StatusPrompt::SettingUp, "Setting up game..." },
+        { StatusPrompt::Shuffling, "Shuffling..." },
+        { StatusPrompt::CuttingForDeal, "Cutting for deal..." },
+        { StatusPrompt::Dealing, "Dealing..." },
+        { StatusPrompt::TakeCard, "Your turn.  Take a card." },
+        { StatusPrompt::MeldOrDiscard, "Play your turn.  Meld or discard." },
+        { StatusPrompt::AddToMeld, "Click on a meld to add card(s)." },
+        { StatusPrompt::SelectThreeToMeld, "Select at least three cards to meld." },
+        { StatusPrompt::PlayNewMeld, "Click on table to play new meld." },
+        { StatusPrompt::PlayFirstMeld, "Click on the table to play the meld." },
+        { StatusPrompt::OpponentThinking, "Opponent is thinking..." },
+        { StatusPrompt::EndOfRound, "End of round." },
+        { StatusPrompt::EndOfGame, "End of game." },
+        { StatusPrompt::ReadyToStart, "Ready to start." },
+        { StatusPrompt::LoadingCards, "Loading card images..." },
+        { StatusPrompt::EndOfAutoPlay, "End of AutoPlay." },
+        { StatusPrompt::PressStartButton, "  <--- Press button to start" },
+        { StatusPrompt::AutoPlayPlayerHand, "AutoPlay: Player's Hand" },
+        { StatusPrompt::AutoPlayOpponentHand, "AutoPlay: Opponent's Hand" },
+    };
+    TestGame game;
+    for (const auto& row : table) {
+        ShowPrompt(game.ctx, row.prompt);
+        EXPECT_EQ(game.ctx.prompt.PromptText, row.text);
+        EXPECT_EQ(game.ctx.prompt.PromptCode, row.prompt) << row.text;
+    }
+    ShowPrompt(game.ctx, StatusPrompt::None);
+    EXPECT_EQ(game.ctx.prompt.PromptText, "");
+}
+
 TEST(Prompts, NoStatusAndStatusScoresHideThePromptsButNotTheStartButton) {
     TestGame game;
     game.ctx.prefs.NoStatus = true;
-    ShowPrompt(game.ctx, 4);
+    ShowPrompt(game.ctx, StatusPrompt::TakeCard);
     EXPECT_EQ(game.ctx.prompt.PromptText, "");
-    ShowPrompt(game.ctx, 16);
+    ShowPrompt(game.ctx, StatusPrompt::PressStartButton);
     EXPECT_EQ(game.ctx.prompt.PromptText, "  <--- Press button to start");
 
     TestGame autoPlay;
     autoPlay.ctx.autoPlay.AutoPlayerRunning = true;
     autoPlay.state().WhoseTurn = SideCode::Opponent;
-    ShowPrompt(autoPlay.ctx, 10);
+    ShowPrompt(autoPlay.ctx, StatusPrompt::OpponentThinking);
     EXPECT_EQ(autoPlay.ctx.prompt.PromptText, "AutoPlay: Opponent's Hand");
-    EXPECT_EQ(autoPlay.ctx.prompt.PromptCode, 902);
-    ShowPrompt(autoPlay.ctx, 15);
+    EXPECT_EQ(autoPlay.ctx.prompt.PromptCode, StatusPrompt::AutoPlayOpponentHand);
+    ShowPrompt(autoPlay.ctx, StatusPrompt::EndOfAutoPlay);
     EXPECT_EQ(autoPlay.ctx.prompt.PromptText, "End of AutoPlay.");
     autoPlay.ctx.prefs.StatusScores = true;
-    ShowPrompt(autoPlay.ctx, 10);
+    ShowPrompt(autoPlay.ctx, StatusPrompt::OpponentThinking);
     EXPECT_EQ(autoPlay.ctx.prompt.PromptText, "");
 
     TestGame unborn;
     unborn.ctx.prefs.rules.BornToMeld = true;
-    ShowPrompt(unborn.ctx, 5);
+    ShowPrompt(unborn.ctx, StatusPrompt::MeldOrDiscard);
     EXPECT_EQ(unborn.ctx.prompt.PromptText, "Discard.  (You are not yet \"born\".)");
 }

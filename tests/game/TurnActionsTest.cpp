@@ -45,9 +45,9 @@ TEST(PickUpDiscards, TakingThreeSelectsTheChosenCardAndUndoPutsThemBack) {
     EXPECT_EQ(s.PlayerHand[SlotOf(s.PlayerHand, "9S")] % 10, ByPlayer);
 
     EXPECT_FALSE(Select(game.ctx, "8C"));
-    EXPECT_EQ(game.ctx.turn.LastRefusal, 16);
+    EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::MustMeldCard);
     EXPECT_FALSE(Discard(game.ctx, SlotOf(s.PlayerHand, "8C")));
-    EXPECT_EQ(game.ctx.turn.LastRefusal, 16);
+    EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::MustMeldCard);
 
     ASSERT_TRUE(Undo(game.ctx));
     EXPECT_EQ(s.Phase, TurnPhase::TakeCard);
@@ -67,7 +67,7 @@ TEST(PickUpDiscards, ASingleDiscardNeedNotBeMeldedButCannotGoBackUnlessItIsTheLa
     EXPECT_EQ(s.PlayerHand.SelectedCount, 0);
     EXPECT_FALSE(s.Born.player);
     EXPECT_FALSE(Discard(game.ctx, SlotOf(s.PlayerHand, "9C")));
-    EXPECT_EQ(game.ctx.turn.LastRefusal, 15);
+    EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::DiscardJustTaken);
 
     // With MeldLastDiscard the single card must be melded, and taking it makes the side born.
     TestGame strict;
@@ -85,13 +85,17 @@ TEST(ToggleSelect, PromptFollowsTheSelection) {
         if (meldsOnTable)
             AddMeld(game.state(), "QH KH AH");
         PromptForPhase(game.ctx, TurnPhase::MeldOrDiscard);
-        std::vector<int> prompts { game.ctx.prompt.PromptCode };
+        std::vector<StatusPrompt> prompts { game.ctx.prompt.PromptCode };
         for (const char* card : { "5C", "6C", "7C" }) {
             Select(game.ctx, card);
             prompts.push_back(game.ctx.prompt.PromptCode);
         }
         EXPECT_EQ(prompts,
-            meldsOnTable ? (std::vector<int> { 5, 6, 6, 8 }) : (std::vector<int> { 5, 7, 7, 9 }));
+            meldsOnTable ? (std::vector<StatusPrompt> { StatusPrompt::MeldOrDiscard,
+                StatusPrompt::AddToMeld, StatusPrompt::AddToMeld, StatusPrompt::PlayNewMeld })
+                         : (std::vector<StatusPrompt> { StatusPrompt::MeldOrDiscard,
+                             StatusPrompt::SelectThreeToMeld, StatusPrompt::SelectThreeToMeld,
+                             StatusPrompt::PlayFirstMeld }));
     }
 }
 
@@ -102,7 +106,7 @@ TEST(DiscardToGoOut, TheLastCardMustStayDiscardable) {
     ASSERT_TRUE(PickUpDiscards(game.ctx, 1)); // 7C 8C 9C, the Seven selected
     EXPECT_TRUE(Select(game.ctx, "8C"));
     EXPECT_FALSE(Select(game.ctx, "9C"));
-    EXPECT_EQ(game.ctx.turn.LastRefusal, 9);
+    EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::MustDiscardLastCard);
 
     // Melding all but a card just taken is refused; all but another card is allowed.
     TestGame other;
@@ -112,7 +116,7 @@ TEST(DiscardToGoOut, TheLastCardMustStayDiscardable) {
     for (const char* card : { "5C", "6C", "7C" })
         ASSERT_TRUE(Select(other.ctx, card));
     EXPECT_FALSE(MeldCards(other.ctx, NewMeld));
-    EXPECT_EQ(other.ctx.turn.LastRefusal, 13);
+    EXPECT_EQ(other.ctx.turn.LastRefusal, RefusalCode::NoDiscardableCard);
     UserTurn(other.ctx, TurnPhase::MeldOrDiscard, "5C 6C 7C KH");
     for (const char* card : { "5C", "6C", "7C" })
         ASSERT_TRUE(Select(other.ctx, card));
@@ -156,7 +160,7 @@ TEST(MeldCards, ATableClickCannotStartAMeldBesideAnUnfinishedOne) {
     for (const char* card : { "5C", "6C", "7C" })
         ASSERT_TRUE(Select(game.ctx, card));
     EXPECT_FALSE(MeldCards(game.ctx, MeldOnTable));
-    EXPECT_EQ(game.ctx.turn.LastRefusal, 7);
+    EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::UnfinishedMeld);
     EXPECT_TRUE(MeldCards(game.ctx, NewMeld)) << "three cards on the meld area may";
 }
 
@@ -174,7 +178,7 @@ TEST(StockToMeld, AFittingCardGoesStraightOntoTheMeld) {
     UserTurn(misfit.ctx, TurnPhase::TakeCard, "9H KD", "2D");
     AddMeld(misfit.state(), "5C 6C 7C");
     EXPECT_TRUE(StockToMeld(misfit.ctx, 1));
-    EXPECT_EQ(misfit.ctx.turn.LastRefusal, 144);
+    EXPECT_EQ(misfit.ctx.turn.LastRefusal, RefusalCode::StockCardDoesNotFitMeld);
     EXPECT_EQ(misfit.view.status, "Stock card cannot fit with the meld.");
     EXPECT_EQ(HandText(misfit.state().PlayerHand), "2D 9H KD") << "the card is taken all the same";
 }

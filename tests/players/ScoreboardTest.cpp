@@ -166,10 +166,27 @@ TEST_F(ScoreboardTest, ResetScoreboardCountsAsAChangeButLeavesTheFileAlone) {
     EXPECT_EQ(state().RoundNumber, 4);
 }
 
+TEST_F(ScoreboardTest, TheResetCommandRefreshesTheScoresOnlyOnceTheStateIsEmpty) {
+    Install("player_starts.scb", "bob");
+    Open("Bob");
+    game.log.clear();
+    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores);
+    EXPECT_EQ(game.Entries("view:"), std::vector<std::string> { "RefreshScores" });
+
+    Open("Bob");
+    state().RoundScore = { 15, 25 };
+    game.log.clear();
+    game.dialogs.answers = { 1 };
+    ResetScoreboardCommand(game.ctx);
+    EXPECT_EQ(game.Entries("view:"),
+        (std::vector<std::string> { "RefreshScores", "ClearScoreSheet",
+            "WriteScoreLine(player,4,15)", "WriteScoreLine(opponent,4,25)" }));
+}
+
 TEST_F(ScoreboardTest, TheSaveCommandReportsTheSave) {
     Install("player_starts.scb", "bob");
     Open("Bob");
-    ResetScoreboardState(game.ctx, 1);
+    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores);
     SaveScoreboardCommand(game.ctx);
     EXPECT_EQ(game.dialogs.shown.back().text, "Scoreboard saved for Bob");
     EXPECT_EQ(game.dialogs.shown.back().title, "Quorvane");
@@ -187,7 +204,7 @@ TEST_F(ScoreboardTest, TheSaveCommandReportsTheSave) {
 TEST_F(ScoreboardTest, AFailedSaveKeepsTheOldFileAndTheUnsavedChanges) {
     const std::string path = Install("player_starts.scb", "bob");
     Open("Bob");
-    ResetScoreboardState(game.ctx, 1);
+    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores);
     std::filesystem::create_directory(path + ".new"); // the new file cannot be written
     EXPECT_FALSE(SaveScoreboard(game.ctx));
     EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/player_starts.scb")));
@@ -293,7 +310,7 @@ TEST_F(ScoreboardTest, ChangingPlayersOffersTheSaveAndLoadsTheNewPlayer) {
     Install("opponent_starts.scb", "ann");
     game.settings.Write("Ann", "Animation", "5");
     Open("Bob");
-    ResetScoreboardState(game.ctx, 1); // an unsaved change
+    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores); // an unsaved change
 
     game.playerWindows.choices = { std::string("Ann") };
     game.dialogs.answers = { 1 };

@@ -450,7 +450,7 @@ TEST(MenuRules, ThePopupsDiscardItemNamesTheCardAndCountsOnlyWhileTheTableIsFree
 
 TEST(MenuRules, OpeningThePopupClearsARefusalUnlessTheTableIsHeld) {
     MenuGame game;
-    ShowRefusal(game.ctx, 2);
+    ShowRefusal(game.ctx, RefusalCode::DiscardToEndTurn);
     ASSERT_FALSE(game.ctx.turn.RefusalText.empty());
     game.ctx.flow.Busy = true;
     PopupOpened(game.ctx);

@@ -110,8 +110,8 @@ public:
     void EnableSwapCards(bool enabled) override {
         Log(std::string("EnableSwapCards(") + (enabled ? "on" : "off") + ")");
     }
-    void WriteScoreLine(SideCode side, int kind, int value) override {
-        Log("WriteScoreLine(" + Side(side) + "," + std::to_string(kind) + ","
+    void WriteScoreLine(SideCode side, ScoreLineKind kind, int value) override {
+        Log("WriteScoreLine(" + Side(side) + "," + std::to_string(static_cast<int>(kind)) + ","
             + std::to_string(value) + ")");
     }
 

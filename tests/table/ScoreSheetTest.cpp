@@ -24,7 +24,8 @@ std::vector<std::string> Texts(const ScoreSheet& sheet, std::size_t from = 0) {
 
 struct Sheet : ScoreSheet {
     explicit Sheet(int height = 200) { SetMetrics(100, height, 13); }
-    void Round(int me, int you, int kind = ScoreFinishedRound, bool best7 = false) {
+    void Round(
+        int me, int you, ScoreLineKind kind = ScoreLineKind::RoundFinished, bool best7 = false) {
         Write(SideCode::Player, kind, me, 3, best7);
         Write(SideCode::Opponent, kind, you, 3, best7);
     }
@@ -45,7 +46,7 @@ TEST(ScoreSheet, HeaderRoundsAndTotals) {
     EXPECT_EQ(sheet.NextLine(), 71);
     // The third round replaces that totals line.
     const std::size_t third = sheet.Ops().size();
-    sheet.Write(SideCode::Player, ScoreFinishedRound, 10, 3, false);
+    sheet.Write(SideCode::Player, ScoreLineKind::RoundFinished, 10, 3, false);
     EXPECT_EQ(sheet.Ops()[third].kind, Kind::Clear);
     EXPECT_EQ(sheet.Ops()[third].y, 58);
     EXPECT_EQ(Texts(sheet, third), (std::vector<std::string> { "58: 10" }));
@@ -54,7 +55,7 @@ TEST(ScoreSheet, HeaderRoundsAndTotals) {
 
 TEST(ScoreSheet, RunningScoreOnTheBottomLineInItalics) {
     Sheet sheet;
-    sheet.Round(30, 20, ScoreRunningRound);
+    sheet.Round(30, 20, ScoreLineKind::RunningRound);
     EXPECT_EQ(Texts(sheet),
         (std::vector<std::string> { "2:Game  3", "16:Me", "16:You", "187: 30i", "187: 20i" }));
     EXPECT_EQ(sheet.Rounds(), 0);
@@ -64,7 +65,7 @@ TEST(ScoreSheet, RunningScoreOnTheBottomLineInItalics) {
 TEST(ScoreSheet, TheGameEndsWithUprightTotalsAndARule) {
     Sheet sheet;
     sheet.Round(300, 100);
-    sheet.Round(250, 90, ScoreFinishedGame);
+    sheet.Round(250, 90, ScoreLineKind::GameFinished);
     const auto texts = Texts(sheet);
     EXPECT_EQ(texts.back(), "58: 190");
     EXPECT_EQ(texts[texts.size() - 2], "58: 550");
@@ -75,9 +76,9 @@ TEST(ScoreSheet, TheGameEndsWithUprightTotalsAndARule) {
 
 TEST(ScoreSheet, BestOfSevenCountsRoundsWon) {
     Sheet sheet;
-    sheet.Round(120, 45, ScoreFinishedRound, true);
-    sheet.Round(10, 100, ScoreFinishedRound, true);
-    sheet.Round(60, 40, ScoreFinishedRound, true);
+    sheet.Round(120, 45, ScoreLineKind::RoundFinished, true);
+    sheet.Round(10, 100, ScoreLineKind::RoundFinished, true);
+    sheet.Round(60, 40, ScoreLineKind::RoundFinished, true);
     EXPECT_EQ(sheet.PlayerTotal(), 2);
     EXPECT_EQ(sheet.OpponentTotal(), 1);
 }
@@ -101,10 +102,10 @@ TEST(ScoreSheet, ResetStartsANewGame) {
     Sheet sheet;
     sheet.Round(10, 20);
     sheet.Reset();
-    sheet.Write(
-        SideCode::Opponent, ScoreFinishedRound, 5, 4, false); // no header without the player
+    sheet.Write(SideCode::Opponent, ScoreLineKind::RoundFinished, 5, 4,
+        false); // no header without the player
     EXPECT_TRUE(sheet.Ops().empty());
-    sheet.Write(SideCode::Player, ScoreFinishedRound, 5, 4, false);
+    sheet.Write(SideCode::Player, ScoreLineKind::RoundFinished, 5, 4, false);
     EXPECT_EQ(Texts(sheet).front(), "2:Game  4");
     EXPECT_EQ(sheet.PlayerTotal(), 0);
 }

@@ -81,7 +81,7 @@ TEST(TableInteraction, AStockCardThatDoesNotFitTheMeldStillLandsInTheHand) {
     UserTurn(t.game.ctx, TurnPhase::TakeCard, "9H KD", "2D");
     AddMeld(t.s(), "5C 6C 7C");
     t.Drag(MouseTable::At(TableArea::DeckBox, 20, 20), MouseTable::At(TableArea::MeldArea, 30, 30));
-    EXPECT_EQ(t.game.ctx.turn.LastRefusal, 144);
+    EXPECT_EQ(t.game.ctx.turn.LastRefusal, RefusalCode::StockCardDoesNotFitMeld);
     EXPECT_EQ(HandText(t.s().PlayerHand), "2D 9H KD");
 }
 
@@ -134,7 +134,7 @@ TEST(TableInteraction, ConfirmDiscardGoesThroughThePopupMenu) {
 
     UserTurn(t.game.ctx, TurnPhase::MeldOrDiscard, "5C 6C 7C");
     t.Click(TableArea::PlayerArea, MouseTable::SlotX(1), 40, MouseButton::Left, true);
-    EXPECT_EQ(t.game.ctx.turn.LastRefusal, 0);
+    EXPECT_EQ(t.game.ctx.turn.LastRefusal, RefusalCode::None);
     t.Click(TableArea::PlayerArea, MouseTable::SlotX(1), 40, MouseButton::Left, true);
     EXPECT_EQ(t.game.view.status, "Double-click right button to discard.");
     EXPECT_EQ(t.s().PlayerHand.CardCount, 3);

@@ -214,7 +214,7 @@ private Q_SLOTS:
             f.Drag(f.Area(TableArea::DeckBox), f.Centre(TableArea::DeckBox),
                 f.Area(TableArea::MeldArea), QPoint(10, 10));
             QCOMPARE(s.Melds[1].Count, 3);
-            QCOMPARE(f.ctx.turn.LastRefusal, 144);
+            QCOMPARE(f.ctx.turn.LastRefusal, RefusalCode::StockCardDoesNotFitMeld);
             QVERIFY(s.PlayerHand.FindCard(king) > 0);
             QCOMPARE(s.PlayerHand.CardCount, 14);
         }
@@ -261,7 +261,7 @@ private Q_SLOTS:
         f.Drag(f.Area(TableArea::DiscardArea), f.Discard(pile), f.Area(TableArea::PlayerArea),
             f.Slot(4));
         QCOMPARE(s.DiscardCount, pile);
-        QCOMPARE(f.ctx.turn.LastRefusal, 2);
+        QCOMPARE(f.ctx.turn.LastRefusal, RefusalCode::DiscardToEndTurn);
         QVERIFY(Waits(f.log) > before);
         QVERIFY(!f.window.findChild<QWidget*>("picFloatCard")->isVisible());
     }
@@ -371,10 +371,10 @@ private Q_SLOTS:
         Fixture f;
         f.Deal();
         f.window.ClearScoreSheet();
-        f.window.WriteScoreLine(SideCode::Player, 7, 120);
-        f.window.WriteScoreLine(SideCode::Opponent, 7, 45);
-        f.window.WriteScoreLine(SideCode::Player, 7, 80);
-        f.window.WriteScoreLine(SideCode::Opponent, 7, 100);
+        f.window.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, 120);
+        f.window.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, 45);
+        f.window.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, 80);
+        f.window.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, 100);
         f.window.RedrawTable();
         QCOMPARE(f.window.Sheet().Rounds(), 2);
         QCOMPARE(f.window.Sheet().PlayerTotal(), 200);
@@ -386,6 +386,23 @@ private Q_SLOTS:
         f.ctx.state.RoundNumber = 1;
         DealRound(f.ctx);
         QCOMPARE(f.window.Sheet().Rounds(), 0);
+    }
+
+    void aColumnThatEndsTheGameClosesTheSheetWithARule() {
+        int rules[2] = {};
+        for (const bool gameOver : { false, true }) {
+            Fixture f;
+            f.Deal();
+            f.window.ClearScoreSheet();
+            f.ctx.state.RoundScore = { 120, 45 };
+            f.window.SetScoreColumn(SideCode::Player, ScoreColumnState::RoundFinished);
+            f.window.SetScoreColumn(SideCode::Opponent,
+                gameOver ? ScoreColumnState::GameFinished : ScoreColumnState::RoundFinished);
+            QCOMPARE(f.window.Sheet().Rounds(), 1);
+            for (const SheetOp& op : f.window.Sheet().Ops())
+                rules[gameOver] += op.kind == SheetOp::Kind::Rule ? 1 : 0;
+        }
+        QCOMPARE(rules[1], rules[0] + 1);
     }
 
     void theRulesPanelTogglesBetweenRulesAndBonuses() {
