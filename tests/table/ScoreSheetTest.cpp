@@ -102,8 +102,8 @@ TEST(ScoreSheet, ResetStartsANewGame) {
     Sheet sheet;
     sheet.Round(10, 20);
     sheet.Reset();
-    sheet.Write(SideCode::Opponent, ScoreLineKind::RoundFinished, 5, 4,
-        false); // no header without the player
+    // No header without the player.
+    sheet.Write(SideCode::Opponent, ScoreLineKind::RoundFinished, 5, 4, false);
     EXPECT_TRUE(sheet.Ops().empty());
     sheet.Write(SideCode::Player, ScoreLineKind::RoundFinished, 5, 4, false);
     EXPECT_EQ(Texts(sheet).front(), "2:Game  4");
