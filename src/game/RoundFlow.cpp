@@ -11,6 +11,7 @@
 #include "ports/Dialogs.h"
 #include "ports/GameRecords.h"
 #include "ports/OpponentPlayer.h"
+#include "ports/PlayObserver.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
 
@@ -72,12 +73,80 @@ bool DealHands(GameContext& ctx) {
     return true;
 }
 
+std::vector<CardCode> HandCards(const Hand& hand) {
+    std::vector<CardCode> out;
+    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+        if (hand[slot] != EmptySlot)
+            out.push_back(hand[slot]);
+    }
+    return out;
+}
+
+// A deal that went out: a new game's start first when it is the game's first deal.
+void ReportDeal(GameContext& ctx, bool newGame) {
+    if (!ctx.observer)
+        return;
+    const GameState& s = ctx.state;
+    const Preferences& p = ctx.prefs;
+    if (newGame) {
+        GameStart start;
+        start.rules = p.rules;
+        start.noAnimation = p.NoAnimation;
+        start.quickDeal = p.QuickDeal;
+        if (ctx.autoPlay.AutoPlayerRunning)
+            start.userSkill = ctx.assistant.AutoPlayerSkill;
+        start.opponentSkill = static_cast<int>(p.OpponentSkill);
+        ctx.observer->GameStarted(start);
+    }
+    DealtRound deal;
+    deal.round = s.RoundNumber;
+    deal.starter = RoundStarter(ctx, s.RoundNumber);
+    deal.stock.assign(s.StockPile.begin() + 1, s.StockPile.begin() + 1 + s.DeckSize);
+    deal.user = HandCards(s.PlayerHand);
+    deal.opponent = HandCards(s.OpponentHand);
+    deal.discard = s.DiscardAt(1);
+    ctx.observer->Dealt(deal);
+}
+
+void ReportTurnStart(GameContext& ctx, SideCode side) {
+    if (ctx.observer)
+        ctx.observer->TurnStarted(side, ctx.state.TurnCount);
+}
+
+void ReportRoundEnd(GameContext& ctx) {
+    if (!ctx.observer)
+        return;
+    const GameState& s = ctx.state;
+    const Rules& rules = ctx.prefs.rules;
+    RoundResult r;
+    r.round = s.RoundNumber;
+    r.held = { HeldValue(s, SideCode::Player, rules), HeldValue(s, SideCode::Opponent, rules) };
+    const PerSide<int> bonus = GoingOutBonuses(s, rules);
+    r.bonus = { bonus.player, bonus.opponent };
+    r.score = { s.RoundScore.player, s.RoundScore.opponent };
+    r.total = { s.GameTotal.player, s.GameTotal.opponent };
+    r.winner = RoundWinner(s);
+    ctx.observer->RoundEnded(r);
+}
+
+void ReportGameEnd(GameContext& ctx, std::optional<SideCode> winner) {
+    if (!ctx.observer)
+        return;
+    const GameState& s = ctx.state;
+    GameResult g;
+    g.winner = winner;
+    g.total = { s.GameTotal.player, s.GameTotal.opponent };
+    g.roundsWon = { s.RoundsWon.player, s.RoundsWon.opponent };
+    ctx.observer->GameEnded(g);
+}
+
 void BeginTurnOf(GameContext& ctx, SideCode starter) {
     if (starter == SideCode::Opponent) {
         ctx.state.Phase = TurnPhase::OpponentTurn;
         StartReminder(ctx, SideCode::Opponent);
         RunOpponentTurn(ctx);
     } else {
+        ReportTurnStart(ctx, SideCode::Player);
         StartReminder(ctx, SideCode::Player);
         PromptForPhase(ctx, TurnPhase::TakeCard);
         AutoMouse(ctx);
@@ -200,6 +269,7 @@ void DealRound(GameContext& ctx) {
     s.Phase = TurnPhase::AfterDeal;
     view.RefreshScores();
     ctx.flow.Busy = wasBusy;
+    ReportDeal(ctx, s.RoundNumber == 1 && !ctx.flow.SameDeal);
 }
 
 void StartFirstTurn(GameContext& ctx) {
@@ -207,6 +277,7 @@ void StartFirstTurn(GameContext& ctx) {
         return; // the deal was abandoned
     const SideCode starter = RoundStarter(ctx, ctx.state.RoundNumber);
     if (starter == SideCode::Player) {
+        ReportTurnStart(ctx, SideCode::Player);
         StartReminder(ctx, SideCode::Player);
         PromptForPhase(ctx, TurnPhase::TakeCard);
     } else {
@@ -227,6 +298,7 @@ void RunOpponentTurn(GameContext& ctx) {
         view.SetBusyPointer(true);
     ShowPrompt(ctx, 10);
 
+    ReportTurnStart(ctx, SideCode::Opponent);
     ctx.ports.opponent.PlayTurn(ctx);
 
     view.SetBusyPointer(false);
@@ -237,6 +309,7 @@ void RunOpponentTurn(GameContext& ctx) {
     ++s.TurnCount;
     view.RefreshScores();
     s.WhoseTurn = SideCode::Player;
+    ReportTurnStart(ctx, SideCode::Player);
     PromptForPhase(ctx, TurnPhase::TakeCard);
 }
 
@@ -297,6 +370,7 @@ void EndRound(GameContext& ctx) {
         PlayEventSound(
             ctx, winner == SideCode::Opponent ? SoundEvent::RoundLose : SoundEvent::RoundWin);
 
+    ReportRoundEnd(ctx);
     ctx.ports.records.RecordRound(s.RoundSkill, s.RoundScore.player, s.RoundScore.opponent);
     s.RoundSkill = SkillLevel::Carefree;
     view.SetScoreColumn(SideCode::Player, ScoreColumnState::RoundFinished);
@@ -379,6 +453,7 @@ void EndGame(GameContext& ctx) {
                 ctx, *winner == SideCode::Player ? SoundEvent::GameWin : SoundEvent::GameLose);
     }
 
+    ReportGameEnd(ctx, winner);
     ctx.ports.records.RecordGame(s.RoundSkill, s.GameTotal.player, s.GameTotal.opponent);
     ctx.ports.view.RefreshScores();
 

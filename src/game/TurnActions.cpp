@@ -8,7 +8,9 @@
 #include "game/RoundFlow.h"
 #include "game/Scoring.h"
 #include "game/SoundEvents.h"
+#include "game/TurnRules.h"
 #include "ports/OpponentPlayer.h"
+#include "ports/PlayObserver.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
 
@@ -75,6 +77,8 @@ void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
     s.JustTakenCard = 0;
     view.EnableArea(TableArea::PlayerArea, true);
     view.EnableArea(TableArea::DeckBox, true);
+    if (ctx.observer)
+        ctx.observer->TookStock(SideCode::Player, card);
 }
 
 // Whether the stock-empty question ended the round instead of the draw.
@@ -139,7 +143,7 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
         if (!discardable)
             return Refuse(ctx, 13);
     }
-    if (rules.BornToMeld && !s.Born.player) {
+    if (!MayMeld(s, SideCode::Player, rules)) {
         hand.ClearSelection();
         view.RedrawHand(SideCode::Player);
         return Refuse(ctx, 19);
@@ -165,6 +169,13 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
     }
     s.RoundScore.player += points;
     ctx.turn.LastPlayPoints = points;
+    if (ctx.observer) {
+        std::vector<CardCode> played;
+        for (CardCode c : cards)
+            played.push_back(WithOrigin(c, FromStock));
+        ctx.observer->Melded(
+            SideCode::Player, index, target == NewMeld, played, points, s.Melds[index]);
+    }
     hand.ClearSelection();
     s.SortPlayerHand(SortMode::Sort, ctx.prefs);
     view.RedrawHand(SideCode::Player);
@@ -216,10 +227,12 @@ bool PickUpDiscards(GameContext& ctx, int position, int dropSlot) {
         s.Born.player = true;
     const CardCode chosen = WithOrigin(s.DiscardAt(position), ByPlayer);
     s.JustTakenCard = chosen;
+    std::vector<CardCode> taken;
     for (int pos = position; pos <= s.DiscardCount; ++pos) {
         // Dropped cards keep their pile order, one after the other.
         const int drop = dropSlot > 0 ? dropSlot + (pos - position) : 0;
-        s.PlaceInPlayerHand(WithOrigin(s.DiscardAt(pos), ByPlayer), drop, ctx.prefs.NoPlayerSort);
+        taken.push_back(WithOrigin(s.DiscardAt(pos), ByPlayer));
+        s.PlaceInPlayerHand(taken.back(), drop, ctx.prefs.NoPlayerSort);
     }
     s.SortPlayerHand(SortMode::Sort, ctx.prefs);
     s.DiscardCount = position - 1;
@@ -236,6 +249,8 @@ bool PickUpDiscards(GameContext& ctx, int position, int dropSlot) {
     PlaceCardSound(ctx);
     PromptForPhase(ctx, TurnPhase::MeldOrDiscard);
     view.EnableArea(TableArea::PlayerArea, true);
+    if (ctx.observer)
+        ctx.observer->TookDiscards(SideCode::Player, position, taken);
     return true;
 }
 
@@ -250,7 +265,13 @@ bool StockToDiscard(GameContext& ctx) {
         return Refuse(ctx, 3);
     ShowRefusal(ctx, 0);
     view.EnableSwapCards(false);
+    const CardCode card = s.StockTop();
     s.TurnUpDiscard();
+    // In the trace, a draw and its discard.
+    if (ctx.observer) {
+        ctx.observer->TookStock(SideCode::Player, card);
+        ctx.observer->Discarded(SideCode::Player, card);
+    }
     view.DrawDeck();
     if (!ctx.prefs.QuickDeal) {
         view.AnimateStockToDiscard();
@@ -365,7 +386,7 @@ bool Discard(GameContext& ctx, int slot) {
     const CardCode card = hand[slot];
     if (hand.SelectedCount > 0)
         return Refuse(ctx, s.MustMeldCard != 0 && SameCard(card, s.MustMeldCard) ? 16 : 11);
-    if (hand.CardCount > 1 && s.JustTakenCard != 0 && SameCard(card, s.JustTakenCard))
+    if (DiscardRefusedAsJustTaken(hand, card, s.JustTakenCard))
         return Refuse(ctx, 15);
     if (ctx.prefs.CheckMeldableDiscard && !ctx.autoPlay.AutoPlayerRunning
         && !ctx.autoPlay.AssistantDriving && ctx.ports.opponent.CanMeldCard(ctx, card)) {
@@ -384,6 +405,8 @@ bool Discard(GameContext& ctx, int slot) {
     ++s.DiscardCount;
     s.DiscardPile[static_cast<std::size_t>(s.DiscardCount)] = WithOrigin(card, ByPlayer);
     s.RemoveFromPlayerHand(slot);
+    if (ctx.observer)
+        ctx.observer->Discarded(SideCode::Player, WithOrigin(card, ByPlayer));
     view.RedrawHand(SideCode::Player);
     view.AnimateHandToDiscard(slot);
     PlaceCardSound(ctx);
@@ -420,6 +443,8 @@ bool Undo(GameContext& ctx) {
     if (s.ActedThisTurn) {
         s.RestoreSide(SideCode::Player);
         s.ActedThisTurn = false;
+        if (ctx.observer)
+            ctx.observer->Undone(SideCode::Player);
         ctx.turn.PendingPoints = 0;
         view.LayoutMelds(false);
         view.DrawDeck();
