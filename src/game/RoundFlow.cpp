@@ -3,6 +3,7 @@
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
+#include "game/PlayReports.h"
 #include "game/Prompts.h"
 #include "game/Scoring.h"
 #include "game/Shuffle.h"
@@ -11,7 +12,6 @@
 #include "ports/Dialogs.h"
 #include "ports/GameRecords.h"
 #include "ports/OpponentPlayer.h"
-#include "ports/PlayObserver.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
 
@@ -71,73 +71,6 @@ bool DealHands(GameContext& ctx) {
             return false;
     }
     return true;
-}
-
-std::vector<CardCode> HandCards(const Hand& hand) {
-    std::vector<CardCode> out;
-    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
-        if (hand[slot] != EmptySlot)
-            out.push_back(hand[slot]);
-    }
-    return out;
-}
-
-// A deal that went out: a new game's start first when it is the game's first deal.
-void ReportDeal(GameContext& ctx, bool newGame) {
-    if (!ctx.observer)
-        return;
-    const GameState& s = ctx.state;
-    const Preferences& p = ctx.prefs;
-    if (newGame) {
-        GameStart start;
-        start.rules = p.rules;
-        start.noAnimation = p.NoAnimation;
-        start.quickDeal = p.QuickDeal;
-        if (ctx.autoPlay.AutoPlayerRunning)
-            start.userSkill = ctx.assistant.AutoPlayerSkill;
-        start.opponentSkill = static_cast<int>(p.OpponentSkill);
-        ctx.observer->GameStarted(start);
-    }
-    DealtRound deal;
-    deal.round = s.RoundNumber;
-    deal.starter = RoundStarter(ctx, s.RoundNumber);
-    deal.stock.assign(s.StockPile.begin() + 1, s.StockPile.begin() + 1 + s.DeckSize);
-    deal.user = HandCards(s.PlayerHand);
-    deal.opponent = HandCards(s.OpponentHand);
-    deal.discard = s.DiscardAt(1);
-    ctx.observer->Dealt(deal);
-}
-
-void ReportTurnStart(GameContext& ctx, SideCode side) {
-    if (ctx.observer)
-        ctx.observer->TurnStarted(side, ctx.state.TurnCount);
-}
-
-void ReportRoundEnd(GameContext& ctx) {
-    if (!ctx.observer)
-        return;
-    const GameState& s = ctx.state;
-    const Rules& rules = ctx.prefs.rules;
-    RoundResult r;
-    r.round = s.RoundNumber;
-    r.held = { HeldValue(s, SideCode::Player, rules), HeldValue(s, SideCode::Opponent, rules) };
-    const PerSide<int> bonus = GoingOutBonuses(s, rules);
-    r.bonus = { bonus.player, bonus.opponent };
-    r.score = { s.RoundScore.player, s.RoundScore.opponent };
-    r.total = { s.GameTotal.player, s.GameTotal.opponent };
-    r.winner = RoundWinner(s);
-    ctx.observer->RoundEnded(r);
-}
-
-void ReportGameEnd(GameContext& ctx, std::optional<SideCode> winner) {
-    if (!ctx.observer)
-        return;
-    const GameState& s = ctx.state;
-    GameResult g;
-    g.winner = winner;
-    g.total = { s.GameTotal.player, s.GameTotal.opponent };
-    g.roundsWon = { s.RoundsWon.player, s.RoundsWon.opponent };
-    ctx.observer->GameEnded(g);
 }
 
 void BeginTurnOf(GameContext& ctx, SideCode starter) {

@@ -3,6 +3,7 @@
 #include "game/GameContext.h"
 #include "game/MeldRules.h"
 #include "game/Messages.h"
+#include "game/PlayReports.h"
 #include "game/Prompts.h"
 #include "game/Refusals.h"
 #include "game/RoundFlow.h"
@@ -10,7 +11,6 @@
 #include "game/SoundEvents.h"
 #include "game/TurnRules.h"
 #include "ports/OpponentPlayer.h"
-#include "ports/PlayObserver.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
 
@@ -77,8 +77,7 @@ void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
     s.JustTakenCard = 0;
     view.EnableArea(TableArea::PlayerArea, true);
     view.EnableArea(TableArea::DeckBox, true);
-    if (ctx.observer)
-        ctx.observer->TookStock(SideCode::Player, card);
+    ReportStockTaken(ctx, SideCode::Player, card);
 }
 
 // Whether the stock-empty question ended the round instead of the draw.
@@ -169,13 +168,7 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
     }
     s.RoundScore.player += points;
     ctx.turn.LastPlayPoints = points;
-    if (ctx.observer) {
-        std::vector<CardCode> played;
-        for (CardCode c : cards)
-            played.push_back(WithOrigin(c, FromStock));
-        ctx.observer->Melded(
-            SideCode::Player, index, target == NewMeld, played, points, s.Melds[index]);
-    }
+    ReportMeld(ctx, SideCode::Player, index, target == NewMeld, cards, points);
     hand.ClearSelection();
     s.SortPlayerHand(SortMode::Sort, ctx.prefs);
     view.RedrawHand(SideCode::Player);
@@ -249,8 +242,7 @@ bool PickUpDiscards(GameContext& ctx, int position, int dropSlot) {
     PlaceCardSound(ctx);
     PromptForPhase(ctx, TurnPhase::MeldOrDiscard);
     view.EnableArea(TableArea::PlayerArea, true);
-    if (ctx.observer)
-        ctx.observer->TookDiscards(SideCode::Player, position, taken);
+    ReportDiscardsTaken(ctx, SideCode::Player, position, taken);
     return true;
 }
 
@@ -268,10 +260,8 @@ bool StockToDiscard(GameContext& ctx) {
     const CardCode card = s.StockTop();
     s.TurnUpDiscard();
     // In the trace, a draw and its discard.
-    if (ctx.observer) {
-        ctx.observer->TookStock(SideCode::Player, card);
-        ctx.observer->Discarded(SideCode::Player, card);
-    }
+    ReportStockTaken(ctx, SideCode::Player, card);
+    ReportDiscard(ctx, SideCode::Player, card);
     view.DrawDeck();
     if (!ctx.prefs.QuickDeal) {
         view.AnimateStockToDiscard();
@@ -405,8 +395,7 @@ bool Discard(GameContext& ctx, int slot) {
     ++s.DiscardCount;
     s.DiscardPile[static_cast<std::size_t>(s.DiscardCount)] = WithOrigin(card, ByPlayer);
     s.RemoveFromPlayerHand(slot);
-    if (ctx.observer)
-        ctx.observer->Discarded(SideCode::Player, WithOrigin(card, ByPlayer));
+    ReportDiscard(ctx, SideCode::Player, card);
     view.RedrawHand(SideCode::Player);
     view.AnimateHandToDiscard(slot);
     PlaceCardSound(ctx);
@@ -443,8 +432,7 @@ bool Undo(GameContext& ctx) {
     if (s.ActedThisTurn) {
         s.RestoreSide(SideCode::Player);
         s.ActedThisTurn = false;
-        if (ctx.observer)
-            ctx.observer->Undone(SideCode::Player);
+        ReportUndo(ctx, SideCode::Player);
         ctx.turn.PendingPoints = 0;
         view.LayoutMelds(false);
         view.DrawDeck();
