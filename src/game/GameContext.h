@@ -112,7 +112,7 @@ struct GameContext {
     MessageState message;
     // The computer opponent, the Assistant and the AutoPlayer.
     AssistantState assistant;
-    PlayObserver* observer = nullptr; // told of every take, meld and discard (the simulator)
+    PlayObserver* observer = nullptr; // hears of every play, deal and round end (the traces)
 
     // The current player: scoreboard, settings store, folders and the settings flags.
     PlayerProfile profile;

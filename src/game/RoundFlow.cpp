@@ -3,6 +3,7 @@
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
+#include "game/PlayReports.h"
 #include "game/Prompts.h"
 #include "game/Scoring.h"
 #include "game/Shuffle.h"
@@ -78,6 +79,7 @@ void BeginTurnOf(GameContext& ctx, SideCode starter) {
         StartReminder(ctx, SideCode::Opponent);
         RunOpponentTurn(ctx);
     } else {
+        ReportTurnStart(ctx, SideCode::Player);
         StartReminder(ctx, SideCode::Player);
         PromptForPhase(ctx, TurnPhase::TakeCard);
         AutoMouse(ctx);
@@ -200,6 +202,7 @@ void DealRound(GameContext& ctx) {
     s.Phase = TurnPhase::AfterDeal;
     view.RefreshScores();
     ctx.flow.Busy = wasBusy;
+    ReportDeal(ctx, s.RoundNumber == 1 && !ctx.flow.SameDeal);
 }
 
 void StartFirstTurn(GameContext& ctx) {
@@ -207,6 +210,7 @@ void StartFirstTurn(GameContext& ctx) {
         return; // the deal was abandoned
     const SideCode starter = RoundStarter(ctx, ctx.state.RoundNumber);
     if (starter == SideCode::Player) {
+        ReportTurnStart(ctx, SideCode::Player);
         StartReminder(ctx, SideCode::Player);
         PromptForPhase(ctx, TurnPhase::TakeCard);
     } else {
@@ -227,6 +231,7 @@ void RunOpponentTurn(GameContext& ctx) {
         view.SetBusyPointer(true);
     ShowPrompt(ctx, StatusPrompt::OpponentThinking);
 
+    ReportTurnStart(ctx, SideCode::Opponent);
     ctx.ports.opponent.PlayTurn(ctx);
 
     view.SetBusyPointer(false);
@@ -237,6 +242,7 @@ void RunOpponentTurn(GameContext& ctx) {
     ++s.TurnCount;
     view.RefreshScores();
     s.WhoseTurn = SideCode::Player;
+    ReportTurnStart(ctx, SideCode::Player);
     PromptForPhase(ctx, TurnPhase::TakeCard);
 }
 
@@ -300,6 +306,7 @@ void EndRound(GameContext& ctx) {
         PlayEventSound(
             ctx, winner == SideCode::Opponent ? SoundEvent::RoundLose : SoundEvent::RoundWin);
 
+    ReportRoundEnd(ctx);
     ctx.ports.records.RecordRound(s.RoundSkill, s.RoundScore.player, s.RoundScore.opponent);
     s.RoundSkill = SkillLevel::Carefree;
     view.SetScoreColumn(SideCode::Player, ScoreColumnState::RoundFinished);
@@ -385,6 +392,7 @@ void EndGame(GameContext& ctx) {
                 ctx, *winner == SideCode::Player ? SoundEvent::GameWin : SoundEvent::GameLose);
     }
 
+    ReportGameEnd(ctx, winner);
     ctx.ports.records.RecordGame(s.RoundSkill, s.GameTotal.player, s.GameTotal.opponent);
     ctx.ports.view.RefreshScores();
 

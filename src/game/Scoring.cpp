@@ -58,11 +58,17 @@ int PlayPoints(const std::vector<CardCode>& cards, int meldCountBefore, MeldKind
     return points;
 }
 
-void ScoreRound(GameState& state, const Rules& rules) {
-    for (SideCode side : { SideCode::Player, SideCode::Opponent })
-        state.RoundScore[side] -= HeldValue(state, side, rules);
+PerSide<int> GoingOutBonuses(const GameState& state, const Rules& rules) {
+    PerSide<int> bonus;
     if (rules.GoingOut && state.HandOf(state.WhoseTurn).CardCount == 0)
-        state.RoundScore[state.WhoseTurn] += GoingOutBonus;
+        bonus[state.WhoseTurn] = GoingOutBonus;
+    return bonus;
+}
+
+void ScoreRound(GameState& state, const Rules& rules) {
+    const PerSide<int> bonus = GoingOutBonuses(state, rules);
+    for (SideCode side : { SideCode::Player, SideCode::Opponent })
+        state.RoundScore[side] += bonus[side] - HeldValue(state, side, rules);
     for (SideCode side : { SideCode::Player, SideCode::Opponent })
         state.GameTotal[side] += state.RoundScore[side];
 }

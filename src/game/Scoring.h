@@ -21,6 +21,10 @@ int HeldValue(const GameState& state, SideCode side, const Rules& rules);
 int PlayPoints(const std::vector<CardCode>& cards, int meldCountBefore, MeldKind kindAfter,
     int previousPlayPoints, const Rules& rules);
 
+// The going-out bonus of each side at the end of a round: for the side whose turn emptied its
+// hand, when the rules give one.
+PerSide<int> GoingOutBonuses(const GameState& state, const Rules& rules);
+
 // The end of a round: the held cards deducted, the going-out bonus for the side whose turn
 // ended the round, and the round scores added to the game totals.
 void ScoreRound(GameState& state, const Rules& rules);

@@ -3,11 +3,13 @@
 #include "game/GameContext.h"
 #include "game/MeldRules.h"
 #include "game/Messages.h"
+#include "game/PlayReports.h"
 #include "game/Prompts.h"
 #include "game/Refusals.h"
 #include "game/RoundFlow.h"
 #include "game/Scoring.h"
 #include "game/SoundEvents.h"
+#include "game/TurnRules.h"
 #include "ports/OpponentPlayer.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
@@ -75,6 +77,7 @@ void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
     s.JustTakenCard = 0;
     view.EnableArea(TableArea::PlayerArea, true);
     view.EnableArea(TableArea::DeckBox, true);
+    ReportStockTaken(ctx, SideCode::Player, card);
 }
 
 // Whether the stock-empty question ended the round instead of the draw.
@@ -142,7 +145,7 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
         if (!discardable)
             return Refuse(ctx, RefusalCode::NoDiscardableCard);
     }
-    if (rules.BornToMeld && !s.Born.player) {
+    if (!MayMeld(s, SideCode::Player, rules)) {
         hand.ClearSelection();
         view.RedrawHand(SideCode::Player);
         return Refuse(ctx, RefusalCode::NotYetBorn);
@@ -171,6 +174,7 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
     }
     s.RoundScore.player += points;
     ctx.turn.LastPlayPoints = points;
+    ReportMeld(ctx, SideCode::Player, index, target == NewMeld, cards, points);
     hand.ClearSelection();
     s.SortPlayerHand(SortMode::Sort, ctx.prefs);
     view.RedrawHand(SideCode::Player);
@@ -222,10 +226,12 @@ bool PickUpDiscards(GameContext& ctx, int position, int dropSlot) {
         s.Born.player = true;
     const CardCode chosen = WithOrigin(s.DiscardAt(position), ByPlayer);
     s.JustTakenCard = chosen;
+    std::vector<CardCode> taken;
     for (int pos = position; pos <= s.DiscardCount; ++pos) {
         // Dropped cards keep their pile order, one after the other.
         const int drop = dropSlot > 0 ? dropSlot + (pos - position) : 0;
-        s.PlaceInPlayerHand(WithOrigin(s.DiscardAt(pos), ByPlayer), drop, ctx.prefs.NoPlayerSort);
+        taken.push_back(WithOrigin(s.DiscardAt(pos), ByPlayer));
+        s.PlaceInPlayerHand(taken.back(), drop, ctx.prefs.NoPlayerSort);
     }
     s.SortPlayerHand(SortMode::Sort, ctx.prefs);
     s.DiscardCount = position - 1;
@@ -242,6 +248,7 @@ bool PickUpDiscards(GameContext& ctx, int position, int dropSlot) {
     PlaceCardSound(ctx);
     PromptForPhase(ctx, TurnPhase::MeldOrDiscard);
     view.EnableArea(TableArea::PlayerArea, true);
+    ReportDiscardsTaken(ctx, SideCode::Player, position, taken);
     return true;
 }
 
@@ -256,7 +263,11 @@ bool StockToDiscard(GameContext& ctx) {
         return Refuse(ctx, RefusalCode::NoMoreCards);
     ShowRefusal(ctx, RefusalCode::None);
     view.EnableSwapCards(false);
+    const CardCode card = s.StockTop();
     s.TurnUpDiscard();
+    // In the trace, a draw and its discard.
+    ReportStockTaken(ctx, SideCode::Player, card);
+    ReportDiscard(ctx, SideCode::Player, card);
     view.DrawDeck();
     if (!ctx.prefs.QuickDeal) {
         view.AnimateStockToDiscard();
@@ -374,7 +385,7 @@ bool Discard(GameContext& ctx, int slot) {
             s.MustMeldCard != 0 && SameCard(card, s.MustMeldCard)
                 ? RefusalCode::MustMeldCard
                 : RefusalCode::DeselectBeforeDiscard);
-    if (hand.CardCount > 1 && s.JustTakenCard != 0 && SameCard(card, s.JustTakenCard))
+    if (DiscardRefusedAsJustTaken(hand, card, s.JustTakenCard))
         return Refuse(ctx, RefusalCode::DiscardJustTaken);
     if (ctx.prefs.CheckMeldableDiscard && !ctx.autoPlay.AutoPlayerRunning
         && !ctx.autoPlay.AssistantDriving && ctx.ports.opponent.CanMeldCard(ctx, card)) {
@@ -396,6 +407,7 @@ bool Discard(GameContext& ctx, int slot) {
     ++s.DiscardCount;
     s.DiscardPile[static_cast<std::size_t>(s.DiscardCount)] = WithOrigin(card, ByPlayer);
     s.RemoveFromPlayerHand(slot);
+    ReportDiscard(ctx, SideCode::Player, card);
     view.RedrawHand(SideCode::Player);
     view.AnimateHandToDiscard(slot);
     PlaceCardSound(ctx);
@@ -434,6 +446,7 @@ bool Undo(GameContext& ctx) {
     if (s.ActedThisTurn) {
         s.RestoreSide(SideCode::Player);
         s.ActedThisTurn = false;
+        ReportUndo(ctx, SideCode::Player);
         ctx.turn.PendingPoints = 0;
         view.LayoutMelds(false);
         view.DrawDeck();

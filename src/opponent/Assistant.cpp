@@ -5,10 +5,8 @@
 #include "game/Messages.h"
 #include "game/Prompts.h"
 #include "game/RoundFlow.h"
-#include "game/Scoring.h"
 #include "game/TurnActions.h"
 #include "opponent/ComputerOpponent.h"
-#include "ports/PlayObserver.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
 
@@ -29,32 +27,6 @@ std::string Plural(CardCode c) {
 // The user's cards in rank order, suits in order within a rank, the ace first.
 int RankOrder(CardCode c) {
     return CardRank(c) * 10 + CardSuit(c);
-}
-
-// Plays the selected cards onto a target and tells the observer what the play will be worth.
-bool PlaySelection(GameContext& ctx, int target) {
-    GameState& s = ctx.state;
-    if (ctx.observer) {
-        std::vector<CardCode> cards;
-        for (int slot = 1; slot <= s.PlayerHand.SlotCount; ++slot) {
-            if (s.PlayerHand.HasCard(slot) && s.PlayerHand.IsSelected(slot))
-                cards.push_back(s.PlayerHand[slot]);
-        }
-        const MeldVerdict v = TestMeld(cards, target, s.Melds, ctx.prefs.rules);
-        if (v.valid && !(ctx.prefs.rules.BornToMeld && !s.Born.player)) {
-            MeldTable after = s.Melds;
-            const int countBefore = target == NewMeld ? 0 : after[target].Count;
-            const int index = ApplyMeld(cards, target, v, after, SideCode::Player);
-            const int points = PlayPoints(
-                cards, countBefore, after[index].Kind, ctx.turn.LastPlayPoints, ctx.prefs.rules);
-            std::vector<CardCode> played;
-            for (CardCode c : cards)
-                played.push_back(WithOrigin(c, FromStock));
-            ctx.observer->Melded(
-                SideCode::Player, index, target == NewMeld, played, points, after[index]);
-        }
-    }
-    return MeldCards(ctx, target);
 }
 
 bool SelectCard(GameContext& ctx, CardCode card) {
@@ -367,12 +339,8 @@ void CarryOutForUser(Engine& e) {
             view.HighlightStock();
             if (!animate)
                 Delay(ctx, 1000);
-            const CardCode card = s.StockEmpty() ? 0 : s.StockTop();
-            if (TakeStock(ctx)) {
-                if (ctx.observer)
-                    ctx.observer->TookStock(SideCode::Player, card);
+            if (TakeStock(ctx))
                 ctx.assistant.ContinueFlag = true;
-            }
             s.Phase = TurnPhase::MeldOrDiscard;
             break;
         }
@@ -380,11 +348,7 @@ void CarryOutForUser(Engine& e) {
             s.Phase = TurnPhase::TakeCard;
             const int position = e.TakePosition;
             e.HighlightChosenDiscard(position);
-            std::vector<CardCode> cards;
-            for (int p = position; p <= s.DiscardCount; ++p)
-                cards.push_back(WithOrigin(s.DiscardAt(p), ByPlayer));
-            if (PickUpDiscards(ctx, position) && ctx.observer)
-                ctx.observer->TookDiscards(SideCode::Player, position, cards);
+            PickUpDiscards(ctx, position);
             Delay(ctx, 1000);
             s.Phase = TurnPhase::MeldOrDiscard;
             s.LastOpponentCard = 0;
@@ -434,7 +398,7 @@ void CarryOutForUser(Engine& e) {
                         target = s.Melds.MeldCount;
                     if (layOff && target == 0)
                         break;
-                    if (!PlaySelection(ctx, target) && first && !layOff)
+                    if (!MeldCards(ctx, target) && first && !layOff)
                         oneByOne = false;
                 }
                 first = false;
@@ -442,7 +406,7 @@ void CarryOutForUser(Engine& e) {
             if (!oneByOne && !roundChanged() && s.PlayerHand.SelectedCount > 0) {
                 const int target = layOff ? MeldHolding(s, entry.Anchor) : NewMeld;
                 if (!layOff || target != 0)
-                    PlaySelection(ctx, target);
+                    MeldCards(ctx, target);
             }
             break;
         }
@@ -452,11 +416,6 @@ void CarryOutForUser(Engine& e) {
                 break;
             Delay(ctx, 1000);
             s.PlayerHand.ClearSelection();
-            const bool refused = s.PlayerHand.CardCount > 1 && s.JustTakenCard != 0
-                && SameCard(s.PlayerHand[slot], s.JustTakenCard);
-            if (ctx.observer && s.Phase == TurnPhase::MeldOrDiscard && !s.Melds.NewestUnfinished()
-                && !refused)
-                ctx.observer->Discarded(SideCode::Player, WithOrigin(s.PlayerHand[slot], ByPlayer));
             Discard(ctx, slot);
             break;
         }

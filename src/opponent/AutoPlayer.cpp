@@ -6,7 +6,6 @@
 #include "game/RoundFlow.h"
 #include "opponent/Assistant.h"
 #include "players/Scoreboard.h"
-#include "ports/PlayObserver.h"
 #include "ports/TableView.h"
 
 namespace quorvane {
@@ -52,8 +51,6 @@ void RunAutoPlayer(GameContext& ctx) {
         s.Phase = TurnPhase::TakeCard;
         s.WhoseTurn = SideCode::Player;
         ctx.assistant.ContinueFlag = false;
-        if (ctx.observer)
-            ctx.observer->TurnStarted(SideCode::Player, s.TurnCount);
         AssistantStep(ctx);
         if (ctx.assistant.ContinueFlag && AutoPlayerOn(ctx)) {
             s.Phase = TurnPhase::MeldOrDiscard;

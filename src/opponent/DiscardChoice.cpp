@@ -1,5 +1,6 @@
 // Which card the computer throws: at random for the lowest levels, else by bands of priority
 // that keep the cards which connect with what is on the table, in the pile and in hand.
+#include "game/TurnRules.h"
 #include "opponent/Engine.h"
 #include "ports/Clock.h"
 
@@ -9,9 +10,9 @@ int Engine::ChooseDiscard() {
     Hand& hand = state.OpponentHand;
     if (hand.CardCount == 0 || hand.SlotCount == 0)
         return 0;
-    const bool onlyOne = hand.CardCount == 1;
     auto allowed = [&](int slot) {
-        return hand[slot] != EmptySlot && (onlyOne || !SameCard(hand[slot], state.JustTakenCard));
+        return hand[slot] != EmptySlot
+            && !DiscardRefusedAsJustTaken(hand, hand[slot], state.JustTakenCard);
     };
 
     ctx.random.Reseed(static_cast<float>(ctx.ports.clock.SecondsSinceMidnight()));

@@ -1,5 +1,6 @@
 // The searches for the new melds and lay-offs a hand can make this turn. They play on the live
 // state exactly as a real play would; the caller saves and restores the side around them.
+#include "game/TurnRules.h"
 #include "opponent/Engine.h"
 
 namespace quorvane {
@@ -7,7 +8,7 @@ namespace quorvane {
 bool Engine::MeldsPermitted() const {
     if (Skill() == 0)
         return false;
-    return !(rules.BornToMeld && !state.Born[Actor()]);
+    return MayMeld(state, Actor(), rules);
 }
 
 bool Engine::SearchStops() const {

@@ -2,10 +2,10 @@
 // remarks, and the discard that ends the turn.
 #include "game/MeldRules.h"
 #include "game/Messages.h"
+#include "game/PlayReports.h"
 #include "game/RoundFlow.h"
 #include "game/SoundEvents.h"
 #include "opponent/Engine.h"
-#include "ports/PlayObserver.h"
 #include "ports/TableView.h"
 
 namespace quorvane {
@@ -51,8 +51,7 @@ bool Engine::ChooseDrawSource() {
         AppendToHand(card);
         ++state.StockNext;
         state.SortOpponentHand(ctx.prefs.SortAceLow);
-        if (ctx.observer)
-            ctx.observer->TookStock(SideCode::Opponent, card);
+        ReportStockTaken(ctx, SideCode::Opponent, card);
         TableView& view = ctx.ports.view;
         view.DrawDeck();
         if (!ctx.prefs.NoAnimation)
@@ -95,8 +94,7 @@ void Engine::TakeDiscards() {
         taken.insert(taken.begin(), code);
         --state.DiscardCount;
     }
-    if (ctx.observer)
-        ctx.observer->TookDiscards(SideCode::Opponent, TakePosition, taken);
+    ReportDiscardsTaken(ctx, SideCode::Opponent, TakePosition, taken);
     TableView& view = ctx.ports.view;
     view.DrawDiscardPile();
     if (!ctx.prefs.NoAnimation) {
@@ -152,13 +150,7 @@ void Engine::LayCards(const PlanEntry& entry, int target, const std::vector<Card
     state.RoundScore.opponent += entry.Points;
     ctx.ports.view.DrawMeld(written);
     ctx.ports.view.RedrawHand(SideCode::Opponent);
-    if (ctx.observer) {
-        std::vector<CardCode> laid;
-        for (CardCode c : cards)
-            laid.push_back(WithOrigin(c, ByOpponent));
-        ctx.observer->Melded(SideCode::Opponent, written, target == NewMeld, laid, entry.Points,
-            state.Melds[written]);
-    }
+    ReportMeld(ctx, SideCode::Opponent, written, target == NewMeld, cards, entry.Points);
     ctx.ports.view.RefreshScores();
     if (!ctx.prefs.QuickDisplay)
         Delay(ctx, 1000);
@@ -254,8 +246,7 @@ void Engine::OpponentDiscard(int slot) {
     hand[slot] = EmptySlot;
     ++hand.EmptyCount;
     hand.RecountCards();
-    if (ctx.observer)
-        ctx.observer->Discarded(SideCode::Opponent, card);
+    ReportDiscard(ctx, SideCode::Opponent, card);
     PlayEventSound(ctx, SoundEvent::PlaceCard);
     view.AnimateOpponentDiscard(slot);
     view.DrawDiscardPile();

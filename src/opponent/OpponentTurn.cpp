@@ -4,7 +4,6 @@
 #include "game/Messages.h"
 #include "game/Scoring.h"
 #include "opponent/Engine.h"
-#include "ports/PlayObserver.h"
 #include "ports/TableView.h"
 
 namespace quorvane {
@@ -19,8 +18,6 @@ void Engine::PlayTurn() {
     state.JustTakenCard = 0;
     ctx.assistant.ContinueFlag = false;
     ctx.assistant.ExecuteFlag = false;
-    if (ctx.observer)
-        ctx.observer->TurnStarted(SideCode::Opponent, state.TurnCount);
 
     ResetPlan();
     SearchDiscardTake();

@@ -7,7 +7,8 @@ namespace quorvane {
 namespace {
 bool TakesValue(const std::string& option) {
     return option == "--seed" || option == "--data-dir" || option == "--data"
-        || option == "--config-dir" || option == "--snapshot" || option == "--turns";
+        || option == "--config-dir" || option == "--trace" || option == "--snapshot"
+        || option == "--turns";
 }
 
 std::optional<std::uint64_t> ParseSeed(const std::string& text) {
@@ -74,6 +75,8 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
             options.dataDir = value;
         } else if (option == "--config-dir") {
             options.configDir = value;
+        } else if (option == "--trace") {
+            options.tracePath = value;
         } else {
             options.snapshotDir = value;
         }
@@ -90,6 +93,8 @@ std::string UsageText() {
            "                     (default: the installed data folder)\n"
            "  --config-dir DIR   keep the preferences in DIR instead of the per-user\n"
            "                     configuration folder (also QUORVANE_CONFIG_DIR)\n"
+           "  --trace FILE       write every play of the games to FILE as JSON Lines, in the\n"
+           "                     simulator's trace format\n"
            "  --snapshot DIR     write PNG pictures of a seeded table at every window size\n"
            "                     and card size into DIR and quit\n"
            "  --turns N          turns played before each picture (default 6)\n"

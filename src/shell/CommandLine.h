@@ -1,4 +1,5 @@
-// The options the game is started with: help, version, a fixed seed, the folders and a picture run.
+// The options the game is started with: help, version, a fixed seed, the folders, a trace of the
+// play and a picture run.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@ struct CommandLineOptions {
     std::optional<std::uint64_t> seed; // a reproducible shuffle
     std::string dataDir; // the program folder (card pictures, sounds ...)
     std::string configDir; // where the settings store lives
+    std::string tracePath; // every play of the games is written here, one JSON line each
     std::string snapshotDir; // pictures of the table at every window and card size go here
     int turns = 6; // turns played before each of those pictures
     std::string error; // why the arguments were refused; empty when accepted

@@ -34,6 +34,16 @@ GameApp::GameApp(const AppOptions& options)
     , playerWindows_(window_)
     , firstChoice_(ctx_, playerWindows_)
     , interaction_(ctx_, window_.Display()) {
+    if (!options.tracePath.empty()) {
+        traceFile_.open(options.tracePath, std::ios::out | std::ios::trunc);
+        traceFailed_ = !traceFile_.is_open();
+        if (!traceFailed_) {
+            // Line by line, so the trace is whole up to the last play however the program ends.
+            traceFile_ << std::unitbuf;
+            trace_.emplace(traceFile_, options.seed);
+            ctx_.observer = &*trace_;
+        }
+    }
     window_.Attach(ctx_);
     records_.Bind(ctx_);
     shell_.Attach(ctx_);

@@ -5,6 +5,7 @@
 
 #include "audio/AudioDevices.h"
 #include "game/GameContext.h"
+#include "game/PlayTrace.h"
 #include "opponent/ComputerOpponent.h"
 #include "players/PlayerRecords.h"
 #include "prefs/QtSettingsStore.h"
@@ -24,6 +25,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -34,6 +36,7 @@ struct AppOptions {
     std::string configDir; // the settings store's folder; empty for the per-user default
     std::string lockPath; // the one-copy lock; empty for this user's default
     std::optional<std::uint64_t> seed;
+    std::string tracePath; // a trace of every play goes here; empty for none
 };
 
 class GameApp {
@@ -45,6 +48,8 @@ public:
 
     // The start-up in its order; Running when the event loop should go on.
     StartupResult Start();
+    // Whether the trace asked for could not be opened.
+    bool TraceFailed() const { return traceFailed_; }
     // The exit has run: the process is ending.
     bool Ended() const { return shellWindow_.Ended(); }
 
@@ -67,6 +72,9 @@ private:
     ComputerOpponent opponent_;
     PlayerRecords records_;
     ShellExit shell_;
+    std::ofstream traceFile_;
+    std::optional<PlayTrace> trace_;
+    bool traceFailed_ = false;
     GameContext ctx_;
 
     QtIntroWindow intro_;

@@ -120,7 +120,12 @@ int main(int argc, char* argv[]) {
     appOptions.programFolder = programFolder;
     appOptions.configDir = options.configDir;
     appOptions.seed = options.seed;
+    appOptions.tracePath = options.tracePath;
     GameApp app(appOptions);
+    if (app.TraceFailed()) {
+        std::cerr << "quorvane: cannot write the trace to " << options.tracePath << "\n";
+        return 2;
+    }
     // Ended from outside: the exit of a window closed by the system, which records no clean
     // exit, and the loop is left even when the exit could not run.
     TerminationSignal termination([&app] {

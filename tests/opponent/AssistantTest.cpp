@@ -150,5 +150,52 @@ TEST_F(Suggestion, RefusedWithABeepWhileBusyOrOutsideTheUsersTurn) {
     EXPECT_TRUE(game.dialogs.shown.empty());
 }
 
+// The Assistant suggests only what the user's actions would accept: its plans follow the same
+// rules as the actions, so a suggestion is never refused when the user carries it out.
+TEST_F(Suggestion, ACardJustTakenFromThePileIsNeverTheSuggestedDiscard) {
+    struct Case {
+        bool justTaken;
+        const char* suggestion;
+    };
+    for (const Case& c : { Case { true, "You could...\n\nDiscard the Nine of Spades" },
+             Case { false, "You could...\n\nDiscard the Two of Clubs" } }) {
+        SCOPED_TRACE(c.justTaken ? "taken from the pile" : "drawn from the stock");
+        game.dialogs.shown.clear();
+        Hand("9S JD KH 2C", s.PlayerHand);
+        Opp("3C 3D 3S 8H");
+        Pile("5D");
+        Stock("4H 7S");
+        s.Phase = TurnPhase::MeldOrDiscard;
+        s.JustTakenCard = c.justTaken ? Card("2C", ByPlayer) : 0;
+        game.dialogs.answers = { 1 };
+        game.opponent.turns.push_back(
+            [](GameContext& ctx) { ctx.state.Phase = TurnPhase::OpponentTurn; });
+        SuggestCommand(game.ctx);
+        ASSERT_FALSE(game.dialogs.shown.empty());
+        EXPECT_EQ(game.dialogs.shown[0].text, c.suggestion);
+        EXPECT_EQ(s.PlayerHand.CardCount, 3) << "Do It discarded the suggested card";
+    }
+}
+
+TEST_F(Suggestion, WithBornToMeldNoMeldIsSuggestedBeforeTheUserIsBorn) {
+    rules().BornToMeld = true;
+    for (const bool born : { false, true }) {
+        SCOPED_TRACE(born ? "born" : "not born");
+        game.dialogs.shown.clear();
+        Hand("7H 8H 9H 2C KS", s.PlayerHand);
+        Opp("3C 3D 3S 8D");
+        Pile("JD");
+        Stock("4D 7S 6S");
+        s.Phase = TurnPhase::MeldOrDiscard;
+        s.Born.player = born;
+        game.dialogs.answers = { 2 };
+        SuggestCommand(game.ctx);
+        ASSERT_EQ(game.dialogs.shown.size(), 1u);
+        const std::string& text = game.dialogs.shown[0].text;
+        EXPECT_EQ(text.find("Meld the Seven, Eight, Nine of Hearts") != std::string::npos, born)
+            << text;
+    }
+}
+
 } // namespace
 } // namespace quorvane::test

@@ -1,6 +1,7 @@
 #include "Simulation.h"
 
 #include "game/GameContext.h"
+#include "game/PlayTrace.h"
 #include "game/RoundFlow.h"
 #include "game/Scoring.h"
 #include "opponent/AutoPlayer.h"
@@ -19,28 +20,6 @@ namespace quorvane::sim {
 namespace {
 constexpr int MaxRoundsPerGame = 200;
 
-const char* const RuleKeys[] = { "AceMustBeLow", "BestOf7Rounds", "Deal7Cards", "Persian",
-    "GoingOut", "FourOfAKind", "QueenSpades", "TwoClubs", "MeldLastDiscard", "BornToMeld",
-    "DiscardToGoOut", "ScoreBase5" };
-
-bool* RuleFlag(Rules& r, const std::string& key) {
-    bool* flags[] = { &r.AceMustBeLow, &r.BestOf7Rounds, &r.Deal7Cards, &r.Persian, &r.GoingOut,
-        &r.FourOfAKind, &r.QueenSpades, &r.TwoClubs, &r.MeldLastDiscard, &r.BornToMeld,
-        &r.DiscardToGoOut, &r.ScoreBase5 };
-    for (std::size_t i = 0; i < std::size(RuleKeys); ++i) {
-        if (key == RuleKeys[i])
-            return flags[i];
-    }
-    return nullptr;
-}
-
-std::string List(const std::vector<CardCode>& cards) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        out += (i ? "," : "") + std::to_string(cards[i]);
-    return out + "]";
-}
-
 std::vector<CardCode> HandCards(const Hand& hand) {
     std::vector<CardCode> out;
     for (int slot = 1; slot <= hand.SlotCount; ++slot) {
@@ -48,14 +27,6 @@ std::vector<CardCode> HandCards(const Hand& hand) {
             out.push_back(hand[slot]);
     }
     return out;
-}
-
-std::string PerSideJson(int user, int opp) {
-    return "{\"10\":" + std::to_string(user) + ",\"5\":" + std::to_string(opp) + "}";
-}
-
-int SideNumber(SideCode side) {
-    return static_cast<int>(side);
 }
 
 // One game on its own context, writing its events and checking its invariants.
@@ -66,10 +37,7 @@ public:
         : ctx_(
             Ports { dialogs_, view_, sounds_, speech_, clock_, opponent_, *this, shell_, music_ },
             RandomSource { seed })
-        , options_(options)
         , gameIndex_(gameIndex)
-        , seed_(seed)
-        , trace_(trace)
         , summary_(summary) {
         Preferences& p = ctx_.prefs;
         p.rules = options.rules;
@@ -82,15 +50,12 @@ public:
         ctx_.assistant.AutoPlayerSkill = static_cast<int>(options.userSkill);
         ctx_.autoPlay.Quickly = true;
         ctx_.autoPlay.Quietly = true;
+        if (trace)
+            trace_.emplace(*trace, seed, gameIndex);
         ctx_.observer = this;
     }
 
     void Run() {
-        Emit("{\"e\":\"game\",\"game\":" + std::to_string(gameIndex_) + ",\"seed\":"
-            + std::to_string(seed_) + ",\"rules\":" + RulesJson() + ",\"prefs\":{\"NoAnimation\":"
-            + Bool(options_.noAnimation) + ",\"QuickDeal\":" + Bool(options_.quickDeal)
-            + "},\"user_skill\":" + std::to_string(static_cast<int>(options_.userSkill))
-            + ",\"opp_skill\":" + std::to_string(static_cast<int>(options_.oppSkill)) + "}");
         RunAutoPlayer(ctx_);
         if (abandoned_)
             ++summary_.unfinished;
@@ -98,81 +63,80 @@ public:
             Fault("the game stopped before its end");
     }
 
-    // PlayObserver
+    // PlayObserver: each event goes to the trace, then the cards are counted.
+    void GameStarted(const GameStart& g) override {
+        if (trace_)
+            trace_->GameStarted(g);
+        Checked("game");
+    }
+    void Dealt(const DealtRound& d) override {
+        melded_ = {};
+        if (trace_)
+            trace_->Dealt(d);
+        Checked("deal");
+    }
     void TurnStarted(SideCode side, int turn) override {
-        const GameState& s = ctx_.state;
-        if (s.RoundNumber != dealtRound_) {
-            dealtRound_ = s.RoundNumber;
-            melded_ = {};
-            std::vector<CardCode> stock(
-                s.StockPile.begin() + 1, s.StockPile.begin() + 1 + s.DeckSize);
-            Emit("{\"e\":\"deal\",\"game\":" + std::to_string(gameIndex_)
-                + ",\"round\":" + std::to_string(s.RoundNumber)
-                + ",\"starter\":" + std::to_string(SideNumber(RoundStarter(ctx_, s.RoundNumber)))
-                + ",\"stock\":" + List(stock) + ",\"user\":" + List(HandCards(s.PlayerHand))
-                + ",\"opp\":" + List(HandCards(s.OpponentHand))
-                + ",\"discard\":" + std::to_string(s.DiscardAt(1)) + "}");
-        }
-        Emit("{\"e\":\"turn\",\"side\":" + std::to_string(SideNumber(side))
-            + ",\"turn\":" + std::to_string(turn) + "}");
+        if (trace_)
+            trace_->TurnStarted(side, turn);
+        Checked("turn");
     }
     void TookStock(SideCode side, CardCode card) override {
-        Emit("{\"e\":\"take_stock\",\"side\":" + std::to_string(SideNumber(side))
-            + ",\"card\":" + std::to_string(card) + "}");
+        if (trace_)
+            trace_->TookStock(side, card);
+        Checked("take_stock");
     }
     void TookDiscards(SideCode side, int position, const std::vector<CardCode>& cards) override {
-        Emit("{\"e\":\"take_discards\",\"side\":" + std::to_string(SideNumber(side))
-            + ",\"pos\":" + std::to_string(position) + ",\"cards\":" + List(cards) + "}");
+        if (trace_)
+            trace_->TookDiscards(side, position, cards);
+        Checked("take_discards");
     }
     void Melded(SideCode side, int meld, bool isNew, const std::vector<CardCode>& cards, int points,
         const Meld& after) override {
         melded_[side] += points;
-        Emit("{\"e\":\"meld\",\"side\":" + std::to_string(SideNumber(side))
-            + ",\"meld\":" + std::to_string(meld) + ",\"new\":" + Bool(isNew)
-            + ",\"cards\":" + List(cards) + ",\"points\":" + std::to_string(points) + ",\"kind\":"
-            + std::to_string(static_cast<int>(after.Kind)) + ",\"low\":" + std::to_string(after.Low)
-            + ",\"high\":" + std::to_string(after.High) + "}");
+        if (trace_)
+            trace_->Melded(side, meld, isNew, cards, points, after);
+        Checked("meld");
     }
     void Discarded(SideCode side, CardCode card) override {
-        Emit("{\"e\":\"discard\",\"side\":" + std::to_string(SideNumber(side))
-            + ",\"card\":" + std::to_string(card) + "}");
+        if (trace_)
+            trace_->Discarded(side, card);
+        Checked("discard");
+    }
+    void Undone(SideCode side) override {
+        if (trace_)
+            trace_->Undone(side);
+        Checked("undo");
+    }
+    // A round's score is what its melds made less what was held, plus the bonus.
+    void RoundEnded(const RoundResult& r) override {
+        if (r.score.user != melded_.player - r.held.user + r.bonus.user
+            || r.score.opponent != melded_.opponent - r.held.opponent + r.bonus.opponent)
+            Fault("round " + std::to_string(r.round) + ": scores " + std::to_string(r.score.user)
+                + "/" + std::to_string(r.score.opponent) + " but melded "
+                + std::to_string(melded_.player) + "/" + std::to_string(melded_.opponent)
+                + ", held " + std::to_string(r.held.user) + "/" + std::to_string(r.held.opponent));
+        melded_ = {};
+        if (trace_)
+            trace_->RoundEnded(r);
+        Checked("round_end");
+    }
+    void GameEnded(const GameResult& g) override {
+        if (trace_)
+            trace_->GameEnded(g);
+        Checked("game_end");
     }
 
     // GameRecords
-    void RecordRound(SkillLevel, int playerPoints, int opponentPoints) override {
-        const GameState& s = ctx_.state;
-        const Rules& r = ctx_.prefs.rules;
-        const int heldUser = HeldValue(s, SideCode::Player, r);
-        const int heldOpp = HeldValue(s, SideCode::Opponent, r);
-        PerSide<int> bonus;
-        if (r.GoingOut && s.HandOf(s.WhoseTurn).CardCount == 0)
-            bonus[s.WhoseTurn] = 50;
-        if (playerPoints != melded_.player - heldUser + bonus.player
-            || opponentPoints != melded_.opponent - heldOpp + bonus.opponent)
-            Fault("round " + std::to_string(s.RoundNumber) + ": scores "
-                + std::to_string(playerPoints) + "/" + std::to_string(opponentPoints)
-                + " but melded " + std::to_string(melded_.player) + "/"
-                + std::to_string(melded_.opponent) + ", held " + std::to_string(heldUser) + "/"
-                + std::to_string(heldOpp));
-        const auto winner = RoundWinner(s);
+    void RecordRound(SkillLevel, int, int) override {
         ++summary_.rounds;
-        Emit("{\"e\":\"round_end\",\"round\":" + std::to_string(s.RoundNumber)
-            + ",\"held\":" + PerSideJson(heldUser, heldOpp)
-            + ",\"bonus\":" + PerSideJson(bonus.player, bonus.opponent)
-            + ",\"round_score\":" + PerSideJson(playerPoints, opponentPoints)
-            + ",\"total\":" + PerSideJson(s.GameTotal.player, s.GameTotal.opponent)
-            + ",\"winner\":" + std::to_string(winner ? SideNumber(*winner) : 0) + "}");
-        melded_ = {};
-        dealtRound_ = 0;
         // Two sides that never meld lose points for ever and the game never reaches its end.
-        if (++roundsThisGame_ >= MaxRoundsPerGame && !IsGameOver(s, r)) {
+        if (++roundsThisGame_ >= MaxRoundsPerGame && !IsGameOver(ctx_.state, ctx_.prefs.rules)) {
             abandoned_ = true;
             ctx_.autoPlay.StopRequested = true;
         }
     }
     void RecordGame(SkillLevel, int playerTotal, int opponentTotal) override {
-        const GameState& s = ctx_.state;
-        const auto winner = GameWinner(s, ctx_.prefs.rules);
+        const auto winner = GameWinner(ctx_.state, ctx_.prefs.rules);
         ++summary_.games;
         if (!winner)
             ++summary_.ties;
@@ -182,31 +146,15 @@ public:
             ++summary_.oppWins;
         summary_.userTotal += playerTotal;
         summary_.oppTotal += opponentTotal;
-        Emit("{\"e\":\"game_end\",\"game\":" + std::to_string(gameIndex_)
-            + ",\"winner\":" + std::to_string(winner ? SideNumber(*winner) : 0)
-            + ",\"total\":" + PerSideJson(playerTotal, opponentTotal)
-            + ",\"rounds_won\":" + PerSideJson(s.RoundsWon.player, s.RoundsWon.opponent) + "}");
         finished_ = true;
         ctx_.autoPlay.StopRequested = true; // one game per context
     }
     void ClearGameInProgress() override { }
 
 private:
-    static std::string Bool(bool b) { return b ? "true" : "false"; }
-
-    std::string RulesJson() const {
-        Rules r = options_.rules;
-        std::string out = "{";
-        for (const char* key : RuleKeys)
-            out += std::string("\"") + key + "\":" + Bool(*RuleFlag(r, key)) + ",";
-        return out + "\"RestrictMelds\":" + std::to_string(static_cast<int>(r.RestrictMelds)) + "}";
-    }
-
-    void Emit(const std::string& line) {
+    void Checked(const std::string& event) {
         ++summary_.events;
-        if (trace_)
-            *trace_ << line << '\n';
-        CheckCards(line);
+        CheckCards(event);
     }
 
     void Fault(const std::string& text) {
@@ -245,7 +193,7 @@ private:
         for (int n = s.DeckSize + 1; n <= MaxDeck; ++n)
             ok = ok && seen[static_cast<std::size_t>(n)] == 0;
         if (!ok)
-            Fault("cards not accounted for at " + event.substr(0, 60));
+            Fault("cards not accounted for at " + event);
     }
 
     NullDialogs dialogs_;
@@ -257,13 +205,10 @@ private:
     ComputerOpponent opponent_;
     NullShell shell_;
     GameContext ctx_;
-    const Options& options_;
     int gameIndex_;
-    std::uint64_t seed_;
-    std::ostream* trace_;
+    std::optional<PlayTrace> trace_;
     Summary& summary_;
     PerSide<int> melded_;
-    int dealtRound_ = 0;
     int roundsThisGame_ = 0;
     bool finished_ = false;
     bool abandoned_ = false;
@@ -297,7 +242,7 @@ bool SetRule(Rules& rules, const std::string& item) {
         rules.RestrictMelds = static_cast<MeldRestriction>(item.back() - '0');
         return true;
     }
-    if (bool* flag = RuleFlag(rules, item)) {
+    if (bool* flag = TraceRuleFlag(rules, item)) {
         *flag = true;
         return true;
     }

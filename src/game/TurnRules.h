@@ -1,0 +1,19 @@
+// The rules a play must pass that the user's actions and the computer's planning share, so that
+// what the Assistant suggests is exactly what the actions will accept.
+#pragma once
+
+#include "core/Cards.h"
+
+namespace quorvane {
+
+struct GameState;
+struct Hand;
+struct Rules;
+
+// With BornToMeld a side may meld only once it has taken cards from the pile that it had to meld.
+bool MayMeld(const GameState& state, SideCode side, const Rules& rules);
+
+// A card just taken from the pile may not go straight back, unless it is the last card in hand.
+bool DiscardRefusedAsJustTaken(const Hand& hand, CardCode card, CardCode justTaken);
+
+} // namespace quorvane

@@ -1,0 +1,179 @@
+// The program started with a trace file, offscreen: the start button, a stock card taken with the
+// mouse, a meld made and a card discarded by clicks and a drag all reach the trace, once each.
+#include "ui/AreaWidget.h"
+#include "ui/GameApp.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace quorvane;
+
+namespace {
+
+// Answers every message with its first button as it opens.
+class Answerer {
+public:
+    explicit Answerer(DialogWindow& dialog)
+        : dialog_(dialog) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (dialog_.IsOpen() && dialog_.isVisible())
+                dialog_.Button(1)->click();
+        });
+        timer_.start(20);
+    }
+
+private:
+    DialogWindow& dialog_;
+    QTimer timer_;
+};
+
+void Send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Click(QWidget* w, QPoint at) {
+    Send(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Send(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Presses at a point of one widget and lets go over a point of another.
+void Drag(QWidget* from, QPoint start, QWidget* to, QPoint end) {
+    Send(from, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    const QPoint target = from->mapFromGlobal(to->mapToGlobal(end));
+    for (int i = 1; i <= 4; ++i)
+        Send(from, QEvent::MouseMove, start + (target - start) * i / 4, Qt::NoButton,
+            Qt::LeftButton);
+    Send(from, QEvent::MouseButtonRelease, target, Qt::LeftButton, Qt::NoButton);
+}
+
+// Gives the user two more cards of the rank of one of theirs, from the stock below its top, in
+// exchange for two others: a group to meld, every card still in one place.
+CardCode MakeGroupInHand(GameState& s) {
+    Hand& hand = s.PlayerHand;
+    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+        const CardCode card = hand[slot];
+        if (card == EmptySlot || IsJoker(card))
+            continue;
+        std::vector<int> found;
+        for (int p = s.StockNext + 1; p <= s.DeckSize && found.size() < 2; ++p) {
+            const CardCode c = s.StockPile[static_cast<std::size_t>(p)];
+            if (!IsJoker(c) && CardRank(c) == CardRank(card))
+                found.push_back(p);
+        }
+        if (found.size() < 2)
+            continue;
+        int given = 0;
+        for (int other = 1; other <= hand.SlotCount && given < 2; ++other) {
+            if (hand[other] == EmptySlot || IsJoker(hand[other])
+                || CardRank(hand[other]) == CardRank(card))
+                continue;
+            std::swap(hand[other], s.StockPile[static_cast<std::size_t>(found[given++])]);
+        }
+        return card;
+    }
+    return 0;
+}
+
+QStringList Lines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList Starting(const QStringList& lines, const QString& start) {
+    QStringList out;
+    for (const QString& line : lines) {
+        if (line.startsWith(start))
+            out << line;
+    }
+    return out;
+}
+
+} // namespace
+
+class TraceTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theUsersMousePlaysAreTracedOnceEach() {
+        QTemporaryDir config, data, runtime, out;
+        qputenv("QUORVANE_DATA_DIR", data.path().toUtf8());
+        AppOptions options;
+        options.programFolder = QStringLiteral(QUORVANE_SOURCE_DATA_DIR);
+        options.configDir = config.path().toStdString();
+        options.lockPath = runtime.filePath("quorvane.lock").toStdString();
+        options.seed = 7;
+        const QString tracePath = out.filePath("play.jsonl");
+        options.tracePath = tracePath.toStdString();
+        GameApp app(options);
+        QVERIFY(!app.TraceFailed());
+        Answerer answerer(app.Dialog());
+        QCOMPARE(app.Start(), StartupResult::Running);
+        GameContext& ctx = app.Ctx();
+        GameState& s = ctx.state;
+        MainWindow& window = app.Window();
+        ctx.prefs.NoAnimation = true;
+        ctx.prefs.QuickDisplay = true;
+
+        const StatusBarLayout& bar = window.StatusLayout();
+        QTest::mouseClick(window.StatusBar(), Qt::LeftButton, {},
+            QPoint(bar.iconsX + bar.ButtonWidth() / 2, (bar.BoxTop() + bar.BoxBottom()) / 2));
+        QCOMPARE(s.Phase, TurnPhase::TakeCard);
+        QCOMPARE(s.WhoseTurn, SideCode::Player);
+        const CardCode group = MakeGroupInHand(s);
+        QVERIFY(group != 0);
+        s.SortPlayerHand(SortMode::Sort, ctx.prefs);
+        window.RedrawTable();
+
+        auto slotPoint = [&](int slot) {
+            const HandLayout& h = window.Display().playerHand;
+            return QPoint(h.offset + (slot - 1) * h.fit.step + h.fit.step / 2, 20);
+        };
+        AreaWidget* hand = window.Area(TableArea::PlayerArea);
+        const CardCode drawn = s.StockTop();
+        Click(window.Area(TableArea::DeckBox), window.Area(TableArea::DeckBox)->rect().center());
+        QCOMPARE(s.Phase, TurnPhase::MeldOrDiscard);
+        for (int slot = 1; slot <= s.PlayerHand.SlotCount; ++slot) {
+            if (s.PlayerHand.HasCard(slot) && CardRank(s.PlayerHand[slot]) == CardRank(group)
+                && !IsJoker(s.PlayerHand[slot]) && s.PlayerHand.SelectedCount < 3)
+                Click(hand, slotPoint(slot));
+        }
+        QCOMPARE(s.PlayerHand.SelectedCount, 3);
+        AreaWidget* table = window.Area(TableArea::Table);
+        Click(table, table->rect().center());
+        QCOMPARE(s.Melds.MeldCount, 1);
+        const CardCode thrown = s.PlayerHand[1];
+        Drag(hand, slotPoint(1), window.Area(TableArea::DiscardArea), QPoint(5, 20));
+        QVERIFY(s.PlayerHand.FindCard(thrown) == 0);
+        QVERIFY(s.WhoseTurn == SideCode::Player || s.Phase == TurnPhase::RoundOver);
+
+        const QStringList lines = Lines(tracePath);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines[0].startsWith("{\"e\":\"game\",\"game\":1,\"seed\":7,\"rules\":"),
+            qPrintable(lines[0]));
+        QVERIFY(!lines[0].contains("user_skill")); // a person plays the user's side
+        QCOMPARE(Starting(lines, "{\"e\":\"deal\"").size(), 1);
+        QCOMPARE(Starting(lines, "{\"e\":\"take_stock\",\"side\":10,").join('\n'),
+            QString("{\"e\":\"take_stock\",\"side\":10,\"card\":%1}").arg(drawn));
+        const QStringList melds = Starting(lines, "{\"e\":\"meld\",\"side\":10,");
+        QCOMPARE(melds.size(), 1);
+        QVERIFY2(melds[0].startsWith("{\"e\":\"meld\",\"side\":10,\"meld\":1,\"new\":true,"),
+            qPrintable(melds[0]));
+        QCOMPARE(Starting(lines, "{\"e\":\"discard\",\"side\":10,").join('\n'),
+            QString("{\"e\":\"discard\",\"side\":10,\"card\":%1}")
+                .arg(WithOrigin(thrown, ByPlayer)));
+        // The opponent's turn followed the discard.
+        const int discardAt = lines.indexOf(QString("{\"e\":\"discard\",\"side\":10,\"card\":%1}")
+                                                .arg(WithOrigin(thrown, ByPlayer)));
+        QVERIFY(discardAt + 1 < lines.size());
+        QVERIFY2(lines[discardAt + 1].startsWith("{\"e\":\"turn\",\"side\":5,"),
+            qPrintable(lines[discardAt + 1]));
+    }
+};
+
+QTEST_MAIN(TraceTest)
+#include "TraceTest.moc"
