@@ -5,6 +5,7 @@
 #include "game/Messages.h"
 #include "game/Refusals.h"
 #include "game/SoundEvents.h"
+#include "game/TurnRules.h"
 #include "ports/TableView.h"
 
 namespace quorvane {
@@ -57,8 +58,8 @@ const char* TableText(StatusPrompt prompt) {
 } // namespace
 
 std::string PromptTextFor(const GameContext& ctx, StatusPrompt prompt) {
-    if (prompt == StatusPrompt::MeldOrDiscard && ctx.prefs.rules.BornToMeld
-        && !ctx.state.Born.player)
+    if (prompt == StatusPrompt::MeldOrDiscard
+        && !MayMeld(ctx.state, SideCode::Player, ctx.prefs.rules))
         return "Discard.  (You are not yet \"born\".)";
     return TableText(prompt);
 }
