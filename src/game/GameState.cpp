@@ -6,6 +6,15 @@
 
 namespace quorvane {
 
+std::vector<CardCode> Hand::Cards() const {
+    std::vector<CardCode> out;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        if ((*this)[slot] != EmptySlot)
+            out.push_back((*this)[slot]);
+    }
+    return out;
+}
+
 int Hand::FindCard(CardCode code) const {
     for (int slot = 1; slot <= SlotCount; ++slot) {
         if ((*this)[slot] != EmptySlot && SameCard((*this)[slot], code))

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace quorvane {
 
@@ -58,6 +59,8 @@ struct Hand {
     void RecountCards() { CardCount = SlotCount - EmptyCount; }
     // The first slot holding the given card (compared by CardNumber), or 0.
     int FindCard(CardCode code) const;
+    // The cards held, in slot order, gaps left out.
+    std::vector<CardCode> Cards() const;
     void Clear();
     void ClearSelection();
 };

@@ -8,15 +8,6 @@
 namespace quorvane {
 
 namespace {
-std::vector<CardCode> HandCards(const Hand& hand) {
-    std::vector<CardCode> out;
-    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
-        if (hand[slot] != EmptySlot)
-            out.push_back(hand[slot]);
-    }
-    return out;
-}
-
 SidePoints Points(const PerSide<int>& p) {
     return { p.player, p.opponent };
 }
@@ -41,8 +32,8 @@ void ReportDeal(GameContext& ctx, bool newGame) {
     deal.round = s.RoundNumber;
     deal.starter = RoundStarter(ctx, s.RoundNumber);
     deal.stock.assign(s.StockPile.begin() + 1, s.StockPile.begin() + 1 + s.DeckSize);
-    deal.user = HandCards(s.PlayerHand);
-    deal.opponent = HandCards(s.OpponentHand);
+    deal.user = s.PlayerHand.Cards();
+    deal.opponent = s.OpponentHand.Cards();
     deal.discard = s.DiscardAt(1);
     ctx.observer->Dealt(deal);
 }

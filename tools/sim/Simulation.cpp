@@ -20,15 +20,6 @@ namespace quorvane::sim {
 namespace {
 constexpr int MaxRoundsPerGame = 200;
 
-std::vector<CardCode> HandCards(const Hand& hand) {
-    std::vector<CardCode> out;
-    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
-        if (hand[slot] != EmptySlot)
-            out.push_back(hand[slot]);
-    }
-    return out;
-}
-
 // One game on its own context, writing its events and checking its invariants.
 class GameRun : public PlayObserver, public GameRecords {
 public:
@@ -179,9 +170,9 @@ private:
             count(s.StockPile[static_cast<std::size_t>(p)]);
         for (int p = 1; p <= s.DiscardCount; ++p)
             count(s.DiscardAt(p));
-        for (CardCode c : HandCards(s.PlayerHand))
+        for (CardCode c : s.PlayerHand.Cards())
             count(c);
-        for (CardCode c : HandCards(s.OpponentHand))
+        for (CardCode c : s.OpponentHand.Cards())
             count(c);
         for (int m = 1; m <= s.Melds.MeldCount; ++m) {
             for (int i = 1; i <= s.Melds[m].Count; ++i)
