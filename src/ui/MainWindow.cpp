@@ -3,6 +3,7 @@
 #include "core/Utilities.h"
 #include "game/Messages.h"
 #include "game/SoundEvents.h"
+#include "game/TableNotices.h"
 #include "table/CardPainter.h"
 #include "table/Pictures.h"
 #include "table/TableInteraction.h"
@@ -189,8 +190,7 @@ bool MainWindow::ChangeCardSize(int cardWidth) {
         const QString named = file.isEmpty()
             ? programFolder_ + "/Cards/" + (size ? size->fileStem : "?") + ".png"
             : file;
-        ShowMessage(Ctx(), "Cannot find file: " + named.toStdString(), MessageKind::Notice, "OK",
-            "", "", "", 1, "Quorvane Cannot Change Card Size");
+        NoticeMissingCardSheet(Ctx(), named.toStdString());
         return false;
     }
     sheetLoaded_ = true;
@@ -256,14 +256,7 @@ void MainWindow::ScaleFonts(int newClass) {
     bannerWidth_ = CInt(DesignBannerWidth * ScaledFactor(newClass, dpiFactor_));
     bannerHeight_ = CInt(DesignBannerHeight * ScaledFactor(newClass, dpiFactor_));
     if (QFontDatabase::families().isEmpty()) {
-        Bell(Ctx());
-        ShowMessage(Ctx(),
-            "To correctly adjust font sizes for good appearance at your resolution setting,\n"
-            "Quorvane needs to use the \"Small Fonts\" and \"MS Sans Serif\" fonts.\n\n"
-            "Because either or both of these have been removed from your system,\n"
-            "or because non-TrueType fonts have been disabled, this is not possible.\n\n"
-            "Please rectify the installation of these fonts for proper display of text.",
-            MessageKind::Notice, "OK", "", "", "", 1, "Quorvane Error - Cannot adjust font");
+        NoticeMissingFonts(Ctx());
     }
     QFont font = QApplication::font();
     font.setPointSizeF(fontPoints_);
@@ -509,10 +502,7 @@ bool MainWindow::LoadWindowEffect() {
         const QString path = EffectFile(Ctx().prefs.TableEffectFile, "Effects/Mahogany.wmf");
         auto picture = LoadPictureFor(ResolvePictureFile(path), devicePixelRatioF());
         if (!picture) {
-            ShowMessage(Ctx(),
-                "Can no longer find file: " + path.toStdString() + "\n\nAdjust Screen Preferences.",
-                MessageKind::Notice, "OK", "", "", "", 1, "Missing Main Effect File");
-            Ctx().prefs.TableEffect = false;
+            NoticeMissingTableEffect(Ctx(), path.toStdString());
             PaintWindowBackground();
             return false;
         }
@@ -534,11 +524,7 @@ bool MainWindow::LoadMatEffect() {
         const QString path = EffectFile(Ctx().prefs.MatEffectFile, "Effects/GrnCloth.wmf");
         auto picture = LoadPictureFor(ResolvePictureFile(path), devicePixelRatioF());
         if (!picture) {
-            ShowMessage(Ctx(),
-                "Can no longer find  file: " + path.toStdString()
-                    + "\n\nAdjust Screen Preferences.",
-                MessageKind::Notice, "OK", "", "", "", 1, "Missing Table Effect File");
-            Ctx().prefs.MatEffect = false;
+            NoticeMissingMatEffect(Ctx(), path.toStdString());
             PaintMat();
             return false;
         }

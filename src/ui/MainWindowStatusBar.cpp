@@ -7,6 +7,7 @@
 #include "game/Scoring.h"
 #include "game/TurnActions.h"
 #include "shell/Commands.h"
+#include "shell/StatusBarCommands.h"
 #include "table/CardPainter.h"
 #include "ui/MainWindow.h"
 
@@ -260,28 +261,18 @@ void MainWindow::StatusMouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
         pressStarted_ = true;
         pressedWhileBusy_ = false;
         pressedItem_ = 0;
-        const int hit = StatusHit(at);
-        if (ctx.flow.Busy && !ctx.autoPlay.AutoPlayerRunning) {
+        const StatusPress press = PressStatusBar(ctx, StatusHit(at), right);
+        if (press.whileBusy) {
             pressedWhileBusy_ = true;
-            if (ctx.state.Phase == TurnPhase::OpponentTurn)
-                ShowRefusal(ctx, 1);
             return;
         }
-        if (ctx.flow.WaitingForStart) {
-            if (ctx.state.Phase == TurnPhase::OpponentTurn && !ctx.autoPlay.AutoPlayerRunning)
-                ShowRefusal(ctx, 1);
-            else if (hit == StatusStartButton)
-                pressedItem_ = hit;
-        } else if (ctx.autoPlay.AutoPlayerRunning) {
-            if (hit == StatusStopButton)
-                pressedItem_ = hit;
-        } else if (hit >= 1 && hit <= 6) {
-            if (hit == 5 && !right && ctx.prefs.NoPlayerSort)
-                return; // the locked sort takes only the right button
+        if (press.ignored)
+            return;
+        if (press.held >= 1 && press.held <= 6) {
             tip_->hide();
             tipTimer_->stop();
-            pressedItem_ = hit;
         }
+        pressedItem_ = press.held;
         PaintStatusBar();
         return;
     }
@@ -319,8 +310,7 @@ void MainWindow::StatusMouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
             pressedWhileBusy_ = statusDoubleClick_ = false;
             return;
         }
-        if (ctx.turn.LastRefusal != 0 || statusIsError_)
-            ShowRefusal(ctx, 0);
+        ClearRefusalOnClick(ctx, statusIsError_);
         const int hit = StatusHit(at);
         if (ctx.flow.WaitingForStart && pressed == StatusStartButton && hit == StatusStartButton) {
             PaintStatusBar();
@@ -387,49 +377,12 @@ void MainWindow::ShowIconTip() {
 }
 
 void MainWindow::RunIcon(int icon, bool rightButton) {
-    GameContext& ctx = Ctx();
-    Preferences& prefs = ctx.prefs;
-    GameState& s = ctx.state;
-    auto resortHand = [&] {
-        if (!InRound())
-            return;
-        s.SortPlayerHand(SortMode::Sort, prefs);
+    const IconRedraw redraw = RunStatusIcon(Ctx(), icon, rightButton);
+    if (redraw.playerHand)
         RedrawHand(SideCode::Player);
-    };
-    switch (icon) {
-    case 1:
-        RunCommand(ctx, MenuItem::menuAssist);
-        break;
-    case 2:
-        RunCommand(ctx, MenuItem::menuHint);
-        break;
-    case 3:
-        Undo(ctx);
-        break;
-    case 4:
-        prefs.StaggerHand = !prefs.StaggerHand;
-        if (InRound())
-            RedrawHand(SideCode::Player);
-        break;
-    case 5:
-        if (rightButton) {
-            prefs.NoPlayerSort = !prefs.NoPlayerSort;
-            if (!prefs.NoPlayerSort)
-                resortHand();
-        } else if (!prefs.NoPlayerSort) {
-            prefs.SortBySuit = !prefs.SortBySuit;
-            resortHand();
-        }
-        break;
-    case 6:
-        prefs.ColorOppMelds = !prefs.ColorOppMelds;
-        if (s.Melds.MeldCount > 0) {
-            PaintArea(meldArea_);
-            DrawAllMelds(2);
-        }
-        break;
-    default:
-        break;
+    if (redraw.melds) {
+        PaintArea(meldArea_);
+        DrawAllMelds(2);
     }
     PaintStatusBar();
 }
