@@ -86,7 +86,7 @@ void CardAnimator::ReturnFloatToHand() {
     dragSource_ = DragSource::None;
     if (!Animating())
         return;
-    areas_.LayoutPlayerHand();
+    areas_.FitPlayerHand();
     areas_.Display().LiftedSlot = slot;
     areas_.DrawPlayerHand();
     float_->move(start);
@@ -255,7 +255,7 @@ void CardAnimator::AnimateStockToHand(int slot) {
     statusBar_.Paint();
     const Hand& hand = Ctx().state.PlayerHand;
     if (Animating() && hand.HasCard(slot)) {
-        areas_.LayoutPlayerHand();
+        areas_.FitPlayerHand();
         areas_.Display().LiftedSlot = slot;
         areas_.DrawPlayerHand();
         FillFloat(canvas_.CardPicture(hand[slot], false, false), start);
@@ -276,7 +276,7 @@ void CardAnimator::AnimateDiscardsToHand(int slot) {
         ++last;
     const QPoint start = MoveStart(areas_.DiscardPoint(s.DiscardCount + 1));
     if (Animating() && last > s.DiscardCount) {
-        areas_.LayoutPlayerHand();
+        areas_.FitPlayerHand();
         if (slot > 0)
             areas_.Display().LiftedSlot = slot;
         areas_.DrawPlayerHand();

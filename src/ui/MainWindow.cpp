@@ -1,3 +1,5 @@
+// The Main window's size, presets and card size, the table laid out and drawn again, and its effect
+// pictures and colours.
 #include "ui/MainWindow.h"
 
 #include "core/Utilities.h"

@@ -103,19 +103,14 @@ void TableAreas::ResetForCardSize(int cardWidth) {
 // ---- hands -------------------------------------------------------------------------------------
 
 void TableAreas::LayoutPlayerHand() {
-    GameState& state = Ctx().state;
     display_.playerHand
-        = quorvane::LayoutPlayerHand(playerArea_->width(), state.PlayerHand.SlotCount, CardWidth());
-    // The set-aside gap is as many slots as one card covers: a new gap re-forms the hand's gap
-    // and the row is fitted again for its new number of slots.
-    if (display_.playerHand.fit.gap != state.GroupGap) {
-        state.GroupGap = display_.playerHand.fit.gap;
-        if (state.PlayerHand.HasSetAside()) {
-            state.SortPlayerHand(SortMode::CompactOnly, Ctx().prefs);
-            display_.playerHand = quorvane::LayoutPlayerHand(
-                playerArea_->width(), state.PlayerHand.SlotCount, CardWidth());
-        }
-    }
+        = LayoutUserHand(Ctx().state, Ctx().prefs, playerArea_->width(), CardWidth());
+    PaintArea(playerArea_);
+}
+
+void TableAreas::FitPlayerHand() {
+    display_.playerHand = quorvane::LayoutPlayerHand(
+        playerArea_->width(), Ctx().state.PlayerHand.SlotCount, CardWidth());
     PaintArea(playerArea_);
 }
 

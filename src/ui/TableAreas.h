@@ -42,8 +42,10 @@ public:
     void PaintMat();
     void ResetForCardSize(int cardWidth);
 
-    // The hands.
+    // The hands. Laying out the user's hand keeps the game's set-aside gap in step with the card
+    // spacing; a fit only places the slots as they stand, for the cards in flight.
     void LayoutPlayerHand();
+    void FitPlayerHand();
     void LayoutOpponentHand(const Hand& hand);
     void DrawPlayerHand();
     void DrawOpponentHand(const Hand& hand);
