@@ -305,7 +305,6 @@ void TableAreas::ResetTableForRound() {
     table_->setEnabled(false);
     geometry_.discardArea.width = CardWidth() - 1;
     discardArea_->Place(geometry_.discardArea);
-    Ctx().state.PlayerHand.ClearSelection();
 }
 
 void TableAreas::ClearTable() {
