@@ -407,7 +407,7 @@ void MainWindow::HidePanels(bool show) {
     panels_->Show();
 }
 
-// ---- backgrounds -------------------------------------------------------------------------------
+// ---- the window's background, effect pictures and colours ------------------------------------
 
 void MainWindow::PaintWindowBackground() {
     if (client_->Image().size() != client_->size())

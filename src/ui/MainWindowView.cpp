@@ -1,7 +1,6 @@
 // The Main window's table view: each call the engine makes handed to the part of the window that
 // owns what it shows, the pointer moved to where the user acts next, the pop-up menu, and the
 // mouse events of the areas handed to the table interaction.
-#include "game/Messages.h"
 #include "shell/MenuRules.h"
 #include "table/TableInteraction.h"
 #include "ui/MainWindow.h"
