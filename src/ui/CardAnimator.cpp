@@ -267,7 +267,7 @@ void CardAnimator::AnimateStockToHand(int slot) {
 }
 
 void CardAnimator::AnimateDiscardsToHand(int slot) {
-    GameState& s = Ctx().state;
+    const GameState& s = Ctx().state;
     const Hand& hand = s.PlayerHand;
     // The cards taken still lie in the pile's array above its new top.
     int last = s.DiscardCount;

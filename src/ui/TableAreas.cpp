@@ -218,28 +218,17 @@ void TableAreas::HighlightDiscard(int position, bool on) {
 
 // ---- the melds ---------------------------------------------------------------------------------
 
-void TableAreas::SetMeldAreaWidth(int width) {
-    display_.meldAreaWidth = width;
-    Ctx().state.MeldAreaWidth = width;
+void TableAreas::PlaceMeldArea(int width) {
     geometry_.meldArea.width = width;
     meldArea_->Place(geometry_.meldArea);
 }
 
 void TableAreas::UpdateMeld(int meld) {
-    MeldTable& melds = Ctx().state.Melds;
-    const int tableWidth = geometry_.table.width;
-    const int previousWidth = display_.meldAreaWidth;
-    const int cw = CardWidth();
-    if (meld > display_.meldsShown)
-        SpacingForNewMeld(display_.melds, previousWidth, melds.MeldCount, tableWidth, cw);
-    if (SplitMeld(melds, meld, display_.melds.rowStep, geometry_.meldArea.height))
-        SpacingForNewMeld(display_.melds, MeldAreaWidth(display_.melds, melds.MeldCount - 1, cw),
-            melds.MeldCount, tableWidth, cw);
-    display_.meldsShown = melds.MeldCount;
-    SetMeldAreaWidth(MeldAreaWidth(display_.melds, melds.MeldCount, cw));
+    PlaceMeldArea(
+        display_.LayOutMeld(Ctx().state, meld, geometry_.table.width, geometry_.meldArea.height));
     PaintContext pc { canvas_.sheet, Ctx().prefs, display_ };
     PaintMelds(meldArea_->Image(), canvas_.MatBackdrop(meldArea_), Ctx().state, pc);
-    meldArea_->setVisible(melds.MeldCount > 0);
+    meldArea_->setVisible(Ctx().state.Melds.MeldCount > 0);
     meldArea_->Refresh();
 }
 
@@ -264,17 +253,12 @@ void TableAreas::DrawAllMelds(int mode) {
     if (display_.WaitingForStart)
         return;
     display_.RoundedInMelds = Ctx().prefs.TrueCorners;
-    MeldTable& melds = Ctx().state.Melds;
-    if (mode == 1) {
-        display_.MeldHighlight = 0;
-        ReformMeldColumns(melds, display_.melds.rowStep, geometry_.meldArea.height);
-        display_.meldsShown = melds.MeldCount;
-        SetMeldAreaWidth(FitMeldSpacing(display_.melds, melds.MeldCount, geometry_.table.width,
-            CardWidth(), Ctx().prefs.OverlapMelds));
-    }
+    if (mode == 1)
+        PlaceMeldArea(display_.LayOutAllMelds(Ctx().state, geometry_.table.width,
+            geometry_.meldArea.height, Ctx().prefs.OverlapMelds));
     PaintContext pc { canvas_.sheet, Ctx().prefs, display_ };
     PaintMelds(meldArea_->Image(), canvas_.MatBackdrop(meldArea_), Ctx().state, pc);
-    meldArea_->setVisible(melds.MeldCount > 0);
+    meldArea_->setVisible(Ctx().state.Melds.MeldCount > 0);
     meldArea_->Refresh();
 }
 
@@ -300,8 +284,8 @@ void TableAreas::RepaintMelds() {
 // ---- the round ---------------------------------------------------------------------------------
 
 void TableAreas::ResetTableForRound() {
-    display_.ResetForRound(Ctx().prefs.OverlapMelds);
-    SetMeldAreaWidth(0);
+    display_.ResetForRound(Ctx().state, Ctx().prefs.OverlapMelds);
+    PlaceMeldArea(0);
     table_->setEnabled(false);
     geometry_.discardArea.width = CardWidth() - 1;
     discardArea_->Place(geometry_.discardArea);

@@ -93,7 +93,7 @@ private:
     int CardWidth() const { return canvas_.cardWidth; }
     void UpdateMeld(int meld);
     void QuickMeldUpdate(int meld);
-    void SetMeldAreaWidth(int width);
+    void PlaceMeldArea(int width);
     void ResetTableForRound();
     void ShowMatIfHidden();
 
