@@ -60,6 +60,18 @@ HandLayout LayoutPlayerHand(int areaWidth, int slots, int cardWidth) {
     return layout;
 }
 
+HandLayout LayoutUserHand(
+    GameState& state, const Preferences& prefs, int areaWidth, int cardWidth) {
+    HandLayout layout = LayoutPlayerHand(areaWidth, state.PlayerHand.SlotCount, cardWidth);
+    if (layout.fit.gap == state.GroupGap)
+        return layout;
+    state.GroupGap = layout.fit.gap;
+    if (!state.PlayerHand.HasSetAside())
+        return layout;
+    state.SortPlayerHand(SortMode::CompactOnly, prefs);
+    return LayoutPlayerHand(areaWidth, state.PlayerHand.SlotCount, cardWidth);
+}
+
 HandLayout LayoutOpponentHand(int areaWidth, const Hand& hand, bool faceUp, int cardWidth) {
     HandLayout layout;
     layout.slots = hand.SlotCount;

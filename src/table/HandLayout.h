@@ -35,6 +35,9 @@ struct HandLayout {
 
 // Fits the player's hand over all its slots (cards and gaps).
 HandLayout LayoutPlayerHand(int areaWidth, int slots, int cardWidth);
+// Lays out the user's hand and keeps the game's set-aside gap at the slots one card covers: a new
+// gap re-forms the hand's set-aside group, and the hand is then fitted over its new slots.
+HandLayout LayoutUserHand(GameState& state, const Preferences& prefs, int areaWidth, int cardWidth);
 // Fits the opponent's hand: face down only its cards count, so the packed cards fill the fit;
 // the offset still uses every slot.
 HandLayout LayoutOpponentHand(int areaWidth, const Hand& hand, bool faceUp, int cardWidth);

@@ -44,15 +44,18 @@ struct TableDisplay {
         discardStep = InitialRowFit(width).step;
         melds = InitialMeldSpacing(width, overlapMelds);
     }
-    // The start of a round (ResetTableForRound).
-    void ResetForRound(bool overlapMelds) {
-        melds = InitialMeldSpacing(cardWidth, overlapMelds);
-        meldAreaWidth = 0;
-        meldsShown = 0;
-        MeldHighlight = 0;
-        discardStep = InitialRowFit(cardWidth).step;
-        DiscardMarks.fill(false);
-    }
+    // The start of a round: no melds, the pile and the meld columns at their first steps.
+    void ResetForRound(GameState& state, bool overlapMelds);
+
+    // Lays out meld m as it was laid or added to: a new meld squeezes the columns when the mat
+    // is full, and a meld too tall for the area is split into two columns. Every layout returns
+    // the melds' width, which the game keeps with the user's side.
+    int LayOutMeld(GameState& state, int meld, int tableWidth, int areaHeight);
+    // Every meld laid out again: split runs joined and split anew, the columns fitted to the mat.
+    int LayOutAllMelds(GameState& state, int tableWidth, int areaHeight, bool overlapMelds);
+
+private:
+    int KeepMeldAreaWidth(GameState& state, int width);
 };
 
 } // namespace quorvane

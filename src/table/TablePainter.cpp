@@ -96,14 +96,18 @@ void PaintPlayerHand(
 
 void PaintOpponentHand(
     QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx) {
+    PaintOpponentHand(area, backdrop, state.OpponentHand, state.LastOpponentCard, ctx);
+}
+
+void PaintOpponentHand(QImage& area, const Backdrop& backdrop, const Hand& hand,
+    CardCode lastOpponentCard, PaintContext& ctx) {
     FillBackground(area, LogicalRect(area), backdrop);
     TableDisplay& d = ctx.display;
-    const Hand& hand = state.OpponentHand;
     if (d.WaitingForStart || hand.SlotCount - hand.EmptyCount <= 0 || !ctx.sheet.Loaded())
         return;
     if (d.OpponentFaceUp && !d.Dealing) {
         auto mode = [&](int slot) {
-            return (state.LastOpponentCard != 0 && SameCard(hand[slot], state.LastOpponentCard))
+            return (lastOpponentCard != 0 && SameCard(hand[slot], lastOpponentCard))
                 ? CardMode::Highlight
                 : CardMode::Plain;
         };

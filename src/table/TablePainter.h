@@ -26,6 +26,10 @@ void PaintPlayerHand(
     QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
 void PaintOpponentHand(
     QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
+// The opponent's hand as given (a card on its way to a meld left out of it), with the card the
+// opponent took last lit when the hand is face up.
+void PaintOpponentHand(QImage& area, const Backdrop& backdrop, const Hand& hand,
+    CardCode lastOpponentCard, PaintContext& ctx);
 void PaintDiscardPile(
     QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);
 void PaintMelds(QImage& area, const Backdrop& backdrop, const GameState& state, PaintContext& ctx);

@@ -1,3 +1,4 @@
+// The menu commands' windows the program has: About, the Help documents and the music playing.
 #include "ui/AppCommandWindows.h"
 
 #include "audio/MusicPlayer.h"

@@ -1,3 +1,5 @@
+// The glue ports of the running game: the event-loop clock, the window's music timer, the load
+// effects outside the Main window and the player windows' table rebuild.
 #include "ui/AppPorts.h"
 
 #include "audio/MusicPlayer.h"

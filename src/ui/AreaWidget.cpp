@@ -1,3 +1,4 @@
+// An area of the Main window: its backing image placed, shown, and its mouse events passed on.
 #include "ui/AreaWidget.h"
 
 #include "table/CardPainter.h"

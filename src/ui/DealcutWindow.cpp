@@ -1,3 +1,5 @@
+// The cut for the deal: the deck's scroll bar, the two cut cards drawn face up, and the side that
+// deals.
 #include "ui/DealcutWindow.h"
 
 #include "game/DealCut.h"

@@ -1,3 +1,4 @@
+// The message window laid out for its text and buttons, and the dialogs port it stands behind.
 #include "ui/DialogWindow.h"
 
 #include "table/CardPainter.h"

@@ -1,3 +1,4 @@
+// The splash window: its texts set as start-up goes on and painted at once.
 #include "ui/IntroWindow.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The Main window's start-up steps, its close button and the end of the session.
 #include "ui/MainShellWindow.h"
 
 #include "game/GameContext.h"

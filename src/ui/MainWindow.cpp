@@ -1,8 +1,11 @@
+// The Main window's size, presets and card size, the table laid out and drawn again, and its effect
+// pictures and colours.
 #include "ui/MainWindow.h"
 
 #include "core/Utilities.h"
 #include "game/Messages.h"
 #include "game/SoundEvents.h"
+#include "game/TableNotices.h"
 #include "table/CardPainter.h"
 #include "table/Pictures.h"
 #include "table/TableInteraction.h"
@@ -28,33 +31,35 @@ MainWindow::MainWindow(QString programFolder)
     setWindowTitle("Quorvane");
     client_ = new AreaWidget(this, "MainClient");
     setCentralWidget(client_);
-    table_ = new AreaWidget(client_, "Table");
-    discardArea_ = new AreaWidget(client_, "DiscardArea");
-    meldArea_ = new AreaWidget(client_, "MeldArea");
-    deckBox_ = new AreaWidget(client_, "DeckBox");
-    opponentArea_ = new AreaWidget(client_, "OpponentArea");
-    playerArea_ = new AreaWidget(client_, "PlayerArea");
-    rules_ = new AreaWidget(client_, "picRules");
-    scoresheet_ = new AreaWidget(client_, "picScoresheet");
-    statusBar_ = new AreaWidget(client_, "picStatusBar");
-    banner0_ = new AreaWidget(client_, "picBanner0");
-    banner1_ = new AreaWidget(client_, "picBanner1");
+    canvas_.client = client_;
     tip_ = new AreaWidget(client_, "picTip");
-    floatCard_ = new AreaWidget(client_, "picFloatCard");
-    floatCard_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    floatCard_->hide();
-    // The banners' contents and the tool tips belong to the status bar and panels.
-    banner0_->hide();
-    banner1_->hide();
     tip_->hide();
-    SetUpPanels();
+    areas_ = std::make_unique<TableAreas>(canvas_, tip_);
+    panels_ = std::make_unique<ScorePanels>(canvas_, *this);
+    pointer_ = std::make_unique<TablePointer>(*this, canvas_, programFolder_);
+    statusBar_ = std::make_unique<StatusBarWidget>(canvas_, *areas_, *pointer_, tip_);
+    animator_ = std::make_unique<CardAnimator>(canvas_, *areas_, *statusBar_);
+
+    areas_->SetShownWithMat(panels_->SheetWidget());
+    areas_->beforeHandRedrawn = [this] { animator_->ReturnFloatToHand(); };
+    areas_->beforePileRedrawn = [this] { animator_->ReturnFloatToPile(); };
+    panels_->openPopupMenu = [this] { ShowPopupMenu(0); };
+    std::vector<const AreaWidget*> under;
+    for (TableArea area : { TableArea::PlayerArea, TableArea::OpponentArea, TableArea::DiscardArea,
+             TableArea::DeckBox, TableArea::MeldArea, TableArea::Table })
+        under.push_back(areas_->Area(area));
+    for (const AreaWidget* panel : panels_->Surfaces())
+        under.push_back(panel);
+    animator_->SetSurfacesUnder(std::move(under));
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
 }
 
+MainWindow::~MainWindow() = default;
+
 void MainWindow::Attach(GameContext& ctx) {
-    ctx_ = &ctx;
-    display_.ResetForCardSize(cardWidth_, ctx.prefs.OverlapMelds);
-    display_.OpponentFaceUp = ctx.prefs.ShowOpponent && !ctx.prefs.ShowRemaining;
+    canvas_.ctx = &ctx;
+    areas_->ResetForCardSize(canvas_.cardWidth);
+    areas_->Display().OpponentFaceUp = ctx.prefs.ShowOpponent && !ctx.prefs.ShowRemaining;
 }
 
 ScreenMetrics MainWindow::Screen() const {
@@ -65,24 +70,6 @@ ScreenMetrics MainWindow::Screen() const {
         return {};
     const QRect usable = s->availableGeometry();
     return { usable.width(), usable.height(), 0 };
-}
-
-AreaWidget* MainWindow::Area(TableArea area) {
-    switch (area) {
-    case TableArea::OpponentArea:
-        return opponentArea_;
-    case TableArea::Table:
-        return table_;
-    case TableArea::DiscardArea:
-        return discardArea_;
-    case TableArea::MeldArea:
-        return meldArea_;
-    case TableArea::DeckBox:
-        return deckBox_;
-    case TableArea::PlayerArea:
-        return playerArea_;
-    }
-    return table_;
 }
 
 // ---- files ---------------------------------------------------------------------------------
@@ -120,7 +107,7 @@ void MainWindow::PlaceWindow(const AreaRect& outer) {
 
 void MainWindow::InitialWindowSize() {
     PlaceWindow(WindowRectFor(640, 480, Screen()));
-    cardWidth_ = 72;
+    canvas_.cardWidth = 72;
 }
 
 void MainWindow::ApplySavedWindowSize(int resolution, int customHeight, int customWidth) {
@@ -144,16 +131,16 @@ void MainWindow::ApplySavedWindowSize(int resolution, int customHeight, int cust
 
 void MainWindow::ApplyWindowPreset(WindowPreset preset) {
     HideTable(TableHideMode::WithStatusBar);
-    const bool suppressed = layoutSuppressed_;
-    layoutSuppressed_ = true;
+    const bool suppressed = canvas_.layoutSuppressed;
+    canvas_.layoutSuppressed = true;
     auto finish = [&] {
-        layoutSuppressed_ = suppressed;
+        canvas_.layoutSuppressed = suppressed;
         RedrawTable();
     };
     if (auto size = FixedPresetSize(preset)) {
         preset_ = preset;
         allowed_ = AllowedSizesForPreset(preset, Screen().usableHeight);
-        if (auto limit = PresetCardLimit(preset, cardWidth_)) {
+        if (auto limit = PresetCardLimit(preset, canvas_.cardWidth)) {
             if (!ChangeCardSize(*limit)) {
                 finish();
                 return;
@@ -174,7 +161,8 @@ void MainWindow::ApplyWindowPreset(WindowPreset preset) {
         Ctx().prefs.Resolution = -1;
         showMaximized();
     }
-    display_.playerHand.fit = display_.opponentHand.fit = InitialRowFit(cardWidth_);
+    TableDisplay& display = areas_->Display();
+    display.playerHand.fit = display.opponentHand.fit = InitialRowFit(canvas_.cardWidth);
     LayoutTable();
     if (isVisible())
         show();
@@ -184,20 +172,16 @@ void MainWindow::ApplyWindowPreset(WindowPreset preset) {
 bool MainWindow::ChangeCardSize(int cardWidth) {
     const QString file = CardSheetFile(cardWidth);
     if (file.isEmpty()
-        || !sheet_.Load(file, cardWidth, Ctx().prefs.CardPicture, devicePixelRatioF())) {
+        || !canvas_.sheet.Load(file, cardWidth, Ctx().prefs.CardPicture, devicePixelRatioF())) {
         const auto size = CardSizeForWidth(cardWidth);
         const QString named = file.isEmpty()
             ? programFolder_ + "/Cards/" + (size ? size->fileStem : "?") + ".png"
             : file;
-        ShowMessage(Ctx(),
-            { .text = "Cannot find file: " + named.toStdString(),
-                .kind = MessageKind::Notice,
-                .captions = { "OK" },
-                .title = "Quorvane Cannot Change Card Size" });
+        NoticeMissingCardSheet(Ctx(), named.toStdString());
         return false;
     }
-    sheetLoaded_ = true;
-    cardWidth_ = cardWidth;
+    canvas_.sheetLoaded = true;
+    canvas_.cardWidth = cardWidth;
     switch (cardWidth) {
     case 72:
         allowed_.standard = true;
@@ -211,10 +195,10 @@ bool MainWindow::ChangeCardSize(int cardWidth) {
     default:
         break;
     }
-    display_.ResetForCardSize(cardWidth, Ctx().prefs.OverlapMelds);
-    sheet_.PrepareTintCell(ToQColor(Ctx().prefs.OppMeldColor).rgb());
+    areas_->ResetForCardSize(cardWidth);
+    canvas_.sheet.PrepareTintCell(ToQColor(Ctx().prefs.OppMeldColor).rgb());
     if (IsCustomBack(Ctx().prefs.CardPicture))
-        sheet_.LoadCustomBack(
+        canvas_.sheet.LoadCustomBack(
             EffectFile(Ctx().prefs.CustomCardFile, "CardBack/Velloc.wmf"), Ctx().prefs.TrueCorners);
     HideTable(TableHideMode::KeepStatusBar);
     ScaleFonts(FontClassFor(cardWidth));
@@ -241,9 +225,9 @@ bool MainWindow::SetCardSizeChoice(int index, bool redraw) {
 
 void MainWindow::FitCardSize() {
     const int h = isVisible() ? frameGeometry().height() : height();
-    const int width
-        = quorvane::FitCardSize(static_cast<CardResize>(Ctx().prefs.CardResize), h, cardWidth_);
-    if (width != cardWidth_)
+    const int width = quorvane::FitCardSize(
+        static_cast<CardResize>(Ctx().prefs.CardResize), h, canvas_.cardWidth);
+    if (width != canvas_.cardWidth)
         ChangeCardSize(width);
 }
 
@@ -253,29 +237,18 @@ void MainWindow::ScaleFonts(int newClass) {
         dpiFactor_ = dpi > 0 ? 96.0 / dpi : 1.0;
         dpiApplied_ = true;
     }
-    fontClass_ = newClass;
     fontPoints_ = FontPointsFor(newClass, dpiFactor_);
     statusBarHeight_ = StatusBarHeightFor(newClass, dpiFactor_);
     bannerWidth_ = CInt(DesignBannerWidth * ScaledFactor(newClass, dpiFactor_));
     bannerHeight_ = CInt(DesignBannerHeight * ScaledFactor(newClass, dpiFactor_));
     if (QFontDatabase::families().isEmpty()) {
-        Bell(Ctx());
-        ShowMessage(Ctx(),
-            { .text
-                = "To correctly adjust font sizes for good appearance at your resolution setting,\n"
-                  "Quorvane needs to use the \"Small Fonts\" and \"MS Sans Serif\" fonts.\n\n"
-                  "Because either or both of these have been removed from your system,\n"
-                  "or because non-TrueType fonts have been disabled, this is not possible.\n\n"
-                  "Please rectify the installation of these fonts for proper display of text.",
-                .kind = MessageKind::Notice,
-                .captions = { "OK" },
-                .title = "Quorvane Error - Cannot adjust font" });
+        NoticeMissingFonts(Ctx());
     }
     QFont font = QApplication::font();
     font.setPointSizeF(fontPoints_);
-    statusBar_->setFont(font);
-    scoresheet_->setFont(font);
-    rules_->setFont(font);
+    statusBar_->SetFont(font);
+    panels_->SetFont(font, fontPoints_);
+    tip_->setFont(font);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -312,7 +285,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::HandleWindowResize(Qt::WindowStates state) {
-    if (resizeGuard_ || layoutSuppressed_)
+    if (resizeGuard_ || canvas_.layoutSuppressed)
         return;
     const QRect outer = frameGeometry();
     if (state == lastState_ && outer.size() == lastRect_.size())
@@ -337,18 +310,17 @@ void MainWindow::HandleWindowResize(Qt::WindowStates state) {
     }
     const bool maximized = state & Qt::WindowMaximized;
     HideTable(TableHideMode::WithStatusBar);
-    const bool suppressed = layoutSuppressed_;
-    layoutSuppressed_ = true;
-    statusRefreshSuppressed_ = true;
+    const bool suppressed = canvas_.layoutSuppressed;
+    canvas_.layoutSuppressed = true;
     const ResizeOutcome outcome = DecideResize(outer.width(), outer.height(),
-        static_cast<CardResize>(Ctx().prefs.CardResize), cardWidth_, maximized,
+        static_cast<CardResize>(Ctx().prefs.CardResize), canvas_.cardWidth, maximized,
         [this](int width) { return !CardSheetFile(width).isEmpty(); });
     if (!maximized
         && (outcome.windowWidth != outer.width() || outcome.windowHeight != outer.height()))
         resize(width() + outcome.windowWidth - outer.width(),
             height() + outcome.windowHeight - outer.height());
     allowed_ = outcome.allowed;
-    if (outcome.cardWidth != cardWidth_)
+    if (outcome.cardWidth != canvas_.cardWidth)
         ChangeCardSize(outcome.cardWidth);
     preset_ = outcome.preset;
     Ctx().prefs.Resolution = ResolutionOf(preset_);
@@ -361,9 +333,8 @@ void MainWindow::HandleWindowResize(Qt::WindowStates state) {
         saveWindowSettings();
     }
     LayoutTable();
-    layoutSuppressed_ = suppressed;
+    canvas_.layoutSuppressed = suppressed;
     RedrawTable();
-    statusRefreshSuppressed_ = false;
     lastRect_ = frameGeometry();
     lastState_ = state;
     resizeGuard_ = false;
@@ -379,203 +350,127 @@ void MainWindow::LayoutTable() {
     LayoutInput in;
     in.windowWidth = client_->width();
     in.windowHeight = client_->height();
-    in.cardWidth = cardWidth_;
+    in.cardWidth = canvas_.cardWidth;
     in.statusBarHeight = statusBarHeight_;
     in.bannerWidth = bannerWidth_;
     in.bannerHeight = bannerHeight_;
     in.scoresInBars = Ctx().prefs.TitlebarScores || Ctx().prefs.StatusScores;
     in.discardCount = Ctx().state.DiscardCount;
-    in.discardStep = display_.discardStep;
-    geometry_ = quorvane::LayoutTable(in);
-    geometry_.discardArea.width
-        = std::min(geometry_.discardArea.width, std::max(0, geometry_.table.width - 2));
-    geometry_.meldArea.width = display_.meldAreaWidth;
+    in.discardStep = areas_->Display().discardStep;
+    const TableGeometry geometry = quorvane::LayoutTable(in);
 
     client_->Place(AreaRect { 0, 0, client_->width(), client_->height() });
-    statusBar_->Place(geometry_.statusBar);
-    LayoutStatusBar();
-    table_->Place(geometry_.table);
-    deckBox_->Place(
-        deckCentred_ ? DeckBoxCentredOnTable(geometry_.table, cardWidth_) : geometry_.deckBox);
-    opponentArea_->Place(geometry_.opponentArea);
-    discardArea_->Place(geometry_.discardArea);
-    meldArea_->Place(geometry_.meldArea);
-    playerArea_->Place(geometry_.playerArea);
-    banner0_->Place(geometry_.banner0);
-    banner1_->Place(geometry_.banner1);
-    scoresheet_->Place(geometry_.scoresheet);
-    rules_->Place(geometry_.rules);
-    PaintMat();
-    for (AreaWidget* area : { discardArea_, meldArea_, opponentArea_, playerArea_, deckBox_ })
-        PaintArea(area);
-    PaintPanel(scoresheet_, true);
+    statusBar_->Place(
+        geometry.statusBar, statusBarHeight_, isVisible() ? frameGeometry().width() : width());
+    areas_->Place(geometry);
+    panels_->Place(geometry);
+    areas_->PaintBackgrounds();
+    panels_->PaintSheetFrame();
 }
 
 void MainWindow::HideTable(TableHideMode mode) {
     if (mode == TableHideMode::WithStatusBar) {
         PaintWindowBackground();
-        statusBar_->hide();
+        statusBar_->Hide();
     }
-    scoresheet_->hide();
-    rules_->hide();
-    banner0_->hide();
-    banner1_->hide();
-    for (AreaWidget* area : { opponentArea_, playerArea_, meldArea_, discardArea_, deckBox_ }) {
-        PaintArea(area);
-        area->hide();
-    }
-    table_->hide();
-}
-
-bool MainWindow::InRound() const {
-    return !Ctx().state.NoRound;
+    panels_->HideAll();
+    areas_->HideAll();
 }
 
 void MainWindow::RedrawTable() {
-    if (layoutSuppressed_)
+    if (canvas_.layoutSuppressed)
         return;
     PaintWindowBackground();
-    PaintArea(deckBox_);
-    PaintMat();
-    table_->show();
-    if (InRound() || Ctx().flow.WaitingForStart)
-        DrawStock(false);
-    PaintStatusBar();
-    statusBar_->show();
-    PaintScoresheet();
-    scoresheet_->show();
-    DrawRulesPanel();
-    ShowScores();
+    areas_->PaintArea(Area(TableArea::DeckBox));
+    areas_->PaintMat();
+    Area(TableArea::Table)->show();
+    if (canvas_.InRound() || Ctx().flow.WaitingForStart)
+        areas_->DrawStock(false);
+    statusBar_->Paint();
+    statusBar_->Widget()->show();
+    panels_->ShowScoresheet();
+    panels_->DrawRulesPanel();
+    panels_->ShowScores();
     if (Ctx().flow.WaitingForStart)
         SpeakText(Ctx(), "Press button to start.");
-    if (!InRound())
+    if (canvas_.InRound())
+        areas_->RedrawCards();
+}
+
+void MainWindow::HidePanels(bool show) {
+    if (!show) {
+        panels_->Hide();
+        statusBar_->Hide();
         return;
-    const int n = Ctx().state.DiscardCount;
-    display_.discardStep = FitRow(geometry_.table.width, n, cardWidth_).step;
-    DrawDiscardPile();
-    LayoutOpponentHand();
-    DrawOpponentHand();
-    LayoutPlayerHand();
-    DrawPlayerHand();
-    if (Ctx().state.Melds.MeldCount > 0)
-        DrawAllMelds(MeldRedrawMode::ReformColumns);
+    }
+    statusBar_->Show();
+    panels_->Show();
 }
 
-// ---- backgrounds -------------------------------------------------------------------------------
-
-Backdrop MainWindow::WindowBackdrop(const AreaWidget* area) const {
-    const bool tiled = Ctx().prefs.TableEffect && !windowTile_.isNull();
-    return { tiled ? &windowTile_ : nullptr, ToQColor(Ctx().prefs.MainTableColor),
-        area == client_ ? QPoint() : area->pos() };
-}
-
-Backdrop MainWindow::MatBackdrop(const AreaWidget* area) const {
-    const bool tiled = Ctx().prefs.MatEffect && !matTile_.isNull();
-    return { tiled ? &matTile_ : nullptr, ToQColor(Ctx().prefs.MatColor),
-        area == table_ ? QPoint() : area->pos() - table_->pos() };
-}
-
-void MainWindow::PaintArea(AreaWidget* area) {
-    const bool mat = area == table_ || area == discardArea_ || area == meldArea_
-        || (area == deckBox_ && DeckOnMat());
-    FillBackground(
-        area->Image(), area->Image().rect(), mat ? MatBackdrop(area) : WindowBackdrop(area));
-    area->Refresh();
-}
+// ---- the window's background, effect pictures and colours ------------------------------------
 
 void MainWindow::PaintWindowBackground() {
     if (client_->Image().size() != client_->size())
         client_->Place(AreaRect { 0, 0, client_->width(), client_->height() });
-    PaintArea(client_);
-}
-
-void MainWindow::PaintMat() {
-    PaintArea(table_);
-    if (!table_->Image().isNull())
-        DrawPanelFrame(
-            table_->Image(), true, false, ToQColor(Ctx().prefs.MatColor), Ctx().prefs.No3D);
-    table_->Refresh();
-}
-
-void MainWindow::PaintPanel(AreaWidget* panel, bool raised) {
-    if (panel->Image().isNull())
-        return;
-    DrawPanelFrame(
-        panel->Image(), !raised, true, ToQColor(Ctx().prefs.ScoresheetBackColor), Ctx().prefs.No3D);
-    panel->Refresh();
+    canvas_.PaintBackground(client_, false);
 }
 
 bool MainWindow::LoadWindowEffect() {
     if (!Ctx().prefs.TableEffect) {
-        windowTile_ = QImage();
+        canvas_.windowTile = QImage();
         PaintWindowBackground();
         return true;
     }
-    if (windowTile_.isNull()) {
+    if (canvas_.windowTile.isNull()) {
         const QString path = EffectFile(Ctx().prefs.TableEffectFile, "Effects/Mahogany.wmf");
         auto picture = LoadPictureFor(ResolvePictureFile(path), devicePixelRatioF());
         if (!picture) {
-            ShowMessage(Ctx(),
-                { .text = "Can no longer find file: " + path.toStdString()
-                        + "\n\nAdjust Screen Preferences.",
-                    .kind = MessageKind::Notice,
-                    .captions = { "OK" },
-                    .title = "Missing Main Effect File" });
-            Ctx().prefs.TableEffect = false;
+            NoticeMissingTableEffect(Ctx(), path.toStdString());
             PaintWindowBackground();
             return false;
         }
-        windowTile_ = *picture;
+        canvas_.windowTile = *picture;
     }
     PaintWindowBackground();
-    if (deckBox_->isVisible())
-        DrawStock(false);
+    if (Area(TableArea::DeckBox)->isVisible())
+        areas_->DrawStock(false);
     return true;
 }
 
 bool MainWindow::LoadMatEffect() {
     if (!Ctx().prefs.MatEffect) {
-        matTile_ = QImage();
-        PaintMat();
+        canvas_.matTile = QImage();
+        areas_->PaintMat();
         return true;
     }
-    if (matTile_.isNull()) {
+    if (canvas_.matTile.isNull()) {
         const QString path = EffectFile(Ctx().prefs.MatEffectFile, "Effects/GrnCloth.wmf");
         auto picture = LoadPictureFor(ResolvePictureFile(path), devicePixelRatioF());
         if (!picture) {
-            ShowMessage(Ctx(),
-                { .text = "Can no longer find  file: " + path.toStdString()
-                        + "\n\nAdjust Screen Preferences.",
-                    .kind = MessageKind::Notice,
-                    .captions = { "OK" },
-                    .title = "Missing Table Effect File" });
-            Ctx().prefs.MatEffect = false;
-            PaintMat();
+            NoticeMissingMatEffect(Ctx(), path.toStdString());
+            areas_->PaintMat();
             return false;
         }
-        matTile_ = *picture;
+        canvas_.matTile = *picture;
     }
-    PaintMat();
+    areas_->PaintMat();
     return true;
 }
 
 void MainWindow::ApplyColours() {
-    sheet_.PrepareTintCell(ToQColor(Ctx().prefs.OppMeldColor).rgb());
-    QPalette palette = scoresheet_->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(Ctx().prefs.ScoresheetTextColor));
-    scoresheet_->setPalette(palette);
-    rules_->setPalette(palette);
+    canvas_.sheet.PrepareTintCell(ToQColor(Ctx().prefs.OppMeldColor).rgb());
+    panels_->SetTextColour(ToQColor(Ctx().prefs.ScoresheetTextColor));
     RedrawTable();
 }
 
 void MainWindow::PrepareMeldTint(Colour tint) {
-    sheet_.PrepareTintCell(ToQColor(tint).rgb());
+    canvas_.sheet.PrepareTintCell(ToQColor(tint).rgb());
 }
 
 bool MainWindow::LoadCustomBack(const std::string& path) {
-    const bool ok
-        = sheet_.LoadCustomBack(EffectFile(path, "CardBack/Velloc.wmf"), Ctx().prefs.TrueCorners);
-    if (sheetLoaded_ && !layoutSuppressed_)
+    const bool ok = canvas_.sheet.LoadCustomBack(
+        EffectFile(path, "CardBack/Velloc.wmf"), Ctx().prefs.TrueCorners);
+    if (canvas_.sheetLoaded && !canvas_.layoutSuppressed)
         RedrawTable();
     return ok;
 }

@@ -1,3 +1,4 @@
+// The menu bar and the pop-up menu built from the menu tree, with the states the engine sets.
 #include "ui/MenuBuilder.h"
 
 #include "game/GameContext.h"

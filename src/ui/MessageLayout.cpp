@@ -1,3 +1,4 @@
+// The message window's size and the places of its icon, text and buttons.
 #include "ui/MessageLayout.h"
 
 #include "core/Utilities.h"

@@ -1,3 +1,5 @@
+// Pictures of a seeded table: simple turns played, and the window grabbed at every preset and card
+// size.
 #include "ui/Snapshots.h"
 
 #include "game/GameContext.h"

@@ -1,3 +1,4 @@
+// SIGTERM and SIGHUP turned into an event of the window's loop through a pipe.
 #include "ui/TerminationSignal.h"
 
 #include <QSocketNotifier>

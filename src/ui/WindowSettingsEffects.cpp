@@ -1,3 +1,4 @@
+// What loading the preferences does to the Main window's size, cards and colours.
 #include "ui/WindowSettingsEffects.h"
 
 #include "ui/MainWindow.h"

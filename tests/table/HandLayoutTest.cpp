@@ -134,5 +134,42 @@ TEST(DiscardPile, HitTestAndRefit) {
     EXPECT_EQ(RefitDiscardStep(1, 18, 50, 71), 18);
 }
 
+TEST(LayoutUserHand, ANewGapIsKeptAndReFormsTheSetAsideGroup) {
+    // Six cards, three of them set aside behind a gap of four: wide enough, the row keeps its
+    // gap; narrower, the gap widens and the group is re-formed behind the new gap.
+    struct Case {
+        const char* name;
+        int areaWidth;
+        bool setAside;
+        int gap; // the game's gap afterwards
+        int slots; // the hand's slots afterwards
+    };
+    const int narrow = 200;
+    const int widened = LayoutPlayerHand(narrow, 10, 72).fit.gap;
+    ASSERT_GT(widened, 4);
+    const Case cases[] = {
+        { "the gap as it was", 600, true, 4, 10 },
+        { "a wider gap re-forms the group", narrow, true, widened, 6 + widened },
+        { "a wider gap without a group", narrow, false, widened, 10 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState state;
+        state.PlayerHand = HandOf(
+            c.setAside ? "5C 6C 7C -- -- -- -- 9H 10H JH" : "5C 6C 7C 8C 9C 10C JC 9H 10H JH");
+        if (c.setAside)
+            state.PlayerHand.SetAsideStart = 4;
+        const HandLayout layout = LayoutUserHand(state, Preferences {}, c.areaWidth, 72);
+        EXPECT_EQ(state.GroupGap, c.gap);
+        EXPECT_EQ(state.PlayerHand.SlotCount, c.slots);
+        EXPECT_EQ(layout.slots, c.slots);
+        EXPECT_EQ(layout.fit, LayoutPlayerHand(c.areaWidth, c.slots, 72).fit);
+        if (c.setAside) {
+            EXPECT_EQ(state.PlayerHand.SetAsideStart, 4);
+            EXPECT_EQ(state.PlayerHand[state.PlayerHand.SlotCount], Card("JH"));
+        }
+    }
+}
+
 } // namespace
 } // namespace quorvane

@@ -1,10 +1,10 @@
-// The Main window's panels: the score sheet drawn from its lines, the rules and bonuses panel,
-// the banners with the games won, and the scores in the title bar.
+// The score sheet, the rules panel, the banners and the title bar drawn from the game state.
+#include "ui/ScorePanels.h"
+
 #include "game/Messages.h"
 #include "game/Scoring.h"
 #include "table/CardPainter.h"
 #include "table/PanelTexts.h"
-#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -12,34 +12,78 @@
 
 namespace quorvane {
 
+ScorePanels::ScorePanels(TableCanvas& canvas, QWidget& window)
+    : canvas_(canvas)
+    , window_(window)
+    , rules_(new AreaWidget(canvas.client, "picRules"))
+    , scoresheet_(new AreaWidget(canvas.client, "picScoresheet"))
+    , banner0_(new AreaWidget(canvas.client, "picBanner0"))
+    , banner1_(new AreaWidget(canvas.client, "picBanner1")) {
+    // The banners show once the scores are drawn into them.
+    banner0_->hide();
+    banner1_->hide();
+    for (AreaWidget* panel : { rules_, scoresheet_, banner0_, banner1_ })
+        panel->onMouse = [this, panel](AreaWidget::MouseKind kind, QMouseEvent* event) {
+            Mouse(panel, kind, event);
+        };
+}
+
+std::vector<const AreaWidget*> ScorePanels::Surfaces() const {
+    return { scoresheet_, rules_, banner0_, banner1_ };
+}
+
+void ScorePanels::Place(const TableGeometry& geometry) {
+    banner0_->Place(geometry.banner0);
+    banner1_->Place(geometry.banner1);
+    scoresheet_->Place(geometry.scoresheet);
+    rules_->Place(geometry.rules);
+}
+
+void ScorePanels::SetFont(const QFont& font, double points) {
+    fontPoints_ = points;
+    scoresheet_->setFont(font);
+    rules_->setFont(font);
+}
+
+void ScorePanels::SetTextColour(QColor colour) {
+    QPalette palette = scoresheet_->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    scoresheet_->setPalette(palette);
+    rules_->setPalette(palette);
+}
+
+void ScorePanels::HideAll() {
+    for (AreaWidget* panel : { scoresheet_, rules_, banner0_, banner1_ })
+        panel->hide();
+}
+
+void ScorePanels::ShowScoresheet() {
+    scoresheet_->show();
+    PaintScoresheet();
+}
+
 // ---- the score sheet -------------------------------------------------------------------------
 
-void MainWindow::ClearScoreSheet() {
+void ScorePanels::ClearScoreSheet() {
     scoreEntries_.clear();
     PaintScoresheet();
 }
 
-void MainWindow::ClearScoreColumns() {
+void ScorePanels::ClearScoreColumns() {
     // The first deal of a game starts the game's own sheet.
     if (Ctx().state.RoundNumber == 1)
         scoreEntries_.clear();
     PaintScoresheet();
 }
 
-void MainWindow::RefreshScores() {
-    PaintScoresheet();
-    ShowScores();
-    PaintStatusBar();
-}
-
-void MainWindow::WriteScoreLine(SideCode side, ScoreLineKind kind, int value) {
+void ScorePanels::WriteScoreLine(SideCode side, ScoreLineKind kind, int value) {
     // The running score is the round's, drawn from the game state on every repaint.
     if (kind != ScoreLineKind::RunningRound)
         scoreEntries_.push_back({ side, kind, value });
     PaintScoresheet();
 }
 
-void MainWindow::SetScoreColumn(SideCode side, ScoreColumnState state) {
+void ScorePanels::SetScoreColumn(SideCode side, ScoreColumnState state) {
     const ScoreLineKind kind = state == ScoreColumnState::GameFinished
         ? ScoreLineKind::GameFinished
         : ScoreLineKind::RoundFinished;
@@ -47,10 +91,10 @@ void MainWindow::SetScoreColumn(SideCode side, ScoreColumnState state) {
     PaintScoresheet();
 }
 
-void MainWindow::PaintScoresheet() {
-    PaintPanel(scoresheet_, true);
+void ScorePanels::PaintScoresheet() {
+    canvas_.PaintPanel(scoresheet_, true);
     QImage& image = scoresheet_->Image();
-    if (image.isNull() || LogicalSize(image).width() < 20 || !ctx_)
+    if (image.isNull() || LogicalSize(image).width() < 20 || !canvas_.ctx)
         return;
     const Preferences& prefs = Ctx().prefs;
     const QFont font = scoresheet_->font();
@@ -64,7 +108,7 @@ void MainWindow::PaintScoresheet() {
     for (const ScoreEntry& e : scoreEntries_)
         scoreSheet_.Write(e.side, e.kind, e.value, game, prefs.rules.BestOf7Rounds);
     // The running line belongs to the round in play; a scored round has its own line.
-    if (InRound() && Ctx().state.Phase != TurnPhase::RoundOver) {
+    if (canvas_.InRound() && Ctx().state.Phase != TurnPhase::RoundOver) {
         const PerSide<int>& score = Ctx().state.RoundScore;
         scoreSheet_.Write(SideCode::Player, ScoreLineKind::RunningRound, score.player, game, false);
         scoreSheet_.Write(
@@ -132,13 +176,13 @@ void MainWindow::PaintScoresheet() {
 
 // ---- the rules and bonuses panel ------------------------------------------------------------
 
-bool MainWindow::RulesPanelShown() const {
+bool ScorePanels::RulesPanelShown() const {
     const Rules& r = Ctx().prefs.rules;
     return !Ctx().prefs.NoRulesPanel
         && (!ActiveRuleTexts(r).empty() || !ActiveBonusTexts(r).empty());
 }
 
-void MainWindow::DrawRulesPanel() {
+void ScorePanels::DrawRulesPanel() {
     const Rules& r = Ctx().prefs.rules;
     const bool shown = RulesPanelShown();
     if (!shown) {
@@ -151,7 +195,7 @@ void MainWindow::DrawRulesPanel() {
         showingBonuses_ = true;
     const bool bonuses = showingBonuses_;
     const std::vector<std::string> lines = bonuses ? ActiveBonusTexts(r) : rulesOn;
-    PaintPanel(rules_, true);
+    canvas_.PaintPanel(rules_, true);
     QImage& image = rules_->Image();
     if (!image.isNull()) {
         QPainter p(&image);
@@ -180,7 +224,7 @@ void MainWindow::DrawRulesPanel() {
     rules_->Refresh();
 }
 
-void MainWindow::ToggleRulesPanel() {
+void ScorePanels::ToggleRulesPanel() {
     if (Ctx().CommandsBlocked()) {
         Bell(Ctx());
         return;
@@ -193,42 +237,38 @@ void MainWindow::ToggleRulesPanel() {
     DrawRulesPanel();
 }
 
-void MainWindow::PanelMouse(AreaWidget* panel, AreaWidget::MouseKind kind, QMouseEvent* event) {
+void ScorePanels::Mouse(AreaWidget* panel, AreaWidget::MouseKind kind, QMouseEvent* event) {
     if (kind != AreaWidget::MouseKind::Release)
         return;
     if (event->button() == Qt::LeftButton && panel == rules_) {
         ToggleRulesPanel();
-    } else if (event->button() == Qt::RightButton && !Ctx().flow.Busy) {
-        ShowPopupMenu(0);
+    } else if (event->button() == Qt::RightButton && !Ctx().flow.Busy && openPopupMenu) {
+        openPopupMenu();
     }
 }
 
-void MainWindow::HidePanels(bool show) {
-    if (!show) {
-        sheetWasShown_ = scoresheet_->isVisible();
-        PaintPanel(scoresheet_, true);
-        for (AreaWidget* panel : { scoresheet_, statusBar_, banner0_, banner1_ })
-            panel->hide();
-        return;
-    }
-    statusBar_->show();
-    PaintStatusBar();
-    if (sheetWasShown_) {
-        scoresheet_->show();
-        PaintScoresheet();
-    }
+void ScorePanels::Hide() {
+    sheetWasShown_ = scoresheet_->isVisible();
+    canvas_.PaintPanel(scoresheet_, true);
+    for (AreaWidget* panel : { scoresheet_, banner0_, banner1_ })
+        panel->hide();
+}
+
+void ScorePanels::Show() {
+    if (sheetWasShown_)
+        ShowScoresheet();
     ShowScores();
 }
 
 // ---- banners and title ------------------------------------------------------------------------
 
-void MainWindow::ShowScores() {
+void ScorePanels::ShowScores() {
     const Preferences& prefs = Ctx().prefs;
     const GameState& s = Ctx().state;
     const std::string player = Ctx().profile.CurrentPlayer;
     const std::string skill = SkillName(static_cast<int>(prefs.OpponentSkill));
-    setWindowTitle(QString::fromStdString(WindowTitle(prefs.TitlebarScores, prefs.StatusScores,
-        player, s.GamesWon.player, skill, s.GamesWon.opponent)));
+    window_.setWindowTitle(QString::fromStdString(WindowTitle(prefs.TitlebarScores,
+        prefs.StatusScores, player, s.GamesWon.player, skill, s.GamesWon.opponent)));
     if (prefs.TitlebarScores || prefs.StatusScores) {
         banner0_->hide();
         banner1_->hide();
@@ -240,7 +280,7 @@ void MainWindow::ShowScores() {
     for (const auto& [banner, content] : banners) {
         if (banner->Image().isNull())
             continue;
-        PaintPanel(banner, true);
+        canvas_.PaintPanel(banner, true);
         QPainter p(&banner->Image());
         const int w = LogicalSize(banner->Image()).width();
         QFont nameFont = QApplication::font();
@@ -255,7 +295,7 @@ void MainWindow::ShowScores() {
         p.setPen(QColor(128, 0, 0));
         const QFontMetrics nameMetrics(nameFont);
         p.drawText(QRect(0, 3, w, nameMetrics.height()), Qt::AlignHCenter, name);
-        QFont countFont = statusBar_->font();
+        QFont countFont = scoresheet_->font();
         countFont.setItalic(false);
         p.setFont(countFont);
         p.setPen(QColor(0, 0, 255));

@@ -1,16 +1,11 @@
-// The Main window's status bar: the stock, the prompt or refusal, the six icons or the start and
-// stop buttons, the round figures, pressing and hot tracking with tool tips, and the pointer's
-// moves to where the user acts next.
-#include "game/Messages.h"
-#include "game/Prompts.h"
-#include "game/Refusals.h"
-#include "game/Scoring.h"
-#include "game/TurnActions.h"
-#include "shell/Commands.h"
-#include "table/CardPainter.h"
-#include "ui/MainWindow.h"
+// The status bar drawn from the game state and the mouse on it.
+#include "ui/StatusBarWidget.h"
 
-#include <QApplication>
+#include "game/Scoring.h"
+#include "shell/Commands.h"
+#include "shell/StatusBarCommands.h"
+#include "table/CardPainter.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -23,24 +18,30 @@ const QColor Shadow(128, 128, 128);
 constexpr int TipDelayMs = 1200;
 } // namespace
 
-void MainWindow::SetUpPanels() {
-    tipTimer_ = new QTimer(this);
+StatusBarWidget::StatusBarWidget(
+    TableCanvas& canvas, TableAreas& areas, TablePointer& pointer, AreaWidget* tip)
+    : canvas_(canvas)
+    , areas_(areas)
+    , pointer_(pointer)
+    , tip_(tip)
+    , bar_(new AreaWidget(canvas.client, "picStatusBar"))
+    , tipTimer_(new QTimer(bar_)) {
     tipTimer_->setSingleShot(true);
-    connect(tipTimer_, &QTimer::timeout, this, [this] { ShowIconTip(); });
-    statusBar_->setMouseTracking(true);
-    statusBar_->onMouse
-        = [this](AreaWidget::MouseKind kind, QMouseEvent* event) { StatusMouse(kind, event); };
-    for (AreaWidget* panel : { rules_, scoresheet_, banner0_, banner1_ })
-        panel->onMouse = [this, panel](AreaWidget::MouseKind kind, QMouseEvent* event) {
-            PanelMouse(panel, kind, event);
-        };
+    QObject::connect(tipTimer_, &QTimer::timeout, bar_, [this] { ShowIconTip(); });
+    bar_->setMouseTracking(true);
+    bar_->onMouse = [this](AreaWidget::MouseKind kind, QMouseEvent* event) { Mouse(kind, event); };
 }
 
-void MainWindow::LayoutStatusBar() {
-    const QFontMetrics metrics(statusBar_->font());
-    const int outerWidth = isVisible() ? frameGeometry().width() : width();
-    statusLayout_ = quorvane::LayoutStatusBar(statusBarHeight_, geometry_.statusBar.width,
-        outerWidth, metrics.horizontalAdvance("Stock: 999"));
+void StatusBarWidget::Place(const AreaRect& rect, int barHeight, int windowWidth) {
+    bar_->Place(rect);
+    const QFontMetrics metrics(bar_->font());
+    layout_ = quorvane::LayoutStatusBar(
+        barHeight, rect.width, windowWidth, metrics.horizontalAdvance("Stock: 999"));
+}
+
+void StatusBarWidget::Show() {
+    bar_->show();
+    Paint();
 }
 
 // ---- drawing ---------------------------------------------------------------------------------
@@ -62,8 +63,8 @@ void Sunken(QPainter& p, int x1, int y1, int x2, int y2) {
 }
 } // namespace
 
-void MainWindow::PaintStatusIcon(QPainter& p, int icon, int look) {
-    const StatusBarLayout& l = statusLayout_;
+void StatusBarWidget::PaintIcon(QPainter& p, int icon, int look) {
+    const StatusBarLayout& l = layout_;
     const int xi = l.IconX(icon);
     const QRect box(xi, 2, l.cell, l.cell - 2);
     p.fillRect(box, ToQColor(Ctx().prefs.DialogBackColor));
@@ -75,24 +76,24 @@ void MainWindow::PaintStatusIcon(QPainter& p, int icon, int look) {
         p.setPen(BarFace);
         p.drawRect(xi, 2, l.cell, l.cell - 2);
     }
-    if (!sheetLoaded_)
+    if (!canvas_.sheetLoaded)
         return;
     const IconGridPos pos = IconPicture(icon, Ctx().prefs);
     const IconSquare square = IconSquareAt(pos.column, pos.row, l.cell);
-    const QPoint cell = sheet_.CellOrigin(IconCell);
+    const QPoint cell = canvas_.sheet.CellOrigin(IconCell);
     const QRect source(cell.x() + square.x, cell.y() + square.y, square.side, square.side);
     const int shift = look == 2 ? 1 : 0;
-    p.drawImage(QRectF(xi + 2 + shift, 3 + shift, square.side, square.side), sheet_.Image(),
-        DeviceRect(sheet_.Image(), source));
+    p.drawImage(QRectF(xi + 2 + shift, 3 + shift, square.side, square.side), canvas_.sheet.Image(),
+        DeviceRect(canvas_.sheet.Image(), source));
 }
 
-void MainWindow::PaintStatusButton(QPainter& p, int code, bool pressed) {
-    const StatusBarLayout& l = statusLayout_;
+void StatusBarWidget::PaintButton(QPainter& p, int code, bool pressed) {
+    const StatusBarLayout& l = layout_;
     const int x1 = l.iconsX;
     const int x2 = x1 + l.ButtonWidth();
     QColor fill(255, 0, 0);
     QString text = "Stop AutoPlay";
-    QFont font = statusBar_->font();
+    QFont font = bar_->font();
     if (code == StatusStartButton) {
         fill = QColor(0, 255, 0);
         text = "Start";
@@ -109,19 +110,19 @@ void MainWindow::PaintStatusButton(QPainter& p, int code, bool pressed) {
     p.setPen(Qt::black);
     p.drawText(QRect(x1 + (pressed ? 1 : 0), 2 + (pressed ? 1 : 0), x2 - x1, l.cell - 2),
         Qt::AlignCenter, text);
-    p.setFont(statusBar_->font());
+    p.setFont(bar_->font());
 }
 
-void MainWindow::PaintStatusBar() {
-    QImage& image = statusBar_->Image();
-    if (image.isNull() || layoutSuppressed_)
+void StatusBarWidget::Paint() {
+    QImage& image = bar_->Image();
+    if (image.isNull() || canvas_.layoutSuppressed)
         return;
     const Preferences& prefs = Ctx().prefs;
     const GameState& s = Ctx().state;
-    const StatusBarLayout& l = statusLayout_;
+    const StatusBarLayout& l = layout_;
     image.fill(BarFace);
     QPainter p(&image);
-    p.setFont(statusBar_->font());
+    p.setFont(bar_->font());
     const QColor dialogBack = ToQColor(prefs.DialogBackColor);
     auto field = [&](int x, int w, const QString& text, QColor back, QColor fore) {
         if (w <= 2)
@@ -131,15 +132,15 @@ void MainWindow::PaintStatusBar() {
         p.setPen(fore);
         p.drawText(QRect(x + 2, 2, w - 3, l.cell - 2), Qt::AlignVCenter | Qt::AlignLeft, text);
     };
-    const bool inRound = InRound();
+    const bool inRound = canvas_.InRound();
     const bool dealing = s.Phase == TurnPhase::Dealing;
     field(l.stockX, l.stockWidth,
         inRound || dealing ? QString("Stock:%1").arg(s.StockLeft()) : QString("Stock:"), dialogBack,
         Qt::black);
 
     const bool waiting = Ctx().flow.WaitingForStart;
-    if (statusIsError_ && !waiting) {
-        field(l.messageX, l.messageWidth, statusText_, ToQColor(prefs.ErrorBackColor),
+    if (isError_ && !waiting) {
+        field(l.messageX, l.messageWidth, text_, ToQColor(prefs.ErrorBackColor),
             ToQColor(prefs.ErrorTextColor));
     } else if (prefs.StatusScores) {
         // The player's games won on the left, the opponent's on the right.
@@ -155,20 +156,20 @@ void MainWindow::PaintStatusBar() {
             QString(skills[skill]) + ":" + QString::number(s.GamesWon.opponent), dialogBack,
             Qt::black);
     } else if (!prefs.NoStatus && !waiting) {
-        field(l.messageX, l.messageWidth, statusText_, dialogBack, Qt::black);
+        field(l.messageX, l.messageWidth, text_, dialogBack, Qt::black);
     }
 
     if (waiting) {
-        PaintStatusButton(p, StatusStartButton, pressedItem_ == StatusStartButton);
+        PaintButton(p, StatusStartButton, pressedItem_ == StatusStartButton);
         p.setPen(Qt::black);
-        p.drawText(QPoint(l.firstFieldX, 2 + QFontMetrics(statusBar_->font()).ascent()),
+        p.drawText(QPoint(l.firstFieldX, 2 + QFontMetrics(bar_->font()).ascent()),
             startPrompt_.isEmpty() ? QString("  <--- Press button to start") : startPrompt_);
     } else if (Ctx().autoPlay.AutoPlayerRunning) {
-        PaintStatusButton(
+        PaintButton(
             p, stopping_ ? StatusBusyButton : StatusStopButton, pressedItem_ == StatusStopButton);
     } else {
         for (int icon = 1; icon <= 6; ++icon)
-            PaintStatusIcon(p, icon, pressedItem_ == icon ? 2 : (hoveredIcon_ == icon ? 1 : 0));
+            PaintIcon(p, icon, pressedItem_ == icon ? 2 : (hoveredIcon_ == icon ? 1 : 0));
     }
 
     if (!waiting) {
@@ -190,47 +191,42 @@ void MainWindow::PaintStatusBar() {
             dialogBack, Qt::black);
     }
     p.end();
-    statusBar_->Refresh();
+    bar_->Refresh();
 }
 
 // ---- what the engine shows ---------------------------------------------------------------------
 
-void MainWindow::ShowStatusText(const std::string& text) {
-    statusText_ = QString::fromStdString(text);
-    statusIsError_ = false;
-    PaintStatusBar();
+void StatusBarWidget::ShowStatusText(const std::string& text) {
+    text_ = QString::fromStdString(text);
+    isError_ = false;
+    Paint();
 }
 
-void MainWindow::ShowStartPrompt(const std::string& text) {
+void StatusBarWidget::ShowStartPrompt(const std::string& text) {
     startPrompt_ = QString::fromStdString(text);
-    statusText_.clear();
-    statusIsError_ = false;
-    PaintStatusBar();
+    text_.clear();
+    isError_ = false;
+    Paint();
 }
 
-void MainWindow::ShowRefusalText(const std::string& text) {
-    statusText_ = QString::fromStdString(text);
-    statusIsError_ = true;
-    PaintStatusBar();
+void StatusBarWidget::ShowRefusalText(const std::string& text) {
+    text_ = QString::fromStdString(text);
+    isError_ = true;
+    Paint();
 }
 
-void MainWindow::RefreshHeldValue() {
-    PaintStatusBar();
-}
-
-void MainWindow::ShowStartButton(bool waiting) {
-    display_.WaitingForStart = waiting;
+void StatusBarWidget::ShowStartButton(bool waiting) {
+    areas_.SetWaitingForStart(waiting);
     if (waiting) {
         LeaveIcon();
-        statusText_.clear();
-        statusIsError_ = false;
-        lastPointer_ = -1;
-        unsetCursor();
+        text_.clear();
+        isError_ = false;
+        pointer_.SetBusyPointer(false);
     } else {
         startPrompt_.clear();
     }
     pressedItem_ = 0;
-    PaintStatusBar();
+    Paint();
     if (waiting && !pointedToStart_ && !Ctx().prompt.PreferencesOpen) {
         pointedToStart_ = true;
         PointerToStatusStart();
@@ -241,58 +237,43 @@ void MainWindow::ShowStartButton(bool waiting) {
 
 // ---- the mouse on the status bar --------------------------------------------------------------
 
-int MainWindow::StatusHit(QPoint at) const {
-    return StatusHitTest(statusLayout_,
-        { Ctx().flow.WaitingForStart, Ctx().autoPlay.AutoPlayerRunning, statusIsError_ }, at.x(),
-        at.y());
+int StatusBarWidget::Hit(QPoint at) const {
+    return StatusHitTest(layout_,
+        { Ctx().flow.WaitingForStart, Ctx().autoPlay.AutoPlayerRunning, isError_ }, at.x(), at.y());
 }
 
-void MainWindow::StatusMouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
+void StatusBarWidget::Mouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
     GameContext& ctx = Ctx();
     const QPoint at = event->position().toPoint();
     const bool right = event->button() == Qt::RightButton;
     switch (kind) {
     case AreaWidget::MouseKind::DoubleClick:
-        statusDoubleClick_ = true;
+        doubleClick_ = true;
         return;
     case AreaWidget::MouseKind::Press: {
-        statusDoubleClick_ = false;
+        doubleClick_ = false;
         pressStarted_ = true;
         pressedWhileBusy_ = false;
         pressedItem_ = 0;
-        const int hit = StatusHit(at);
-        if (ctx.flow.Busy && !ctx.autoPlay.AutoPlayerRunning) {
+        const StatusPress press = PressStatusBar(ctx, Hit(at), right);
+        if (press.whileBusy) {
             pressedWhileBusy_ = true;
-            if (ctx.state.Phase == TurnPhase::OpponentTurn)
-                ShowRefusal(ctx, RefusalCode::WaitForYourTurn);
             return;
         }
-        if (ctx.flow.WaitingForStart) {
-            if (ctx.state.Phase == TurnPhase::OpponentTurn && !ctx.autoPlay.AutoPlayerRunning)
-                ShowRefusal(ctx, RefusalCode::WaitForYourTurn);
-            else if (hit == StatusStartButton)
-                pressedItem_ = hit;
-        } else if (ctx.autoPlay.AutoPlayerRunning) {
-            if (hit == StatusStopButton)
-                pressedItem_ = hit;
-        } else if (hit >= 1 && hit <= 6) {
-            if (hit == 5 && !right && ctx.prefs.NoPlayerSort)
-                return; // the locked sort takes only the right button
+        if (press.ignored)
+            return;
+        if (press.held >= 1 && press.held <= 6) {
             tip_->hide();
             tipTimer_->stop();
-            pressedItem_ = hit;
         }
-        PaintStatusBar();
+        pressedItem_ = press.held;
+        Paint();
         return;
     }
     case AreaWidget::MouseKind::Move: {
-        const int hit = StatusHit(at);
+        const int hit = Hit(at);
         if (ctx.autoPlay.AutoPlayerRunning) {
-            lastPointer_ = -1;
-            if (hit == StatusStopButton)
-                unsetCursor();
-            else
-                setCursor(Qt::WaitCursor);
+            pointer_.SetBusyPointer(hit != StatusStopButton);
             return;
         }
         const bool held = event->buttons() & (Qt::LeftButton | Qt::RightButton);
@@ -301,7 +282,7 @@ void MainWindow::StatusMouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
             const int now = hit == item ? item : -item;
             if (now != pressedItem_) {
                 pressedItem_ = now;
-                PaintStatusBar();
+                Paint();
             }
             return;
         }
@@ -315,28 +296,27 @@ void MainWindow::StatusMouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
         const int pressed = pressedItem_;
         pressedItem_ = 0;
         pressStarted_ = false;
-        if (pressedWhileBusy_ || statusDoubleClick_) {
-            pressedWhileBusy_ = statusDoubleClick_ = false;
+        if (pressedWhileBusy_ || doubleClick_) {
+            pressedWhileBusy_ = doubleClick_ = false;
             return;
         }
-        if (ctx.turn.LastRefusal != RefusalCode::None || statusIsError_)
-            ShowRefusal(ctx, RefusalCode::None);
-        const int hit = StatusHit(at);
+        ClearRefusalOnClick(ctx, isError_);
+        const int hit = Hit(at);
         if (ctx.flow.WaitingForStart && pressed == StatusStartButton && hit == StatusStartButton) {
-            PaintStatusBar();
+            Paint();
             StartButtonPressed(ctx);
             return;
         }
         if (ctx.autoPlay.AutoPlayerRunning && pressed == StatusStopButton
             && hit == StatusStopButton) {
             stopping_ = true;
-            PaintStatusBar();
+            Paint();
             AutoPlayerCommand(ctx, false);
             stopping_ = false;
-            PaintStatusBar();
+            Paint();
             return;
         }
-        PaintStatusBar();
+        Paint();
         if (pressed >= 1 && pressed <= 6 && hit == pressed)
             RunIcon(pressed, event->button() == Qt::RightButton);
         return;
@@ -344,35 +324,35 @@ void MainWindow::StatusMouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
     }
 }
 
-void MainWindow::HoverIcon(int icon) {
+void StatusBarWidget::HoverIcon(int icon) {
     if (icon == hoveredIcon_)
         return;
     LeaveIcon();
     pressedItem_ = 0;
     hoveredIcon_ = icon;
-    PaintStatusBar();
+    Paint();
     tipTimer_->start(TipDelayMs);
 }
 
-void MainWindow::LeaveIcon() {
+void StatusBarWidget::LeaveIcon() {
     if (hoveredIcon_ == 0)
         return;
     tipTimer_->stop();
     tip_->hide();
     hoveredIcon_ = 0;
-    PaintStatusBar();
+    Paint();
 }
 
-void MainWindow::ShowIconTip() {
+void StatusBarWidget::ShowIconTip() {
     if (Ctx().prefs.NoTips || hoveredIcon_ == 0)
         return;
     const QString text = QString::fromStdString(IconTip(hoveredIcon_, Ctx().prefs));
-    QFont font = scoresheet_->font();
+    QFont font = tip_->font();
     font.setBold(false);
     const QFontMetrics metrics(font);
     const QSize size = QSize(metrics.horizontalAdvance(text), metrics.height()) + QSize(8, 8);
-    const int x = statusBar_->x() + statusLayout_.IconX(hoveredIcon_) - size.width() / 2;
-    const int y = statusBar_->y() - 1 - size.height();
+    const int x = bar_->x() + layout_.IconX(hoveredIcon_) - size.width() / 2;
+    const int y = bar_->y() - 1 - size.height();
     tip_->Place(AreaRect { std::max(0, x), y, size.width(), size.height() });
     tip_->Image().fill(QColor(255, 255, 192));
     QPainter p(&tip_->Image());
@@ -386,88 +366,20 @@ void MainWindow::ShowIconTip() {
     tip_->Refresh();
 }
 
-void MainWindow::RunIcon(int icon, bool rightButton) {
-    GameContext& ctx = Ctx();
-    Preferences& prefs = ctx.prefs;
-    GameState& s = ctx.state;
-    auto resortHand = [&] {
-        if (!InRound())
-            return;
-        s.SortPlayerHand(SortMode::Sort, prefs);
-        RedrawHand(SideCode::Player);
-    };
-    switch (icon) {
-    case 1:
-        RunCommand(ctx, MenuItem::menuAssist);
-        break;
-    case 2:
-        RunCommand(ctx, MenuItem::menuHint);
-        break;
-    case 3:
-        Undo(ctx);
-        break;
-    case 4:
-        prefs.StaggerHand = !prefs.StaggerHand;
-        if (InRound())
-            RedrawHand(SideCode::Player);
-        break;
-    case 5:
-        if (rightButton) {
-            prefs.NoPlayerSort = !prefs.NoPlayerSort;
-            if (!prefs.NoPlayerSort)
-                resortHand();
-        } else if (!prefs.NoPlayerSort) {
-            prefs.SortBySuit = !prefs.SortBySuit;
-            resortHand();
-        }
-        break;
-    case 6:
-        prefs.ColorOppMelds = !prefs.ColorOppMelds;
-        if (s.Melds.MeldCount > 0) {
-            PaintArea(meldArea_);
-            DrawAllMelds(MeldRedrawMode::AsTheyStand);
-        }
-        break;
-    default:
-        break;
-    }
-    PaintStatusBar();
+void StatusBarWidget::RunIcon(int icon, bool rightButton) {
+    const IconRedraw redraw = RunStatusIcon(Ctx(), icon, rightButton);
+    if (redraw.playerHand)
+        areas_.RedrawHand(SideCode::Player);
+    if (redraw.melds)
+        areas_.RepaintMelds();
+    Paint();
 }
 
-// ---- the pointer moved for the user ------------------------------------------------------------
-
-bool MainWindow::AutoMouseAllowed() const {
-    if (!Ctx().prefs.AutoMouse || Ctx().autoPlay.AutoPlayerRunning)
-        return false;
-    if (otherWindowOpen && otherWindowOpen())
-        return false;
-    return QApplication::activeModalWidget() == nullptr;
-}
-
-void MainWindow::PointerToStatusStart() {
-    if (Ctx().autoPlay.AutoPlayerRunning || !statusBar_->isVisible())
+void StatusBarWidget::PointerToStatusStart() {
+    if (Ctx().autoPlay.AutoPlayerRunning || !bar_->isVisible())
         return;
-    const StatusBarLayout& l = statusLayout_;
-    QCursor::setPos(
-        statusBar_->mapToGlobal(QPoint(l.iconsX + l.ButtonWidth() / 2, l.cell / 2 + 2)));
-}
-
-void MainWindow::PointerToNextAction() {
-    if (Ctx().flow.WaitingForStart) {
-        PointerToStatusStart();
-        return;
-    }
-    if (!AutoMouseAllowed())
-        return;
-    const TurnPhase phase = Ctx().state.Phase;
-    if (phase == TurnPhase::TakeCard || phase == TurnPhase::Dealing
-        || phase == TurnPhase::OpponentTurn)
-        PointerToStock();
-    else if (phase == TurnPhase::MeldOrDiscard && Ctx().state.PlayerHand.CardCount > 0) {
-        const Hand& hand = Ctx().state.PlayerHand;
-        const int taken = Ctx().state.JustTakenCard ? hand.FindCard(Ctx().state.JustTakenCard) : 0;
-        PointerToHandCard(taken > 0 ? taken : hand.SlotCount);
-    }
+    const StatusBarLayout& l = layout_;
+    QCursor::setPos(bar_->mapToGlobal(QPoint(l.iconsX + l.ButtonWidth() / 2, l.cell / 2 + 2)));
 }
 
 } // namespace quorvane

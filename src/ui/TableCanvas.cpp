@@ -1,0 +1,47 @@
+// The backdrops, panel frames and single cards every part of the Main window draws.
+#include "ui/TableCanvas.h"
+
+#include "table/TableLayout.h"
+#include "table/TablePainter.h"
+
+namespace quorvane {
+
+Backdrop TableCanvas::WindowBackdrop(const AreaWidget* area) const {
+    const bool tiled = Ctx().prefs.TableEffect && !windowTile.isNull();
+    return { tiled ? &windowTile : nullptr, ToQColor(Ctx().prefs.MainTableColor),
+        area == client ? QPoint() : area->pos() };
+}
+
+Backdrop TableCanvas::MatBackdrop(const AreaWidget* area) const {
+    const bool tiled = Ctx().prefs.MatEffect && !matTile.isNull();
+    return { tiled ? &matTile : nullptr, ToQColor(Ctx().prefs.MatColor),
+        area == mat ? QPoint() : area->pos() - mat->pos() };
+}
+
+void TableCanvas::PaintBackground(AreaWidget* area, bool onMat) const {
+    FillBackground(
+        area->Image(), area->Image().rect(), onMat ? MatBackdrop(area) : WindowBackdrop(area));
+    area->Refresh();
+}
+
+void TableCanvas::PaintPanel(AreaWidget* panel, bool raised) const {
+    if (panel->Image().isNull())
+        return;
+    DrawPanelFrame(
+        panel->Image(), !raised, true, ToQColor(Ctx().prefs.ScoresheetBackColor), Ctx().prefs.No3D);
+    panel->Refresh();
+}
+
+QImage TableCanvas::CardPicture(CardCode card, bool back, bool highlighted) {
+    const int dw = cardWidth - 1;
+    const int h = CardHeightFor(cardWidth);
+    QImage picture = NewSurface(QSize(dw, h), client->devicePixelRatioF());
+    const QPoint origin = back || card == 0 || card == EmptySlot
+        ? BackOrigin(sheet, Ctx().prefs.CardPicture)
+        : FaceOrigin(sheet, card);
+    DrawCard(picture, 0, 0, dw, h, sheet, origin.x(), origin.y(),
+        highlighted ? CardMode::Highlight : CardMode::Plain, CardColoursFrom(Ctx().prefs), false);
+    return picture;
+}
+
+} // namespace quorvane
