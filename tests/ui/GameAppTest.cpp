@@ -3,6 +3,7 @@
 // follow it, and Exit leaves a clean exit behind.
 #include "ui/GameApp.h"
 
+#include "AppTestSupport.h"
 #include "core/Menus.h"
 #include "ui/TerminationSignal.h"
 
@@ -17,52 +18,14 @@
 #include <deque>
 
 using namespace quorvane;
+using namespace quorvane::test;
 
 namespace {
-
-// Answers the message dialog as it opens, button by button, and keeps the titles it saw.
-class Answerer {
-public:
-    Answerer(DialogWindow& dialog, std::deque<int> answers)
-        : dialog_(dialog)
-        , answers_(std::move(answers)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (!dialog_.IsOpen() || !dialog_.isVisible() || answers_.empty())
-                return;
-            titles << dialog_.windowTitle();
-            const int button = answers_.front();
-            answers_.pop_front();
-            dialog_.Button(button)->click();
-        });
-        timer_.start(20);
-    }
-    QStringList titles;
-
-private:
-    DialogWindow& dialog_;
-    std::deque<int> answers_;
-    QTimer timer_;
-};
 
 QString Setting(const QString& iniFile, const QString& key) {
     QSettings ini(iniFile, QSettings::IniFormat);
     return ini.value(key).toString();
 }
-
-struct Folders {
-    QTemporaryDir config;
-    QTemporaryDir data;
-    QTemporaryDir runtime;
-    AppOptions Options() {
-        qputenv("QUORVANE_DATA_DIR", data.path().toUtf8());
-        AppOptions options;
-        options.programFolder = QStringLiteral(QUORVANE_SOURCE_DATA_DIR);
-        options.configDir = config.path().toStdString();
-        options.lockPath = runtime.filePath("quorvane.lock").toStdString();
-        options.seed = 7;
-        return options;
-    }
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Playing with the mouse in the real Main window, offscreen: clicks and drags on the table's
 // areas and the game state they leave, the status bar's icons, buttons and tips, the paced card
 // moves, the pointer shapes, and the cut window.
+#include "MouseEvents.h"
 #include "game/Prompts.h"
 #include "game/RoundFlow.h"
 #include "support/FakePorts.h"
@@ -74,25 +75,15 @@ struct Fixture : test::PortFakes {
         return QPoint((position - 1) * window.Display().discardStep + 3, 30);
     }
 
-    // Mouse events as the pressed widget receives them: moves and the release stay with it,
-    // wherever the pointer is.
     void Send(
         QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
+        test::SendMouse(w, type, at, button, held);
     }
     void Click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        Send(w, QEvent::MouseButtonPress, at, button, button);
-        Send(w, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+        test::ClickAt(w, at, button);
     }
-    // Presses at a point of one widget and lets go over a point of another.
     void Drag(QWidget* from, QPoint start, QWidget* to, QPoint end) {
-        Send(from, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-        const QPoint target = from->mapFromGlobal(to->mapToGlobal(end));
-        for (int i = 1; i <= 4; ++i)
-            Send(from, QEvent::MouseMove, start + (target - start) * i / 4, Qt::NoButton,
-                Qt::LeftButton);
-        Send(from, QEvent::MouseButtonRelease, target, Qt::LeftButton, Qt::NoButton);
+        test::DragTo(from, start, to, end);
     }
     // A point of the status bar.
     QPoint StatusPoint(int x) { return QPoint(x, window.StatusLayout().cell / 2 + 2); }

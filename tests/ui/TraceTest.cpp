@@ -1,5 +1,7 @@
 // The program started with a trace file, offscreen: the start button, a stock card taken with the
 // mouse, a meld made and a card discarded by clicks and a drag all reach the trace, once each.
+#include "AppTestSupport.h"
+#include "MouseEvents.h"
 #include "ui/AreaWidget.h"
 #include "ui/GameApp.h"
 
@@ -9,45 +11,9 @@
 #include <QtTest>
 
 using namespace quorvane;
+using namespace quorvane::test;
 
 namespace {
-
-// Answers every message with its first button as it opens.
-class Answerer {
-public:
-    explicit Answerer(DialogWindow& dialog)
-        : dialog_(dialog) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (dialog_.IsOpen() && dialog_.isVisible())
-                dialog_.Button(1)->click();
-        });
-        timer_.start(20);
-    }
-
-private:
-    DialogWindow& dialog_;
-    QTimer timer_;
-};
-
-void Send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void Click(QWidget* w, QPoint at) {
-    Send(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    Send(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-}
-
-// Presses at a point of one widget and lets go over a point of another.
-void Drag(QWidget* from, QPoint start, QWidget* to, QPoint end) {
-    Send(from, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    const QPoint target = from->mapFromGlobal(to->mapToGlobal(end));
-    for (int i = 1; i <= 4; ++i)
-        Send(from, QEvent::MouseMove, start + (target - start) * i / 4, Qt::NoButton,
-            Qt::LeftButton);
-    Send(from, QEvent::MouseButtonRelease, target, Qt::LeftButton, Qt::NoButton);
-}
 
 // Gives the user two more cards of the rank of one of theirs, from the stock below its top, in
 // exchange for two others: a group to meld, every card still in one place.
@@ -100,13 +66,9 @@ class TraceTest : public QObject {
 
 private Q_SLOTS:
     void theUsersMousePlaysAreTracedOnceEach() {
-        QTemporaryDir config, data, runtime, out;
-        qputenv("QUORVANE_DATA_DIR", data.path().toUtf8());
-        AppOptions options;
-        options.programFolder = QStringLiteral(QUORVANE_SOURCE_DATA_DIR);
-        options.configDir = config.path().toStdString();
-        options.lockPath = runtime.filePath("quorvane.lock").toStdString();
-        options.seed = 7;
+        Folders folders;
+        QTemporaryDir out;
+        AppOptions options = folders.Options();
         const QString tracePath = out.filePath("play.jsonl");
         options.tracePath = tracePath.toStdString();
         GameApp app(options);
@@ -135,19 +97,19 @@ private Q_SLOTS:
         };
         AreaWidget* hand = window.Area(TableArea::PlayerArea);
         const CardCode drawn = s.StockTop();
-        Click(window.Area(TableArea::DeckBox), window.Area(TableArea::DeckBox)->rect().center());
+        ClickAt(window.Area(TableArea::DeckBox), window.Area(TableArea::DeckBox)->rect().center());
         QCOMPARE(s.Phase, TurnPhase::MeldOrDiscard);
         for (int slot = 1; slot <= s.PlayerHand.SlotCount; ++slot) {
             if (s.PlayerHand.HasCard(slot) && CardRank(s.PlayerHand[slot]) == CardRank(group)
                 && !IsJoker(s.PlayerHand[slot]) && s.PlayerHand.SelectedCount < 3)
-                Click(hand, slotPoint(slot));
+                ClickAt(hand, slotPoint(slot));
         }
         QCOMPARE(s.PlayerHand.SelectedCount, 3);
         AreaWidget* table = window.Area(TableArea::Table);
-        Click(table, table->rect().center());
+        ClickAt(table, table->rect().center());
         QCOMPARE(s.Melds.MeldCount, 1);
         const CardCode thrown = s.PlayerHand[1];
-        Drag(hand, slotPoint(1), window.Area(TableArea::DiscardArea), QPoint(5, 20));
+        DragTo(hand, slotPoint(1), window.Area(TableArea::DiscardArea), QPoint(5, 20));
         QVERIFY(s.PlayerHand.FindCard(thrown) == 0);
         QVERIFY(s.WhoseTurn == SideCode::Player || s.Phase == TurnPhase::RoundOver);
 
