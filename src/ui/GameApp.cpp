@@ -1,3 +1,5 @@
+// The program assembled: the game context wired to the Main window, the message dialog, the
+// devices, the settings store and the lock, the trace file attached when asked for, and the start.
 #include "ui/GameApp.h"
 
 #include "players/Roster.h"
