@@ -11,8 +11,6 @@
 namespace quorvane {
 
 namespace {
-constexpr int SortIcon = 5;
-
 bool InRound(const GameContext& ctx) {
     return !ctx.state.NoRound;
 }
@@ -36,7 +34,7 @@ StatusPress PressStatusBar(GameContext& ctx, int hit, bool rightButton) {
     } else if (autoPlaying) {
         if (hit == StatusStopButton)
             press.held = hit;
-    } else if (hit >= 1 && hit <= 6) {
+    } else if (hit >= AssistIcon && hit <= MeldColourIcon) {
         // The locked sort takes only the right button, which unlocks it.
         if (hit == SortIcon && !rightButton && ctx.prefs.NoPlayerSort)
             press.ignored = true;
@@ -61,16 +59,16 @@ IconRedraw RunStatusIcon(GameContext& ctx, int icon, bool rightButton) {
         redraw.playerHand = true;
     };
     switch (icon) {
-    case 1:
+    case AssistIcon:
         RunCommand(ctx, MenuItem::menuAssist);
         break;
-    case 2:
+    case HintIcon:
         RunCommand(ctx, MenuItem::menuHint);
         break;
-    case 3:
+    case UndoIcon:
         Undo(ctx);
         break;
-    case 4:
+    case StaggerIcon:
         prefs.StaggerHand = !prefs.StaggerHand;
         redraw.playerHand = InRound(ctx);
         break;
@@ -84,7 +82,7 @@ IconRedraw RunStatusIcon(GameContext& ctx, int icon, bool rightButton) {
             resortHand();
         }
         break;
-    case 6:
+    case MeldColourIcon:
         prefs.ColorOppMelds = !prefs.ColorOppMelds;
         redraw.melds = ctx.state.Melds.MeldCount > 0;
         break;

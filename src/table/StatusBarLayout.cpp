@@ -42,19 +42,19 @@ int StatusHitTest(const StatusBarLayout& l, const StatusHitState& state, int x, 
 
 std::string IconTip(int icon, const Preferences& prefs) {
     switch (icon) {
-    case 1:
+    case AssistIcon:
         return " What can I do? ";
-    case 2:
+    case HintIcon:
         return " Give me a hint! ";
-    case 3:
+    case UndoIcon:
         return " Undo this turn ";
-    case 4:
+    case StaggerIcon:
         return prefs.StaggerHand ? " Align my cards " : " Stagger my cards ";
-    case 5:
+    case SortIcon:
         if (prefs.NoPlayerSort)
             return " Unlock sort ";
         return prefs.SortBySuit ? " Sort by value " : " Sort by suit ";
-    case 6:
+    case MeldColourIcon:
         return prefs.ColorOppMelds ? " Don't color melds " : " Color melds ";
     default:
         return {};
@@ -63,17 +63,17 @@ std::string IconTip(int icon, const Preferences& prefs) {
 
 IconGridPos IconPicture(int icon, const Preferences& prefs) {
     switch (icon) {
-    case 1:
+    case AssistIcon:
         return { 2, 0 };
-    case 2:
+    case HintIcon:
         return { 1, 0 };
-    case 3:
+    case UndoIcon:
         return { 0, 0 };
-    case 4:
+    case StaggerIcon:
         return { prefs.StaggerHand ? 0 : 1, 1 };
-    case 5:
+    case SortIcon:
         return { prefs.SortBySuit ? 0 : 1, prefs.NoPlayerSort ? 4 : 2 };
-    case 6:
+    case MeldColourIcon:
         return { prefs.ColorOppMelds ? 0 : 1, 3 };
     default:
         return {};

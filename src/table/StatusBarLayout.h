@@ -32,7 +32,13 @@ struct StatusBarLayout {
 StatusBarLayout LayoutStatusBar(
     double barHeight, int barWidth, int windowWidth, int stockTextWidth);
 
-// Item codes of the status bar.
+// Item codes of the status bar: the six icons, left to right, then the fields and buttons.
+inline constexpr int AssistIcon = 1;
+inline constexpr int HintIcon = 2;
+inline constexpr int UndoIcon = 3;
+inline constexpr int StaggerIcon = 4;
+inline constexpr int SortIcon = 5;
+inline constexpr int MeldColourIcon = 6;
 inline constexpr int StatusMessage = 10;
 inline constexpr int StatusError = 11;
 inline constexpr int StatusHand = 13;

@@ -290,26 +290,24 @@ void CardAnimator::AnimateDiscardsToHand(int slot) {
     areas_.RedrawHand(SideCode::Player);
 }
 
-void CardAnimator::AnimateStockToDiscard() {
+void CardAnimator::FlyToPileTop(QPoint start) {
     const int n = Ctx().state.DiscardCount;
-    const QPoint start = MoveStart(areas_.DeckPoint());
-    areas_.DrawStock(false);
     if (Animating() && n >= 1) {
         FillFloat(canvas_.CardPicture(Ctx().state.DiscardAt(n), false, false), start);
         MoveFloat(areas_.DiscardPoint(n));
     }
     HideFloat();
+}
+
+void CardAnimator::AnimateStockToDiscard() {
+    const QPoint start = MoveStart(areas_.DeckPoint());
+    areas_.DrawStock(false);
+    FlyToPileTop(start);
     areas_.DrawDiscardPile();
 }
 
 void CardAnimator::AnimateHandToDiscard(int slot) {
-    const int n = Ctx().state.DiscardCount;
-    const QPoint start = MoveStart(areas_.HandSlotPoint(SideCode::Player, slot));
-    if (Animating() && n >= 1) {
-        FillFloat(canvas_.CardPicture(Ctx().state.DiscardAt(n), false, false), start);
-        MoveFloat(areas_.DiscardPoint(n));
-    }
-    HideFloat();
+    FlyToPileTop(MoveStart(areas_.HandSlotPoint(SideCode::Player, slot)));
     areas_.RedrawHand(SideCode::Player);
     areas_.DrawDiscardPile();
 }
@@ -375,15 +373,10 @@ void CardAnimator::AnimateOpponentCardToMeld(int slot, int meld) {
 }
 
 void CardAnimator::AnimateOpponentDiscard(int slot) {
-    const int n = Ctx().state.DiscardCount;
     const QPoint start = areas_.HandSlotPoint(SideCode::Opponent,
         areas_.Display().OpponentFaceUp ? slot : Ctx().state.OpponentHand.CardCount + 1);
     areas_.RedrawHand(SideCode::Opponent);
-    if (Animating() && n >= 1) {
-        FillFloat(canvas_.CardPicture(Ctx().state.DiscardAt(n), false, false), start);
-        MoveFloat(areas_.DiscardPoint(n));
-    }
-    HideFloat();
+    FlyToPileTop(start);
     areas_.DrawDiscardPile();
 }
 

@@ -58,6 +58,8 @@ private:
     void FillFloat(const QImage& picture, QPoint at);
     void MoveFloat(QPoint to);
     void HideFloat();
+    // The card now on top of the pile flown there from start, then the floating card hidden.
+    void FlyToPileTop(QPoint start);
     void SlideStockBox(QPoint to);
     void AnimationFrame();
     bool Animating() const;

@@ -234,44 +234,18 @@ TEST(Refusals, ClearingPutsThePromptBack) {
     EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::None);
 }
 
-TEST(Refusals, EveryCodeFindsItsOwnTexts) {
+// The refusals no action of the table above reaches: the busy table's, the drag of a stock card
+// onto a meld, and the double click the window asks for.
+TEST(Refusals, TheWindowsOwnRefusalsHaveTheirTexts) {
     const struct {
         RefusalCode code;
         const char* status;
         const char* spoken;
     } table[] = {
         { RefusalCode::WaitForYourTurn, "Wait for your turn.", "Wait for your turn." },
-        { RefusalCode::DiscardToEndTurn, "Discard to end your turn.", "You must discard." },
-        { RefusalCode::NoMoreCards, "There are no more cards.", "No more cards." },
-        { RefusalCode::NothingSelected, "Select cards for melding first.", "Select cards first." },
-        { RefusalCode::UnfinishedMeld, "Complete unfinished meld first.", "Unfinished meld." },
-        { RefusalCode::TakeCardFirst, "Take a card to start your turn.", "Take a card." },
-        { RefusalCode::MustDiscardLastCard, "You must discard your last card.",
-            "You must discard." },
-        { RefusalCode::NoCardTakenYet, "You haven't taken a card yet.", "Take a card." },
-        { RefusalCode::DeselectBeforeDiscard, "Deselect cards before discarding.",
-            "Dee select cards first." },
-        { RefusalCode::TooManySelected, "Cannot select more than thirteen cards.",
-            "Too many cards." },
-        { RefusalCode::NoDiscardableCard, "You must have a discardable card.",
-            "You must discard." },
-        { RefusalCode::CardsDoNotMeld, "These cards cannot meld together.", "In valid meld." },
-        { RefusalCode::CardDoesNotFitMeld, "Selected card doesn't fit with the meld.",
-            "In valid meld." },
-        { RefusalCode::CardsDoNotFitMeld, "Selected cards do not fit with the meld.",
-            "In valid meld." },
         { RefusalCode::StockCardDoesNotFitMeld, "Stock card cannot fit with the meld.", "" },
-        { RefusalCode::DiscardDoesNotFitMeld, "That discard does not fit with the meld.", "" },
-        { RefusalCode::DiscardJustTaken, "Cannot discard the card you just took.",
-            "Discard another." },
-        { RefusalCode::MustMeldCard, "You must meld this card (or \"undo\").",
-            "You must meld this card.." },
-        { RefusalCode::NothingToUndo, "Nothing to undo (you took a new card).",
-            "Nothing to undo." },
         { RefusalCode::DoubleClickToDiscard, "Double-click right button to discard.",
             "Double-click right button to discard." },
-        { RefusalCode::NotYetBorn, "Cannot meld until you have been \"born\".",
-            "You are not born." },
     };
     for (const auto& row : table) {
         const Refusal* refusal = FindRefusal(row.code);
