@@ -10,6 +10,15 @@ enum class ScoreboardMode : int { GameScores = 1, RoundScores = 2 };
 enum class HelpRequest { HelpOnHelp, Contents, SearchTopics };
 enum class Document { MakersReadme, GamesReadme, HomePage };
 
+// The help topics the windows open by number: the skill window's three modes and the
+// Preferences' tabs (the first tab's topic plus the tab's index).
+namespace HelpTopic {
+inline constexpr int AutoPlayerSkill = 1006;
+inline constexpr int Players = 1012;
+inline constexpr int OpponentSkill = 2100;
+inline constexpr int FirstPreferencesTab = 2001;
+} // namespace HelpTopic
+
 // The AutoPlayer's skill window: the level and the display options chosen.
 struct AutoPlayerChoice {
     int skill = 3;
@@ -36,6 +45,8 @@ public:
     virtual void MusicPlaying() = 0;
     virtual void ToggleRulesPanel() = 0;
     virtual void Help(HelpRequest request) = 0;
+    // The help at one topic (see HelpTopic); no guard, as the windows that ask are modal.
+    virtual void OpenHelpTopic(int topic) = 0;
     virtual void OpenDocument(Document document) = 0;
     virtual void About() = 0;
 };

@@ -63,6 +63,7 @@ public:
     void MusicPlaying() override { }
     void ToggleRulesPanel() override { }
     void Help(HelpRequest) override { }
+    void OpenHelpTopic(int) override { }
     void OpenDocument(Document) override { }
     void About() override { }
 };

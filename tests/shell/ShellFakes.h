@@ -120,6 +120,7 @@ public:
     void MusicPlaying() override { Log("MusicPlaying"); }
     void ToggleRulesPanel() override { Log("ToggleRulesPanel"); }
     void Help(HelpRequest request) override;
+    void OpenHelpTopic(int topic) override { Log("HelpTopic " + std::to_string(topic)); }
     void OpenDocument(Document document) override;
     void About() override { Log("About"); }
 
