@@ -18,6 +18,10 @@ enum class SkillLevel : int {
     Master = 5
 };
 
+// How many levels there are, and each one's name as the player sees it ("" for no level).
+inline constexpr int kSkillLevelCount = 6;
+std::string SkillName(int level);
+
 // The thirteen rule options.
 struct Rules {
     bool AceMustBeLow = false;

@@ -80,13 +80,11 @@ void RunAutoPlayer(GameContext& ctx) {
 }
 
 void AutoPlayerSession(GameContext& ctx) {
-    static const char* const names[]
-        = { "Carefree", "Novice", "Standard", "Expert", "Champion", "Master" };
     const std::string player = ctx.profile.CurrentPlayer;
     const int skill = ctx.assistant.AutoPlayerSkill;
-    if (skill < 0 || skill > 5)
+    if (SkillName(skill).empty())
         return;
-    ctx.profile.CurrentPlayer = names[skill];
+    ctx.profile.CurrentPlayer = SkillName(skill);
     RunAutoPlayer(ctx);
     RestorePlayerAfterAutoPlay(ctx, player);
     if (ctx.flow.WaitingForStart)

@@ -49,10 +49,4 @@ std::string WindowTitle(bool titlebarScores, bool statusScores, const std::strin
         + std::to_string(opponentGames);
 }
 
-std::string SkillName(int level) {
-    static const char* const names[]
-        = { "Carefree", "Novice", "Standard", "Expert", "Champion", "Master" };
-    return level >= 0 && level <= 5 ? names[level] : "";
-}
-
 } // namespace quorvane

@@ -20,6 +20,5 @@ std::string WindowTitle(bool titlebarScores, bool statusScores, const std::strin
     int playerGames, const std::string& skill, int opponentGames);
 
 // The name of a skill level 0..5.
-std::string SkillName(int level);
 
 } // namespace quorvane

@@ -144,17 +144,16 @@ void StatusBarWidget::Paint() {
             ToQColor(prefs.ErrorTextColor));
     } else if (prefs.StatusScores) {
         // The player's games won on the left, the opponent's on the right.
-        static const char* const skills[]
-            = { "Carefree", "Novice", "Standard", "Expert", "Champion", "Master" };
         const int half = (l.messageWidth - 4) / 2;
         field(l.messageX, half,
             QString::fromStdString(Ctx().profile.CurrentPlayer) + ":"
                 + QString::number(s.GamesWon.player),
             dialogBack, Qt::black);
-        const int skill = std::clamp(static_cast<int>(prefs.OpponentSkill), 0, 5);
+        const int skill
+            = std::clamp(static_cast<int>(prefs.OpponentSkill), 0, kSkillLevelCount - 1);
         field(l.messageX + half + 4, l.messageWidth - half - 4,
-            QString(skills[skill]) + ":" + QString::number(s.GamesWon.opponent), dialogBack,
-            Qt::black);
+            QString::fromStdString(SkillName(skill)) + ":" + QString::number(s.GamesWon.opponent),
+            dialogBack, Qt::black);
     } else if (!prefs.NoStatus && !waiting) {
         field(l.messageX, l.messageWidth, text_, dialogBack, Qt::black);
     }
