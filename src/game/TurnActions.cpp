@@ -131,8 +131,10 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
         return false;
     if (hand.SelectedCount == 0)
         return Refuse(ctx, RefusalCode::NothingSelected);
-    if (target == NewMeld && s.Melds.NewestUnfinished() && (hand.SelectedCount < 3 || fromTable))
+    if (target == NewMeld && s.Melds.HasUnfinished() && (hand.SelectedCount < 3 || fromTable))
         return Refuse(ctx, RefusalCode::UnfinishedMeld);
+    if (target == NewMeld && s.Melds.Full())
+        return Refuse(ctx, RefusalCode::NoRoomForMeld);
     if (rules.DiscardToGoOut) {
         const int left = hand.CardCount - hand.SelectedCount;
         bool discardable = left >= 2;
@@ -161,13 +163,16 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
                                                        : RefusalCode::CardsDoNotFitMeld));
         return false;
     }
+    if (GoingOutLeavesUnfinishedMeld(
+            s.Melds, target, static_cast<int>(cards.size()), hand.CardCount))
+        return Refuse(ctx, RefusalCode::GoingOutUnfinished);
 
     ShowRefusal(ctx, RefusalCode::None);
     s.ActedThisTurn = true;
     const int countBefore = target == NewMeld ? 0 : s.Melds[target].Count;
+    const CardCode loneBefore = countBefore == 1 ? s.Melds[target][1] : 0;
     const int index = ApplyMeld(cards, target, verdict, s.Melds, SideCode::Player);
-    const int points
-        = PlayPoints(cards, countBefore, s.Melds[index].Kind, ctx.turn.LastPlayPoints, rules);
+    const int points = PlayPoints(cards, countBefore, s.Melds[index].Kind, loneBefore, rules);
     for (int slot = 1; slot <= hand.SlotCount; ++slot) {
         if (hand.HasCard(slot) && hand.IsSelected(slot))
             s.RemoveFromPlayerHand(slot);
@@ -317,16 +322,8 @@ bool CardFitsMeld(const GameContext& ctx, CardCode card, int meld) {
     const MeldTable& melds = ctx.state.Melds;
     if (meld < 1 || meld > melds.MeldCount)
         return false;
-    const Meld& m = melds[meld];
-    const Rules& rules = ctx.prefs.rules;
-    const int rank = CardRank(card);
-    if (m.IsGroup())
-        return rank == m.Low;
-    if (CardSuit(card) != m.Suit || IsJoker(card))
-        return false;
-    return rank == m.Low - 1 || rank == m.High + 1
-        || (IsAce(card) && m.High == 13 && rules.AceHighAllowed())
-        || (IsAce(card) && m.Low == 2 && rules.AceLowAllowed());
+    // The same test the meld action makes, so a card let through is never refused there.
+    return TestMeld({ card }, meld, melds, ctx.prefs.rules).valid;
 }
 
 bool StockToMeld(GameContext& ctx, int meld) {
@@ -377,7 +374,7 @@ bool Discard(GameContext& ctx, int slot) {
         return Refuse(ctx, RefusalCode::NoCardTakenYet);
     if (!InPhase(ctx, TurnPhase::MeldOrDiscard) || !hand.HasCard(slot))
         return false;
-    if (s.Melds.NewestUnfinished())
+    if (s.Melds.HasUnfinished())
         return Refuse(ctx, RefusalCode::UnfinishedMeld);
     const CardCode card = hand[slot];
     if (hand.SelectedCount > 0)

@@ -366,7 +366,7 @@ void TableInteraction::DropHandCard(const TablePoint& at) {
         return;
     }
     if (meldPhase && Is(at, TableArea::DiscardArea)) {
-        if (s.Melds.NewestUnfinished())
+        if (s.Melds.HasUnfinished())
             ShowRefusal(ctx_, RefusalCode::UnfinishedMeld);
         else
             Discard(ctx_, slot);
@@ -379,7 +379,7 @@ void TableInteraction::DropHandCard(const TablePoint& at) {
         return;
     }
     if (meldPhase && Is(at, TableArea::Table)) {
-        if (s.Melds.NewestUnfinished()) {
+        if (s.Melds.HasUnfinished()) {
             view.RedrawHand(SideCode::Player);
             ShowRefusal(ctx_, RefusalCode::UnfinishedMeld);
             return;
@@ -455,7 +455,7 @@ void TableInteraction::HandRightClick(int slot, bool viaAlt) {
         ShowRefusal(ctx_, RefusalCode::NoCardTakenYet);
         return;
     }
-    if (s.Melds.NewestUnfinished()) {
+    if (s.Melds.HasUnfinished()) {
         ShowRefusal(ctx_, RefusalCode::UnfinishedMeld);
         return;
     }

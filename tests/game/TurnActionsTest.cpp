@@ -223,3 +223,33 @@ TEST(SwapCards, ExchangesTheHandsAndSortsBoth) {
     EXPECT_FALSE(SwapCards(game.ctx));
     EXPECT_EQ(game.sounds.beeps, 1);
 }
+
+// A card dragged onto a meld is let through exactly when the meld action will take it.
+TEST(CardFitsMeld, AgreesWithTheMeldTest) {
+    struct Case {
+        const char* meld;
+        const char* card;
+        bool aceMustBeLow;
+        bool persian;
+        bool fits;
+    };
+    const Case cases[] = {
+        { "AC", "KC", false, false, true },
+        { "AC", "KC", true, false, false },
+        { "AC", "2C", false, false, true },
+        { "AC", "2C", true, false, true },
+        { "7C", "7D", false, false, true },
+        { "AC", "JK1", false, true, false },
+        { "JK1", "AD", false, true, false },
+        { "JK2", "KD", false, true, true },
+        { "QH KH AH", "2H", false, false, false },
+        { "2S 3S 4S", "AS", false, false, true },
+    };
+    for (const auto& c : cases) {
+        TestGame game;
+        game.ctx.prefs.rules.AceMustBeLow = c.aceMustBeLow;
+        game.ctx.prefs.rules.Persian = c.persian;
+        AddMeld(game.state(), c.meld, SideCode::Player, game.ctx.prefs.rules);
+        EXPECT_EQ(CardFitsMeld(game.ctx, Card(c.card), 1), c.fits) << c.meld << " + " << c.card;
+    }
+}
