@@ -60,6 +60,7 @@ void SelectSlot(Hand& hand, int slot) {
 void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
     GameState& s = ctx.state;
     TableView& view = ctx.ports.view;
+    TableHold hold(ctx);
     const CardCode card = s.StockTop();
     s.JustTakenCard = 0;
     view.EnableSwapCards(false);
@@ -217,6 +218,7 @@ bool PickUpDiscards(GameContext& ctx, int position, int dropSlot) {
     if (!InPhase(ctx, TurnPhase::TakeCard) || position < 1 || position > s.DiscardCount)
         return false;
     ShowRefusal(ctx, RefusalCode::None);
+    TableHold hold(ctx);
     s.SaveSide(SideCode::Player);
     s.ActedThisTurn = true;
     view.EnableSwapCards(false);
@@ -267,19 +269,22 @@ bool StockToDiscard(GameContext& ctx) {
     if (s.StockEmpty())
         return Refuse(ctx, RefusalCode::NoMoreCards);
     ShowRefusal(ctx, RefusalCode::None);
-    view.EnableSwapCards(false);
-    const CardCode card = s.StockTop();
-    s.TurnUpDiscard();
-    // In the trace, a draw and its discard.
-    ReportStockTaken(ctx, SideCode::Player, card);
-    ReportDiscard(ctx, SideCode::Player, card);
-    view.DrawDeck();
-    if (!ctx.prefs.QuickDeal) {
-        view.AnimateStockToDiscard();
-        PlaceCardSound(ctx);
+    {
+        TableHold hold(ctx);
+        view.EnableSwapCards(false);
+        const CardCode card = s.StockTop();
+        s.TurnUpDiscard();
+        // In the trace, a draw and its discard.
+        ReportStockTaken(ctx, SideCode::Player, card);
+        ReportDiscard(ctx, SideCode::Player, card);
+        view.DrawDeck();
+        if (!ctx.prefs.QuickDeal) {
+            view.AnimateStockToDiscard();
+            PlaceCardSound(ctx);
+        }
+        view.DrawDiscardPile();
+        RaiseRoundSkill(ctx);
     }
-    view.DrawDiscardPile();
-    RaiseRoundSkill(ctx);
     AfterUserTurn(ctx);
     return true;
 }
@@ -398,24 +403,27 @@ bool Discard(GameContext& ctx, int slot) {
     }
 
     ShowRefusal(ctx, RefusalCode::None);
-    view.EnableArea(TableArea::PlayerArea, false);
-    view.EnableArea(TableArea::Table, false);
-    s.ActedThisTurn = false;
-    ++s.DiscardCount;
-    s.DiscardPile[static_cast<std::size_t>(s.DiscardCount)] = WithOrigin(card, ByPlayer);
-    s.RemoveFromPlayerHand(slot);
-    ReportDiscard(ctx, SideCode::Player, card);
-    view.RedrawHand(SideCode::Player);
-    view.AnimateHandToDiscard(slot);
-    PlaceCardSound(ctx);
-    if (hand.HasSetAside())
-        s.DissolveEmptySetAside();
-    else
-        s.SortPlayerHand(SortMode::Sort, ctx.prefs);
-    view.RedrawHand(SideCode::Player);
-    RaiseRoundSkill(ctx);
-    view.RefreshHeldValue();
-    view.DrawDiscardPile();
+    {
+        TableHold hold(ctx);
+        view.EnableArea(TableArea::PlayerArea, false);
+        view.EnableArea(TableArea::Table, false);
+        s.ActedThisTurn = false;
+        ++s.DiscardCount;
+        s.DiscardPile[static_cast<std::size_t>(s.DiscardCount)] = WithOrigin(card, ByPlayer);
+        s.RemoveFromPlayerHand(slot);
+        ReportDiscard(ctx, SideCode::Player, card);
+        view.RedrawHand(SideCode::Player);
+        view.AnimateHandToDiscard(slot);
+        PlaceCardSound(ctx);
+        if (hand.HasSetAside())
+            s.DissolveEmptySetAside();
+        else
+            s.SortPlayerHand(SortMode::Sort, ctx.prefs);
+        view.RedrawHand(SideCode::Player);
+        RaiseRoundSkill(ctx);
+        view.RefreshHeldValue();
+        view.DrawDiscardPile();
+    }
 
     if (hand.CardCount > 0) {
         AfterUserTurn(ctx);
