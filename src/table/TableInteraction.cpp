@@ -83,10 +83,11 @@ void TableInteraction::SetPointer(PointerCode code) {
 void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt) {
     Reset();
     ignoreRelease_ = false;
+    // Every press starts a gesture of its own: a release never matches an earlier press.
+    pressArea_ = at.area;
     if (!at.area)
         return;
     const TableArea area = *at.area;
-    pressArea_ = area;
     pressX_ = at.x;
     pressY_ = at.y;
     GameState& s = ctx_.state;
@@ -96,6 +97,10 @@ void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt)
             ShowRefusal(ctx_, RefusalCode::WaitForYourTurn);
         else
             Bell(ctx_);
+        ignoreRelease_ = true;
+        return;
+    }
+    if (!at.enabled) {
         ignoreRelease_ = true;
         return;
     }
@@ -174,7 +179,7 @@ void TableInteraction::ProcessMove(const TablePoint& at, bool leftHeld, bool rig
     if (!leftHeld || source_ == Source::None)
         return;
     if (!dragActive_) {
-        const bool local = Is(at, pressArea_);
+        const bool local = at.area && at.area == pressArea_;
         const int dx = std::abs(at.x - pressX_);
         const int dy = std::abs(at.y - pressY_);
         if (local && dx <= DragThreshold && dy <= DragThreshold)
@@ -394,7 +399,7 @@ void TableInteraction::DropHandCard(const TablePoint& at) {
 }
 
 void TableInteraction::Click(const TablePoint& at, bool alt) {
-    if (!at.area || *at.area != pressArea_)
+    if (!at.area || at.area != pressArea_)
         return;
     switch (*at.area) {
     case TableArea::DeckBox:
