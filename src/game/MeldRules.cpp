@@ -16,6 +16,10 @@ bool IsKing(CardCode code) {
 }
 } // namespace
 
+bool LoneAceLowOnly(const Meld& meld, const Rules& rules) {
+    return meld.Count == 1 && IsAce(meld[1]) && !rules.AceHighAllowed();
+}
+
 MeldVerdict TestMeld(
     const std::vector<CardCode>& cards, int target, const MeldTable& melds, const Rules& rules) {
     MeldVerdict v;
@@ -65,7 +69,7 @@ MeldVerdict TestMeld(
         low = m.Low;
         const bool loneJoker = m.Count == 1 && IsJoker(m[1]);
         jokerGroup = m.Count >= 1 && IsJoker(m[1]);
-        loneAceLowOnly = m.Count == 1 && IsAce(m[1]) && !rules.AceHighAllowed();
+        loneAceLowOnly = LoneAceLowOnly(m, rules);
         if (m.Count < 2) {
             if (IsAce(c[0]) && high == 14 && !loneJoker) {
                 high = low = 1;
