@@ -83,8 +83,9 @@ void TableInteraction::SetPointer(PointerCode code) {
 void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt) {
     Reset();
     ignoreRelease_ = false;
-    // Every press starts a gesture of its own: a release never matches an earlier press.
-    pressArea_ = at.area;
+    // Every press starts a gesture of its own: a release never matches an earlier press. A
+    // press on a disabled area is the window's, as it is beside every area.
+    pressArea_ = at.enabled ? at.area : std::nullopt;
     if (!at.area)
         return;
     const TableArea area = *at.area;
@@ -100,10 +101,8 @@ void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt)
         ignoreRelease_ = true;
         return;
     }
-    if (!at.enabled) {
-        ignoreRelease_ = true;
+    if (!at.enabled)
         return;
-    }
 
     if (area == TableArea::MeldArea && (button == MouseButton::Right || alt)) {
         ShowMeldTip(at);
@@ -256,6 +255,13 @@ void TableInteraction::ProcessRelease(const TablePoint& at, MouseButton button, 
     ignoreNextRelease_ = false;
     if (skip) {
         ignoreRelease_ = false;
+        Reset();
+        return;
+    }
+    if (!pressArea_) {
+        // The window's press: its right button opens the pop-up menu, its left does nothing.
+        if (button == MouseButton::Right)
+            OpenPopup(0);
         Reset();
         return;
     }

@@ -232,6 +232,7 @@ TEST(TableInteraction, PressesOnADisabledAreaOrBesideEveryArea) {
         bool opponentsTurn;
         TablePoint press;
         RefusalCode refusal;
+        MouseButton button = MouseButton::Left;
     };
     auto disabled = [](TableArea area, int x, int y) {
         TablePoint at = MouseTable::At(area, x, y);
@@ -241,6 +242,8 @@ TEST(TableInteraction, PressesOnADisabledAreaOrBesideEveryArea) {
     const Case cases[] = {
         { "beside every area", false, { std::nullopt, 300, 100, 1300, 1100 }, RefusalCode::None },
         { "on the disabled mat", false, disabled(TableArea::Table, 300, 100), RefusalCode::None },
+        { "on the disabled mat with the right button", false, disabled(TableArea::Table, 300, 100),
+            RefusalCode::None, MouseButton::Right },
         { "on the disabled meld area while the opponent plays", true,
             disabled(TableArea::MeldArea, 20, 30), RefusalCode::WaitForYourTurn },
         { "on the disabled hand while the opponent plays", true,
@@ -259,8 +262,10 @@ TEST(TableInteraction, PressesOnADisabledAreaOrBesideEveryArea) {
             t.game.ctx.flow.Busy = true;
         }
         const int beeps = t.game.sounds.beeps;
-        t.mouse.Press(c.press, MouseButton::Left, false);
-        t.mouse.Release(MouseTable::At(TableArea::Table, 300, 100), MouseButton::Left, false);
+        t.mouse.Press(c.press, c.button, false);
+        t.mouse.Release(MouseTable::At(TableArea::Table, 300, 100), c.button, false);
+        EXPECT_EQ(t.game.Logged("view:Popup(0)"), c.button == MouseButton::Right)
+            << c.name << ": the right button opens the pop-up menu as on the window";
         EXPECT_EQ(t.game.ctx.turn.LastRefusal, c.refusal) << c.name;
         EXPECT_EQ(t.game.sounds.beeps, beeps + (c.refusal == RefusalCode::None ? 0 : 1)) << c.name;
         EXPECT_EQ(t.s().Melds.MeldCount, 1) << c.name;
