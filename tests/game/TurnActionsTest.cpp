@@ -31,6 +31,21 @@ TEST(TakeStock, DrawsSortsAnimatesAndSetsTheUndoPointAfterTheDraw) {
     EXPECT_EQ(game.view.status, "Play your turn.  Meld or discard.");
 }
 
+TEST(TakeStock, ACardDroppedOnTheLastCardBeforeTheSetAsideGroupStaysOutOfIt) {
+    TestGame game;
+    game.ctx.prefs.NoPlayerSort = true;
+    UserTurn(game.ctx, TurnPhase::TakeCard, "2C 5D 9S KH", "7S 2D");
+    GameState& s = game.state();
+    s.MoveWithinPlayerHand(4, -1);
+    s.SortPlayerHand(SortMode::Sort, game.ctx.prefs);
+    const int nine = SlotOf(s.PlayerHand, "9S");
+    ASSERT_EQ(nine, s.PlayerHand.SetAsideStart - 1);
+    ASSERT_TRUE(TakeStock(game.ctx, nine));
+    EXPECT_EQ(s.PlayerHand.FindCard(Card("7S")), nine + 1);
+    EXPECT_LT(s.PlayerHand.FindCard(Card("7S")), s.PlayerHand.SetAsideStart);
+    EXPECT_EQ(s.SetAsideCardCount(), 1) << "the group holds the King alone";
+}
+
 TEST(PickUpDiscards, TakingThreeSelectsTheChosenCardAndUndoPutsThemBack) {
     TestGame game;
     UserTurn(game.ctx, TurnPhase::TakeCard, "5C 6C KD", "2D", "3H 8C 9S 2S");
