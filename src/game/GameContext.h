@@ -124,4 +124,23 @@ struct GameContext {
     bool CommandsBlocked() const { return flow.Busy || autoPlay.AutoPlayerRunning; }
 };
 
+// Holds the table for a long action (a deal, a take or a discard with its animation, the
+// opponent's turn): Busy is on while the hold lives, so the presses and the guarded commands
+// that arrive while the action waits on the window are refused, and as it was before afterwards.
+class TableHold {
+public:
+    explicit TableHold(GameContext& ctx)
+        : flow_(ctx.flow)
+        , wasBusy_(ctx.flow.Busy) {
+        flow_.Busy = true;
+    }
+    ~TableHold() { flow_.Busy = wasBusy_; }
+    TableHold(const TableHold&) = delete;
+    TableHold& operator=(const TableHold&) = delete;
+
+private:
+    FlowState& flow_;
+    bool wasBusy_;
+};
+
 } // namespace quorvane

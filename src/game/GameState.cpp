@@ -35,6 +35,24 @@ void Hand::ClearSelection() {
     SelectedCount = 0;
 }
 
+bool MeldTable::HasUnfinished() const {
+    auto isRun = [](const Meld& meld) {
+        return meld.Kind == MeldKind::Run || meld.Kind == MeldKind::LowAceRun;
+    };
+    for (int m = 1; m <= MeldCount; ++m) {
+        const Meld& meld = (*this)[m];
+        if (meld.Count >= 3)
+            continue;
+        // The top of a run the display split in two is continued by the next entry; the two
+        // are one meld and are joined again on the next full redraw.
+        const bool continued = m < MeldCount && isRun(meld) && isRun((*this)[m + 1])
+            && meld.Suit == (*this)[m + 1].Suit && meld.Low == (*this)[m + 1].High + 1;
+        if (!continued)
+            return true;
+    }
+    return false;
+}
+
 void MeldTable::Clear() {
     for (auto& meld : melds)
         meld = Meld {};
@@ -94,7 +112,8 @@ void GameState::PlaceInPlayerHand(CardCode code, int dropSlot, bool noPlayerSort
     const bool beyondGap = hand.HasSetAside() && dropSlot >= hand.SetAsideStart + GroupGap;
     if (dropSlot > 0 && dropSlot <= hand.SlotCount && (noPlayerSort || beyondGap)) {
         insertAt(dropSlot + 1, code);
-        if (hand.HasSetAside() && hand.SetAsideStart > dropSlot + 1)
+        // A card dropped on the last card before the gap goes in front of the gap, not into it.
+        if (hand.HasSetAside() && hand.SetAsideStart >= dropSlot + 1)
             ++hand.SetAsideStart;
     } else if (!hand.HasSetAside()) {
         insertAt(hand.SlotCount + 1, code);

@@ -87,7 +87,10 @@ struct MeldTable {
     const Meld* Newest() const {
         return MeldCount > 0 ? &melds[static_cast<std::size_t>(MeldCount)] : nullptr;
     }
-    bool NewestUnfinished() const { return MeldCount > 0 && Newest()->Count < 3; }
+    // Whether a meld of fewer than three cards lies on the table (a new meld of three or more may
+    // have been laid after it, so it need not be the newest).
+    bool HasUnfinished() const;
+    bool Full() const { return MeldCount >= MaxMelds; }
     void Clear();
 };
 

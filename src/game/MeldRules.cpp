@@ -16,11 +16,15 @@ bool IsKing(CardCode code) {
 }
 } // namespace
 
+bool LoneAceLowOnly(const Meld& meld, const Rules& rules) {
+    return meld.Count == 1 && IsAce(meld[1]) && !rules.AceHighAllowed();
+}
+
 MeldVerdict TestMeld(
     const std::vector<CardCode>& cards, int target, const MeldTable& melds, const Rules& rules) {
     MeldVerdict v;
     const int n = static_cast<int>(cards.size());
-    if (n == 0)
+    if (n == 0 || (target == NewMeld && melds.Full()))
         return v;
 
     std::vector<CardCode> c = cards;
@@ -38,8 +42,13 @@ MeldVerdict TestMeld(
         return std::any_of(c.begin() + static_cast<std::ptrdiff_t>(from), c.end(), IsKing);
     };
 
+    // Jokers make groups among themselves only (they share rank 14 with a lone high ace), and
+    // with the ace barred from the top a lone ace takes nothing below it.
+    bool jokerGroup = false;
+    bool loneAceLowOnly = false;
     std::size_t firstUnplaced = 0;
     if (target == NewMeld) {
+        jokerGroup = IsJoker(c[0]);
         high = low = CardRank(c[0]);
         suit = CardSuit(c[0]);
         placed[0] = true;
@@ -58,12 +67,15 @@ MeldVerdict TestMeld(
         const Meld& m = melds[target];
         high = m.High;
         low = m.Low;
+        const bool loneJoker = m.Count == 1 && IsJoker(m[1]);
+        jokerGroup = m.Count >= 1 && IsJoker(m[1]);
+        loneAceLowOnly = LoneAceLowOnly(m, rules);
         if (m.Count < 2) {
-            if (IsAce(c[0]) && high == 14) {
+            if (IsAce(c[0]) && high == 14 && !loneJoker) {
                 high = low = 1;
                 kind = MeldKind::Group;
                 suit = GroupSuit;
-            } else if (CardRank(c[0]) == high) {
+            } else if (CardRank(c[0]) == high && IsJoker(c[0]) == loneJoker) {
                 kind = MeldKind::Group;
                 suit = GroupSuit;
             } else if (low != 1 || (m.Count == 1 && IsKing(c[0]))) {
@@ -89,7 +101,7 @@ MeldVerdict TestMeld(
                 const CardCode card = c[i];
                 const int r = CardRank(card);
                 bool fits = false;
-                if (kind == MeldKind::Group && r == low) {
+                if (kind == MeldKind::Group && r == low && IsJoker(card) == jokerGroup) {
                     fits = true;
                 } else if (CardSuit(card) != suit) {
                     fits = false;
@@ -109,7 +121,7 @@ MeldVerdict TestMeld(
                     }
                 } else if (IsJoker(card)) {
                     fits = false;
-                } else if (low == r + 1) {
+                } else if (low == r + 1 && !loneAceLowOnly) {
                     low = r;
                     fits = true;
                 } else if (r == high + 1) {

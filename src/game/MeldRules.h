@@ -18,6 +18,10 @@ struct MeldVerdict {
     MeldKind Kind = MeldKind::None;
 };
 
+// Whether the meld is a lone ace that may only turn low: with the ace barred from the top, no
+// card goes below the ace it is held as.
+bool LoneAceLowOnly(const Meld& meld, const Rules& rules);
+
 // Tests the cards (in hand order) against a new meld (target NewMeld) or meld index target.
 // Changes nothing.
 MeldVerdict TestMeld(

@@ -10,7 +10,7 @@
 namespace quorvane {
 
 namespace {
-constexpr std::array<Refusal, 21> refusals { {
+constexpr std::array<Refusal, 23> refusals { {
     { RefusalCode::WaitForYourTurn, "Wait for your turn.", "Wait for your turn." },
     { RefusalCode::DiscardToEndTurn, "Discard to end your turn.", "You must discard." },
     { RefusalCode::NoMoreCards, "There are no more cards.", "No more cards." },
@@ -37,6 +37,9 @@ constexpr std::array<Refusal, 21> refusals { {
     { RefusalCode::DoubleClickToDiscard, "Double-click right button to discard.",
         "Double-click right button to discard." },
     { RefusalCode::NotYetBorn, "Cannot meld until you have been \"born\".", "You are not born." },
+    { RefusalCode::GoingOutUnfinished, "Cannot go out with an unfinished meld.",
+        "Unfinished meld." },
+    { RefusalCode::NoRoomForMeld, "There is no room for another meld.", "No room for a meld." },
 } };
 } // namespace
 

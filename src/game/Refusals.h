@@ -33,6 +33,8 @@ enum class RefusalCode : std::int16_t {
     NothingToUndo = 17,
     DoubleClickToDiscard = 18,
     NotYetBorn = 19,
+    GoingOutUnfinished = 20, // the play would empty the hand with a meld still unfinished
+    NoRoomForMeld = 21, // the meld table holds as many melds as it can
 };
 
 struct Refusal {

@@ -15,6 +15,8 @@
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
 
+#include <optional>
+
 namespace quorvane {
 
 namespace {
@@ -132,8 +134,7 @@ void DealRound(GameContext& ctx) {
     TableView& view = ctx.ports.view;
     const Preferences& p = ctx.prefs;
 
-    const bool wasBusy = ctx.flow.Busy;
-    ctx.flow.Busy = true;
+    TableHold hold(ctx);
     view.SetBusyPointer(true);
     s.Phase = TurnPhase::Dealing;
     view.ClearTable();
@@ -173,7 +174,6 @@ void DealRound(GameContext& ctx) {
     ShowPrompt(ctx, StatusPrompt::Dealing);
 
     if (!DealHands(ctx)) {
-        ctx.flow.Busy = wasBusy;
         view.SetBusyPointer(false);
         return;
     }
@@ -201,7 +201,6 @@ void DealRound(GameContext& ctx) {
     view.DrawDiscardPile();
     s.Phase = TurnPhase::AfterDeal;
     view.RefreshScores();
-    ctx.flow.Busy = wasBusy;
     ReportDeal(ctx, s.RoundNumber == 1 && !ctx.flow.SameDeal);
 }
 
@@ -223,6 +222,7 @@ void StartFirstTurn(GameContext& ctx) {
 void RunOpponentTurn(GameContext& ctx) {
     GameState& s = ctx.state;
     TableView& view = ctx.ports.view;
+    std::optional<TableHold> hold(std::in_place, ctx);
     s.Phase = TurnPhase::OpponentTurn;
     s.WhoseTurn = SideCode::Opponent;
     s.JustTakenCard = 0;
@@ -236,6 +236,8 @@ void RunOpponentTurn(GameContext& ctx) {
 
     view.SetBusyPointer(false);
     if (s.Phase == TurnPhase::RoundOver) {
+        // The end of the round and the next deal are actions of their own.
+        hold.reset();
         EndRound(ctx);
         return;
     }
@@ -247,10 +249,13 @@ void RunOpponentTurn(GameContext& ctx) {
 }
 
 void AfterUserTurn(GameContext& ctx) {
-    ctx.state.Phase = TurnPhase::OpponentTurn;
-    AutoMouse(ctx);
-    ctx.ports.view.RefreshScores();
-    ++ctx.state.TurnCount;
+    {
+        TableHold hold(ctx);
+        ctx.state.Phase = TurnPhase::OpponentTurn;
+        AutoMouse(ctx);
+        ctx.ports.view.RefreshScores();
+        ++ctx.state.TurnCount;
+    }
     RunOpponentTurn(ctx);
 }
 

@@ -43,11 +43,12 @@ int HeldValue(const GameState& state, SideCode side, const Rules& rules) {
 }
 
 int PlayPoints(const std::vector<CardCode>& cards, int meldCountBefore, MeldKind kindAfter,
-    int previousPlayPoints, const Rules& rules) {
+    CardCode loneCardBefore, const Rules& rules) {
+    const bool loneAceTurnedLow
+        = meldCountBefore == 1 && IsAce(loneCardBefore) && kindAfter == MeldKind::LowAceRun;
     int points = 0;
     for (CardCode card : cards) {
-        if (!IsJoker(card) && CardRank(card) == 2 && meldCountBefore == 1
-            && previousPlayPoints == 15)
+        if (!IsJoker(card) && CardRank(card) == 2 && loneAceTurnedLow)
             points += -12;
         else
             points += MeldedCardValue(card, kindAfter, rules);

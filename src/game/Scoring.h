@@ -16,10 +16,11 @@ int MeldedCardValue(CardCode card, MeldKind kindAfter, const Rules& rules);
 int HeldValue(const GameState& state, SideCode side, const Rules& rules);
 
 // The points of one meld play: the cards in hand order, the count of the target meld before
-// the play (0 for a new meld), its kind after the play and the points of the side's previous
-// play (a Two laid under a lone ace counts -12, so that the pair is worth 3).
+// the play (0 for a new meld), its kind after the play and, for a one-card meld, its card (0
+// otherwise). A Two that turns a lone ace low counts -12: the ace was scored 15 as a high ace
+// and is worth 1 now, so the pair is worth 3.
 int PlayPoints(const std::vector<CardCode>& cards, int meldCountBefore, MeldKind kindAfter,
-    int previousPlayPoints, const Rules& rules);
+    CardCode loneCardBefore, const Rules& rules);
 
 // The going-out bonus of each side at the end of a round: for the side whose turn emptied its
 // hand, when the rules give one.

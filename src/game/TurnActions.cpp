@@ -60,6 +60,7 @@ void SelectSlot(Hand& hand, int slot) {
 void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
     GameState& s = ctx.state;
     TableView& view = ctx.ports.view;
+    TableHold hold(ctx);
     const CardCode card = s.StockTop();
     s.JustTakenCard = 0;
     view.EnableSwapCards(false);
@@ -131,8 +132,10 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
         return false;
     if (hand.SelectedCount == 0)
         return Refuse(ctx, RefusalCode::NothingSelected);
-    if (target == NewMeld && s.Melds.NewestUnfinished() && (hand.SelectedCount < 3 || fromTable))
+    if (target == NewMeld && s.Melds.HasUnfinished() && (hand.SelectedCount < 3 || fromTable))
         return Refuse(ctx, RefusalCode::UnfinishedMeld);
+    if (target == NewMeld && s.Melds.Full())
+        return Refuse(ctx, RefusalCode::NoRoomForMeld);
     if (rules.DiscardToGoOut) {
         const int left = hand.CardCount - hand.SelectedCount;
         bool discardable = left >= 2;
@@ -161,13 +164,16 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
                                                        : RefusalCode::CardsDoNotFitMeld));
         return false;
     }
+    if (GoingOutLeavesUnfinishedMeld(
+            s.Melds, target, static_cast<int>(cards.size()), hand.CardCount))
+        return Refuse(ctx, RefusalCode::GoingOutUnfinished);
 
     ShowRefusal(ctx, RefusalCode::None);
     s.ActedThisTurn = true;
     const int countBefore = target == NewMeld ? 0 : s.Melds[target].Count;
+    const CardCode loneBefore = countBefore == 1 ? s.Melds[target][1] : 0;
     const int index = ApplyMeld(cards, target, verdict, s.Melds, SideCode::Player);
-    const int points
-        = PlayPoints(cards, countBefore, s.Melds[index].Kind, ctx.turn.LastPlayPoints, rules);
+    const int points = PlayPoints(cards, countBefore, s.Melds[index].Kind, loneBefore, rules);
     for (int slot = 1; slot <= hand.SlotCount; ++slot) {
         if (hand.HasCard(slot) && hand.IsSelected(slot))
             s.RemoveFromPlayerHand(slot);
@@ -212,6 +218,7 @@ bool PickUpDiscards(GameContext& ctx, int position, int dropSlot) {
     if (!InPhase(ctx, TurnPhase::TakeCard) || position < 1 || position > s.DiscardCount)
         return false;
     ShowRefusal(ctx, RefusalCode::None);
+    TableHold hold(ctx);
     s.SaveSide(SideCode::Player);
     s.ActedThisTurn = true;
     view.EnableSwapCards(false);
@@ -262,19 +269,22 @@ bool StockToDiscard(GameContext& ctx) {
     if (s.StockEmpty())
         return Refuse(ctx, RefusalCode::NoMoreCards);
     ShowRefusal(ctx, RefusalCode::None);
-    view.EnableSwapCards(false);
-    const CardCode card = s.StockTop();
-    s.TurnUpDiscard();
-    // In the trace, a draw and its discard.
-    ReportStockTaken(ctx, SideCode::Player, card);
-    ReportDiscard(ctx, SideCode::Player, card);
-    view.DrawDeck();
-    if (!ctx.prefs.QuickDeal) {
-        view.AnimateStockToDiscard();
-        PlaceCardSound(ctx);
+    {
+        TableHold hold(ctx);
+        view.EnableSwapCards(false);
+        const CardCode card = s.StockTop();
+        s.TurnUpDiscard();
+        // In the trace, a draw and its discard.
+        ReportStockTaken(ctx, SideCode::Player, card);
+        ReportDiscard(ctx, SideCode::Player, card);
+        view.DrawDeck();
+        if (!ctx.prefs.QuickDeal) {
+            view.AnimateStockToDiscard();
+            PlaceCardSound(ctx);
+        }
+        view.DrawDiscardPile();
+        RaiseRoundSkill(ctx);
     }
-    view.DrawDiscardPile();
-    RaiseRoundSkill(ctx);
     AfterUserTurn(ctx);
     return true;
 }
@@ -317,16 +327,8 @@ bool CardFitsMeld(const GameContext& ctx, CardCode card, int meld) {
     const MeldTable& melds = ctx.state.Melds;
     if (meld < 1 || meld > melds.MeldCount)
         return false;
-    const Meld& m = melds[meld];
-    const Rules& rules = ctx.prefs.rules;
-    const int rank = CardRank(card);
-    if (m.IsGroup())
-        return rank == m.Low;
-    if (CardSuit(card) != m.Suit || IsJoker(card))
-        return false;
-    return rank == m.Low - 1 || rank == m.High + 1
-        || (IsAce(card) && m.High == 13 && rules.AceHighAllowed())
-        || (IsAce(card) && m.Low == 2 && rules.AceLowAllowed());
+    // The same test the meld action makes, so a card let through is never refused there.
+    return TestMeld({ card }, meld, melds, ctx.prefs.rules).valid;
 }
 
 bool StockToMeld(GameContext& ctx, int meld) {
@@ -377,7 +379,7 @@ bool Discard(GameContext& ctx, int slot) {
         return Refuse(ctx, RefusalCode::NoCardTakenYet);
     if (!InPhase(ctx, TurnPhase::MeldOrDiscard) || !hand.HasCard(slot))
         return false;
-    if (s.Melds.NewestUnfinished())
+    if (s.Melds.HasUnfinished())
         return Refuse(ctx, RefusalCode::UnfinishedMeld);
     const CardCode card = hand[slot];
     if (hand.SelectedCount > 0)
@@ -401,24 +403,27 @@ bool Discard(GameContext& ctx, int slot) {
     }
 
     ShowRefusal(ctx, RefusalCode::None);
-    view.EnableArea(TableArea::PlayerArea, false);
-    view.EnableArea(TableArea::Table, false);
-    s.ActedThisTurn = false;
-    ++s.DiscardCount;
-    s.DiscardPile[static_cast<std::size_t>(s.DiscardCount)] = WithOrigin(card, ByPlayer);
-    s.RemoveFromPlayerHand(slot);
-    ReportDiscard(ctx, SideCode::Player, card);
-    view.RedrawHand(SideCode::Player);
-    view.AnimateHandToDiscard(slot);
-    PlaceCardSound(ctx);
-    if (hand.HasSetAside())
-        s.DissolveEmptySetAside();
-    else
-        s.SortPlayerHand(SortMode::Sort, ctx.prefs);
-    view.RedrawHand(SideCode::Player);
-    RaiseRoundSkill(ctx);
-    view.RefreshHeldValue();
-    view.DrawDiscardPile();
+    {
+        TableHold hold(ctx);
+        view.EnableArea(TableArea::PlayerArea, false);
+        view.EnableArea(TableArea::Table, false);
+        s.ActedThisTurn = false;
+        ++s.DiscardCount;
+        s.DiscardPile[static_cast<std::size_t>(s.DiscardCount)] = WithOrigin(card, ByPlayer);
+        s.RemoveFromPlayerHand(slot);
+        ReportDiscard(ctx, SideCode::Player, card);
+        view.RedrawHand(SideCode::Player);
+        view.AnimateHandToDiscard(slot);
+        PlaceCardSound(ctx);
+        if (hand.HasSetAside())
+            s.DissolveEmptySetAside();
+        else
+            s.SortPlayerHand(SortMode::Sort, ctx.prefs);
+        view.RedrawHand(SideCode::Player);
+        RaiseRoundSkill(ctx);
+        view.RefreshHeldValue();
+        view.DrawDiscardPile();
+    }
 
     if (hand.CardCount > 0) {
         AfterUserTurn(ctx);

@@ -12,4 +12,20 @@ bool DiscardRefusedAsJustTaken(const Hand& hand, CardCode card, CardCode justTak
     return hand.CardCount > 1 && justTaken != 0 && SameCard(card, justTaken);
 }
 
+bool GoingOutLeavesUnfinishedMeld(
+    const MeldTable& melds, int target, int cardsPlayed, int cardsHeld) {
+    if (cardsPlayed < cardsHeld)
+        return false;
+    MeldTable after = melds;
+    if (target == 0) {
+        if (after.Full())
+            return true;
+        after[++after.MeldCount] = Meld {};
+        target = after.MeldCount;
+    }
+    // Only the count matters here: the cards themselves have passed the meld test.
+    after[target].Count += cardsPlayed;
+    return after.HasUnfinished();
+}
+
 } // namespace quorvane

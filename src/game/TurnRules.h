@@ -8,6 +8,7 @@ namespace quorvane {
 
 struct GameState;
 struct Hand;
+struct MeldTable;
 struct Rules;
 
 // With BornToMeld a side may meld only once it has taken cards from the pile that it had to meld.
@@ -15,5 +16,10 @@ bool MayMeld(const GameState& state, SideCode side, const Rules& rules);
 
 // A card just taken from the pile may not go straight back, unless it is the last card in hand.
 bool DiscardRefusedAsJustTaken(const Hand& hand, CardCode card, CardCode justTaken);
+
+// A play that empties the hand ends the round, so it may leave no meld of fewer than three
+// cards: cardsPlayed go onto meld target (0 for a new meld) from a hand of cardsHeld.
+bool GoingOutLeavesUnfinishedMeld(
+    const MeldTable& melds, int target, int cardsPlayed, int cardsHeld);
 
 } // namespace quorvane

@@ -1,5 +1,6 @@
 // The searches for the new melds and lay-offs a hand can make this turn. They play on the live
 // state exactly as a real play would; the caller saves and restores the side around them.
+#include "game/MeldRules.h"
 #include "game/TurnRules.h"
 #include "opponent/Engine.h"
 
@@ -141,7 +142,7 @@ void Engine::FindLayOffs() {
                 } else if (suit == meld.Suit && !IsJoker(card) && meld.Count > 0) {
                     if (rank == 1 && meld.High == 13 && rules.AceHighAllowed())
                         place = HighEnd;
-                    else if (meld.Low == rank + 1
+                    else if (meld.Low == rank + 1 && !LoneAceLowOnly(meld, rules)
                         && (rank != 1 || (rules.AceLowAllowed() && LowAceWanted(meld.Suit))))
                         place = LowEnd;
                     else if (rank == meld.High + 1)

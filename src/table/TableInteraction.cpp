@@ -83,10 +83,12 @@ void TableInteraction::SetPointer(PointerCode code) {
 void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt) {
     Reset();
     ignoreRelease_ = false;
+    // Every press starts a gesture of its own: a release never matches an earlier press. A
+    // press on a disabled area is the window's, as it is beside every area.
+    pressArea_ = at.enabled ? at.area : std::nullopt;
     if (!at.area)
         return;
     const TableArea area = *at.area;
-    pressArea_ = area;
     pressX_ = at.x;
     pressY_ = at.y;
     GameState& s = ctx_.state;
@@ -99,6 +101,8 @@ void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt)
         ignoreRelease_ = true;
         return;
     }
+    if (!at.enabled)
+        return;
 
     if (area == TableArea::MeldArea && (button == MouseButton::Right || alt)) {
         ShowMeldTip(at);
@@ -174,7 +178,7 @@ void TableInteraction::ProcessMove(const TablePoint& at, bool leftHeld, bool rig
     if (!leftHeld || source_ == Source::None)
         return;
     if (!dragActive_) {
-        const bool local = Is(at, pressArea_);
+        const bool local = at.area && at.area == pressArea_;
         const int dx = std::abs(at.x - pressX_);
         const int dy = std::abs(at.y - pressY_);
         if (local && dx <= DragThreshold && dy <= DragThreshold)
@@ -251,6 +255,13 @@ void TableInteraction::ProcessRelease(const TablePoint& at, MouseButton button, 
     ignoreNextRelease_ = false;
     if (skip) {
         ignoreRelease_ = false;
+        Reset();
+        return;
+    }
+    if (!pressArea_) {
+        // The window's press: its right button opens the pop-up menu, its left does nothing.
+        if (button == MouseButton::Right)
+            OpenPopup(0);
         Reset();
         return;
     }
@@ -366,7 +377,7 @@ void TableInteraction::DropHandCard(const TablePoint& at) {
         return;
     }
     if (meldPhase && Is(at, TableArea::DiscardArea)) {
-        if (s.Melds.NewestUnfinished())
+        if (s.Melds.HasUnfinished())
             ShowRefusal(ctx_, RefusalCode::UnfinishedMeld);
         else
             Discard(ctx_, slot);
@@ -379,7 +390,7 @@ void TableInteraction::DropHandCard(const TablePoint& at) {
         return;
     }
     if (meldPhase && Is(at, TableArea::Table)) {
-        if (s.Melds.NewestUnfinished()) {
+        if (s.Melds.HasUnfinished()) {
             view.RedrawHand(SideCode::Player);
             ShowRefusal(ctx_, RefusalCode::UnfinishedMeld);
             return;
@@ -394,7 +405,7 @@ void TableInteraction::DropHandCard(const TablePoint& at) {
 }
 
 void TableInteraction::Click(const TablePoint& at, bool alt) {
-    if (!at.area || *at.area != pressArea_)
+    if (!at.area || at.area != pressArea_)
         return;
     switch (*at.area) {
     case TableArea::DeckBox:
@@ -455,7 +466,7 @@ void TableInteraction::HandRightClick(int slot, bool viaAlt) {
         ShowRefusal(ctx_, RefusalCode::NoCardTakenYet);
         return;
     }
-    if (s.Melds.NewestUnfinished()) {
+    if (s.Melds.HasUnfinished()) {
         ShowRefusal(ctx_, RefusalCode::UnfinishedMeld);
         return;
     }

@@ -22,6 +22,8 @@ struct TablePoint {
     int y = 0;
     int windowX = 0;
     int windowY = 0;
+    // Whether the area takes presses; a disabled area's presses reach the window around it.
+    bool enabled = true;
 };
 
 // The pointer shapes of a drag, by their codes.
@@ -81,7 +83,7 @@ private:
     const TableDisplay& display_;
 
     Source source_ = Source::None;
-    TableArea pressArea_ = TableArea::Table;
+    std::optional<TableArea> pressArea_; // none for a press beside every area
     int pressX_ = 0;
     int pressY_ = 0;
     int liftedSlot_ = 0;

@@ -320,8 +320,12 @@ void MainWindow::Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWid
     at.x = event->position().toPoint().x();
     at.y = event->position().toPoint().y();
     // While the button is held the pressed area keeps the events; the point is where the
-    // pointer really is.
-    if (kind != AreaWidget::MouseKind::Press && kind != AreaWidget::MouseKind::DoubleClick) {
+    // pointer really is. A disabled area passes its presses to the window: they are given
+    // back to the area under the pointer, marked as not taken.
+    const bool pressOnWindow = which == std::nullopt
+        && (kind == AreaWidget::MouseKind::Press || kind == AreaWidget::MouseKind::DoubleClick);
+    if (pressOnWindow
+        || (kind != AreaWidget::MouseKind::Press && kind != AreaWidget::MouseKind::DoubleClick)) {
         at.area.reset();
         for (TableArea id : { TableArea::DeckBox, TableArea::DiscardArea, TableArea::MeldArea,
                  TableArea::Table, TableArea::OpponentArea, TableArea::PlayerArea }) {
@@ -330,6 +334,7 @@ void MainWindow::Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWid
                 at.area = id;
                 at.x = inClient.x() - widget->x();
                 at.y = inClient.y() - widget->y();
+                at.enabled = widget->isEnabled();
                 break;
             }
         }

@@ -191,3 +191,24 @@ TEST(PlaceInPlayerHand, GoesBeforeTheSetAsideGroupUnlessDroppedInIt) {
     state.PlaceInPlayerHand(Card("3H"), 9, false); // dropped on the Nine, beyond the gap
     EXPECT_EQ(Held(state.PlayerHand), "2C 5D -- KH -- -- -- -- 9S 3H");
 }
+
+TEST(PlaceInPlayerHand, CardsDroppedOnTheLastCardBeforeTheGroupStayOutOfIt) {
+    for (const std::string taken : { "3H", "3H 4H" }) {
+        GameState state;
+        Hand& hand = state.PlayerHand;
+        Preferences prefs;
+        prefs.NoPlayerSort = true;
+        Deal(hand, "2C 5D 9S KH");
+        state.MoveWithinPlayerHand(4, -1);
+        state.SortPlayerHand(SortMode::Sort, prefs); // only compacts: 2C 5D 9S, gap, KH
+        const int nine = hand.SetAsideStart - 1;
+        ASSERT_EQ(Notation(hand[nine]), "9S");
+        int drop = nine;
+        for (CardCode card : Cards(taken))
+            state.PlaceInPlayerHand(card, drop++, true);
+        const int count = static_cast<int>(Cards(taken).size());
+        EXPECT_EQ(hand.SetAsideStart, nine + 1 + count) << taken;
+        EXPECT_EQ(Notation(hand[nine + count]), Notation(Cards(taken).back())) << taken;
+        EXPECT_EQ(state.SetAsideCardCount(), 1) << taken << ": the group holds the King alone";
+    }
+}

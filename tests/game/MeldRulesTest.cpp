@@ -134,6 +134,14 @@ TEST(TestMeld, LoneCardsGrowIntoMelds) {
         { "7C", "8C", {}, true, MeldKind::Run, 7, 8 },
         { "7C", "6C", {}, true, MeldKind::Run, 6, 7 },
         { "JK2", "KD", { .persian = true }, true, MeldKind::Run, 13, 14 },
+        // With the ace barred from the top a lone ace is low only.
+        { "AC", "KC", { .aceMustBeLow = true }, false, MeldKind::Run, 14, 14 },
+        { "AC", "2C", { .aceMustBeLow = true }, true, MeldKind::LowAceRun, 1, 2 },
+        { "AC", "AD", { .aceMustBeLow = true }, true, MeldKind::Group, 1, 1 },
+        // Jokers share rank 14 with a lone high ace but group only among themselves.
+        { "AC", "JK1 JK2", { .persian = true }, false, MeldKind::Run, 14, 14 },
+        { "JK1", "AD AS", { .persian = true }, false, MeldKind::Run, 14, 14 },
+        { "JK1", "JK2 JK3", { .persian = true }, true, MeldKind::Group, 14, 14 },
     };
     for (const auto& c : cases) {
         Table table { {}, Make(c.options), {} };
@@ -146,6 +154,15 @@ TEST(TestMeld, LoneCardsGrowIntoMelds) {
             EXPECT_EQ(table.melds[1].High, c.high) << c.lone << " + " << c.next;
         }
     }
+}
+
+TEST(TestMeld, AFullTableTakesNoNewMeldButStillTakesLayOffs) {
+    Table table { {}, Rules {}, {} };
+    for (int m = 1; m <= MaxMelds; ++m)
+        ASSERT_TRUE(table.Play(m % 2 == 1 ? "7C 7D 7S" : "5H 6H 7H"));
+    EXPECT_FALSE(table.Play("QD QH QS"));
+    EXPECT_EQ(table.melds.MeldCount, MaxMelds);
+    EXPECT_TRUE(table.Play("8H", MaxMelds));
 }
 
 TEST(TestMeld, LoneJokerAndKingTakeTheQueen) {

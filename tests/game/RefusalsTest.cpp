@@ -170,6 +170,57 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing) {
             },
             [](GameContext& c) { MeldCards(c, NewMeld); }, RefusalCode::NotYetBorn,
             "Cannot meld until you have been \"born\".", "You are not born." },
+        { "going out on a two-card meld",
+            [](GameContext& c) {
+                Take(c, TurnPhase::MeldOrDiscard, "7C 7D");
+                Select(c, "7C");
+                Select(c, "7D");
+            },
+            [](GameContext& c) { MeldCards(c, NewMeld); }, RefusalCode::GoingOutUnfinished,
+            "Cannot go out with an unfinished meld.", "Unfinished meld." },
+        { "going out on a lone card laid before",
+            [](GameContext& c) {
+                Take(c, TurnPhase::MeldOrDiscard, "7C 7D");
+                Select(c, "7C");
+                MeldCards(c, NewMeld);
+                Select(c, "7D");
+            },
+            [](GameContext& c) { MeldCards(c, 1); }, RefusalCode::GoingOutUnfinished,
+            "Cannot go out with an unfinished meld.", "Unfinished meld." },
+        { "going out on a new meld beside a lone card",
+            [](GameContext& c) {
+                Take(c, TurnPhase::MeldOrDiscard, "7C 4H 5H 6H");
+                Select(c, "7C");
+                MeldCards(c, NewMeld);
+                Select(c, "4H");
+                Select(c, "5H");
+                Select(c, "6H");
+            },
+            [](GameContext& c) { MeldCards(c, NewMeld); }, RefusalCode::GoingOutUnfinished,
+            "Cannot go out with an unfinished meld.", "Unfinished meld." },
+        { "discard with a lone card left behind a newer meld",
+            [](GameContext& c) {
+                Take(c, TurnPhase::MeldOrDiscard, "7C 4H 5H 6H 9S");
+                Select(c, "7C");
+                MeldCards(c, NewMeld);
+                Select(c, "4H");
+                Select(c, "5H");
+                Select(c, "6H");
+                MeldCards(c, NewMeld);
+            },
+            [](GameContext& c) { Discard(c, SlotOf(c.state.PlayerHand, "9S")); },
+            RefusalCode::UnfinishedMeld, "Complete unfinished meld first.", "Unfinished meld." },
+        { "a meld beyond the table's last",
+            [](GameContext& c) {
+                Take(c, TurnPhase::MeldOrDiscard, "QD QH QS 9H");
+                for (int m = 1; m <= MaxMelds; ++m)
+                    AddMeld(c.state, m % 2 == 1 ? "7C 7D 7S" : "5H 6H 7H");
+                Select(c, "QD");
+                Select(c, "QH");
+                Select(c, "QS");
+            },
+            [](GameContext& c) { MeldCards(c, NewMeld); }, RefusalCode::NoRoomForMeld,
+            "There is no room for another meld.", "No room for a meld." },
     };
     for (const auto& c : cases) {
         TestGame game;

@@ -11,20 +11,19 @@ using namespace quorvane::test;
 namespace {
 
 // Scores a sequence of plays by one side the way the turn does: each play against the table as
-// it stands, with the previous play's points.
+// it stands.
 struct Scorer {
     Rules rules;
     MeldTable melds;
-    int previous = 0;
 
     int Play(const std::string& text, int target = NewMeld) {
         const auto cards = Cards(text);
         const auto v = TestMeld(cards, target, melds, rules);
         EXPECT_TRUE(v.valid) << text;
         const int before = target == NewMeld ? 0 : melds[target].Count;
+        const CardCode lone = before == 1 ? melds[target][1] : 0;
         const int index = ApplyMeld(cards, target, v, melds, SideCode::Player);
-        previous = PlayPoints(cards, before, melds[index].Kind, previous, rules);
-        return previous;
+        return PlayPoints(cards, before, melds[index].Kind, lone, rules);
     }
 };
 
@@ -55,7 +54,7 @@ TEST(PlayPoints, MeldPlays) {
         { "JK1 JK2 JK3", persian, 60 },
     };
     for (const auto& c : cases) {
-        Scorer s { c.rules, {}, 0 };
+        Scorer s { c.rules, {} };
         EXPECT_EQ(s.Play(c.cards), c.points) << c.cards;
     }
 }
@@ -67,6 +66,32 @@ TEST(PlayPoints, TwoUnderALoneAceCountsMinusTwelve) {
         EXPECT_EQ(s.Play("AS"), 15);
         EXPECT_EQ(s.Play("2S", 1), -12);
         EXPECT_EQ(s.melds[1].Kind, MeldKind::LowAceRun);
+    }
+}
+
+// The Two's -12 takes back the 15 of a lone ace that the Two turns low, and nothing else: the
+// plays before it do not matter, only the one card it is laid against.
+TEST(PlayPoints, TheMinusTwelveTwoOnlyTurnsALoneAceLow) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> plays; // cards and target (0 a new meld)
+        int lastPoints;
+    };
+    const Case cases[] = {
+        { "Two under a lone ace after other plays",
+            { { "9D 10D JD", 0 }, { "AS", 0 }, { "QD", 1 }, { "2S", 2 } }, -12 },
+        { "Two and Three under a lone ace", { { "AS", 0 }, { "2S 3S", 1 } }, -9 },
+        { "Two under a lone Three after a 15-point ace",
+            { { "JC QC KC", 0 }, { "3H", 0 }, { "AC", 1 }, { "2H", 2 } }, 2 },
+        { "Two under a lone Three after a 15-point play",
+            { { "3H", 0 }, { "5C 5D 5S", 0 }, { "2H", 1 } }, 2 },
+    };
+    for (const auto& c : cases) {
+        Scorer s;
+        int points = 0;
+        for (const auto& [cards, target] : c.plays)
+            points = s.Play(cards, target);
+        EXPECT_EQ(points, c.lastPoints) << c.name;
     }
 }
 

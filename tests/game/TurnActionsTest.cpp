@@ -31,6 +31,21 @@ TEST(TakeStock, DrawsSortsAnimatesAndSetsTheUndoPointAfterTheDraw) {
     EXPECT_EQ(game.view.status, "Play your turn.  Meld or discard.");
 }
 
+TEST(TakeStock, ACardDroppedOnTheLastCardBeforeTheSetAsideGroupStaysOutOfIt) {
+    TestGame game;
+    game.ctx.prefs.NoPlayerSort = true;
+    UserTurn(game.ctx, TurnPhase::TakeCard, "2C 5D 9S KH", "7S 2D");
+    GameState& s = game.state();
+    s.MoveWithinPlayerHand(4, -1);
+    s.SortPlayerHand(SortMode::Sort, game.ctx.prefs);
+    const int nine = SlotOf(s.PlayerHand, "9S");
+    ASSERT_EQ(nine, s.PlayerHand.SetAsideStart - 1);
+    ASSERT_TRUE(TakeStock(game.ctx, nine));
+    EXPECT_EQ(s.PlayerHand.FindCard(Card("7S")), nine + 1);
+    EXPECT_LT(s.PlayerHand.FindCard(Card("7S")), s.PlayerHand.SetAsideStart);
+    EXPECT_EQ(s.SetAsideCardCount(), 1) << "the group holds the King alone";
+}
+
 TEST(PickUpDiscards, TakingThreeSelectsTheChosenCardAndUndoPutsThemBack) {
     TestGame game;
     UserTurn(game.ctx, TurnPhase::TakeCard, "5C 6C KD", "2D", "3H 8C 9S 2S");
@@ -222,4 +237,34 @@ TEST(SwapCards, ExchangesTheHandsAndSortsBoth) {
     game.ctx.flow.Busy = true;
     EXPECT_FALSE(SwapCards(game.ctx));
     EXPECT_EQ(game.sounds.beeps, 1);
+}
+
+// A card dragged onto a meld is let through exactly when the meld action will take it.
+TEST(CardFitsMeld, AgreesWithTheMeldTest) {
+    struct Case {
+        const char* meld;
+        const char* card;
+        bool aceMustBeLow;
+        bool persian;
+        bool fits;
+    };
+    const Case cases[] = {
+        { "AC", "KC", false, false, true },
+        { "AC", "KC", true, false, false },
+        { "AC", "2C", false, false, true },
+        { "AC", "2C", true, false, true },
+        { "7C", "7D", false, false, true },
+        { "AC", "JK1", false, true, false },
+        { "JK1", "AD", false, true, false },
+        { "JK2", "KD", false, true, true },
+        { "QH KH AH", "2H", false, false, false },
+        { "2S 3S 4S", "AS", false, false, true },
+    };
+    for (const auto& c : cases) {
+        TestGame game;
+        game.ctx.prefs.rules.AceMustBeLow = c.aceMustBeLow;
+        game.ctx.prefs.rules.Persian = c.persian;
+        AddMeld(game.state(), c.meld, SideCode::Player, game.ctx.prefs.rules);
+        EXPECT_EQ(CardFitsMeld(game.ctx, Card(c.card), 1), c.fits) << c.meld << " + " << c.card;
+    }
 }

@@ -258,6 +258,23 @@ TEST_F(Evaluation, AnAceLaidOffLowMakesALowAceRun) {
     EXPECT_EQ(s.Melds[1].Low, 1);
 }
 
+// The searches plan what the meld action accepts: with the ace barred from the top a lone ace
+// takes its Two only, never a King.
+TEST_F(Evaluation, ALoneAceThatMustBeLowTakesNoKing) {
+    for (bool aceMustBeLow : { false, true }) {
+        s.Melds.Clear();
+        rules().AceMustBeLow = aceMustBeLow;
+        TableMeld("AC");
+        Opp("KC 9D 9H 4S");
+        Engine e = MakeEngine(SkillLevel::Expert);
+        e.FillCardGrid(OpponentCards, true);
+        e.ResetPlan();
+        e.FindLayOffs();
+        EXPECT_EQ(Describe(e.Plan), aceMustBeLow ? Strings({}) : Strings({ "6:KC=10" }))
+            << (aceMustBeLow ? "ace must be low" : "ace may be high");
+    }
+}
+
 TEST_F(Evaluation, LayOffsKeepTheCardForTheFinalDiscard) {
     rules().DiscardToGoOut = true;
     TableMeld("5H 6H 7H");

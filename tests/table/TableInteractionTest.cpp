@@ -222,3 +222,53 @@ TEST(TableInteraction, ClicksOnTheMeldAreaAndTheTable) {
     t.Click(TableArea::Table, 300, 100);
     EXPECT_EQ(t.s().Melds.MeldCount, 3) << "a lone King on the table";
 }
+
+// A disabled area gives its presses to the window around it: the press is its own gesture, so
+// its release never acts on what an earlier press there began, and while the table is held a
+// press on a disabled card area is refused as on an enabled one.
+TEST(TableInteraction, PressesOnADisabledAreaOrBesideEveryArea) {
+    struct Case {
+        const char* name;
+        bool opponentsTurn;
+        TablePoint press;
+        RefusalCode refusal;
+        MouseButton button = MouseButton::Left;
+    };
+    auto disabled = [](TableArea area, int x, int y) {
+        TablePoint at = MouseTable::At(area, x, y);
+        at.enabled = false;
+        return at;
+    };
+    const Case cases[] = {
+        { "beside every area", false, { std::nullopt, 300, 100, 1300, 1100 }, RefusalCode::None },
+        { "on the disabled mat", false, disabled(TableArea::Table, 300, 100), RefusalCode::None },
+        { "on the disabled mat with the right button", false, disabled(TableArea::Table, 300, 100),
+            RefusalCode::None, MouseButton::Right },
+        { "on the disabled meld area while the opponent plays", true,
+            disabled(TableArea::MeldArea, 20, 30), RefusalCode::WaitForYourTurn },
+        { "on the disabled hand while the opponent plays", true,
+            disabled(TableArea::PlayerArea, MouseTable::SlotX(1), 40),
+            RefusalCode::WaitForYourTurn },
+    };
+    for (const auto& c : cases) {
+        MouseTable t;
+        UserTurn(t.game.ctx, TurnPhase::MeldOrDiscard, "KD 9H 9D 9S 2H");
+        for (const char* card : { "9H", "9D", "9S" })
+            ToggleSelect(t.game.ctx, SlotOf(t.s().PlayerHand, card));
+        t.Click(TableArea::Table, 300, 100); // the meld disables the mat
+        ASSERT_EQ(t.s().Melds.MeldCount, 1) << c.name;
+        if (c.opponentsTurn) {
+            t.s().Phase = TurnPhase::OpponentTurn;
+            t.game.ctx.flow.Busy = true;
+        }
+        const int beeps = t.game.sounds.beeps;
+        t.mouse.Press(c.press, c.button, false);
+        t.mouse.Release(MouseTable::At(TableArea::Table, 300, 100), c.button, false);
+        EXPECT_EQ(t.game.Logged("view:Popup(0)"), c.button == MouseButton::Right)
+            << c.name << ": the right button opens the pop-up menu as on the window";
+        EXPECT_EQ(t.game.ctx.turn.LastRefusal, c.refusal) << c.name;
+        EXPECT_EQ(t.game.sounds.beeps, beeps + (c.refusal == RefusalCode::None ? 0 : 1)) << c.name;
+        EXPECT_EQ(t.s().Melds.MeldCount, 1) << c.name;
+        EXPECT_EQ(t.s().PlayerHand.CardCount, 2) << c.name;
+    }
+}
