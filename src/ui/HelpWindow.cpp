@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
@@ -148,6 +149,9 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
         [this](const QUrl& url) { browser_->setSource(url); });
 
     if (ready_) {
+        // The contents are short: shown whole, every chapter open.
+        connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents,
+            &QTreeView::expandAll);
         engine_->contentModel()->createContents(QString());
         engine_->indexModel()->createIndex(QString());
         // The index of words is built once for the working copy, in the background.
@@ -172,6 +176,14 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
 }
 
 void HelpWindow::Present() {
+    if (!placed_) {
+        // The first time, over the middle of the window that asked for it.
+        placed_ = true;
+        if (const QWidget* over = parentWidget()) {
+            const QRect area = over->frameGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
     show();
     raise();
     activateWindow();

@@ -54,6 +54,7 @@ private:
     HelpBrowser* browser_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     bool ready_ = false;
+    bool placed_ = false;
 };
 
 } // namespace quorvane
