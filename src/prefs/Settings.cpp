@@ -373,6 +373,10 @@ std::string ReadLastPlayer(GameContext& ctx) {
     return ReadTextSetting(ctx.profile.Store(), ApplicationSection, LastPlayerKey, "");
 }
 
+std::string ReadHomePage(GameContext& ctx) {
+    return ReadTextSetting(ctx.profile.Store(), ApplicationSection, HomePageKey, "");
+}
+
 void ReadAutoResume(GameContext& ctx) {
     ctx.profile.AutoResume = !ReadLastPlayer(ctx).empty();
 }

@@ -30,6 +30,8 @@ void RecordCleanExit(GameContext& ctx);
 // AutoResume is on exactly when LastPlayer is not empty.
 void ReadAutoResume(GameContext& ctx);
 std::string ReadLastPlayer(GameContext& ctx);
+// The home page's address as the player configured it, or "" when none is set.
+std::string ReadHomePage(GameContext& ctx);
 // Applying the preferences: LastPlayer becomes the current player (AutoResume on) or empty.
 void WriteLastPlayer(GameContext& ctx);
 

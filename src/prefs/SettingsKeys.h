@@ -12,6 +12,8 @@ namespace quorvane {
 
 inline constexpr const char* ApplicationSection = "Quorvane";
 inline constexpr const char* LastPlayerKey = "LastPlayer";
+// The address the Help menu's home-page item opens; none is built in.
+inline constexpr const char* HomePageKey = "HomePage";
 inline constexpr const char* LastExitOKKey = "LastExitOK";
 inline constexpr const char* FirstRunKey = "FirstRun";
 

@@ -1,4 +1,5 @@
-// The menu commands' windows the program has: About, the Help documents and the music playing.
+// The menu commands' windows the program has: About, the help, the Help documents and the music
+// playing.
 #include "ui/AppCommandWindows.h"
 
 #include "audio/MusicPlayer.h"
@@ -6,6 +7,7 @@
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/Speaking.h"
+#include "prefs/Settings.h"
 #include "shell/CommandLine.h"
 
 #include <QDesktopServices>
@@ -38,8 +40,15 @@ std::string AboutText() {
 void OpenDocumentCommand(
     GameContext& ctx, Document document, const std::function<bool(const QUrl&)>& open) {
     if (document == Document::HomePage) {
-        // No address is built in, and none has been configured.
-        Notice(ctx, "Unable to access Internet");
+        // No address is built in: the player's setting names it, and only a web address is
+        // handed to the desktop.
+        const QUrl address(QString::fromStdString(ReadHomePage(ctx)), QUrl::StrictMode);
+        const bool web = address.isValid()
+            && (address.scheme() == QLatin1String("https")
+                || address.scheme() == QLatin1String("http"))
+            && !address.host().isEmpty();
+        if (!web || !open(address))
+            Notice(ctx, "Unable to access Internet");
         return;
     }
     const DocumentFile doc = FileOf(document);
@@ -53,7 +62,8 @@ void OpenDocumentCommand(
 }
 
 AppCommandWindows::AppCommandWindows(GameContext& ctx, QWidget* main)
-    : ctx_(ctx)
+    : help(ctx, main)
+    , ctx_(ctx)
     , main_(main) {
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
@@ -76,6 +86,14 @@ void AppCommandWindows::About() {
     QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.exec();
+}
+
+void AppCommandWindows::Help(HelpRequest request) {
+    help.Open(request);
+}
+
+void AppCommandWindows::OpenHelpTopic(int topic) {
+    help.OpenTopic(topic);
 }
 
 void AppCommandWindows::ToggleRulesPanel() {

@@ -1,8 +1,10 @@
 // The windows the menu commands open, as far as the program has them: the About window, the
-// documents of the Help menu and the music playing. The others do nothing until they exist.
+// help, the documents of the Help menu and the music playing. The others do nothing until they
+// exist.
 #pragma once
 
 #include "ports/NullShellPorts.h"
+#include "ui/HelpViewer.h"
 
 #include <QUrl>
 #include <functional>
@@ -29,11 +31,15 @@ public:
     void OpenDocument(Document document) override;
     void About() override;
     void ToggleRulesPanel() override;
+    void Help(HelpRequest request) override;
+    void OpenHelpTopic(int topic) override;
 
     // Shows or hides the rules and bonuses panel of the Main window.
     std::function<void()> toggleRulesPanel;
     // How a document is opened: the desktop's associated program, unless tests say otherwise.
     std::function<bool(const QUrl&)> openUrl;
+    // The help window and F1.
+    HelpViewer help;
 
 private:
     GameContext& ctx_;

@@ -4,6 +4,7 @@
 
 #include "players/Roster.h"
 #include "prefs/Settings.h"
+#include "shell/Commands.h"
 #include "ui/DealcutWindow.h"
 
 #include <QCoreApplication>
@@ -77,6 +78,7 @@ GameApp::GameApp(const AppOptions& options)
 
     dialogs_.dealCut = DealcutHook(window_);
     commandWindows_.toggleRulesPanel = [this] { window_.ToggleRulesPanel(); };
+    commandWindows_.help.contentsCommand = [this] { RunCommand(ctx_, MenuItem::menuHelpContents); };
 
     window_.setMenuBar(menus_.Bar());
     window_.popupMenu = [this](CardCode card) { return menus_.ExecPopup(card, QCursor::pos()); };

@@ -249,6 +249,44 @@ private Q_SLOTS:
         QCOMPARE(lastText(), std::string("Unable to access Internet"));
         QCOMPARE(AboutText(), std::string("Quorvane -  Version 6.1 (32 Bit)"));
     }
+
+    void theHomePageIsTheAddressTheSettingNames() {
+        test::TestGame game;
+        std::vector<QUrl> opened;
+        bool reached = true;
+        auto open = [&](const QUrl& url) {
+            opened.push_back(url);
+            return reached;
+        };
+        const struct {
+            const char* setting;
+            bool reached;
+            const char* opens; // "" when nothing may be handed to the desktop
+        } cases[] = {
+            { "", true, "" },
+            { "https://games.example.org/quorvane", true, "https://games.example.org/quorvane" },
+            { "http://example.org/", false, "http://example.org/" },
+            // Only a web address is a home page: no file or program is opened through it.
+            { "file:///etc/passwd", true, "" },
+            { "/usr/bin/xterm", true, "" },
+            { "https://", true, "" },
+        };
+        for (const auto& c : cases) {
+            game.settings.Write("Quorvane", "HomePage", c.setting);
+            opened.clear();
+            game.dialogs.shown.clear();
+            reached = c.reached;
+            OpenDocumentCommand(game.ctx, Document::HomePage, open);
+            const bool opens = *c.opens != 0;
+            QCOMPARE(opened.size(), std::size_t { opens ? 1u : 0u });
+            if (opens)
+                QCOMPARE(opened.back(), QUrl(c.opens));
+            const bool told = !opens || !c.reached;
+            QCOMPARE(game.dialogs.shown.size(), std::size_t { told ? 1u : 0u });
+            if (told)
+                QCOMPARE(game.dialogs.shown.back().text, std::string("Unable to access Internet"));
+        }
+    }
 };
 
 QTEST_MAIN(MenuBuilderTest)

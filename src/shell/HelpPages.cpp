@@ -1,0 +1,52 @@
+#include "shell/HelpPages.h"
+
+#include <array>
+
+namespace quorvane {
+
+namespace {
+// The Preferences' tabs in their order, each with its page.
+constexpr std::array<const char*, 15> PreferencesTabPages
+    = { "prefs-screen.html", "prefs-colors.html", "prefs-cards.html", "prefs-cardback.html",
+          "prefs-dealing.html", "prefs-animation.html", "prefs-sound.html", "prefs-music.html",
+          "prefs-speech.html", "prefs-automatic.html", "prefs-messages.html", "prefs-player.html",
+          "prefs-opponent.html", "prefs-rules.html", "prefs-bonuses.html" };
+} // namespace
+
+std::string HelpPageFor(HelpRequest request) {
+    return request == HelpRequest::HelpOnHelp ? "using-help.html" : "index.html";
+}
+
+std::string HelpPageForTopic(int topic) {
+    switch (topic) {
+    case HelpTopic::AutoPlayerSkill:
+        return "autoplayer.html";
+    case HelpTopic::Players:
+        return "players.html";
+    case HelpTopic::OpponentSkill:
+        return "skills.html";
+    default:
+        break;
+    }
+    const int tab = topic - HelpTopic::FirstPreferencesTab;
+    if (tab >= 0 && tab < static_cast<int>(PreferencesTabPages.size()))
+        return PreferencesTabPages[static_cast<std::size_t>(tab)];
+    return {};
+}
+
+const std::vector<int>& HelpTopicNumbers() {
+    static const std::vector<int> topics = [] {
+        std::vector<int> numbers { HelpTopic::AutoPlayerSkill, HelpTopic::Players,
+            HelpTopic::OpponentSkill };
+        for (int tab = 0; tab < static_cast<int>(PreferencesTabPages.size()); ++tab)
+            numbers.push_back(HelpTopic::FirstPreferencesTab + tab);
+        return numbers;
+    }();
+    return topics;
+}
+
+std::string HelpPageAddress(const std::string& page) {
+    return std::string("qthelp://") + HelpNamespace + "/" + HelpFolder + "/" + page;
+}
+
+} // namespace quorvane

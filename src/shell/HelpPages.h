@@ -1,0 +1,28 @@
+// Where the help commands and the windows' help topics lead among the pages of the help.
+#pragma once
+
+#include "ports/CommandWindows.h"
+
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+// The help's namespace and folder, as its project file names them: a page's address is
+// "qthelp://" + namespace + "/" + folder + "/" + page.
+inline constexpr const char* HelpNamespace = "org.quorvane.help";
+inline constexpr const char* HelpFolder = "doc";
+// The help collection in the program folder; the viewer works on a copy of its own.
+inline constexpr const char* HelpCollectionFile = "quorvane.qhc";
+
+// The page a help command opens: the contents page, or the page about the help viewer.
+std::string HelpPageFor(HelpRequest request);
+// The page of a topic number, or "" for a number the help does not know.
+std::string HelpPageForTopic(int topic);
+// Every topic number the windows may ask for.
+const std::vector<int>& HelpTopicNumbers();
+
+// The page's address in the help collection.
+std::string HelpPageAddress(const std::string& page);
+
+} // namespace quorvane

@@ -1,0 +1,209 @@
+#include "ui/HelpWindow.h"
+
+#include "shell/HelpPages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexModel>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+QUrl PageUrl(const QString& page) {
+    return QUrl(QString::fromStdString(HelpPageAddress(page.toStdString())));
+}
+
+// The working copy of the collection, made again whenever the program's own is newer.
+QString WorkingCopy(const QString& collection, const QString& workFolder) {
+    QDir().mkpath(workFolder);
+    const QString copy = QDir(workFolder).filePath(HelpCollectionFile);
+    const QFileInfo source(collection);
+    const QFileInfo existing(copy);
+    if (existing.exists() && existing.lastModified() >= source.lastModified())
+        return copy;
+    QFile::remove(copy);
+    QHelpEngineCore shipped(collection);
+    shipped.setReadOnly(true);
+    if (!shipped.setupData() || !shipped.copyCollectionFile(copy))
+        return {};
+    return copy;
+}
+} // namespace
+
+HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent)
+    : QTextBrowser(parent)
+    , engine_(engine) {
+    setOpenLinks(true);
+    setOpenExternalLinks(true);
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    if (name.scheme() == QLatin1String("qthelp"))
+        return engine_.fileData(name);
+    return QTextBrowser::loadResource(type, name);
+}
+
+QString HelpCollectionSource(const QString& programFolder) {
+    const QString shipped = QDir(programFolder).filePath(HelpCollectionFile);
+    if (QFileInfo::exists(shipped))
+        return shipped;
+#ifdef QUORVANE_BUILD_HELP_DIR
+    const QString built
+        = QDir(QStringLiteral(QUORVANE_BUILD_HELP_DIR)).filePath(HelpCollectionFile);
+    if (QFileInfo::exists(built))
+        return built;
+#endif
+    return {};
+}
+
+HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+    setObjectName("Help");
+    setWindowTitle("Quorvane Help");
+    resize(820, 600);
+
+    const QString copy = collection.isEmpty() ? QString() : WorkingCopy(collection, workFolder);
+    engine_ = new QHelpEngine(copy.isEmpty() ? QDir(workFolder).filePath("none.qhc") : copy, this);
+    engine_->setReadOnly(copy.isEmpty());
+    ready_ = !copy.isEmpty() && engine_->setupData()
+        && engine_->registeredDocumentations().contains(QString(HelpNamespace));
+
+    browser_ = new HelpBrowser(*engine_, this);
+    browser_->setObjectName("HelpPage");
+    browser_->setAccessibleName("Help page");
+
+    auto* back = new QToolButton(this);
+    back->setText("&Back");
+    back->setObjectName("HelpBack");
+    auto* forward = new QToolButton(this);
+    forward->setText("&Forward");
+    forward->setObjectName("HelpForward");
+    auto* home = new QToolButton(this);
+    home->setText("&Home");
+    home->setObjectName("HelpHome");
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(home, &QToolButton::clicked, this, [this] { ShowPage("index.html"); });
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QToolButton::setEnabled);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("HelpTabs");
+    QHelpContentWidget* contents = engine_->contentWidget();
+    contents->setAccessibleName("Contents");
+    tabs_->addTab(contents, "&Contents");
+    connect(contents, &QHelpContentWidget::linkActivated, browser_,
+        [this](const QUrl& url) { browser_->setSource(url); });
+
+    auto* indexPage = new QWidget(this);
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    auto* lookFor = new QLineEdit(indexPage);
+    lookFor->setObjectName("HelpIndexFilter");
+    lookFor->setPlaceholderText("Type a word to look for");
+    lookFor->setAccessibleName("Look for");
+    QHelpIndexWidget* index = engine_->indexWidget();
+    index->setAccessibleName("Index");
+    indexLayout->addWidget(lookFor);
+    indexLayout->addWidget(index);
+    tabs_->addTab(indexPage, "&Index");
+    connect(lookFor, &QLineEdit::textChanged, index,
+        [index](const QString& text) { index->filterIndices(text); });
+    connect(lookFor, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(index, &QHelpIndexWidget::documentActivated, browser_,
+        [this](const QHelpLink& link, const QString&) { browser_->setSource(link.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, browser_,
+        [this](const QList<QHelpLink>& links, const QString&) {
+            if (!links.isEmpty())
+                browser_->setSource(links.first().url);
+        });
+
+    QHelpSearchEngine* search = engine_->searchEngine();
+    auto* searchPage = new QWidget(this);
+    auto* searchLayout = new QVBoxLayout(searchPage);
+    QHelpSearchQueryWidget* query = search->queryWidget();
+    QHelpSearchResultWidget* results = search->resultWidget();
+    query->setObjectName("HelpSearchQuery");
+    results->setObjectName("HelpSearchResults");
+    searchLayout->addWidget(query);
+    searchLayout->addWidget(results, 1);
+    tabs_->addTab(searchPage, "&Search");
+    connect(query, &QHelpSearchQueryWidget::search, search,
+        [search, query] { search->search(query->searchInput()); });
+    connect(results, &QHelpSearchResultWidget::requestShowLink, browser_,
+        [this](const QUrl& url) { browser_->setSource(url); });
+
+    if (ready_) {
+        // The contents are short: shown whole, every chapter open.
+        connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents,
+            &QTreeView::expandAll);
+        engine_->contentModel()->createContents(QString());
+        engine_->indexModel()->createIndex(QString());
+        // The index of words is built once for the working copy, in the background.
+        search->scheduleIndexDocumentation();
+    } else {
+        browser_->setHtml("<h1>Quorvane Help</h1><p>The help file could not be opened.</p>");
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addWidget(home);
+    buttons->addStretch(1);
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(tabs_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ 250, 570 });
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(splitter, 1);
+}
+
+void HelpWindow::Present() {
+    if (!placed_) {
+        // The first time, over the middle of the window that asked for it.
+        placed_ = true;
+        if (const QWidget* over = parentWidget()) {
+            const QRect area = over->frameGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::ShowPage(const QString& page) {
+    if (ready_)
+        browser_->setSource(PageUrl(page));
+    if (tabs_->currentIndex() == SearchTab)
+        tabs_->setCurrentIndex(ContentsTab);
+    Present();
+}
+
+void HelpWindow::ShowSearch() {
+    if (ready_)
+        browser_->setSource(PageUrl("index.html"));
+    engine_->searchEngine()->queryWidget()->setSearchInput(QString());
+    tabs_->setCurrentIndex(SearchTab);
+    Present();
+    engine_->searchEngine()->queryWidget()->setFocus();
+}
+
+} // namespace quorvane
