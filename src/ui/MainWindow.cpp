@@ -22,6 +22,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace quorvane {
 
@@ -182,6 +183,7 @@ bool MainWindow::ChangeCardSize(int cardWidth) {
     }
     canvas_.sheetLoaded = true;
     canvas_.cardWidth = cardWidth;
+    picturesRatio_ = devicePixelRatioF();
     switch (cardWidth) {
     case 72:
         allowed_.standard = true;
@@ -262,8 +264,26 @@ void MainWindow::changeEvent(QEvent* event) {
         HandleWindowResize(windowState());
 }
 
+void MainWindow::FollowPixelRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (!canvas_.sheetLoaded || ratio == picturesRatio_)
+        return;
+    canvas_.windowTile = QImage();
+    canvas_.matTile = QImage();
+    pointer_->ForgetShape();
+    if (!ChangeCardSize(canvas_.cardWidth))
+        return;
+    LoadWindowEffect();
+    LoadMatEffect();
+    RedrawTable();
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (!ratioWatched_ && windowHandle()) {
+        ratioWatched_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { FollowPixelRatio(); });
+    }
     if (frameChecked_)
         return;
     frameChecked_ = true;

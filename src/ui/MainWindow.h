@@ -37,6 +37,10 @@ public:
     void ApplySavedWindowSize(int resolution, int customHeight, int customWidth);
     void ApplyWindowPreset(WindowPreset preset);
     bool ChangeCardSize(int cardWidth);
+    // On a screen of another pixel ratio the pictures are loaded again for it (the @2x ones above
+    // 1) and the table drawn anew; on the same ratio nothing happens.
+    void FollowPixelRatio();
+    qreal PicturesRatio() const { return picturesRatio_; }
     bool SetCardSizeChoice(int index, bool redraw);
     void FitCardSize();
     void LayoutTable();
@@ -198,6 +202,9 @@ private:
     int bannerWidth_ = DesignBannerWidth;
     int bannerHeight_ = DesignBannerHeight;
     bool frameChecked_ = false;
+    // The pixel ratio the card sheet, the effects and the pointers were loaded for.
+    qreal picturesRatio_ = 0;
+    bool ratioWatched_ = false;
 };
 
 } // namespace quorvane

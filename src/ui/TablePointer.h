@@ -18,6 +18,8 @@ public:
     void SetPointer(int code);
     // The hourglass, or the normal pointer; either way the next shape asked for is set anew.
     void SetBusyPointer(bool busy);
+    // The next shape is loaded afresh (for a screen of another pixel ratio).
+    void ForgetShape() { lastPointer_ = -1; }
 
 private:
     std::optional<QCursor> PointerPicture(const char* name) const;

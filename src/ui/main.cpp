@@ -8,6 +8,7 @@
 #include "ui/DialogWindow.h"
 #include "ui/GameApp.h"
 #include "ui/MainWindow.h"
+#include "ui/ProgramIcon.h"
 #include "ui/Snapshots.h"
 #include "ui/TerminationSignal.h"
 
@@ -112,6 +113,10 @@ int main(int argc, char* argv[]) {
     const QString programFolder = options.dataDir.empty()
         ? FindProgramFolder()
         : QDir(QString::fromStdString(options.dataDir)).absolutePath();
+    // Every window of the program shows its icon; the desktop matches the windows to the menu
+    // entry by its id.
+    QApplication::setWindowIcon(ProgramIcon(programFolder));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
 
     if (!options.snapshotDir.empty())
         return Snapshots(programFolder, options);

@@ -1,5 +1,7 @@
 // quorvane-cardart: draws every picture the program folder ships (card sheets, backs, table
-// effects, pointers) into a data folder. Same program, same files: all noise uses fixed seeds.
+// effects, pointers, the program's icon) into a data folder. Same program, same files: all noise
+// uses fixed seeds.
+#include "AppIcon.h"
 #include "CardArtGeometry.h"
 #include "CardBacks.h"
 #include "CardSheet.h"
@@ -63,6 +65,26 @@ bool SaveVelloc(const QString& folder) {
     return true;
 }
 
+// The icon as the desktop wants it: a scalable picture and PNGs at the sizes of its icon theme.
+bool SaveAppIcon(const QString& folder) {
+    for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+        if (!Save(RenderAppIcon(size), folder + QString("/quorvane-%1.png").arg(size)))
+            return false;
+    QSvgGenerator svg;
+    svg.setFileName(folder + "/quorvane.svg");
+    svg.setSize(QSize(256, 256));
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle("Quorvane");
+    svg.setDescription("Quorvane icon");
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    DrawAppIcon(p, 256);
+    p.end();
+    std::printf("%s\n", qPrintable(QDir::cleanPath(folder + "/quorvane.svg")));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -75,8 +97,8 @@ int main(int argc, char** argv) {
     }
     const QString data = QString::fromLocal8Bit(argv[1]);
     const QString cards = data + "/Cards", backs = data + "/CardBack", effects = data + "/Effects",
-                  pointers = data + "/Pointers";
-    for (const QString& folder : { cards, backs, effects, pointers })
+                  pointers = data + "/Pointers", icons = data + "/Icons";
+    for (const QString& folder : { cards, backs, effects, pointers, icons })
         if (!QDir().mkpath(folder)) {
             std::fprintf(stderr, "quorvane-cardart: cannot create %s\n", qPrintable(folder));
             return 1;
@@ -92,5 +114,6 @@ int main(int argc, char** argv) {
         ok = ok && SaveBoth(pointers, PointerName(kind), [&](int ratio) {
             return RenderPointer(kind, ratio);
         });
+    ok = ok && SaveAppIcon(icons);
     return ok ? 0 : 1;
 }
