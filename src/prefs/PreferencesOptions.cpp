@@ -289,12 +289,6 @@ const char* AnimationSpeedName(int speed) {
     return speed >= 1 && speed <= kAnimationSpeedCount ? names[speed] : "";
 }
 
-const char* StandardBackName(int back) {
-    constexpr const char* names[] { "", "Spheres", "Blue Waves", "Red Crosshatch", "Mountains",
-        "Purple Diamonds", "Musical" };
-    return back >= 1 && back <= kStandardBackCount ? names[back] : "";
-}
-
 std::span<const SoundEventRow> SoundEvents() {
     return soundEvents;
 }

@@ -91,8 +91,7 @@ int CardSizeAfterWindowChoice(int current, int largestFitting, int resizeMode);
 // Animation speeds 1..5.
 const char* AnimationSpeedName(int speed);
 inline constexpr int kAnimationSpeedCount = 5;
-// Standard card backs 1..6.
-const char* StandardBackName(int back);
+// Standard card backs 1..6 (their names are the card sheet's).
 inline constexpr int kStandardBackCount = 6;
 
 // The eight sound events, in the order of the Sound tab.

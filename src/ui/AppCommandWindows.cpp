@@ -7,6 +7,7 @@
 #include "game/Messages.h"
 #include "game/Speaking.h"
 #include "shell/CommandLine.h"
+#include "ui/PreferencesWindow.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -56,6 +57,10 @@ AppCommandWindows::AppCommandWindows(GameContext& ctx, QWidget* main)
     : ctx_(ctx)
     , main_(main) {
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+void AppCommandWindows::OpenPreferences() {
+    OpenPreferencesWindow(ctx_, main_);
 }
 
 void AppCommandWindows::MusicPlaying() {
