@@ -99,6 +99,8 @@ void WindowPreferencesEffects::RedrawRulesPanel() {
 }
 
 void WindowPreferencesEffects::ShowColours() {
+    // Laying the table out again repaints every area's background in the new colours.
+    window_.LayoutTable();
     window_.ApplyColours();
 }
 
