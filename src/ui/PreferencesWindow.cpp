@@ -271,6 +271,7 @@ void PreferencesWindow::DoApply() {
     session_.filling = true;
     ShowLists();
     ShowCardBack();
+    ShowColourTarget();
     session_.filling = false;
     ShowBoxes();
     if (tabs_->currentIndex() == static_cast<int>(PreferencesTab::Colors))
