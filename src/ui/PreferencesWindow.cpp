@@ -165,7 +165,6 @@ void PreferencesWindow::Open() {
     tabs_->setCurrentIndex(0);
     Fill();
     SetHelpTopic(this, HelpTopic::FirstPreferencesTab);
-    activated_ = false;
     ctx_.prompt.PreferencesOpen = true;
     adjustSize();
     const QRect frame = main_.frameGeometry();
@@ -176,6 +175,7 @@ void PreferencesWindow::Open() {
 
 void PreferencesWindow::Fill() {
     FillPreferences(ctx_, session_);
+    activated_ = false; // the next showing is a new opening
     session_.filling = true;
     ShowBoxes();
     ShowLists();

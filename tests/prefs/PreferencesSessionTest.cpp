@@ -144,6 +144,8 @@ TEST_F(PreferencesSessionTest, ApplyTakesTheControlsInAndSavesThem) {
     Click(43);
     ControlChanged(session);
     ASSERT_TRUE(session.applyEnabled);
+    // Nothing of it is in force before Apply: the title bar still names the old skill.
+    EXPECT_EQ(game.ctx.prefs.OpponentSkill, SkillLevel::Standard);
     ApplyPreferences(game.ctx, session, effects);
     const Preferences& p = game.ctx.prefs;
     EXPECT_EQ(p.OpponentSkill, SkillLevel::Champion);

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -204,6 +205,53 @@ private Q_SLOTS:
         test->click();
         QCOMPARE(test->text(), QString("Test"));
         QVERIFY(f.ctx.audio.NowPlaying.empty());
+    }
+
+    void tabsOfAMissingDeviceShowOnlyTheirNotice() {
+        Fixture f;
+        f.sounds.waveAvailable = false;
+        f.music.midiAvailable = false;
+        f.preferences.hide();
+        f.preferences.Fill();
+        f.preferences.show();
+        QWidget* sound = f.preferences.Tabs()->widget(6);
+        QWidget* music = f.preferences.Tabs()->widget(7);
+        QWidget* speech = f.preferences.Tabs()->widget(8);
+        f.preferences.Tabs()->setCurrentIndex(6);
+        QVERIFY(f.Find<QLabel>("Label7")->isVisible());
+        QVERIFY(!f.preferences.Option(5)->isVisibleTo(sound));
+        f.preferences.Tabs()->setCurrentIndex(7);
+        QVERIFY(f.Find<QLabel>("Label9")->isVisible());
+        QVERIFY(!f.preferences.Option(4)->isVisibleTo(music));
+        f.preferences.Tabs()->setCurrentIndex(8);
+        QCOMPARE(f.Find<QLabel>("Label8")->text(),
+            QString("Your system is not configured to play speech."));
+        QVERIFY(!f.preferences.Option(6)->isVisibleTo(speech));
+    }
+
+    void aCustomBackIsBrowsedShownAndApplied() {
+        Fixture f;
+        QImage picture(40, 60, QImage::Format_RGB32);
+        picture.fill(qRgb(250, 10, 10));
+        const QString file = f.dir.filePath("back.png");
+        picture.save(file);
+        QString title, filter;
+        f.preferences.chooseFile = [&](const QString& t, const QString& fl, const QString&) {
+            title = t;
+            filter = fl;
+            return file;
+        };
+        f.preferences.Tabs()->setCurrentIndex(3);
+        f.Find<QRadioButton>("optCardBack_1")->click();
+        f.Find<QPushButton>("Command13")->click();
+        QCOMPARE(title, QString("Custom Card Back File Selection"));
+        QCOMPARE(filter, QString("Bitmaps (*.wmf *.bmp *.png *.svg)"));
+        const QImage shown = f.Find<QLabel>("CardBack_1")->pixmap().toImage();
+        QCOMPARE(shown.size(), QSize(71, 96));
+        QCOMPARE(shown.pixel(35, 48) | 0xFF000000, qRgb(250, 10, 10));
+        f.Find<QPushButton>("cmdOK")->click();
+        QCOMPARE(f.ctx.prefs.CardPicture, 1 + kStandardBackCount);
+        QCOMPARE(f.ctx.prefs.CustomCardFile, file.toStdString());
     }
 
     void helpOpensTheTopicOfTheTab() {
