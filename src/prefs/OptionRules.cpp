@@ -3,6 +3,8 @@
 
 #include "game/GameState.h"
 
+#include <array>
+
 namespace quorvane {
 
 namespace {
@@ -25,56 +27,77 @@ void Subordinate(OptionBoxes& b, int parent, int child) {
         b.checked[child] = false;
 }
 
-bool Triggers(std::optional<int> clicked, std::initializer_list<int> boxes) {
-    if (!clicked)
-        return true;
-    for (int box : boxes)
-        if (*clicked == box)
-            return true;
-    return false;
-}
+// One dependency: the boxes whose click runs it, and what it does to the boxes.
+struct OptionRule {
+    std::array<int, 2> triggers;
+    void (*apply)(OptionBoxes& b, std::optional<int> clicked, OptionNotes& notes);
+};
+
+// The dependencies in the order they are applied.
+constexpr OptionRule optionRules[] {
+    { { 30, 30 },
+        [](OptionBoxes& b, std::optional<int>, OptionNotes&) { Subordinate(b, 30, 31); } },
+    { { 32, 32 },
+        [](OptionBoxes& b, std::optional<int>, OptionNotes&) { Subordinate(b, 32, 33); } },
+    // The Persian deck has no low aces.
+    { { 34, 34 },
+        [](OptionBoxes& b, std::optional<int>, OptionNotes&) {
+            if (b.checked[34]) {
+                b.checked[24] = b.checked[38] = false;
+                b.enabled[24] = b.enabled[38] = false;
+            } else {
+                b.enabled[24] = b.enabled[38] = true;
+            }
+        } },
+    // Aces that may only be low sort low. Clearing the rule by a click clears the sorting with
+    // it; filling leaves a sorting the player chose on its own.
+    { { 34, 38 },
+        [](OptionBoxes& b, std::optional<int> clicked, OptionNotes&) {
+            if (b.checked[38]) {
+                b.checked[24] = true;
+                b.enabled[24] = false;
+            } else {
+                if (clicked == 38)
+                    b.checked[24] = false;
+                b.enabled[24] = !b.checked[34];
+            }
+        } },
+    { { 42, 43 },
+        [](OptionBoxes& b, std::optional<int> clicked, OptionNotes&) {
+            Exclusive(b, 42, 43, clicked);
+        } },
+    { { 48, 49 },
+        [](OptionBoxes& b, std::optional<int> clicked, OptionNotes&) {
+            Exclusive(b, 48, 49, clicked);
+        } },
+    // Scores in the status bar take the place of its messages.
+    { { 48, 49 },
+        [](OptionBoxes& b, std::optional<int>, OptionNotes& notes) {
+            b.enabled[10] = !b.checked[49];
+            notes.statusScores = b.checked[49];
+        } },
+    { { 8, 52 },
+        [](OptionBoxes& b, std::optional<int> clicked, OptionNotes&) {
+            Exclusive(b, 8, 52, clicked);
+        } },
+    // A card dragged without its picture needs the card pointers to show what is dragged.
+    { { 19, 50 },
+        [](OptionBoxes& b, std::optional<int> clicked, OptionNotes& notes) {
+            if (!b.checked[19] && !b.checked[50]) {
+                b.checked[50] = true;
+                notes.dragAndDrop = clicked.has_value();
+            }
+        } },
+};
 
 } // namespace
 
 OptionNotes ApplyOptionRules(OptionBoxes& b, std::optional<int> clicked) {
     OptionNotes notes;
-    if (Triggers(clicked, { 30 }))
-        Subordinate(b, 30, 31);
-    if (Triggers(clicked, { 32 }))
-        Subordinate(b, 32, 33);
-    // The Persian deck has no low aces.
-    if (Triggers(clicked, { 34 })) {
-        if (b.checked[34]) {
-            b.checked[24] = b.checked[38] = false;
-            b.enabled[24] = b.enabled[38] = false;
-        } else {
-            b.enabled[24] = b.enabled[38] = true;
-        }
-    }
-    // Aces that may only be low sort low. Clearing the rule by a click clears the sorting with
-    // it; filling leaves a sorting the player chose on its own.
-    if (Triggers(clicked, { 34, 38 })) {
-        if (b.checked[38]) {
-            b.checked[24] = true;
-            b.enabled[24] = false;
-        } else {
-            if (clicked == 38)
-                b.checked[24] = false;
-            b.enabled[24] = !b.checked[34];
-        }
-    }
-    if (Triggers(clicked, { 42, 43 }))
-        Exclusive(b, 42, 43, clicked);
-    if (Triggers(clicked, { 48, 49 }))
-        Exclusive(b, 48, 49, clicked);
-    b.enabled[10] = !b.checked[49];
     notes.statusScores = b.checked[49];
-    if (Triggers(clicked, { 8, 52 }))
-        Exclusive(b, 8, 52, clicked);
-    if (Triggers(clicked, { 19, 50 }) && !b.checked[19] && !b.checked[50]) {
-        b.checked[50] = true;
-        notes.dragAndDrop = clicked.has_value();
-    }
+    for (const OptionRule& rule : optionRules)
+        if (!clicked || *clicked == rule.triggers[0] || *clicked == rule.triggers[1])
+            rule.apply(b, clicked, notes);
     return notes;
 }
 

@@ -214,8 +214,13 @@ ChangeFlags ApplyPreferences(GameContext& ctx, PreferencesSession& s, Preference
     p.MatEffectFile = v.matEffectFile;
     for (int i = 0; i < kSoundEventCount; ++i)
         SoundEvents()[i].field(p) = v.sounds[i];
+    const bool newVoice = p.WinSpeechFont != v.speechFont || p.WinSpeechDict != v.speechDict;
     p.WinSpeechFont = v.speechFont;
     p.WinSpeechDict = v.speechDict;
+    // The next phrase opens the engine with the voice now in force, not the one last tested.
+    if (newVoice || s.speechTested)
+        ResetSpeech(ctx);
+    s.speechTested = false;
     // The values the game derives from the stored ones.
     p.OpponentFaceUp = p.ShowOpponent && !p.ShowRemaining;
     p.StandardPointersInUse = p.StandardPointers || !p.NoCardDrag;
@@ -362,6 +367,7 @@ void TestSpeech(GameContext& ctx, PreferencesSession& s) {
     p.WinSpeechDict = s.pending.speechDict;
     p.SpeakToMe = true;
     SpeakText(ctx, "Testing 1 2 3");
+    s.speechTested = true;
     p.SpeakToMe = on;
     p.WinSpeechFont = font;
     p.WinSpeechDict = dict;

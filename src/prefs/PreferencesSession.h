@@ -76,6 +76,7 @@ struct PreferencesSession {
     bool previewed = false;
     bool musicTested = false;
     bool musicTestPlaying = false;
+    bool speechTested = false; // the engine is open with the voice of the test
     bool colourWarningShown = false;
     bool dealChanged = false; // by an Apply of this opening
 };

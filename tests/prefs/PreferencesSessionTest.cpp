@@ -237,6 +237,23 @@ TEST_F(PreferencesSessionTest, MusicTestBecomesStopAndBack) {
     EXPECT_TRUE(session.musicTested);
 }
 
+TEST_F(PreferencesSessionTest, TheSpeechTestSpeaksWithTheVoiceInTheBoxEvenWithSpeechOff) {
+    game.ctx.prefs.SpeakToMe = false;
+    game.ctx.prefs.WinSpeechFont = "/speech/old.voice";
+    Open();
+    session.pending.speechFont = "/speech/new.voice";
+    TestSpeech(game.ctx, session);
+    EXPECT_EQ(game.speech.spoken, std::vector<std::string> { "Testing 1 2 3" });
+    EXPECT_TRUE(game.Logged("speech:open /speech/new.voice"));
+    EXPECT_FALSE(game.ctx.prefs.SpeakToMe);
+    EXPECT_EQ(game.ctx.prefs.WinSpeechFont, "/speech/old.voice");
+    // Applied, the engine opens afresh for the next phrase.
+    game.log.clear();
+    ApplyPreferences(game.ctx, session, effects);
+    EXPECT_TRUE(game.Logged("speech:purge"));
+    EXPECT_EQ(game.ctx.prefs.WinSpeechFont, "/speech/new.voice");
+}
+
 TEST_F(PreferencesSessionTest, TheColourWarningShowsOncePerOpeningOnA16ColourDisplay) {
     effects.colours = 16;
     game.ctx.prefs.MatEffect = true;
