@@ -195,6 +195,41 @@ private Q_SLOTS:
         QVERIFY(!f.Find<QPushButton>("cmdApply")->isEnabled());
     }
 
+    void aWindowSizeChoiceOffersTheCardSizesThatFit() {
+        Fixture f;
+        QComboBox* sizes = f.Find<QComboBox>("cboCardSize");
+        sizes->setCurrentIndex(sizes->findText("Large"));
+        QComboBox* window = f.Find<QComboBox>("cboScreenSize");
+        window->setCurrentIndex(window->findText("640x480"));
+        QCOMPARE(sizes->count(), 2);
+        QCOMPARE(sizes->currentText(), QString("Standard"));
+        window->setCurrentIndex(window->findText("1280x1024"));
+        QCOMPARE(sizes->count(), 4);
+        QCOMPARE(sizes->currentText(), QString("Standard"));
+        // Resizing to the largest possible takes the largest that fits.
+        f.Find<QRadioButton>("optCardResize_3")->click();
+        window->setCurrentIndex(window->findText("800x600"));
+        QCOMPARE(sizes->currentText(), QString("Large"));
+    }
+
+    void theHighlightCanBeSetToBlack() {
+        Fixture f;
+        f.preferences.Tabs()->setCurrentIndex(1);
+        f.Find<QRadioButton>("optColor_8")->click();
+        QPushButton* black = f.Find<QPushButton>("Command1");
+        QVERIFY(black->isVisible());
+        black->click();
+        QVERIFY(!black->isVisible());
+        QCOMPARE(f.preferences.Session().edited[8].back, 0);
+        QVERIFY(f.Find<QLabel>("Label2")->text().contains("Black indicates inverted"));
+        // The scoreboard colours have only a text colour, on the status bar's background.
+        f.Find<QRadioButton>("optColor_4")->click();
+        QVERIFY(f.Find<QRadioButton>("Option1_1")->isChecked());
+        QVERIFY(!f.Find<QRadioButton>("Option1_0")->isEnabled());
+        QVERIFY(!f.Find<QPushButton>("cmdPreview")->isEnabled());
+        QCOMPARE(f.Find<QLabel>("Label3")->text(), QString("Text Color"));
+    }
+
     void theMusicTestBecomesStop() {
         Fixture f;
         QPushButton* test = f.Find<QPushButton>("Command19");
