@@ -104,7 +104,7 @@ void PreferencesWindow::ShowLists() {
     cardResize_[static_cast<std::size_t>(std::clamp(v.cardResize / 10, 0, 2))]->setChecked(true);
     {
         const QSignalBlocker block(animateSpeed_);
-        animateSpeed_->setCurrentIndex(v.animation - 1);
+        animateSpeed_->setCurrentIndex(std::clamp(v.animation, 1, kAnimationSpeedCount) - 1);
     }
     {
         const QSignalBlocker block(skill_);

@@ -79,6 +79,20 @@ QStringList CaptionsOf(QWidget* page) {
     return out;
 }
 
+// Every text a tab shows: frames, boxes, options, buttons and labels.
+QStringList TextsOf(QWidget* page) {
+    QStringList out;
+    for (QObject* child : page->findChildren<QObject*>()) {
+        if (auto* frame = qobject_cast<QGroupBox*>(child))
+            out << frame->title();
+        else if (auto* button = qobject_cast<QAbstractButton*>(child))
+            out << button->text();
+        else if (auto* label = qobject_cast<QLabel*>(child))
+            out << label->text();
+    }
+    return out;
+}
+
 } // namespace
 
 class PreferencesWindowTest : public QObject {
@@ -135,6 +149,45 @@ private Q_SLOTS:
         };
         for (const Sample& s : samples)
             QCOMPARE(CaptionsOf(tabs->widget(s.tab)), s.captions);
+        // The other tabs: a sample of their frames, buttons, options and notes.
+        const Sample others[] {
+            { 1,
+                { "Target", "Table", "Card Highlight", "Color", "Back", "Text", "New Color",
+                    "Preview", "Reset", "Start Over", "Defaults" } },
+            { 3, { "Selection", "Standard", "Custom", "Browse..." } },
+            { 5,
+                { "Animation Speed", "Suppress card animation", "Drag and Drop",
+                    "Use standard mousepointer icons" } },
+            { 6,
+                { "Enable", "Sound File Selection", "Start Up", "Place Card", "Win Game",
+                    "Browse...", "Test", "Clear", "Sound Synchronization" } },
+            { 7,
+                { "Enable", "Current Music File Selection", "Test", "Clear", "Browse...",
+                    "Play Method", "Single File Play", "Random within directory" } },
+            { 8,
+                { "Enable", "Voice font", "Pitch", "High", "Tempo", "Slow", "Volume", "Loud",
+                    "Quiet", "Phonetic Dictionary ",
+                    "Note: Sound/action synchronization is defined under the \"Sound\" tab." } },
+            { 9,
+                { "AutoStart", "AutoResume", "Resume the previous game when starting Quorvane",
+                    "AutoMouse - Cards", "AutoMouse - Dialogs" } },
+            { 11,
+                { "Discard Options", "Discard protect (confirm from popup menu)", "Sorting",
+                    "When sorting, sort within suits", "Stagger Hand" } },
+            { 12,
+                { "Skill Level", "Display", "Quick display (do not pause)", "Show Cards",
+                    "...but only at the end of a round", "Color Melded Cards",
+                    "... but only at the end of a round" } },
+            { 14,
+                { "Special Card Values (melded or held)", "Two of clubs (50 points)",
+                    "Additional Points Awarded", "Going out to end a round (20 points)" } },
+        };
+        for (const Sample& s : others) {
+            const QStringList shown = TextsOf(tabs->widget(s.tab));
+            for (const QString& caption : s.captions)
+                QVERIFY2(
+                    shown.contains(caption), qPrintable(tabs->tabText(s.tab) + ": " + caption));
+        }
         // The lists and the buttons of the other tabs.
         QCOMPARE(f.Find<QComboBox>("cboSkill")->count(), kSkillLevelCount);
         QCOMPARE(f.Find<QComboBox>("cboSkill")->itemText(5), QString("Master"));
