@@ -9,6 +9,7 @@
 #include "game/Speaking.h"
 #include "prefs/Settings.h"
 #include "shell/CommandLine.h"
+#include "ui/PreferencesWindow.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -66,6 +67,10 @@ AppCommandWindows::AppCommandWindows(GameContext& ctx, QWidget* main)
     , ctx_(ctx)
     , main_(main) {
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+void AppCommandWindows::OpenPreferences() {
+    OpenPreferencesWindow(ctx_, main_);
 }
 
 void AppCommandWindows::MusicPlaying() {

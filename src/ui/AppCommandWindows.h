@@ -27,6 +27,7 @@ class AppCommandWindows : public NullCommandWindows {
 public:
     AppCommandWindows(GameContext& ctx, QWidget* main);
 
+    void OpenPreferences() override;
     void MusicPlaying() override;
     void OpenDocument(Document document) override;
     void About() override;

@@ -1,0 +1,140 @@
+// The dependencies among the Preferences window's options and its warnings.
+#include "prefs/OptionRules.h"
+
+#include "game/GameState.h"
+
+#include <array>
+
+namespace quorvane {
+
+namespace {
+
+// Of two boxes that exclude each other the one clicked last stays; filling with both checked
+// keeps the first.
+void Exclusive(OptionBoxes& b, int first, int second, std::optional<int> clicked) {
+    if (!b.checked[first] || !b.checked[second])
+        return;
+    if (clicked == second)
+        b.checked[first] = false;
+    else
+        b.checked[second] = false;
+}
+
+// A box that only means something under another one.
+void Subordinate(OptionBoxes& b, int parent, int child) {
+    b.enabled[child] = b.checked[parent];
+    if (!b.checked[parent])
+        b.checked[child] = false;
+}
+
+// One dependency: the boxes whose click runs it, and what it does to the boxes.
+struct OptionRule {
+    std::array<int, 2> triggers;
+    void (*apply)(OptionBoxes& b, std::optional<int> clicked, OptionNotes& notes);
+};
+
+// The dependencies in the order they are applied.
+constexpr OptionRule optionRules[] {
+    { { 30, 30 },
+        [](OptionBoxes& b, std::optional<int>, OptionNotes&) { Subordinate(b, 30, 31); } },
+    { { 32, 32 },
+        [](OptionBoxes& b, std::optional<int>, OptionNotes&) { Subordinate(b, 32, 33); } },
+    // The Persian deck has no low aces.
+    { { 34, 34 },
+        [](OptionBoxes& b, std::optional<int>, OptionNotes&) {
+            if (b.checked[34]) {
+                b.checked[24] = b.checked[38] = false;
+                b.enabled[24] = b.enabled[38] = false;
+            } else {
+                b.enabled[24] = b.enabled[38] = true;
+            }
+        } },
+    // Aces that may only be low sort low. Clearing the rule by a click clears the sorting with
+    // it; filling leaves a sorting the player chose on its own.
+    { { 34, 38 },
+        [](OptionBoxes& b, std::optional<int> clicked, OptionNotes&) {
+            if (b.checked[38]) {
+                b.checked[24] = true;
+                b.enabled[24] = false;
+            } else {
+                if (clicked == 38)
+                    b.checked[24] = false;
+                b.enabled[24] = !b.checked[34];
+            }
+        } },
+    { { 42, 43 },
+        [](OptionBoxes& b, std::optional<int> clicked, OptionNotes&) {
+            Exclusive(b, 42, 43, clicked);
+        } },
+    { { 48, 49 },
+        [](OptionBoxes& b, std::optional<int> clicked, OptionNotes&) {
+            Exclusive(b, 48, 49, clicked);
+        } },
+    // Scores in the status bar take the place of its messages.
+    { { 48, 49 },
+        [](OptionBoxes& b, std::optional<int>, OptionNotes& notes) {
+            b.enabled[10] = !b.checked[49];
+            notes.statusScores = b.checked[49];
+        } },
+    { { 8, 52 },
+        [](OptionBoxes& b, std::optional<int> clicked, OptionNotes&) {
+            Exclusive(b, 8, 52, clicked);
+        } },
+    // A card dragged without its picture needs the card pointers to show what is dragged.
+    { { 19, 50 },
+        [](OptionBoxes& b, std::optional<int> clicked, OptionNotes& notes) {
+            if (!b.checked[19] && !b.checked[50]) {
+                b.checked[50] = true;
+                notes.dragAndDrop = clicked.has_value();
+            }
+        } },
+};
+
+} // namespace
+
+OptionNotes ApplyOptionRules(OptionBoxes& b, std::optional<int> clicked) {
+    OptionNotes notes;
+    notes.statusScores = b.checked[49];
+    for (const OptionRule& rule : optionRules)
+        if (!clicked || *clicked == rule.triggers[0] || *clicked == rule.triggers[1])
+            rule.apply(b, clicked, notes);
+    return notes;
+}
+
+bool BestOfSevenSwitchable(const GameState& s, bool bestOf7On) {
+    const int user = s.GameTotal.player;
+    const int opponent = s.GameTotal.opponent;
+    return opponent <= 500 && (user == opponent || !bestOf7On || user <= 500)
+        && s.RoundsWon.opponent <= 3 && !(bestOf7On && s.RoundsWon.player > 3);
+}
+
+bool PicturesCrowdPalette(bool customBack, bool tableEffect, bool matEffect) {
+    return int(customBack) + int(tableEffect) + int(matEffect) >= 2;
+}
+
+std::string ColourWarningText(long displayColours) {
+    const std::string advice = "You are advised to select 16-color images only, or adjust your\n"
+                               "system configuration to a color resolution greater than 256\n"
+                               "colors.";
+    if (displayColours == 256)
+        return "Warning: At the current 256-color system resolution setting,\n"
+               "the simultaneous or repeated use of different 256-color images\n"
+               "will likely cause incorrect color displays.\n\n"
+               "This is an unavoidable side-effect of the manner in which\n"
+               "256-color palettes are managed by the hardware and software\n"
+               "graphics sub-systems.\n\n"
+            + advice;
+    if (displayColours <= 16)
+        return "Warning: At the current 16-color system resolution setting,\n"
+               "the use of images of 256 or more colors for the Table Effect,\n"
+               "Mat Effect and/or Custom Card Back, will likely result in\n"
+               "unattractive color displays.\n\n"
+            + advice;
+    return {};
+}
+
+bool MusicEnableRefused(bool checking, const std::string& musicFileBox) {
+    return checking && (musicFileBox.empty() || musicFileBox == "[none]");
+}
+
+} // namespace quorvane

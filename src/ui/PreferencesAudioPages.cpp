@@ -1,0 +1,266 @@
+// The Preferences window's Sound, Music and Speech tabs: the files with their tests, the play
+// method and voice settings, the notices of a missing device, and the file dialog.
+#include "game/GameContext.h"
+#include "ports/Sounds.h"
+#include "ui/PreferencesControls.h"
+#include "ui/PreferencesWindow.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int SoundTab = 6, MusicTab = 7, SpeechTab = 8;
+
+void ShowOnly(QWidget* page, QWidget* keep) {
+    for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->setVisible(child == keep);
+}
+
+} // namespace
+
+// ---- Sound, Music, Speech ----------------------------------------------------------------------
+
+void PreferencesWindow::BuildSoundTab() {
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < kSoundEventCount; ++i) {
+        soundEvents_[i] = new QRadioButton(SoundEvents()[i].caption);
+        soundEvents_[i]->setObjectName(QString("optSound_%1").arg(i));
+        grid->addWidget(soundEvents_[i], i % 4, i / 4);
+        connect(soundEvents_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on)
+                return;
+            soundEvent_ = i;
+            ShowSoundEvent();
+        });
+    }
+    soundFile_ = FileBox("txtSoundFileName");
+    auto* browse = Button("Browse...", "Command14");
+    auto* test = Button("Test", "Command15");
+    auto* clear = Button("Clear", "Command16");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(browse);
+    buttons->addWidget(test);
+    buttons->addWidget(clear);
+    buttons->addStretch(1);
+    QVBoxLayout* frame = FrameLayout(SoundTab, "Sound File Selection");
+    frame->addLayout(grid);
+    frame->addWidget(soundFile_);
+    frame->addLayout(buttons);
+    noSound_ = Notice("Your system is not configured to play sound effects.", "Label7");
+    static_cast<QVBoxLayout*>(Page(PreferencesTab::Sound)->layout())->addWidget(noSound_);
+
+    connect(browse, &QPushButton::clicked, this, [this] {
+        std::string& file = session_.pending.sounds[static_cast<std::size_t>(soundEvent_)];
+        file = Browse(
+            "Sound Effect", QtFilter("Sounds (*.wav) | *.wav", false), QString::fromStdString(file))
+                   .toStdString();
+        ShowSoundEvent();
+        Changed();
+    });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        session_.pending.sounds[static_cast<std::size_t>(soundEvent_)].clear();
+        ShowSoundEvent();
+        Changed();
+    });
+    connect(test, &QPushButton::clicked, this, [this] {
+        const std::string path = PathOfFileBox(soundFile_->text().toStdString());
+        if (!path.empty())
+            ctx_.ports.sounds.PlayFile(path, false);
+    });
+}
+
+void PreferencesWindow::ShowSoundEvent() {
+    soundFile_->setText(QString::fromStdString(
+        FileBoxText(session_.pending.sounds[static_cast<std::size_t>(soundEvent_)],
+            ctx_.profile.ProgramFolder)));
+    soundFile_->setCursorPosition(0);
+}
+
+void PreferencesWindow::BuildMusicTab() {
+    musicFile_ = FileBox("txtMusicFileName");
+    musicTest_ = Button("Test", "Command19");
+    auto* clear = Button("Clear", "Command17");
+    auto* browse = Button("Browse...", "Command18");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(musicTest_);
+    buttons->addWidget(clear);
+    buttons->addWidget(browse);
+    buttons->addStretch(1);
+    QVBoxLayout* frame = FrameLayout(MusicTab, "Current Music File Selection");
+    frame->addWidget(musicFile_);
+    frame->addLayout(buttons);
+    QVBoxLayout* methods = FrameLayout(MusicTab, "Play Method");
+    for (int i = 0; i < 4; ++i) {
+        playMethods_[i] = new QRadioButton(PlayMethodName(i));
+        playMethods_[i]->setObjectName(QString("optMusic_%1").arg(i));
+        methods->addWidget(playMethods_[i]);
+        connect(playMethods_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on || session_.filling)
+                return;
+            session_.pending.playMethod = i;
+            Changed();
+        });
+    }
+    noMusic_ = Notice("Your system is not configured to play MIDI music.", "Label9");
+    static_cast<QVBoxLayout*>(Page(PreferencesTab::Music)->layout())->addWidget(noMusic_);
+
+    connect(browse, &QPushButton::clicked, this, [this] {
+        session_.pending.music
+            = PathOfFileBox(Browse("MIDI Music", QtFilter("Midi Files (*.mid) | *.mid", false),
+                QString::fromStdString(session_.pending.music))
+                                .toStdString());
+        ShowMusic();
+        Changed();
+    });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        session_.pending.music.clear();
+        session_.boxes.checked[4] = false;
+        ShowMusic();
+        ShowBoxes();
+        Changed();
+    });
+    connect(musicTest_, &QPushButton::clicked, this, [this] {
+        ToggleMusicTest(session_, effects_);
+        musicTest_->setText(session_.musicTestPlaying ? "Stop" : "Test");
+    });
+}
+
+void PreferencesWindow::ShowMusic() {
+    const std::string& music = session_.pending.music;
+    musicFile_->setText(music.empty() ? QString("[none]") : QString::fromStdString(music));
+    musicFile_->setCursorPosition(0);
+    musicTest_->setEnabled(!music.empty());
+    musicTest_->setText(session_.musicTestPlaying ? "Stop" : "Test");
+    const QSignalBlocker block(playMethods_[0]);
+    playMethods_[static_cast<std::size_t>(std::clamp(session_.pending.playMethod, 0, 3))]
+        ->setChecked(true);
+}
+
+void PreferencesWindow::BuildSpeechTab() {
+    speechFont_ = FileBox("txtSpeechFont");
+    auto* browseFont = Button("Browse...", "Command21");
+    speechTest_ = Button("Test", "Command20");
+    auto* row = new QHBoxLayout;
+    row->addWidget(speechFont_, 1);
+    row->addWidget(browseFont);
+    row->addWidget(speechTest_);
+    FrameLayout(SpeechTab, "Voice font")->addLayout(row);
+
+    // Pitch, tempo and volume side by side under the voice.
+    auto* page = static_cast<QVBoxLayout*>(Page(PreferencesTab::Speech)->layout());
+    auto* settings = new QHBoxLayout;
+    int at = -1;
+    for (int s = 0; s < 3; ++s) {
+        const SpeechSettingRow& setting = SpeechSettings()[static_cast<std::size_t>(s)];
+        QGroupBox* frame = Frame(SpeechTab, setting.frame);
+        if (at < 0)
+            at = page->indexOf(frame);
+        page->removeWidget(frame);
+        settings->addWidget(frame);
+        for (int o = 0; o < 3; ++o) {
+            auto* option = new QRadioButton(setting.captions[static_cast<std::size_t>(o)]);
+            option->setObjectName(QString("opt%1_%2").arg(setting.frame).arg(o));
+            frame->layout()->addWidget(option);
+            speechOptions_[s][o] = option;
+            connect(option, &QRadioButton::toggled, this, [this, s, o](bool on) {
+                if (!on || session_.filling)
+                    return;
+                SetSpeechOption(ctx_, session_, s, o);
+                apply_->setEnabled(session_.applyEnabled);
+            });
+        }
+    }
+    page->insertLayout(at, settings);
+
+    speechDict_ = FileBox("txtSpeechDict");
+    auto* browseDict = Button("Browse...", "Command22");
+    auto* dictRow = new QHBoxLayout;
+    dictRow->addWidget(speechDict_, 1);
+    dictRow->addWidget(browseDict);
+    FrameLayout(SpeechTab, "Phonetic Dictionary ")->addLayout(dictRow);
+    noSpeech_ = Notice("Your system is not configured to play speech.", "Label8");
+    auto* syncNote
+        = new QLabel("Note: Sound/action synchronization is defined under the \"Sound\" tab.");
+    syncNote->setObjectName("Label11");
+    syncNote->setWordWrap(true);
+    page->addWidget(syncNote);
+    page->addWidget(noSpeech_);
+
+    connect(browseFont, &QPushButton::clicked, this, [this] {
+        session_.pending.speechFont = PathOfFileBox(
+            Browse("WinSpeech Voice Font", QtFilter("Voice Fonts (*.wsf) | *.wsf", false),
+                QString::fromStdString(session_.pending.speechFont))
+                .toStdString());
+        ShowSpeech();
+        Changed();
+    });
+    connect(browseDict, &QPushButton::clicked, this, [this] {
+        session_.pending.speechDict = PathOfFileBox(
+            Browse("WinSpeech Phonetic Dictionary", QtFilter("Dictionaries (*.wsd) | *.wsd", false),
+                QString::fromStdString(session_.pending.speechDict))
+                .toStdString());
+        ShowSpeech();
+        Changed();
+    });
+    connect(speechTest_, &QPushButton::clicked, this, [this] { TestSpeech(ctx_, session_); });
+}
+
+void PreferencesWindow::ShowSpeech() {
+    const PendingValues& v = session_.pending;
+    speechFont_->setText(QString::fromStdString(v.speechFont));
+    speechDict_->setText(QString::fromStdString(v.speechDict));
+    speechFont_->setCursorPosition(0);
+    speechDict_->setCursorPosition(0);
+    speechTest_->setEnabled(!v.speechFont.empty() && !v.speechDict.empty());
+    for (int s = 0; s < 3; ++s) {
+        const int option
+            = SpeechOptionOf(SpeechSettings()[static_cast<std::size_t>(s)].field(ctx_.prefs));
+        speechOptions_[s][static_cast<std::size_t>(option)]->setChecked(true);
+    }
+}
+
+void PreferencesWindow::ShowAvailability() {
+    const Availability& a = session_.availability;
+    if (!a.wave) {
+        ShowOnly(Page(PreferencesTab::Sound), noSound_);
+        ShowOnly(Page(PreferencesTab::Speech), noSpeech_);
+    } else if (!a.speech) {
+        noSpeech_->setText(QString("        Speech System (") + "32" + "-bit) not installed.");
+        ShowOnly(Page(PreferencesTab::Speech), noSpeech_);
+    }
+    if (!a.midi)
+        ShowOnly(Page(PreferencesTab::Music), noMusic_);
+}
+
+// ---- files -------------------------------------------------------------------------------------
+
+QString PreferencesWindow::Browse(
+    const QString& what, const QString& filter, const QString& current) {
+    const QString title = what + " File Selection";
+    if (chooseFile)
+        return chooseFile(title, filter, current);
+    QFileDialog dialog(this, title);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    const QFileInfo info(current);
+    if (info.isFile()) {
+        dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    } else if (info.absoluteDir().exists()) {
+        dialog.setDirectory(info.absolutePath());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return current;
+    return dialog.selectedFiles().first();
+}
+
+} // namespace quorvane
