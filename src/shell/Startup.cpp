@@ -108,15 +108,6 @@ bool OfferAutoPlayer(GameContext& ctx) {
 }
 } // namespace
 
-std::optional<std::string> FirstPlayerChoice::ChoosePlayer(PlayerChoiceMode mode) {
-    if (mode != PlayerChoiceMode::StartUp)
-        return windows_.ChoosePlayer(mode);
-    const std::vector<std::string> roster = ListRoster(ctx_.profile);
-    if (roster.empty())
-        return std::nullopt;
-    return roster.front();
-}
-
 StartupResult StartProgram(GameContext& ctx) {
     AppState& app = ctx.app;
     TableView& view = ctx.ports.view;

@@ -1,5 +1,6 @@
 // The windows the menu commands open, as far as the program has them: the About window, the
-// documents of the Help menu and the music playing. The others do nothing until they exist.
+// documents of the Help menu, the music playing, the score windows and the skill window. The
+// others do nothing until they exist.
 #pragma once
 
 #include "ports/NullShellPorts.h"
@@ -29,6 +30,11 @@ public:
     void OpenDocument(Document document) override;
     void About() override;
     void ToggleRulesPanel() override;
+    void OpenScoreboard(ScoreboardMode mode) override;
+    void OpenLeagueTable() override;
+    void OpenHallOfFame() override;
+    void ChangeSkill() override;
+    std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() override;
 
     // Shows or hides the rules and bonuses panel of the Main window.
     std::function<void()> toggleRulesPanel;
