@@ -85,10 +85,12 @@ ChoiceWindowState::ChoiceWindowState(ChoiceMode mode, const std::vector<std::str
 void ChoiceWindowState::Fill(
     const std::vector<std::string>& roster, const std::string& currentPlayer) {
     options_.clear();
+    // At start-up nobody plays yet: every player may be chosen.
+    const std::string current = mode_ == ChoiceMode::StartUp ? std::string() : currentPlayer;
     for (int slot = 0; slot < ChoiceOptionCount; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
         if (i < roster.size())
-            options_.push_back({ roster[i], roster[i] != currentPlayer });
+            options_.push_back({ roster[i], roster[i] != current });
         else
             options_.push_back({ "(Unused)", false });
     }

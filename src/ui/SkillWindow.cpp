@@ -80,10 +80,6 @@ SkillWindow::SkillWindow(GameContext& ctx, ChoiceMode mode, QWidget* main)
         state_.AddTextChanged(text.toStdString());
         Show();
     });
-    connect(text1_, &QLineEdit::returnPressed, this, [this] {
-        if (addOk_->isEnabled())
-            AddOkPressed();
-    });
     connect(addOk_, &QPushButton::clicked, this, &SkillWindow::AddOkPressed);
     connect(addCancel_, &QPushButton::clicked, this, &SkillWindow::AddCancelPressed);
 

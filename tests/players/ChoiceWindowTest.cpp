@@ -94,8 +94,10 @@ TEST(ChoiceWindow, PlayerOptionsFillTwelveSlotsAndTheCurrentPlayerCannotBeChosen
     EXPECT_TRUE(state.OkEnabled());
     EXPECT_TRUE(state.RemoveEnabled());
 
-    // At start-up the chosen option makes its button the default.
-    ChoiceWindowState startUp(ChoiceMode::StartUp, { "Ann", "Bob" }, "", 2);
+    // At start-up nobody plays yet, whatever name the game holds; the chosen option makes its
+    // button the default.
+    ChoiceWindowState startUp(ChoiceMode::StartUp, { "Ann", "Player" }, "Player", 2);
+    EXPECT_TRUE(startUp.Options()[1].enabled);
     EXPECT_EQ(startUp.DefaultButton(), ChoiceButton::Add);
     startUp.Select(0);
     EXPECT_EQ(startUp.DefaultButton(), ChoiceButton::Ok);

@@ -321,6 +321,14 @@ private Q_SLOTS:
         QCOMPARE(Child<QPushButton>(&window, "cmdCancel")->text(), QString("Done"));
         QCOMPARE(window.height(), height);
 
+        // Return adds the name as the frame's OK does, and the window stays open.
+        add->click();
+        QTest::keyClicks(text, "Yan");
+        QTest::keyClick(text, Qt::Key_Return);
+        QVERIFY(game.Exists("yan.scb"));
+        QVERIFY(window.isVisible());
+        QVERIFY(!frame->isVisible());
+
         add->click();
         Child<QPushButton>(&window, "cmdAddCancel")->click();
         QVERIFY(!frame->isVisible());
