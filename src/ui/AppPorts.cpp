@@ -98,12 +98,7 @@ void WindowPlayerWindows::ShowGameWindowForChoice() {
 std::optional<std::string> WindowPlayerWindows::ChoosePlayer(PlayerChoiceMode mode) {
     const ChoiceMode choice
         = mode == PlayerChoiceMode::StartUp ? ChoiceMode::StartUp : ChoiceMode::ChangePlayers;
-    const auto chosen = SkillWindow::ChoosePlayer(window_.Ctx(), choice, &window_);
-    // The rest of the start-up sizes the window for the player's preferences and shows it, as
-    // when nobody had to be asked.
-    if (mode == PlayerChoiceMode::StartUp)
-        window_.hide();
-    return chosen;
+    return SkillWindow::ChoosePlayer(window_.Ctx(), choice, &window_);
 }
 
 void WindowPlayerWindows::RebuildTable() {

@@ -359,7 +359,8 @@ void MainWindow::LayoutTable() {
     in.discardStep = areas_->Display().discardStep;
     const TableGeometry geometry = quorvane::LayoutTable(in);
 
-    client_->Place(AreaRect { 0, 0, client_->width(), client_->height() });
+    // The client keeps its place below the menu bar; only its picture follows the new size.
+    client_->Place(AreaRect { client_->x(), client_->y(), client_->width(), client_->height() });
     statusBar_->Place(
         geometry.statusBar, statusBarHeight_, isVisible() ? frameGeometry().width() : width());
     areas_->Place(geometry);
@@ -411,7 +412,8 @@ void MainWindow::HidePanels(bool show) {
 
 void MainWindow::PaintWindowBackground() {
     if (client_->Image().size() != client_->size())
-        client_->Place(AreaRect { 0, 0, client_->width(), client_->height() });
+        client_->Place(
+            AreaRect { client_->x(), client_->y(), client_->width(), client_->height() });
     canvas_.PaintBackground(client_, false);
 }
 

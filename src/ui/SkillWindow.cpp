@@ -157,8 +157,8 @@ void SkillWindow::Show() {
     const int height = state_.HeightTwips() / TwipsPerPixel;
     layout()->activate();
     const QSize least = minimumSizeHint();
-    setFixedSize(std::max(Scaled(this, width), least.width()),
-        std::max(Scaled(this, height), least.height()));
+    setFixedSize(std::max(ScreenScaled(this, width), least.width()),
+        std::max(ScreenScaled(this, height), least.height()));
 }
 
 void SkillWindow::OptionClicked(int index) {

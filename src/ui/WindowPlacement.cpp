@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace quorvane {
@@ -18,9 +19,21 @@ void PlaceBelowCentreOf(QWidget* window, const QWidget* main) {
 }
 
 int Scaled(const QWidget* widget, int designPixels) {
-    // The positions were made for 96 dots to the inch; larger fonts spread them out alike.
-    const double scale = widget ? widget->logicalDpiX() / 96.0 : 1.0;
-    return static_cast<int>(std::lround(designPixels * scale));
+    if (!widget)
+        return designPixels;
+    // The positions were made for 96 dots to the inch and a font whose digits are five pixels
+    // wide; a larger screen font or a wider typeface spreads them out alike, so the columns
+    // keep their order and never run into each other.
+    constexpr double DesignDigitWidth = 5.0;
+    const double byScreen = widget->logicalDpiX() / 96.0;
+    const double byFont
+        = widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) / DesignDigitWidth;
+    return static_cast<int>(std::lround(designPixels * std::max(byScreen, byFont)));
+}
+
+int ScreenScaled(const QWidget* widget, int designPixels) {
+    const double byScreen = widget ? widget->logicalDpiX() / 96.0 : 1.0;
+    return static_cast<int>(std::lround(designPixels * byScreen));
 }
 
 void PointerOnto(const QWidget* widget) {

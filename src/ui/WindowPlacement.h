@@ -9,8 +9,11 @@ namespace quorvane {
 // screen's centre without a game window).
 void PlaceBelowCentreOf(QWidget* window, const QWidget* main);
 
-// A position designed for the standard font scale, on this display.
+// A position designed for the standard font scale, on this display and in the widget's font.
 int Scaled(const QWidget* widget, int designPixels);
+
+// A size designed in pixels of the standard screen, on this display whatever the font.
+int ScreenScaled(const QWidget* widget, int designPixels);
 
 // Moves the pointer onto the middle of the widget.
 void PointerOnto(const QWidget* widget);

@@ -11,6 +11,7 @@
 #include "ui/LeagueTableWindow.h"
 #include "ui/ScoreboardWindow.h"
 #include "ui/SkillWindow.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -184,8 +185,8 @@ private Q_SLOTS:
         QWidget* box = Child<QWidget>(&window, "ScoreBox");
         QCOMPARE(box->height(), 3 * box->fontMetrics().height() + 6);
         auto* done = Child<QPushButton>(&window, "Done");
-        QCOMPARE(done->y(), box->geometry().bottom() + 1 + 15);
-        QCOMPARE(window.height(), done->geometry().bottom() + 1 + 40);
+        QCOMPARE(done->y(), box->geometry().bottom() + 1 + Scaled(&window, 15));
+        QCOMPARE(window.height(), done->geometry().bottom() + 1 + Scaled(&window, 40));
 
         // Nothing unsaved: no question; Done closes.
         WhenOpen("LeagueTable", [](QWidget* w) { Child<QPushButton>(w, "Done")->click(); });
@@ -421,6 +422,21 @@ private Q_SLOTS:
         QVERIFY(!choice->quietly);
         WhenOpen("SwitchForm", [](QWidget* w) { Child<QPushButton>(w, "cmdCancel")->click(); });
         QVERIFY(!SkillWindow::ChooseAutoPlayerSkill(game.ctx, nullptr));
+    }
+
+    void theTableStaysBelowTheMenuBarWhenLaidOutAgainForAnotherPlayer() {
+        test::Folders folders;
+        GameApp app(folders.Options());
+        MainWindow& window = app.Window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* menu = window.menuWidget();
+        QVERIFY(menu && menu->isVisible());
+        // What a change of player does once the preferences are loaded: no resize comes after.
+        window.LayoutTable();
+        window.RedrawTable();
+        QCOMPARE(window.centralWidget()->y(), menu->height());
+        QCOMPARE(window.centralWidget()->height(), window.height() - menu->height());
     }
 
     void theMessagesScoresButtonOpensTheRoundsAndLeavesTheMessage() {
