@@ -124,21 +124,30 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
     scroller_->setPageStep(ScoreboardScrollPage);
     connect(scroller_, &QScrollBar::valueChanged, this, [this](int value) { DrawFrom(value); });
 
-    totals_ = new QLabel("  Totals", this);
+    // The two sums end where the points columns end.
+    auto* totalsStrip = new QWidget(this);
+    totals_ = new QLabel("  Totals", totalsStrip);
     totals_->setObjectName("GrandTotals");
-    playerGrand_ = new QLabel(this);
+    playerGrand_ = new QLabel(totalsStrip);
     playerGrand_->setObjectName("PlayerGrand");
-    opponentGrand_ = new QLabel(this);
+    opponentGrand_ = new QLabel(totalsStrip);
     opponentGrand_->setObjectName("OpponentGrand");
     for (QLabel* label : { title_, totals_, playerGrand_, opponentGrand_ }) {
         Flatten(label, prefs.No3D);
         label->setMinimumHeight(fontMetrics().height() + 6);
     }
     heading_->setAutoFillBackground(false);
-    for (QLabel* grand : { playerGrand_, opponentGrand_ }) {
+    const int stripHeight = fontMetrics().height() + 6;
+    const int grandWidth = Scaled(this, 55);
+    const auto cells = ScoreboardHeadings(mode);
+    const int playerRight = Scaled(this, cells[4].x) + 3;
+    const int opponentRight = Scaled(this, cells[5].x) + 3;
+    totals_->setGeometry(0, 0, playerRight - grandWidth - Scaled(this, 5), stripHeight);
+    playerGrand_->setGeometry(playerRight - grandWidth, 0, grandWidth, stripHeight);
+    opponentGrand_->setGeometry(opponentRight - grandWidth, 0, grandWidth, stripHeight);
+    for (QLabel* grand : { playerGrand_, opponentGrand_ })
         grand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grand->setFixedWidth(Scaled(this, 60));
-    }
+    totalsStrip->setFixedSize(opponentRight + 1, stripHeight);
 
     filterFrame_ = new QGroupBox("Scores Of Games Against:", this);
     filterFrame_->setObjectName("ScoreSkillFrame");
@@ -173,11 +182,7 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
     boxRow->addWidget(box_, 1);
     boxRow->addWidget(scroller_);
     layout->addLayout(boxRow);
-    auto* totalsRow = new QHBoxLayout;
-    totalsRow->addWidget(totals_, 1);
-    totalsRow->addWidget(playerGrand_);
-    totalsRow->addWidget(opponentGrand_);
-    layout->addLayout(totalsRow);
+    layout->addWidget(totalsStrip);
     layout->addWidget(filterFrame_);
     auto* okRow = new QHBoxLayout;
     okRow->addStretch();
