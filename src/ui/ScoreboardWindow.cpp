@@ -136,7 +136,6 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
         Flatten(label, prefs.No3D);
         label->setMinimumHeight(fontMetrics().height() + 6);
     }
-    heading_->setAutoFillBackground(false);
     const int stripHeight = fontMetrics().height() + 6;
     const int grandWidth = Scaled(this, 55);
     const auto cells = ScoreboardHeadings(mode);
