@@ -82,8 +82,10 @@ void HallOfFameWindow::showEvent(QShowEvent* event) {
 void HallOfFameWindow::Run(GameContext& ctx, QWidget* main) {
     OfferSaveBeforeComparing(ctx, "Hall Of Fame");
     ctx.ports.view.SetBusyPointer(true);
+    const bool overAnotherWindow = ModalWindowBeneath();
     HallOfFameWindow window(ctx, main);
     window.exec();
+    RestoreAutoMouse(ctx, overAnotherWindow);
 }
 
 } // namespace quorvane

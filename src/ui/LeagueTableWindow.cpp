@@ -114,8 +114,10 @@ void LeagueTableWindow::showEvent(QShowEvent* event) {
 void LeagueTableWindow::Run(GameContext& ctx, QWidget* main) {
     OfferSaveBeforeComparing(ctx, "League Table");
     ctx.ports.view.SetBusyPointer(true);
+    const bool overAnotherWindow = ModalWindowBeneath();
     LeagueTableWindow window(ctx, main);
     window.exec();
+    RestoreAutoMouse(ctx, overAnotherWindow);
 }
 
 } // namespace quorvane

@@ -253,8 +253,10 @@ void ScoreboardWindow::showEvent(QShowEvent* event) {
 }
 
 void ScoreboardWindow::Run(GameContext& ctx, ScoreboardMode mode, QWidget* main) {
+    const bool overAnotherWindow = ModalWindowBeneath();
     ScoreboardWindow window(ctx, mode, main);
     window.exec();
+    RestoreAutoMouse(ctx, overAnotherWindow);
 }
 
 } // namespace quorvane

@@ -249,8 +249,10 @@ void SkillWindow::showEvent(QShowEvent* event) {
 
 std::optional<std::string> SkillWindow::ChoosePlayer(
     GameContext& ctx, ChoiceMode mode, QWidget* main) {
+    const bool overAnotherWindow = ModalWindowBeneath();
     SkillWindow window(ctx, mode, main);
     window.exec();
+    RestoreAutoMouse(ctx, overAnotherWindow || mode == ChoiceMode::StartUp);
     const auto chosen = window.Chosen();
     if (!chosen)
         return std::nullopt;
@@ -260,16 +262,20 @@ std::optional<std::string> SkillWindow::ChoosePlayer(
 
 std::optional<AutoPlayerChoice> SkillWindow::ChooseAutoPlayerSkill(
     GameContext& ctx, QWidget* main) {
+    const bool overAnotherWindow = ModalWindowBeneath();
     SkillWindow window(ctx, ChoiceMode::AutoPlayer, main);
     window.exec();
+    RestoreAutoMouse(ctx, overAnotherWindow);
     if (!window.Chosen())
         return std::nullopt;
     return AutoPlayerChoice { *window.Chosen(), window.Quickly(), window.Quietly() };
 }
 
 void SkillWindow::ChangeOpponentSkill(GameContext& ctx, QWidget* main) {
+    const bool overAnotherWindow = ModalWindowBeneath();
     SkillWindow window(ctx, ChoiceMode::OpponentSkill, main);
     window.exec();
+    RestoreAutoMouse(ctx, overAnotherWindow);
     if (window.Chosen())
         SetOpponentSkill(ctx, *window.Chosen());
 }

@@ -1,5 +1,9 @@
 #include "ui/WindowPlacement.h"
 
+#include "game/GameContext.h"
+#include "ports/TableView.h"
+
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -34,6 +38,15 @@ int Scaled(const QWidget* widget, int designPixels) {
 int ScreenScaled(const QWidget* widget, int designPixels) {
     const double byScreen = widget ? widget->logicalDpiX() / 96.0 : 1.0;
     return static_cast<int>(std::lround(designPixels * byScreen));
+}
+
+bool ModalWindowBeneath() {
+    return QApplication::activeModalWidget() != nullptr;
+}
+
+void RestoreAutoMouse(GameContext& ctx, bool overAnotherWindow) {
+    if (ctx.prefs.AutoMouse && !overAnotherWindow)
+        ctx.ports.view.PointerToNextAction();
 }
 
 void PointerOnto(const QWidget* widget) {

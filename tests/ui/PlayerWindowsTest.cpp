@@ -160,9 +160,25 @@ private Q_SLOTS:
         QVERIFY(Child<QGroupBox>(&games, "ScoreSkillFrame")->isVisible());
         QVERIFY(rounds.height() < games.height());
 
-        // OK closes it, through the modal run.
+        // OK closes it, through the modal run, and AutoMouse takes the pointer back to the table.
+        rounds.hide();
+        games.hide();
+        game.ctx.prefs.AutoMouse = true;
         WhenOpen("Scoreboard", [](QWidget* w) { Child<QPushButton>(w, "OKButton")->click(); });
         ScoreboardWindow::Run(game.ctx, ScoreboardMode::GameScores, nullptr);
+        QVERIFY(game.Logged("view:PointerToNextAction"));
+
+        // Opened over a message, it leaves the pointer to the message.
+        game.log.clear();
+        QDialog message;
+        message.setObjectName("Message");
+        WhenOpen("Message", [&](QWidget*) {
+            WhenOpen("Scoreboard", [](QWidget* w) { Child<QPushButton>(w, "OKButton")->click(); });
+            ScoreboardWindow::Run(game.ctx, ScoreboardMode::RoundScores, nullptr);
+            message.accept();
+        });
+        message.exec();
+        QVERIFY(!game.Logged("view:PointerToNextAction"));
     }
 
     void leagueTableRanksAndSaysTheRank() {
