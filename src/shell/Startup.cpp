@@ -4,7 +4,6 @@
 #include "game/Messages.h"
 #include "game/RoundFlow.h"
 #include "game/SoundEvents.h"
-#include "players/Roster.h"
 #include "players/Scoreboard.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
