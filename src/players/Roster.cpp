@@ -101,6 +101,26 @@ NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::strin
     return NewPlayerCheck::Accepted;
 }
 
+NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check) {
+    const NewPlayerMessage invalid { "Invalid Player Name",
+        "Please use letters and numbers only (no spaces)" };
+    switch (check) {
+    case NewPlayerCheck::Accepted:
+        return {};
+    case NewPlayerCheck::TooLong:
+        return { "Quorvane", "Too many characters, name ignored" };
+    case NewPlayerCheck::InUse:
+        return { "Quorvane", "Name already in use" };
+    case NewPlayerCheck::ListFull:
+        return { "Player List Full", "Remove a player before adding another." };
+    case NewPlayerCheck::Invalid:
+        return invalid;
+    default:
+        // A name no file may carry, for whatever reason, is told as one.
+        return invalid;
+    }
+}
+
 bool AddPlayer(const PlayerProfile& profile, const std::string& name) {
     if (CheckNewPlayerName(profile, name) != NewPlayerCheck::Accepted)
         return false;

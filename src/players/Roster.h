@@ -38,6 +38,12 @@ enum class NewPlayerCheck { Accepted, TooLong, Invalid, InUse, ListFull };
 // Whether a name may be added: the roster full, more than 8 characters, not letters and digits
 // only, or a scoreboard of that name (without regard to case) already there.
 NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::string& name);
+// The title and text a refused name is told with (both empty for an accepted one).
+struct NewPlayerMessage {
+    std::string title;
+    std::string text;
+};
+NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check);
 // Creates the new player's scoreboard file, empty: it receives its first line when he is opened.
 bool AddPlayer(const PlayerProfile& profile, const std::string& name);
 

@@ -4,7 +4,6 @@
 #include "game/Messages.h"
 #include "game/RoundFlow.h"
 #include "game/SoundEvents.h"
-#include "players/Roster.h"
 #include "players/Scoreboard.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
@@ -107,15 +106,6 @@ bool OfferAutoPlayer(GameContext& ctx) {
     return answer == 2;
 }
 } // namespace
-
-std::optional<std::string> FirstPlayerChoice::ChoosePlayer(PlayerChoiceMode mode) {
-    if (mode != PlayerChoiceMode::StartUp)
-        return windows_.ChoosePlayer(mode);
-    const std::vector<std::string> roster = ListRoster(ctx_.profile);
-    if (roster.empty())
-        return std::nullopt;
-    return roster.front();
-}
 
 StartupResult StartProgram(GameContext& ctx) {
     AppState& app = ctx.app;

@@ -3,8 +3,6 @@
 // welcome, and then the idle table or the first deal.
 #pragma once
 
-#include "ports/PlayerWindows.h"
-
 #include <string>
 
 namespace quorvane {
@@ -19,22 +17,5 @@ enum class StartupResult {
 };
 
 StartupResult StartProgram(GameContext& ctx);
-
-// Until the Change Players window exists, a start with several players and no usable
-// AutoResume player takes the first of the roster; everything else goes to the windows given.
-class FirstPlayerChoice : public PlayerWindows {
-public:
-    FirstPlayerChoice(const GameContext& ctx, PlayerWindows& windows)
-        : ctx_(ctx)
-        , windows_(windows) { }
-    void ShowGameWindowForChoice() override { }
-    std::optional<std::string> ChoosePlayer(PlayerChoiceMode mode) override;
-    void MarkEffectPicturesForReload() override { windows_.MarkEffectPicturesForReload(); }
-    void RebuildTable() override { windows_.RebuildTable(); }
-
-private:
-    const GameContext& ctx_;
-    PlayerWindows& windows_;
-};
 
 } // namespace quorvane

@@ -1,5 +1,5 @@
-// The menu commands' windows the program has: About, the help, the Help documents and the music
-// playing.
+// The menu commands' windows the program has: About, the help, the Help documents, the music
+// playing, the score windows and the skill window.
 #include "ui/AppCommandWindows.h"
 
 #include "audio/MusicPlayer.h"
@@ -9,7 +9,11 @@
 #include "game/Speaking.h"
 #include "prefs/Settings.h"
 #include "shell/CommandLine.h"
+#include "ui/HallOfFameWindow.h"
+#include "ui/LeagueTableWindow.h"
 #include "ui/PreferencesWindow.h"
+#include "ui/ScoreboardWindow.h"
+#include "ui/SkillWindow.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -104,6 +108,26 @@ void AppCommandWindows::OpenHelpTopic(int topic) {
 void AppCommandWindows::ToggleRulesPanel() {
     if (toggleRulesPanel)
         toggleRulesPanel();
+}
+
+void AppCommandWindows::OpenScoreboard(ScoreboardMode mode) {
+    ScoreboardWindow::Run(ctx_, mode, main_);
+}
+
+void AppCommandWindows::OpenLeagueTable() {
+    LeagueTableWindow::Run(ctx_, main_);
+}
+
+void AppCommandWindows::OpenHallOfFame() {
+    HallOfFameWindow::Run(ctx_, main_);
+}
+
+void AppCommandWindows::ChangeSkill() {
+    SkillWindow::ChangeOpponentSkill(ctx_, main_);
+}
+
+std::optional<AutoPlayerChoice> AppCommandWindows::ChooseAutoPlayerSkill() {
+    return SkillWindow::ChooseAutoPlayerSkill(ctx_, main_);
 }
 
 } // namespace quorvane

@@ -1,6 +1,6 @@
 // The windows the menu commands open, as far as the program has them: the About window, the
-// help, the documents of the Help menu and the music playing. The others do nothing until they
-// exist.
+// help, the documents of the Help menu, the music playing, the score windows and the skill
+// window. The others do nothing until they exist.
 #pragma once
 
 #include "ports/NullShellPorts.h"
@@ -34,6 +34,11 @@ public:
     void ToggleRulesPanel() override;
     void Help(HelpRequest request) override;
     void OpenHelpTopic(int topic) override;
+    void OpenScoreboard(ScoreboardMode mode) override;
+    void OpenLeagueTable() override;
+    void OpenHallOfFame() override;
+    void ChangeSkill() override;
+    std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() override;
 
     // Shows or hides the rules and bonuses panel of the Main window.
     std::function<void()> toggleRulesPanel;

@@ -1,5 +1,5 @@
 // The glue ports of the running game: the event-loop clock, the window's music timer, the load
-// effects outside the Main window and the player windows' table rebuild.
+// effects outside the Main window, the Change Players window and the table rebuilt after it.
 #include "ui/AppPorts.h"
 
 #include "audio/MusicPlayer.h"
@@ -7,6 +7,7 @@
 #include "game/Speaking.h"
 #include "shell/MenuRules.h"
 #include "ui/MainWindow.h"
+#include "ui/SkillWindow.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -81,6 +82,23 @@ void AppSettingsEffects::StartMusicAtLoad() {
     splash.close = [this] { CloseIntro(); };
     splash.setStatus = [this](const std::string& text) { ShowIntroStatus(text); };
     quorvane::StartMusicAtLoad(ctx_, splash);
+}
+
+void WindowPlayerWindows::ShowGameWindowForChoice() {
+    // The splash window stops standing over everything while the player is asked for.
+    if (intro_ && intro_->isVisible()) {
+        intro_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        intro_->show();
+        intro_->lower();
+    }
+    window_.StatusBar()->hide();
+    window_.Ctx().app.Window().Show();
+}
+
+std::optional<std::string> WindowPlayerWindows::ChoosePlayer(PlayerChoiceMode mode) {
+    const ChoiceMode choice
+        = mode == PlayerChoiceMode::StartUp ? ChoiceMode::StartUp : ChoiceMode::ChangePlayers;
+    return SkillWindow::ChoosePlayer(window_.Ctx(), choice, &window_);
 }
 
 void WindowPlayerWindows::RebuildTable() {

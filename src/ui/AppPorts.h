@@ -1,6 +1,6 @@
 // The ports of the running game that are glue rather than windows: a clock that keeps the window
 // alive while it waits, the music device with the window's timer, what loading the preferences
-// does outside the Main window, and the player windows' table rebuild.
+// does outside the Main window, and the Change Players window with the table rebuilt for him.
 #pragma once
 
 #include "ports/AppShell.h"
@@ -86,17 +86,21 @@ private:
     GameContext& ctx_;
 };
 
-// The table laid out and drawn again for another player; there is no Change Players window yet
-// to choose him.
-class WindowPlayerWindows : public NullPlayerWindows {
+// The Change Players window and, at start-up, the game window shown for it; the table laid out
+// and drawn again for another player.
+class WindowPlayerWindows : public PlayerWindows {
 public:
-    explicit WindowPlayerWindows(MainWindow& window)
-        : window_(window) { }
+    WindowPlayerWindows(MainWindow& window, QWidget* intro)
+        : window_(window)
+        , intro_(intro) { }
+    void ShowGameWindowForChoice() override;
+    std::optional<std::string> ChoosePlayer(PlayerChoiceMode mode) override;
     void MarkEffectPicturesForReload() override { reloadPictures_ = true; }
     void RebuildTable() override;
 
 private:
     MainWindow& window_;
+    QWidget* intro_;
     bool reloadPictures_ = false;
 };
 

@@ -34,8 +34,7 @@ GameApp::GameApp(const AppOptions& options)
     , assistant_(ctx_)
     , restEffects_(ctx_)
     , effects_(window_, restEffects_)
-    , playerWindows_(window_)
-    , firstChoice_(ctx_, playerWindows_)
+    , playerWindows_(window_, &intro_)
     , interaction_(ctx_, window_.Display()) {
     if (!options.tracePath.empty()) {
         traceFile_.open(options.tracePath, std::ios::out | std::ios::trunc);
@@ -66,7 +65,7 @@ GameApp::GameApp(const AppOptions& options)
     UseStandardFolders(profile, options.programFolder.toStdString());
     profile.store = &store_;
     profile.effects = &effects_;
-    profile.windows = &firstChoice_;
+    profile.windows = &playerWindows_;
 
     AppState& app = ctx_.app;
     app.intro = &intro_;
@@ -77,6 +76,13 @@ GameApp::GameApp(const AppOptions& options)
     app.assistant = &assistant_;
 
     dialogs_.dealCut = DealcutHook(window_);
+    // "Scores" leaves the message open: the AutoPlayer's games while it plays, else this game's
+    // rounds.
+    dialog_.onScores = [this] {
+        commandWindows_.OpenScoreboard(ctx_.autoPlay.AutoPlayerRunning
+                ? ScoreboardMode::GameScores
+                : ScoreboardMode::RoundScores);
+    };
     commandWindows_.toggleRulesPanel = [this] { window_.ToggleRulesPanel(); };
     commandWindows_.help.contentsCommand = [this] { RunCommand(ctx_, MenuItem::menuHelpContents); };
 

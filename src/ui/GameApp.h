@@ -86,7 +86,6 @@ private:
     AppSettingsEffects restEffects_;
     WindowSettingsEffects effects_;
     WindowPlayerWindows playerWindows_;
-    FirstPlayerChoice firstChoice_;
     TableInteraction interaction_;
 };
 

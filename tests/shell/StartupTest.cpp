@@ -263,22 +263,25 @@ TEST(Startup, ASecondCopyIsRefusedWithoutTouchingTheSettingsStore) {
     EXPECT_FALSE(std::filesystem::exists(game.folder / "data"));
 }
 
-TEST(Startup, SeveralPlayersTakeTheAutoResumePlayerOrElseTheFirst) {
+TEST(Startup, SeveralPlayersTakeTheAutoResumePlayerOrElseAskForOne) {
     struct Case {
         std::string lastPlayer;
         std::string chosen;
+        bool asked;
     };
-    for (const Case& c : { Case { "Cleo", "Cleo" }, Case { "", "Ann" }, Case { "Gone", "Ann" } }) {
+    for (const Case& c : { Case { "Cleo", "Cleo", false }, Case { "", "Bob", true },
+             Case { "Gone", "Bob", true } }) {
         ShellGame game;
         Returning(game);
         game.store.Write("Quorvane", "LastPlayer", c.lastPlayer);
         for (const char* name : { "Cleo", "Ann", "Bob" })
             ASSERT_TRUE(AddPlayer(game.ctx.profile, name));
-        FirstPlayerChoice choice(game.ctx, game.playerWindows);
-        game.ctx.profile.windows = &choice;
+        game.playerWindows.choices = { std::string("Bob") };
 
         ASSERT_EQ(StartProgram(game.ctx), StartupResult::Running) << c.lastPlayer;
         EXPECT_EQ(game.ctx.profile.CurrentPlayer, c.chosen) << c.lastPlayer;
+        EXPECT_EQ(game.Logged("players:ShowGameWindow"), c.asked) << c.lastPlayer;
+        EXPECT_EQ(game.Logged("players:ChoosePlayer(1) -> Bob"), c.asked) << c.lastPlayer;
         EXPECT_TRUE(game.Logged("speak:Hello " + c.chosen)) << c.lastPlayer;
     }
 }

@@ -1,0 +1,262 @@
+// The Scoreboard window laid out, filled from the listing of the game or round scores and drawn.
+#include "ui/ScoreboardWindow.h"
+
+#include "game/GameContext.h"
+#include "game/Speaking.h"
+#include "ports/TableView.h"
+#include "table/CardPainter.h"
+#include "ui/WindowPlacement.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+const QColor OptionGrey(0xC0, 0xC0, 0xC0);
+
+void DrawCell(QPainter& p, const QWidget* on, const QString& text, const ScoreboardCell& cell,
+    int y, int lineHeight) {
+    const int x = Scaled(on, cell.x);
+    const int width = p.fontMetrics().horizontalAdvance(text);
+    const QRect rect(cell.alignRight ? x - width : x, y, width + 1, lineHeight);
+    p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void Flatten(QLabel* label, bool no3D) {
+    label->setFrameStyle(no3D ? QFrame::NoFrame : (QFrame::Panel | QFrame::Sunken));
+}
+} // namespace
+
+QString CellText(const ScoreboardCell& cell, const ScoreboardRow& row, int column) {
+    if (column != DateColumn)
+        return QString::fromStdString(cell.text);
+    const QDate date = QDate(1994, 1, 1).addDays(row.record.Day);
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+class ScoreboardWindow::Heading : public QWidget {
+public:
+    Heading(ScoreboardMode mode, QWidget* parent)
+        : QWidget(parent)
+        , mode_(mode) {
+        setObjectName("Heading");
+        setFixedHeight(fontMetrics().height() + 4);
+        setMinimumWidth(Scaled(this, 345));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        for (const ScoreboardCell& cell : ScoreboardHeadings(mode_))
+            DrawCell(p, this, QString::fromStdString(cell.text), cell, 2, height() - 4);
+    }
+
+private:
+    ScoreboardMode mode_;
+};
+
+class ScoreboardWindow::ScoreBox : public QWidget {
+public:
+    ScoreBox(ScoreboardWindow& window, QColor back)
+        : QWidget(&window)
+        , window_(window) {
+        setObjectName("ScoreBox");
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, back);
+        setPalette(palette);
+        setAutoFillBackground(true);
+        setFixedHeight(LineHeight() * ScoreboardScrollPage + 4);
+        setMinimumWidth(Scaled(this, 345));
+    }
+    int LineHeight() const { return fontMetrics().height(); }
+    QColor win;
+    QColor loss;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const auto rows = RowsFrom(window_.listing_, window_.first_);
+        int y = 2;
+        for (const ScoreboardRow& row : rows) {
+            p.setPen(row.won ? win : loss);
+            const auto cells = RowCells(row);
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                DrawCell(p, this, CellText(cells[c], row, static_cast<int>(c)), cells[c], y,
+                    LineHeight());
+            y += LineHeight();
+        }
+    }
+
+private:
+    ScoreboardWindow& window_;
+};
+
+ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidget* main)
+    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , ctx_(ctx)
+    , mode_(mode)
+    , main_(main) {
+    setObjectName("Scoreboard");
+    setModal(true);
+    setWindowTitle("Scoreboard");
+    const Preferences& prefs = ctx.prefs;
+
+    title_ = new QLabel(this);
+    title_->setObjectName("TitleBar");
+    title_->setAlignment(Qt::AlignCenter);
+    heading_ = new Heading(mode, this);
+    box_ = new ScoreBox(*this, ToQColor(prefs.DialogBackColor));
+    box_->win = ToQColor(prefs.ScoreWinColor);
+    box_->loss = ToQColor(prefs.ScoreLossColor);
+    scroller_ = new QScrollBar(Qt::Vertical, this);
+    scroller_->setObjectName("Scroller");
+    scroller_->setMinimum(1);
+    scroller_->setPageStep(ScoreboardScrollPage);
+    connect(scroller_, &QScrollBar::valueChanged, this, [this](int value) { DrawFrom(value); });
+
+    // The two sums end where the points columns end.
+    auto* totalsStrip = new QWidget(this);
+    totals_ = new QLabel("  Totals", totalsStrip);
+    totals_->setObjectName("GrandTotals");
+    playerGrand_ = new QLabel(totalsStrip);
+    playerGrand_->setObjectName("PlayerGrand");
+    opponentGrand_ = new QLabel(totalsStrip);
+    opponentGrand_->setObjectName("OpponentGrand");
+    for (QLabel* label : { title_, totals_, playerGrand_, opponentGrand_ }) {
+        Flatten(label, prefs.No3D);
+        label->setMinimumHeight(fontMetrics().height() + 6);
+    }
+    const int stripHeight = fontMetrics().height() + 6;
+    const int grandWidth = Scaled(this, 55);
+    const auto cells = ScoreboardHeadings(mode);
+    const int playerRight = Scaled(this, cells[4].x) + 3;
+    const int opponentRight = Scaled(this, cells[5].x) + 3;
+    totals_->setGeometry(0, 0, playerRight - grandWidth - Scaled(this, 5), stripHeight);
+    playerGrand_->setGeometry(playerRight - grandWidth, 0, grandWidth, stripHeight);
+    opponentGrand_->setGeometry(opponentRight - grandWidth, 0, grandWidth, stripHeight);
+    for (QLabel* grand : { playerGrand_, opponentGrand_ })
+        grand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totalsStrip->setFixedSize(opponentRight + 1, stripHeight);
+
+    filterFrame_ = new QGroupBox("Scores Of Games Against:", this);
+    filterFrame_->setObjectName("ScoreSkillFrame");
+    auto* filterGrid = new QGridLayout(filterFrame_);
+    const auto options = SkillFilterOptions();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        auto* option = new QRadioButton(QString::fromStdString(options[i].caption), filterFrame_);
+        option->setObjectName(QString("SkillOption_%1").arg(i));
+        if (prefs.No3D) {
+            QPalette palette = option->palette();
+            palette.setColor(QPalette::Window, OptionGrey);
+            option->setPalette(palette);
+            option->setAutoFillBackground(true);
+        }
+        const int filter = options[i].filter;
+        connect(option, &QRadioButton::clicked, this, [this, filter] { ChooseFilter(filter); });
+        filterGrid->addWidget(option, static_cast<int>(i) / 4, static_cast<int>(i) % 4);
+        filterOptions_.push_back(option);
+    }
+    filterOptions_.back()->setChecked(true);
+
+    ok_ = new QPushButton("OK", this);
+    ok_->setObjectName("OKButton");
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title_);
+    layout->addWidget(heading_);
+    auto* boxRow = new QHBoxLayout;
+    boxRow->setSpacing(0);
+    boxRow->addWidget(box_, 1);
+    boxRow->addWidget(scroller_);
+    layout->addLayout(boxRow);
+    layout->addWidget(totalsStrip);
+    layout->addWidget(filterFrame_);
+    auto* okRow = new QHBoxLayout;
+    okRow->addStretch();
+    okRow->addWidget(ok_);
+    okRow->addStretch();
+    layout->addLayout(okRow);
+    // Round scores have no filter: the window is that much shorter.
+    filterFrame_->setVisible(mode == ScoreboardMode::GameScores);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Fill();
+}
+
+void ScoreboardWindow::Fill() {
+    const Scoreboard& board = ctx_.profile.scoreboard;
+    listing_
+        = ListScores(mode_, board.GameList, board.RoundsTable, filter_, ctx_.profile.CurrentPlayer);
+    title_->setText(QString::fromStdString(listing_.title));
+    scroller_->setVisible(listing_.scrollShown);
+    if (listing_.scrollShown) {
+        const QSignalBlocker quiet(scroller_);
+        scroller_->setMaximum(listing_.scrollMaximum);
+        scroller_->setValue(listing_.firstRow);
+    }
+    DrawFrom(listing_.firstRow);
+}
+
+void ScoreboardWindow::DrawFrom(int first) {
+    first_ = first;
+    box_->update();
+    if (listing_.sourceEmpty) {
+        playerGrand_->clear();
+        opponentGrand_->clear();
+        return;
+    }
+    playerGrand_->setText(QString::number(listing_.playerTotal));
+    opponentGrand_->setText(QString::number(listing_.opponentTotal));
+}
+
+void ScoreboardWindow::ChooseFilter(int filter) {
+    filter_ = filter;
+    const auto options = SkillFilterOptions();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i].filter == filter)
+            filterOptions_[i]->setChecked(true);
+    }
+    Fill();
+}
+
+QStringList ScoreboardWindow::DrawnLines() const {
+    QStringList lines;
+    for (const ScoreboardRow& row : RowsFrom(listing_, first_)) {
+        QStringList texts;
+        const auto cells = RowCells(row);
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            texts << CellText(cells[c], row, static_cast<int>(c));
+        lines << texts.join(' ');
+    }
+    return lines;
+}
+
+void ScoreboardWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    PlaceBelowCentreOf(this, main_);
+    ctx_.ports.view.SetBusyPointer(false);
+    if (ctx_.prefs.AutoDialog && !ctx_.autoPlay.AutoPlayerRunning)
+        PointerOnto(ok_);
+    SpeakText(ctx_, mode_ == ScoreboardMode::GameScores ? "Game scoreboard" : "Round scoreboard");
+}
+
+void ScoreboardWindow::Run(GameContext& ctx, ScoreboardMode mode, QWidget* main) {
+    const bool overAnotherWindow = ModalWindowBeneath();
+    ScoreboardWindow window(ctx, mode, main);
+    window.exec();
+    RestoreAutoMouse(ctx, overAnotherWindow);
+}
+
+} // namespace quorvane
