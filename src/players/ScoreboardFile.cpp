@@ -163,6 +163,10 @@ std::string FormatScoreboard(const std::vector<ScoreRecord>& games, SideCode gam
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    // A folder opens like a file and reads as nothing.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;

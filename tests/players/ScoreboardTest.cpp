@@ -4,6 +4,7 @@
 #include "players/Roster.h"
 #include "prefs/TestFolders.h"
 #include "support/FakePorts.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -117,6 +118,8 @@ TEST_F(ScoreboardTest, AMissingOrEmptyFileIsReplacedByAFreshOne) {
 }
 
 TEST_F(ScoreboardTest, ACorruptFileAsksToResetOrToLeave) {
+    // The second corruption of the same player is kept beside the first, not over it.
+    int copies = 0;
     for (const char* fixture : { "letter.scb", "cut_short.scb" }) {
         const std::string path = Install(fixture, "bob");
         const std::string corrupt = ReadFileText(path);
@@ -135,12 +138,97 @@ TEST_F(ScoreboardTest, ACorruptFileAsksToResetOrToLeave) {
         EXPECT_EQ(Open("Bob"), PlayerOutcome::Reset) << fixture;
         EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/fresh.scb")))
             << fixture;
-        EXPECT_EQ(ReadFileText(path + ".bad"), corrupt) << fixture;
+        EXPECT_EQ(ReadFileText(path + "." + std::to_string(++copies) + ".bad"), corrupt) << fixture;
         EXPECT_EQ(state().GameNumber, 1);
         EXPECT_EQ(state().GamesWon.player, 0);
         EXPECT_TRUE(board().GameList.empty());
         EXPECT_FALSE(HasUnsavedChanges(game.ctx));
     }
+    EXPECT_EQ(
+        ReadFileText(data / "bob.scb.1.bad"), ReadFileText(FixturePath("scoreboards/letter.scb")));
+}
+
+TEST_F(ScoreboardTest, AScoreboardThatCannotBeMadeIsNoCorruptFileAndThePlayGoesOnUnsaved) {
+    // An empty data folder that refuses to be written, and a file where the folder should be.
+    for (const bool readOnly : { true, false }) {
+        TempFolder folder;
+        std::optional<ReadOnlyFolder> locked;
+        if (readOnly) {
+            locked.emplace(folder.Path());
+            if (!locked->Holds())
+                continue; // the file in the folder's place below needs no such folder
+            game.ctx.profile.DataFolder = folder.Path();
+        } else {
+            game.ctx.profile.DataFolder = folder.Write("data");
+        }
+        const std::string where = game.ctx.profile.DataFolder;
+        game.dialogs.shown.clear();
+
+        EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened) << where;
+
+        ASSERT_EQ(game.dialogs.shown.size(), 1u) << where;
+        EXPECT_EQ(game.dialogs.shown[0].title, "Quorvane");
+        EXPECT_EQ(game.dialogs.shown[0].text,
+            "The folder " + where
+                + " cannot be written, so no scoreboard can be made for Player.\nThe game goes on,"
+                  " but its scores cannot be saved.");
+        EXPECT_EQ(state().GameNumber, 1);
+        EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+
+        board().RoundsTable.push_back({ 2, 12000, 85, 40 });
+        state().RoundNumber = 2;
+        EXPECT_FALSE(SaveScoreboardOrReport(game.ctx));
+        EXPECT_EQ(game.dialogs.shown.back().text, "The scoreboard for Player could not be saved.");
+        EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    }
+}
+
+TEST_F(ScoreboardTest, AFolderInTheScoreboardsPlaceIsUnreadableAndLeftAlone) {
+    const std::string path = data / "bob.scb";
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(Open("Bob"), PlayerOutcome::Opened);
+
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].title, "Unreadable Scoreboard File for Bob");
+    EXPECT_EQ(game.dialogs.shown[0].text,
+        path
+            + " cannot be read.\nThe game goes on with an empty scoreboard, and that file is left "
+              "as"
+              " it is.");
+    EXPECT_EQ(state().GameNumber, 1);
+    EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+    board().GameList.push_back({ 2, 12000, 500, 40 });
+    state().GameNumber = 2;
+    EXPECT_FALSE(SaveScoreboard(game.ctx));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+
+    // Its name is taken: no player of that name can be added beside it.
+    EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, "Bob"), NewPlayerCheck::InUse);
+}
+
+TEST_F(ScoreboardTest, ACorruptFileThatCannotBeResetIsLeftAsItIsAndNeverSavedOver) {
+    const std::string path = Install("letter.scb", "bob");
+    const std::string corrupt = ReadFileText(path);
+    {
+        ReadOnlyFolder locked(data.Path());
+        if (!locked.Holds())
+            GTEST_SKIP() << ReadOnlyFolder::Unavailable;
+        game.dialogs.answers = { 1 };
+        EXPECT_EQ(Open("Bob"), PlayerOutcome::Opened);
+    }
+    ASSERT_EQ(game.dialogs.shown.size(), 2u);
+    EXPECT_EQ(game.dialogs.shown[1].text,
+        "The scoreboard for Bob could not be reset: the folder " + data.Path()
+            + " cannot be written.\nThe game goes on with an empty scoreboard, and the file is left"
+              " as it is.");
+    // The folder can be written again, but the file is still not the game's to replace.
+    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores);
+    board().RoundsTable.push_back({ 2, 12000, 85, 40 });
+    state().RoundNumber = 2;
+    EXPECT_FALSE(SaveScoreboard(game.ctx));
+    EXPECT_EQ(ReadFileText(path), corrupt);
+    EXPECT_FALSE(std::filesystem::exists(path + ".1.bad"));
 }
 
 TEST_F(ScoreboardTest, ResetScoreboardCountsAsAChangeButLeavesTheFileAlone) {
@@ -335,6 +423,26 @@ TEST_F(ScoreboardTest, ChangingPlayersOffersTheSaveAndLoadsTheNewPlayer) {
     game.ctx.flow.Busy = true;
     EXPECT_EQ(ChangePlayer(game.ctx), PlayerOutcome::Refused);
     EXPECT_EQ(game.sounds.beeps, 1);
+}
+
+TEST_F(ScoreboardTest, AChangeOfPlayersWhoseSaveFailsIsToldAndKeepsThePlayer) {
+    const std::string path = Install("player_starts.scb", "bob");
+    Install("opponent_starts.scb", "ann");
+    Open("Bob");
+    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores); // an unsaved change
+    BlockedSaves blocked(path);
+    game.playerWindows.choices = { std::string("Ann") };
+    game.dialogs.answers = { 1, 1 };
+
+    EXPECT_EQ(ChangePlayer(game.ctx), PlayerOutcome::Cancelled);
+
+    ASSERT_EQ(game.dialogs.shown.size(), 2u);
+    EXPECT_EQ(game.dialogs.shown[1].text, "The scoreboard for Bob could not be saved.");
+    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/player_starts.scb")));
+    EXPECT_FALSE(game.Logged("speak:Hello Ann"));
+    EXPECT_EQ(game.log.back(), "view:BusyPointer(off)");
 }
 
 TEST_F(ScoreboardTest, RemovingAPlayerKeepsTheSectionOfPlayer) {
