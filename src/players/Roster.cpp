@@ -2,6 +2,7 @@
 
 #include "core/Utilities.h"
 #include "game/PlayerProfile.h"
+#include "prefs/SettingsKeys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -95,6 +96,8 @@ NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::strin
     const auto path = ScoreboardPath(profile, name);
     if (!path)
         return NewPlayerCheck::Invalid;
+    if (IsReservedSectionName(name))
+        return NewPlayerCheck::Reserved;
     std::error_code error;
     if (fs::exists(*path, error))
         return NewPlayerCheck::InUse;

@@ -7,6 +7,7 @@
 #include "players/ScoreboardFile.h"
 #include "ports/TableView.h"
 #include "prefs/Settings.h"
+#include "prefs/SettingsKeys.h"
 #include "prefs/SettingsReading.h"
 
 #include <algorithm>
@@ -326,7 +327,7 @@ void DeletePlayer(GameContext& ctx, const std::string& name) {
     std::error_code error;
     fs::remove(*path, error);
     if (name != DefaultPlayer)
-        DeletePlayerSettings(ctx.profile.Store(), name);
+        DeletePlayerSettings(ctx.profile.Store(), PlayerSection(name));
 }
 
 void SaveScoreboardCommand(GameContext& ctx) {

@@ -56,7 +56,7 @@ class Loader {
 public:
     explicit Loader(GameContext& ctx)
         : store(ctx.profile.Store())
-        , section(ctx.profile.CurrentPlayer)
+        , section(CurrentSection(ctx))
         , p(ctx.prefs)
         , defaults(ctx.profile.Defaults)
         , programFolder(ctx.profile.ProgramFolder) { }
@@ -94,7 +94,7 @@ public:
 
 private:
     SettingsStore& store;
-    const std::string& section;
+    std::string section;
     Preferences& p;
     Preferences defaults;
     const std::string& programFolder;
@@ -204,8 +204,9 @@ void DeriveRunningValues(GameContext& ctx) {
 
 } // namespace
 
-const std::string& CurrentSection(GameContext& ctx) {
-    return ctx.profile.CurrentPlayer;
+std::string CurrentSection(const GameContext& ctx) {
+    const std::string& name = ctx.profile.CurrentPlayer;
+    return ctx.autoPlay.AutoPlayerRunning ? name : PlayerSection(name);
 }
 
 void LoadSettings(GameContext& ctx) {
@@ -297,7 +298,7 @@ void LoadSettings(GameContext& ctx) {
 void SaveSettings(GameContext& ctx) {
     PlayerProfile& profile = ctx.profile;
     SettingsStore& store = profile.Store();
-    const std::string& section = CurrentSection(ctx);
+    const std::string section = CurrentSection(ctx);
     Preferences& p = ctx.prefs;
     Preferences defaults = profile.Defaults;
     const std::string& folder = profile.ProgramFolder;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <stdexcept>
 
 namespace quorvane {
@@ -170,6 +171,27 @@ const IntegerKey& IntegerKeyNamed(std::string_view name) {
 }
 const PathKey& PathKeyNamed(std::string_view name) {
     return Named(pathKeys, name);
+}
+
+bool IsReservedSectionName(const std::string& name) {
+    const auto same = [&name](const std::string& reserved) {
+        return std::equal(
+            name.begin(), name.end(), reserved.begin(), reserved.end(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a))
+                    == std::tolower(static_cast<unsigned char>(b));
+            });
+    };
+    if (same(ApplicationSection))
+        return true;
+    for (int level = 0; level < kSkillLevelCount; ++level) {
+        if (same(SkillName(level)))
+            return true;
+    }
+    return false;
+}
+
+std::string PlayerSection(const std::string& player) {
+    return IsReservedSectionName(player) ? "Player-" + player : player;
 }
 
 std::string DefaultPath(const std::string& programFolder, const PathKey& key) {

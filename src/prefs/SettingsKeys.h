@@ -15,6 +15,14 @@ inline constexpr const char* LastPlayerKey = "LastPlayer";
 inline constexpr const char* LastExitOKKey = "LastExitOK";
 inline constexpr const char* FirstRunKey = "FirstRun";
 
+// The sections that are no player's: the application's and the AutoPlayer's, one per skill level
+// (compared without regard to case). A player may not take such a name.
+bool IsReservedSectionName(const std::string& name);
+// The section a player's preferences live in: his name, except for a player whose name is
+// reserved (his file dates from before such names were refused), whose preferences go behind a
+// prefix that no player's name can carry, away from the section of the same name.
+std::string PlayerSection(const std::string& player);
+
 // Plain keys; their defaults are the values of a default Preferences (the colours those of the
 // profile's design colours). Keys with an encoding of their own (TableEffect, MatEffect,
 // RestrictMelds, OpponentSkill, CardSize, Resolution, MusicEnabled, CustomCardFile, Music) are

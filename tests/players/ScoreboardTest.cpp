@@ -2,10 +2,12 @@
 
 #include "game/PlayerProfile.h"
 #include "players/Roster.h"
+#include "prefs/SettingsKeys.h"
 #include "prefs/TestFolders.h"
 #include "support/FakePorts.h"
 #include "support/ReadOnlyFolder.h"
 
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -331,9 +333,22 @@ TEST_F(ScoreboardTest, ANewNameMustBeLettersAndDigitsOnly) {
         { ".hidden", NewPlayerCheck::Invalid },
         { "tab\t", NewPlayerCheck::Invalid },
         { "J\xc3\xb6rg", NewPlayerCheck::Invalid },
+        { "Quorvane", NewPlayerCheck::Reserved },
+        { "qUORVANE", NewPlayerCheck::Reserved },
+        { "Quorvan", NewPlayerCheck::Accepted },
+        { "Masters", NewPlayerCheck::Accepted },
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), expected) << name;
+    // Every skill level's name, however many levels there are, in any case.
+    for (int level = 0; level < kSkillLevelCount; ++level) {
+        std::string name = SkillName(level);
+        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), NewPlayerCheck::Reserved) << name;
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), NewPlayerCheck::Reserved) << name;
+        EXPECT_FALSE(AddPlayer(game.ctx.profile, name));
+    }
 
     EXPECT_TRUE(AddPlayer(game.ctx.profile, "Ann"));
     EXPECT_EQ(ReadFileText(data / "ann.scb"), "");
@@ -443,6 +458,25 @@ TEST_F(ScoreboardTest, AChangeOfPlayersWhoseSaveFailsIsToldAndKeepsThePlayer) {
     EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/player_starts.scb")));
     EXPECT_FALSE(game.Logged("speak:Hello Ann"));
     EXPECT_EQ(game.log.back(), "view:BusyPointer(off)");
+}
+
+TEST_F(ScoreboardTest, AnOldPlayerWithAReservedNameIsOpenedAndRemovedSafely) {
+    Install("player_starts.scb", "quorvane");
+    Install("fresh.scb", "carefree");
+    game.settings.Write("Quorvane", "LastExitOK", "0");
+    game.settings.Write("Carefree", "Animation", "1"); // the AutoPlayer's section
+    EXPECT_EQ(ListRoster(game.ctx.profile), (std::vector<std::string> { "Carefree", "Quorvane" }));
+    EXPECT_EQ(Open("Quorvane"), PlayerOutcome::Opened);
+    EXPECT_EQ(state().RoundNumber, 4);
+
+    game.settings.Write(PlayerSection("Carefree"), "Animation", "5");
+    DeletePlayer(game.ctx, "Carefree");
+    EXPECT_FALSE(game.settings.HasSection(PlayerSection("Carefree")));
+    EXPECT_EQ(game.settings.Read("Carefree", "Animation", "?"), "1");
+    Open("Carefree");
+    DeletePlayer(game.ctx, "Quorvane");
+    EXPECT_FALSE(std::filesystem::exists(data / "quorvane.scb"));
+    EXPECT_EQ(game.settings.Read("Quorvane", "LastExitOK", "?"), "0");
 }
 
 TEST_F(ScoreboardTest, RemovingAPlayerKeepsTheSectionOfPlayer) {

@@ -280,10 +280,40 @@ TEST_F(SettingsTest, SaveSettingsIfAutoHonoursAutoSaveAndTheLoad) {
 
 TEST_F(SettingsTest, TheAutoPlayerWritesToItsSkillSection) {
     game.ctx.profile.CurrentPlayer = "Master";
+    game.ctx.autoPlay.AutoPlayerRunning = true;
     LoadSettings(game.ctx);
     SaveSettings(game.ctx);
     EXPECT_TRUE(game.settings.HasSection("Master"));
     EXPECT_FALSE(game.settings.HasSection("Bob"));
+}
+
+TEST_F(SettingsTest, APlayerWithAReservedNameNeverTouchesTheSectionOfThatName) {
+    // Files of such names may come from before the names were refused.
+    std::vector<std::string> names { "Quorvane", "QUORVANE" };
+    for (int level = 0; level < kSkillLevelCount; ++level)
+        names.push_back(SkillName(level));
+    for (const std::string& name : names) {
+        game.settings = {};
+        game.settings.Write("Quorvane", "LastPlayer", name);
+        game.settings.Write("Quorvane", "LastExitOK", "0");
+        game.settings.Write("Quorvane", "FirstRun", "11000");
+        game.settings.Write(name, "Animation", "1"); // the AutoPlayer's own, for a skill name
+        game.ctx.profile.CurrentPlayer = name;
+        LoadSettings(game.ctx);
+        EXPECT_EQ(prefs().Animation, 3) << name;
+        prefs().Animation = 5;
+        SaveSettings(game.ctx);
+
+        const std::string section = PlayerSection(name);
+        EXPECT_NE(section, name);
+        EXPECT_FALSE(IsReservedSectionName(section)) << section;
+        EXPECT_EQ(game.settings.SectionOf(section).at("Animation"), "5") << name;
+        EXPECT_EQ(game.settings.Read(name, "Animation", "?"), "1") << name;
+        EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), name);
+        EXPECT_EQ(game.settings.Read("Quorvane", "LastExitOK", "?"), "0");
+        EXPECT_EQ(game.settings.Read("Quorvane", "FirstRun", "?"), "11000");
+    }
+    EXPECT_EQ(PlayerSection("Bob"), "Bob");
 }
 
 // The application section.
