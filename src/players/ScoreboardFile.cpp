@@ -1,7 +1,9 @@
 #include "players/ScoreboardFile.h"
 
+#include "core/Preferences.h"
 #include "core/Utilities.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -36,7 +38,8 @@ std::optional<std::vector<long long>> Values(const std::string& text) {
         while (end < text.size() && !IsSeparatorChar(text[end]))
             ++end;
         const char* first = text.data() + i;
-        if (*first == '+')
+        // One sign at most: the reader takes "+5" as 5, but "+-5" is no number.
+        if (*first == '+' && end > i + 1 && first[1] != '-')
             ++first;
         long long value = 0;
         const auto [ptr, ec] = std::from_chars(first, text.data() + end, value);
@@ -81,6 +84,14 @@ std::optional<std::vector<ScoreRecord>> Records(const std::vector<long long>& va
     }
     return records;
 }
+
+// A record's skill is a level or -1 for none, its day no earlier than the first; a round's day
+// is kept in 16 bits.
+bool InRange(const ScoreRecord& r, std::int32_t lastDay) {
+    return r.Skill >= -1 && r.Skill < kSkillLevelCount && r.Day >= 0 && r.Day <= lastDay;
+}
+constexpr std::int32_t LastGameDay = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t LastRoundDay = std::numeric_limits<std::int16_t>::max();
 
 bool IsSeparator(const ScoreRecord& r) {
     return r.PlayerPoints == -1 && (r.OpponentPoints == -1 || r.OpponentPoints == -2);
@@ -128,8 +139,12 @@ std::optional<ScoreboardContents> ParseScoreboard(const std::string& text) {
             contents.gameStarter = r.OpponentPoints == -1 ? SideCode::Player : SideCode::Opponent;
             inGames = false;
         } else if (inGames) {
+            if (!InRange(r, LastGameDay))
+                return std::nullopt;
             contents.games.push_back(r);
         } else {
+            if (!InRange(r, LastRoundDay))
+                return std::nullopt;
             contents.rounds.push_back(r);
         }
     }
@@ -140,7 +155,12 @@ std::optional<std::vector<ScoreRecord>> ParseGameList(const std::string& text) {
     const auto values = Values(text);
     if (!values)
         return std::nullopt;
-    return Records(*values, 4);
+    auto records = Records(*values, 4);
+    if (records && !std::all_of(records->begin(), records->end(), [](const ScoreRecord& r) {
+            return InRange(r, LastGameDay);
+        }))
+        return std::nullopt;
+    return records;
 }
 
 std::string FormatRecordLine(const ScoreRecord& r) {

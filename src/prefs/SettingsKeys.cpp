@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <stdexcept>
 
 namespace quorvane {
@@ -19,9 +20,9 @@ namespace {
     FlagKey {                                                                                      \
 #key, [](Preferences & p) -> bool& { return p.rules.key; }                                 \
     }
-#define QV_INT(key)                                                                                \
+#define QV_INT(key, ...)                                                                           \
     IntegerKey {                                                                                   \
-#key, [](Preferences & p) -> int& { return p.key; }                                        \
+#key, [](Preferences & p) -> int& { return p.key; }, __VA_ARGS__                           \
     }
 #define QV_COLOUR(key)                                                                             \
     ColourKey {                                                                                    \
@@ -94,14 +95,18 @@ const std::array flagKeys {
     QV_FLAG(SpeakToMe),
 };
 
+// A custom window is never smaller than the smallest the window allows, nor larger than any
+// screen.
+constexpr int LargestWindow = 16384;
+
 const std::array integerKeys {
-    QV_INT(Animation),
-    QV_INT(CardPicture),
-    QV_INT(CustomHeight),
-    QV_INT(CustomWidth),
-    QV_INT(WinSpeechTempo),
-    QV_INT(WinSpeechPitch),
-    QV_INT(WinSpeechVolume),
+    QV_INT(Animation, 1, 5),
+    QV_INT(CardPicture, 1, 12), // 1..6 the standard backs, 7..12 a custom one
+    QV_INT(CustomHeight, 400, LargestWindow, true),
+    QV_INT(CustomWidth, 590, LargestWindow, true),
+    QV_INT(WinSpeechTempo, 50, 250),
+    QV_INT(WinSpeechPitch, 50, 250),
+    QV_INT(WinSpeechVolume, 50, 250),
 };
 
 const std::array colourKeys {
@@ -171,6 +176,15 @@ const IntegerKey& IntegerKeyNamed(std::string_view name) {
 }
 const PathKey& PathKeyNamed(std::string_view name) {
     return Named(pathKeys, name);
+}
+
+bool InRange(const IntegerKey& key, int value) {
+    return (value >= key.min && value <= key.max) || (key.zeroForNone && value == 0);
+}
+
+bool IsColourValue(Colour value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    return value >= 0 ? bits <= 0xFFFFFFu : (bits & 0x7FFFFF00u) == 0;
 }
 
 bool IsReservedSectionName(const std::string& name) {

@@ -34,6 +34,11 @@ struct FlagKey {
 struct IntegerKey {
     const char* name;
     int& (*field)(Preferences&);
+    // The values the key may hold, and 0 besides them where it stands for none; anything else
+    // reads as the default.
+    int min;
+    int max;
+    bool zeroForNone = false;
 };
 struct ColourKey {
     const char* name;
@@ -46,6 +51,11 @@ struct PathKey {
     const char* folder;
     const char* file;
 };
+
+bool InRange(const IntegerKey& key, int value);
+// A colour 0x00BBGGRR, or a system-colour code: the top bit set and the colour's index in the low
+// byte.
+bool IsColourValue(Colour value);
 
 std::span<const FlagKey> FlagKeys();
 std::span<const IntegerKey> IntegerKeys();

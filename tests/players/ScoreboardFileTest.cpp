@@ -1,5 +1,6 @@
 #include "players/ScoreboardFile.h"
 
+#include "core/Preferences.h"
 #include "prefs/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,37 @@ TEST(ScoreboardFile, RefusesCorruptFiles) {
     EXPECT_FALSE(ParseScoreboard("1 2 3 99999\r\n-1 -1 -1 -1\r\n")); // points beyond 16 bits
     EXPECT_FALSE(ParseScoreboard("1,2\r\n3\r\n")); // two-value, cut short
     EXPECT_FALSE(ParseGameList(" 1 2 3 x\r\n"));
+}
+
+TEST(ScoreboardFile, RefusesValuesOutsideTheirFieldsAsCorrupt) {
+    const std::string separator = "-1 -1 -1 -1\r\n";
+    const std::string levels = std::to_string(kSkillLevelCount);
+    const std::pair<std::string, bool> cases[] = {
+        // Skills: -1 (unknown) up to the last level.
+        { "-1 11000 1 2\r\n" + separator, true },
+        { std::to_string(kSkillLevelCount - 1) + " 11000 1 2\r\n" + separator, true },
+        { levels + " 11000 1 2\r\n" + separator, false },
+        { "-2 11000 1 2\r\n" + separator, false },
+        { separator + levels + " 11000 1 2\r\n", false },
+        // Days: none before the first; a game's in 32 bits, a round's in 16.
+        { "3 0 1 2\r\n" + separator, true },
+        { "3 -1 1 2\r\n" + separator, false },
+        { "3 40000 1 2\r\n" + separator, true },
+        { separator + "3 32767 1 2\r\n", true },
+        { separator + "3 32768 1 2\r\n", false },
+        { separator + "3 -5 1 2\r\n", false },
+        // One sign at most.
+        { "3 11000 +5 2\r\n" + separator, true },
+        { "3 11000 +-5 2\r\n" + separator, false },
+        { "3 11000 + 2\r\n" + separator, false },
+        { "3 11000 -+5 2\r\n" + separator, false },
+    };
+    for (const auto& [text, accepted] : cases)
+        EXPECT_EQ(ParseScoreboard(text).has_value(), accepted) << text;
+
+    EXPECT_TRUE(ParseGameList(" 5 40000 1 2\r\n"));
+    EXPECT_FALSE(ParseGameList(" 5 -3 1 2\r\n"));
+    EXPECT_FALSE(ParseGameList(" " + levels + " 40000 1 2\r\n"));
 }
 
 TEST(ReplaceFileSafely, KeepsTheOldFileWhenTheNewOneCannotBeWritten) {

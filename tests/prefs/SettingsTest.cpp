@@ -159,6 +159,64 @@ TEST_F(SettingsTest, MusicEnabledCarriesTheSwitchAndThePlayMethod) {
     }
 }
 
+TEST_F(SettingsTest, ValuesOutsideTheirRangesReadAsTheDefaultAndAreNotSavedBack) {
+    using Read = int (*)(const Preferences&);
+    const std::string levels = std::to_string(kSkillLevelCount);
+    const struct {
+        const char* key;
+        const char* stored;
+        Read read;
+        int expected;
+    } cases[] = {
+        { "Animation", "99", [](const Preferences& p) { return p.Animation; }, 3 },
+        { "Animation", "0", [](const Preferences& p) { return p.Animation; }, 3 },
+        { "CardPicture", "-40", [](const Preferences& p) { return p.CardPicture; }, 1 },
+        { "CardPicture", "13", [](const Preferences& p) { return p.CardPicture; }, 1 },
+        { "WinSpeechTempo", "-32768", [](const Preferences& p) { return p.WinSpeechTempo; }, 250 },
+        { "WinSpeechPitch", "251", [](const Preferences& p) { return p.WinSpeechPitch; }, 150 },
+        { "WinSpeechVolume", "49", [](const Preferences& p) { return p.WinSpeechVolume; }, 250 },
+        { "CustomWidth", "-5", [](const Preferences& p) { return p.CustomWidth; }, 0 },
+        { "CustomHeight", "32767", [](const Preferences& p) { return p.CustomHeight; }, 0 },
+        { "OpponentSkill", "-1",
+            [](const Preferences& p) { return static_cast<int>(p.OpponentSkill); }, 2 },
+        { "OpponentSkill", levels.c_str(),
+            [](const Preferences& p) { return static_cast<int>(p.OpponentSkill); }, 2 },
+        { "CardSize", "99", [](const Preferences& p) { return p.CardSize + p.CardResize; }, 2 },
+        { "CardSize", "20", [](const Preferences& p) { return p.CardSize + p.CardResize; }, 2 },
+        { "MusicEnabled", "99",
+            [](const Preferences& p) { return (p.MusicOn ? 10 : 0) + p.PlayMethod; }, 12 },
+        { "MusicEnabled", "-1",
+            [](const Preferences& p) { return (p.MusicOn ? 10 : 0) + p.PlayMethod; }, 12 },
+        { "Resolution", "555", [](const Preferences& p) { return p.Resolution; }, 640 },
+        { "MatColor", "16777216", [](const Preferences& p) { return p.MatColor; }, 32768 },
+        { "ErrorTextColor", "-2147483392", [](const Preferences& p) { return p.ErrorTextColor; },
+            0 },
+    };
+    for (const auto& c : cases) {
+        game.settings = {};
+        Store(c.key, c.stored);
+        game.effects.screenWidth = 1280;
+        LoadSettings(game.ctx);
+        EXPECT_EQ(c.read(prefs()), c.expected) << c.key << "=" << c.stored;
+        SaveSettings(game.ctx);
+        EXPECT_EQ(Saved().count(c.key), 0u) << c.key << "=" << c.stored;
+    }
+
+    // The ends of each range are kept.
+    const std::pair<const char*, const char*> kept[] = { { "Animation", "1" }, { "Animation", "5" },
+        { "CardPicture", "12" }, { "WinSpeechTempo", "50" }, { "CustomWidth", "590" },
+        { "CustomHeight", "16384" }, { "CardSize", "21" }, { "MusicEnabled", "3" },
+        { "MatColor", "16777215" }, { "ErrorTextColor", "-2147483393" } };
+    for (const auto& [key, stored] : kept) {
+        game.settings = {};
+        Store(key, stored);
+        game.ctx.profile.Store().Write("Bob", "CustomCardFile", program / "CardBack/Velloc.wmf");
+        LoadSettings(game.ctx);
+        SaveSettings(game.ctx);
+        EXPECT_EQ(Saved().count(key), 1u) << key << "=" << stored;
+    }
+}
+
 TEST_F(SettingsTest, CardSizeDecodesTheResizeModeAndFitsTheWindow) {
     const struct {
         const char* cardSize;
@@ -196,7 +254,7 @@ TEST_F(SettingsTest, ResolutionReadsOldValuesAndIsLimitedByTheScreen) {
         { "1280", 800, "0", 800 },
         { "1024", 1280, "0", 1024 },
         { "0", 1280, "0", 640 }, // no custom size to apply
-        { "0", 1280, "500", 0 },
+        { "0", 1280, "700", 0 },
         { "-1", 1280, "0", -1 },
     };
     for (const auto& c : cases) {
