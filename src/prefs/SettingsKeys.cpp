@@ -28,9 +28,9 @@ namespace {
     ColourKey {                                                                                    \
 #key, [](Preferences & p) -> Colour& { return p.key; }                                     \
     }
-#define QV_PATH(key, folder, file)                                                                 \
+#define QV_PATH(key, folder, file, ...)                                                            \
     PathKey {                                                                                      \
-#key, [](Preferences & p) -> std::string& { return p.key; }, folder, file                  \
+#key, [](Preferences & p) -> std::string& { return p.key; }, folder, file, __VA_ARGS__     \
     }
 
 const std::array flagKeys {
@@ -124,8 +124,8 @@ const std::array colourKeys {
 };
 
 const std::array pathKeys {
-    QV_PATH(TableEffectFile, "Effects", "Mahogany.wmf"),
-    QV_PATH(MatEffectFile, "Effects", "GrnCloth.wmf"),
+    QV_PATH(TableEffectFile, "Effects", "Mahogany.wmf", true),
+    QV_PATH(MatEffectFile, "Effects", "GrnCloth.wmf", true),
     QV_PATH(SoundEntry, "Sounds", "hbenter.wav"),
     QV_PATH(SoundShuffle, "Sounds", "shuffle.wav"),
     QV_PATH(SoundCardPlace, "Sounds", "card.wav"),
@@ -209,7 +209,11 @@ std::string PlayerSection(const std::string& player) {
 }
 
 std::string DefaultPath(const std::string& programFolder, const PathKey& key) {
-    return JoinPath(JoinPath(programFolder, key.folder), key.file);
+    const std::string named = JoinPath(JoinPath(programFolder, key.folder), key.file);
+    if (!key.picture)
+        return named;
+    const std::string shipped = ResolvePictureName(named);
+    return shipped.empty() ? named : shipped;
 }
 
 std::string StandardCardBackPath(const std::string& programFolder) {

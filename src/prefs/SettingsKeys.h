@@ -50,6 +50,9 @@ struct PathKey {
     std::string& (*field)(Preferences&);
     const char* folder;
     const char* file;
+    // A picture: its default is whichever of that name the program folder holds
+    // (ResolvePictureName), as for the card sheets.
+    bool picture = false;
 };
 
 bool InRange(const IntegerKey& key, int value);
@@ -71,7 +74,7 @@ const PathKey& PathKeyNamed(std::string_view name);
 inline constexpr const char* SpecialKeys[] = { "TableEffect", "MatEffect", "RestrictMelds",
     "OpponentSkill", "CardSize", "Resolution", "MusicEnabled", "CustomCardFile", "Music" };
 
-// Default files of the program folder.
+// Default files of the program folder; for a picture, the one shipped under that name.
 std::string DefaultPath(const std::string& programFolder, const PathKey& key);
 std::string StandardCardBackPath(const std::string& programFolder); // CardBack/Velloc.wmf
 std::string NoCardBackPath(const std::string& programFolder); // CardBack/[none]

@@ -99,6 +99,18 @@ TEST_F(SettingsTest, SaveAfterLoadOfAnUntouchedPlayerWritesOnlyTheEffects) {
     EXPECT_EQ(Saved(), (Section { { "TableEffect", "-1" }, { "MatEffect", "-1" } }));
 }
 
+TEST_F(SettingsTest, WithTheShippedProgramFolderAnUntouchedPlayerSavesOnlyTheEffects) {
+    // Our pictures are PNG where the default names say WMF; the defaults are those files.
+    PlayerProfile& profile = game.ctx.profile;
+    profile.ProgramFolder = QUORVANE_PROGRAM_DATA;
+    profile.WindowsFolder = profile.ProgramFolder + "/Music";
+    LoadSettings(game.ctx);
+    EXPECT_EQ(prefs().TableEffectFile, profile.ProgramFolder + "/Effects/Mahogany.png");
+    EXPECT_EQ(prefs().MatEffectFile, profile.ProgramFolder + "/Effects/GrnCloth.png");
+    SaveSettings(game.ctx);
+    EXPECT_EQ(Saved(), (Section { { "TableEffect", "-1" }, { "MatEffect", "-1" } }));
+}
+
 TEST_F(SettingsTest, SaveAfterLoadKeepsWhatMissingDevicesForced) {
     game.effects.midiAvailable = false;
     game.sounds.waveAvailable = false;
