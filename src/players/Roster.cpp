@@ -26,7 +26,7 @@ std::string Lower(std::string text) {
     return text;
 }
 
-constexpr const char* Extension = ".scb";
+constexpr const char* Extension = ScoreboardExtension;
 } // namespace
 
 std::string UserDataFolder() {

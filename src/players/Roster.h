@@ -13,6 +13,7 @@ struct PlayerProfile;
 inline constexpr int MaxPlayers = 12;
 inline constexpr std::size_t MaxPlayerNameLength = 8;
 inline constexpr const char* DefaultPlayer = "Player";
+inline constexpr const char* ScoreboardExtension = ".scb";
 
 // QUORVANE_DATA_DIR when set, else the XDG data folder (XDG_DATA_HOME or ~/.local/share)
 // + "/Quorvane".

@@ -256,6 +256,7 @@ bool OfferScoreboardSave(GameContext& ctx, const std::string& title) {
 
 PlayerOutcome ChoosePlayerAtStart(GameContext& ctx) {
     PlayerProfile& profile = ctx.profile;
+    RemoveStaleSaves(profile.DataFolder, ScoreboardExtension);
     std::vector<std::string> roster = ListRoster(profile);
     if (roster.empty()) {
         profile.CurrentPlayer = DefaultPlayer;

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -197,16 +196,44 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return contents.str();
 }
 
+namespace {
+const std::string TemporarySuffix = ".new";
+
+// Whatever an interrupted save left in the new file's place, but never a folder.
+void RemoveStaleTemporary(const std::string& temporary) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(temporary, error);
+    if (fs::exists(status) && !fs::is_directory(status))
+        fs::remove(temporary, error);
+}
+
+bool WriteAll(int fd, const std::string& contents) {
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+} // namespace
+
 bool ReplaceFileSafely(const std::string& path, const std::string& contents) {
     namespace fs = std::filesystem;
-    const std::string temporary = path + ".new";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
+    const std::string temporary = path + TemporarySuffix;
+    RemoveStaleTemporary(temporary);
+    // A new file of our own: never one that appeared in its place, nor the target of a link.
+    const int fd
+        = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
-    bool ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
+    bool ok = WriteAll(fd, contents);
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
     std::error_code error;
     if (ok)
         fs::rename(temporary, path, error);
@@ -221,6 +248,19 @@ bool ReplaceFileSafely(const std::string& path, const std::string& contents) {
         ::close(dir);
     }
     return true;
+}
+
+void RemoveStaleSaves(const std::string& folder, const std::string& extension) {
+    namespace fs = std::filesystem;
+    const std::string suffix = extension + TemporarySuffix;
+    std::error_code error;
+    fs::directory_iterator it(folder.empty() ? "." : folder, error);
+    for (; !error && it != fs::directory_iterator {}; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > suffix.size()
+            && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            RemoveStaleTemporary(it->path().string());
+    }
 }
 
 } // namespace quorvane

@@ -132,4 +132,34 @@ TEST(ReplaceFileSafely, KeepsTheOldFileWhenTheNewOneCannotBeWritten) {
     EXPECT_EQ(ReadFileText(path), "new");
 }
 
+TEST(ReplaceFileSafely, ReplacesWhatAnInterruptedSaveLeftWithoutFollowingIt) {
+    TempFolder folder;
+    const std::string path = folder.Write("bob.scb", "old");
+    folder.Write("bob.scb.new", std::string(100000, '7')); // cut off before its rename
+    EXPECT_TRUE(ReplaceFileSafely(path, "new"));
+    EXPECT_EQ(ReadFileText(path), "new");
+    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+
+    // A link in the new file's place is removed, not written through.
+    const std::string other = folder.Write("other.txt", "keep");
+    std::filesystem::create_symlink(other, path + ".new");
+    EXPECT_TRUE(ReplaceFileSafely(path, "newer"));
+    EXPECT_EQ(ReadFileText(other), "keep");
+    EXPECT_EQ(ReadFileText(path), "newer");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".new")));
+}
+
+TEST(ReplaceFileSafely, TheNewFilesOfInterruptedSavesAreRemovedAtTheStart) {
+    TempFolder folder;
+    for (const char* name : { "bob.scb.new", "ann.scb.new", "bob.scb", "notes.new", "x.scb" })
+        folder.Write(name, "x");
+    std::filesystem::create_directory(folder / "zoe.scb.new");
+    RemoveStaleSaves(folder.Path(), ".scb");
+    EXPECT_FALSE(std::filesystem::exists(folder / "bob.scb.new"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "ann.scb.new"));
+    for (const char* kept : { "bob.scb", "notes.new", "x.scb", "zoe.scb.new" })
+        EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
+}
+
 } // namespace

@@ -362,7 +362,9 @@ TEST_F(ScoreboardTest, ANewNameMustBeLettersAndDigitsOnly) {
 }
 
 TEST_F(ScoreboardTest, AtStartUpAnEmptyRosterGetsTheDefaultPlayer) {
+    data.Write("player.scb.new", "-1 -1"); // an interrupted save of an earlier run
     EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened);
+    EXPECT_FALSE(std::filesystem::exists(data / "player.scb.new"));
     EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Player");
     EXPECT_EQ(
         ReadFileText(data / "player.scb"), ReadFileText(FixturePath("scoreboards/fresh.scb")));
