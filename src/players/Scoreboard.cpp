@@ -11,9 +11,11 @@
 #include "prefs/SettingsReading.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <unistd.h>
 
 namespace quorvane {
 
@@ -59,13 +61,12 @@ void NoticeFolderNotWritable(GameContext& ctx) {
 }
 
 // The file is there but cannot be read: it is kept as it is, and the game goes on without it.
-PlayerOutcome NoticeUnreadable(GameContext& ctx, const std::string& path) {
+void NoticeUnreadable(GameContext& ctx, const std::string& path) {
     ctx.profile.scoreboard.KeepFile = true;
     Notice(ctx, "Unreadable Scoreboard File for " + ctx.profile.CurrentPlayer,
         path + " cannot be read.\nThe game goes on with an empty scoreboard, and that file is left"
             + " as it is.",
         "Scoreboard cannot be read.");
-    return PlayerOutcome::Opened;
 }
 
 // A copy of the file beside it under the first free number (bob.scb.1.bad, bob.scb.2.bad ...),
@@ -76,9 +77,53 @@ bool KeepBadCopy(const std::string& path) {
         std::error_code error;
         if (fs::exists(fs::symlink_status(copy, error)))
             continue;
-        return fs::copy_file(path, copy, fs::copy_options::none, error) && !error;
+        if (!fs::copy_file(path, copy, fs::copy_options::none, error) || error)
+            return false;
+        // On the disk before the file it copies is replaced.
+        const int fd = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool synced = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return synced;
     }
     return false;
+}
+
+// The scoreboard in memory, the game list file and the score sheet from the file's contents; an
+// empty one is a fresh scoreboard.
+void TakeContents(GameContext& ctx, const ScoreboardContents& contents) {
+    GameState& state = ctx.state;
+    Scoreboard& board = ctx.profile.scoreboard;
+    TableView& view = ctx.ports.view;
+    state.GamesWon = {};
+    state.RoundsWon = {};
+    board.GameList.clear();
+    for (const ScoreRecord& game : contents.games) {
+        ++state.GamesWon[game.WonByPlayer() ? SideCode::Player : SideCode::Opponent];
+        board.GameList.push_back(game);
+    }
+    state.GameNumber = 1 + static_cast<int>(board.GameList.size());
+    state.GameStarter = contents.gameStarter;
+    RewriteGameListFile(ctx);
+    view.RefreshScores();
+
+    // The game in progress goes on after its last saved round; the round that was in play when
+    // the file was saved is dealt afresh.
+    board.RoundsTable.clear();
+    view.ClearScoreSheet();
+    state.RoundSkill = SkillLevel::Carefree;
+    state.GameTotal = {};
+    for (const ScoreRecord& round : contents.rounds) {
+        ++state.RoundsWon[round.WonByPlayer() ? SideCode::Player : SideCode::Opponent];
+        if (contents.format == ScoreboardFormat::FourValues)
+            state.RoundSkill = AsSkill(round.Skill);
+        board.RoundsTable.push_back(round);
+        view.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, round.PlayerPoints);
+        view.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, round.OpponentPoints);
+        state.GameTotal.player += round.PlayerPoints;
+        state.GameTotal.opponent += round.OpponentPoints;
+    }
+    state.RoundNumber = 1 + static_cast<int>(board.RoundsTable.size());
 }
 
 PlayerOutcome AskAboutCorruptFile(GameContext& ctx, const std::string& path) {
@@ -143,10 +188,12 @@ PlayerOutcome OpenPlayer(GameContext& ctx) {
     profile.scoreboard.KeepFile = false;
     const auto path = ScoreboardPath(profile, profile.CurrentPlayer);
     PlayerOutcome outcome = PlayerOutcome::Opened;
-    if (path && MissingOrEmpty(*path) && !CreateScoreboard(ctx, profile.CurrentPlayer))
+    if (path && MissingOrEmpty(*path) && !CreateScoreboard(ctx, profile.CurrentPlayer)) {
         NoticeFolderNotWritable(ctx);
-    else
+        TakeContents(ctx, {});
+    } else {
         outcome = LoadScoreboard(ctx);
+    }
     // Whatever could not be loaded has nothing to save: in particular a corrupt file left with
     // "No" is never offered for saving on the way out, which would replace it.
     profile.scoreboard.SavedGames = ctx.state.GameNumber - 1;
@@ -159,51 +206,21 @@ PlayerOutcome OpenPlayer(GameContext& ctx) {
 }
 
 PlayerOutcome LoadScoreboard(GameContext& ctx) {
-    GameState& state = ctx.state;
-    Scoreboard& board = ctx.profile.scoreboard;
-    TableView& view = ctx.ports.view;
-    state.GamesWon = {};
-    state.RoundsWon = {};
-    board.GameList.clear();
-
     ScoreboardContents contents;
+    PlayerOutcome outcome = PlayerOutcome::Opened;
     if (const auto path = ScoreboardPath(ctx.profile, ctx.profile.CurrentPlayer)) {
-        const auto text = ReadWholeFile(*path);
-        if (!text)
-            return NoticeUnreadable(ctx, *path);
-        auto parsed = ParseScoreboard(*text);
-        if (!parsed)
-            return AskAboutCorruptFile(ctx, *path);
-        contents = std::move(*parsed);
+        if (const auto text = ReadWholeFile(*path); !text) {
+            NoticeUnreadable(ctx, *path);
+        } else if (auto parsed = ParseScoreboard(*text)) {
+            contents = std::move(*parsed);
+        } else {
+            outcome = AskAboutCorruptFile(ctx, *path);
+            if (outcome == PlayerOutcome::ExitRequested)
+                return outcome;
+        }
     }
-
-    for (const ScoreRecord& game : contents.games) {
-        ++state.GamesWon[game.WonByPlayer() ? SideCode::Player : SideCode::Opponent];
-        board.GameList.push_back(game);
-    }
-    state.GameNumber = 1 + static_cast<int>(board.GameList.size());
-    state.GameStarter = contents.gameStarter;
-    RewriteGameListFile(ctx);
-    view.RefreshScores();
-
-    // The game in progress goes on after its last saved round; the round that was in play when
-    // the file was saved is dealt afresh.
-    board.RoundsTable.clear();
-    view.ClearScoreSheet();
-    state.RoundSkill = SkillLevel::Carefree;
-    state.GameTotal = {};
-    for (const ScoreRecord& round : contents.rounds) {
-        ++state.RoundsWon[round.WonByPlayer() ? SideCode::Player : SideCode::Opponent];
-        if (contents.format == ScoreboardFormat::FourValues)
-            state.RoundSkill = AsSkill(round.Skill);
-        board.RoundsTable.push_back(round);
-        view.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, round.PlayerPoints);
-        view.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, round.OpponentPoints);
-        state.GameTotal.player += round.PlayerPoints;
-        state.GameTotal.opponent += round.OpponentPoints;
-    }
-    state.RoundNumber = 1 + static_cast<int>(board.RoundsTable.size());
-    return PlayerOutcome::Opened;
+    TakeContents(ctx, contents);
+    return outcome;
 }
 
 bool SaveScoreboard(GameContext& ctx) {

@@ -186,9 +186,16 @@ TEST_F(ScoreboardTest, AScoreboardThatCannotBeMadeIsNoCorruptFileAndThePlayGoesO
 }
 
 TEST_F(ScoreboardTest, AFolderInTheScoreboardsPlaceIsUnreadableAndLeftAlone) {
+    Install("opponent_starts.scb", "ann"); // her game in progress must not linger
+    Open("Ann");
     const std::string path = data / "bob.scb";
     std::filesystem::create_directory(path);
+    game.log.clear();
     EXPECT_EQ(Open("Bob"), PlayerOutcome::Opened);
+    EXPECT_TRUE(game.Logged("view:ClearScoreSheet"));
+    EXPECT_TRUE(board().RoundsTable.empty());
+    EXPECT_EQ(state().GameTotal.opponent, 0);
+    EXPECT_EQ(state().GameStarter, SideCode::Player);
 
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_EQ(game.dialogs.shown[0].title, "Unreadable Scoreboard File for Bob");
