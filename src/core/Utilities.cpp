@@ -80,6 +80,26 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder + separator + name;
 }
 
+std::string ResolvePictureName(const std::string& path) {
+    if (path.empty())
+        return {};
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error))
+        return path;
+    const std::string folder = FolderOf(path);
+    std::string name = folder.empty() ? path : FileNameOf(path);
+    if (const auto dot = name.rfind('.'); dot != std::string::npos)
+        name.erase(dot);
+    const std::string stem = folder.empty() ? name : JoinPath(folder, name);
+    for (const char* extension :
+        { ".svg", ".png", ".wmf", ".bmp", ".jpg", ".SVG", ".PNG", ".WMF", ".BMP", ".JPG" }) {
+        const std::string candidate = stem + extension;
+        if (std::filesystem::is_regular_file(candidate, error))
+            return candidate;
+    }
+    return {};
+}
+
 } // namespace quorvane
 
 namespace quorvane {

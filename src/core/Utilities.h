@@ -28,6 +28,11 @@ std::string FileNameOf(const std::string& path);
 std::string InProgramFolder(const std::string& programFolder, const std::string& path);
 // Joins a folder and a name with the platform's separator.
 std::string JoinPath(const std::string& folder, const std::string& name);
+// The picture file a name stands for: the name itself when that file exists, else the first file
+// of the same name with another picture extension (.svg, .png, .wmf, .bmp, .jpg, in lower or
+// upper case) that exists; empty when there is none. The pictures named in the settings keep
+// the extensions of the old design while the program folder holds our own PNG and SVG files.
+std::string ResolvePictureName(const std::string& path);
 
 } // namespace quorvane
 

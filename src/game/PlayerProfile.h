@@ -20,6 +20,9 @@ struct Scoreboard {
     // What the file held after the last load or save; -1 after a reset.
     int SavedGames = 0;
     int SavedRounds = 0;
+    // The player's file is there but could not be read (a folder in its place, no permission, a
+    // corrupt file that could not be reset): no save may replace what may still be mended.
+    bool KeepFile = false;
 };
 
 struct PlayerProfile {

@@ -153,8 +153,9 @@ void OfferSaveBeforeComparing(GameContext& ctx, const std::string& windowName) {
             .captions = { "Yes", "No", "Cancel" },
             .title = "Quorvane " + windowName,
             .speech = "Save scoreboard?" });
+    // A failed save is told; the window opens either way, on what the files hold.
     if (answer == 1)
-        SaveScoreboard(ctx);
+        SaveScoreboardOrReport(ctx);
 }
 
 } // namespace quorvane

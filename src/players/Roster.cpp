@@ -2,6 +2,7 @@
 
 #include "core/Utilities.h"
 #include "game/PlayerProfile.h"
+#include "prefs/SettingsKeys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,7 +26,7 @@ std::string Lower(std::string text) {
     return text;
 }
 
-constexpr const char* Extension = ".scb";
+constexpr const char* Extension = ScoreboardExtension;
 } // namespace
 
 std::string UserDataFolder() {
@@ -95,6 +96,8 @@ NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::strin
     const auto path = ScoreboardPath(profile, name);
     if (!path)
         return NewPlayerCheck::Invalid;
+    if (IsReservedSectionName(name))
+        return NewPlayerCheck::Reserved;
     std::error_code error;
     if (fs::exists(*path, error))
         return NewPlayerCheck::InUse;
@@ -113,12 +116,12 @@ NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check) {
         return { "Quorvane", "Name already in use" };
     case NewPlayerCheck::ListFull:
         return { "Player List Full", "Remove a player before adding another." };
+    case NewPlayerCheck::Reserved:
+        return { "Invalid Player Name", ReservedPlayerNameText };
     case NewPlayerCheck::Invalid:
         return invalid;
-    default:
-        // A name no file may carry, for whatever reason, is told as one.
-        return invalid;
     }
+    return invalid;
 }
 
 bool AddPlayer(const PlayerProfile& profile, const std::string& name) {

@@ -13,6 +13,7 @@ struct PlayerProfile;
 inline constexpr int MaxPlayers = 12;
 inline constexpr std::size_t MaxPlayerNameLength = 8;
 inline constexpr const char* DefaultPlayer = "Player";
+inline constexpr const char* ScoreboardExtension = ".scb";
 
 // QUORVANE_DATA_DIR when set, else the XDG data folder (XDG_DATA_HOME or ~/.local/share)
 // + "/Quorvane".
@@ -34,9 +35,11 @@ std::string DisplayNameOf(const std::string& fileName);
 // The display names of the scoreboard files of the data folder, in file-name order, at most 12.
 std::vector<std::string> ListRoster(const PlayerProfile& profile);
 
-enum class NewPlayerCheck { Accepted, TooLong, Invalid, InUse, ListFull };
+enum class NewPlayerCheck { Accepted, TooLong, Invalid, Reserved, InUse, ListFull };
 // Whether a name may be added: the roster full, more than 8 characters, not letters and digits
-// only, or a scoreboard of that name (without regard to case) already there.
+// only, a name the program keeps for itself ("Quorvane" and the AutoPlayer's skill levels, whose
+// sections of the settings store a player's would overwrite; without regard to case), or a
+// scoreboard of that name (without regard to case) already there.
 NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::string& name);
 // The title and text a refused name is told with (both empty for an accepted one).
 struct NewPlayerMessage {
@@ -44,6 +47,9 @@ struct NewPlayerMessage {
     std::string text;
 };
 NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check);
+// Why a Reserved name is refused.
+inline constexpr const char* ReservedPlayerNameText
+    = "That name is taken by Quorvane and its AutoPlayer.\nPlease choose another.";
 // Creates the new player's scoreboard file, empty: it receives its first line when he is opened.
 bool AddPlayer(const PlayerProfile& profile, const std::string& name);
 

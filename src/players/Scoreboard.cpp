@@ -7,21 +7,28 @@
 #include "players/ScoreboardFile.h"
 #include "ports/TableView.h"
 #include "prefs/Settings.h"
+#include "prefs/SettingsKeys.h"
 #include "prefs/SettingsReading.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <unistd.h>
 
 namespace quorvane {
 
 namespace fs = std::filesystem;
 
 namespace {
+// A folder or another odd thing in the file's place is neither: it must not be replaced.
 bool MissingOrEmpty(const std::string& path) {
     std::error_code error;
-    return !fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return true;
+    return fs::is_regular_file(status) && fs::file_size(path, error) == 0 && !error;
 }
 
 void MakeDataFolder(const PlayerProfile& profile) {
@@ -31,10 +38,95 @@ void MakeDataFolder(const PlayerProfile& profile) {
 }
 
 SkillLevel AsSkill(int skill) {
-    return static_cast<SkillLevel>(std::clamp(skill, 0, 5));
+    return static_cast<SkillLevel>(std::clamp(skill, 0, kSkillLevelCount - 1));
 }
 
-PlayerOutcome AskAboutCorruptFile(GameContext& ctx) {
+void Notice(GameContext& ctx, const std::string& title, const std::string& text,
+    const std::string& speech) {
+    ShowMessage(ctx,
+        { .text = text,
+            .kind = MessageKind::Notice,
+            .captions = { "OK" },
+            .title = title,
+            .speech = speech });
+}
+
+// No file could be made for the player: the game goes on with the scoreboard in memory only.
+void NoticeFolderNotWritable(GameContext& ctx) {
+    Notice(ctx, "Quorvane",
+        "The folder " + ctx.profile.DataFolder + " cannot be written, so no scoreboard can be made"
+            + " for " + ctx.profile.CurrentPlayer + ".\nThe game goes on, but its scores cannot be"
+            + " saved.",
+        "Scores cannot be saved.");
+}
+
+// The file is there but cannot be read: it is kept as it is, and the game goes on without it.
+void NoticeUnreadable(GameContext& ctx, const std::string& path) {
+    ctx.profile.scoreboard.KeepFile = true;
+    Notice(ctx, "Unreadable Scoreboard File for " + ctx.profile.CurrentPlayer,
+        path + " cannot be read.\nThe game goes on with an empty scoreboard, and that file is left"
+            + " as it is.",
+        "Scoreboard cannot be read.");
+}
+
+// A copy of the file beside it under the first free number (bob.scb.1.bad, bob.scb.2.bad ...),
+// so a later corruption never replaces an earlier one.
+bool KeepBadCopy(const std::string& path) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string copy = path + "." + std::to_string(n) + ".bad";
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(copy, error)))
+            continue;
+        if (!fs::copy_file(path, copy, fs::copy_options::none, error) || error)
+            return false;
+        // On the disk before the file it copies is replaced.
+        const int fd = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool synced = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return synced;
+    }
+    return false;
+}
+
+// The scoreboard in memory, the game list file and the score sheet from the file's contents; an
+// empty one is a fresh scoreboard.
+void TakeContents(GameContext& ctx, const ScoreboardContents& contents) {
+    GameState& state = ctx.state;
+    Scoreboard& board = ctx.profile.scoreboard;
+    TableView& view = ctx.ports.view;
+    state.GamesWon = {};
+    state.RoundsWon = {};
+    board.GameList.clear();
+    for (const ScoreRecord& game : contents.games) {
+        ++state.GamesWon[game.WonByPlayer() ? SideCode::Player : SideCode::Opponent];
+        board.GameList.push_back(game);
+    }
+    state.GameNumber = 1 + static_cast<int>(board.GameList.size());
+    state.GameStarter = contents.gameStarter;
+    RewriteGameListFile(ctx);
+    view.RefreshScores();
+
+    // The game in progress goes on after its last saved round; the round that was in play when
+    // the file was saved is dealt afresh.
+    board.RoundsTable.clear();
+    view.ClearScoreSheet();
+    state.RoundSkill = SkillLevel::Carefree;
+    state.GameTotal = {};
+    for (const ScoreRecord& round : contents.rounds) {
+        ++state.RoundsWon[round.WonByPlayer() ? SideCode::Player : SideCode::Opponent];
+        if (contents.format == ScoreboardFormat::FourValues)
+            state.RoundSkill = AsSkill(round.Skill);
+        board.RoundsTable.push_back(round);
+        view.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, round.PlayerPoints);
+        view.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, round.OpponentPoints);
+        state.GameTotal.player += round.PlayerPoints;
+        state.GameTotal.opponent += round.OpponentPoints;
+    }
+    state.RoundNumber = 1 + static_cast<int>(board.RoundsTable.size());
+}
+
+PlayerOutcome AskAboutCorruptFile(GameContext& ctx, const std::string& path) {
     const std::string name = ctx.profile.CurrentPlayer;
     const int answer = ShowMessage(ctx,
         { .text
@@ -44,13 +136,18 @@ PlayerOutcome AskAboutCorruptFile(GameContext& ctx) {
             .title = "Corrupt Scoreboard File for " + name });
     if (answer != 1)
         return PlayerOutcome::ExitRequested;
-    // The unreadable file is kept beside the fresh one, so its history can still be mended.
-    if (const auto path = ScoreboardPath(ctx.profile, name)) {
-        std::error_code error;
-        fs::rename(*path, *path + ".bad", error);
-    }
-    CreateScoreboard(ctx, name);
+    // The corrupt file is only replaced once its copy is safe, so its history can still be
+    // mended.
     ResetScoreboardState(ctx, ScoreboardReset::RefreshScores);
+    if (!KeepBadCopy(path) || !CreateScoreboard(ctx, name)) {
+        ctx.profile.scoreboard.KeepFile = true;
+        Notice(ctx, "Quorvane",
+            "The scoreboard for " + name + " could not be reset: the folder "
+                + ctx.profile.DataFolder + " cannot be written.\nThe game goes on with an empty"
+                + " scoreboard, and the file is left as it is.",
+            "Scoreboard not reset.");
+        return PlayerOutcome::Opened;
+    }
     return PlayerOutcome::Reset;
 }
 } // namespace
@@ -88,68 +185,47 @@ void ResetScoreboardState(GameContext& ctx, ScoreboardReset mode) {
 PlayerOutcome OpenPlayer(GameContext& ctx) {
     PlayerProfile& profile = ctx.profile;
     ResetScoreboardState(ctx, ScoreboardReset::RefreshScores);
+    profile.scoreboard.KeepFile = false;
     const auto path = ScoreboardPath(profile, profile.CurrentPlayer);
-    if (path && MissingOrEmpty(*path))
-        CreateScoreboard(ctx, profile.CurrentPlayer);
-    const PlayerOutcome outcome = LoadScoreboard(ctx);
-    if (outcome == PlayerOutcome::ExitRequested)
-        return outcome;
+    PlayerOutcome outcome = PlayerOutcome::Opened;
+    if (path && MissingOrEmpty(*path) && !CreateScoreboard(ctx, profile.CurrentPlayer)) {
+        NoticeFolderNotWritable(ctx);
+        TakeContents(ctx, {});
+    } else {
+        outcome = LoadScoreboard(ctx);
+    }
+    // Whatever could not be loaded has nothing to save: in particular a corrupt file left with
+    // "No" is never offered for saving on the way out, which would replace it.
     profile.scoreboard.SavedGames = ctx.state.GameNumber - 1;
     profile.scoreboard.SavedRounds = ctx.state.RoundNumber - 1;
+    if (outcome == PlayerOutcome::ExitRequested)
+        return outcome;
     if (profile.AutoResume)
         WriteLastPlayer(ctx);
     return outcome;
 }
 
 PlayerOutcome LoadScoreboard(GameContext& ctx) {
-    GameState& state = ctx.state;
-    Scoreboard& board = ctx.profile.scoreboard;
-    TableView& view = ctx.ports.view;
-    state.GamesWon = {};
-    state.RoundsWon = {};
-    board.GameList.clear();
-
     ScoreboardContents contents;
+    PlayerOutcome outcome = PlayerOutcome::Opened;
     if (const auto path = ScoreboardPath(ctx.profile, ctx.profile.CurrentPlayer)) {
-        const auto text = ReadWholeFile(*path);
-        auto parsed = text ? ParseScoreboard(*text) : std::nullopt;
-        if (!parsed)
-            return AskAboutCorruptFile(ctx);
-        contents = std::move(*parsed);
+        if (const auto text = ReadWholeFile(*path); !text) {
+            NoticeUnreadable(ctx, *path);
+        } else if (auto parsed = ParseScoreboard(*text)) {
+            contents = std::move(*parsed);
+        } else {
+            outcome = AskAboutCorruptFile(ctx, *path);
+            if (outcome == PlayerOutcome::ExitRequested)
+                return outcome;
+        }
     }
-
-    for (const ScoreRecord& game : contents.games) {
-        ++state.GamesWon[game.WonByPlayer() ? SideCode::Player : SideCode::Opponent];
-        board.GameList.push_back(game);
-    }
-    state.GameNumber = 1 + static_cast<int>(board.GameList.size());
-    state.GameStarter = contents.gameStarter;
-    RewriteGameListFile(ctx);
-    view.RefreshScores();
-
-    // The game in progress goes on after its last saved round; the round that was in play when
-    // the file was saved is dealt afresh.
-    board.RoundsTable.clear();
-    view.ClearScoreSheet();
-    state.RoundSkill = SkillLevel::Carefree;
-    state.GameTotal = {};
-    for (const ScoreRecord& round : contents.rounds) {
-        ++state.RoundsWon[round.WonByPlayer() ? SideCode::Player : SideCode::Opponent];
-        if (contents.format == ScoreboardFormat::FourValues)
-            state.RoundSkill = AsSkill(round.Skill);
-        board.RoundsTable.push_back(round);
-        view.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, round.PlayerPoints);
-        view.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, round.OpponentPoints);
-        state.GameTotal.player += round.PlayerPoints;
-        state.GameTotal.opponent += round.OpponentPoints;
-    }
-    state.RoundNumber = 1 + static_cast<int>(board.RoundsTable.size());
-    return PlayerOutcome::Opened;
+    TakeContents(ctx, contents);
+    return outcome;
 }
 
 bool SaveScoreboard(GameContext& ctx) {
     // The AutoPlayer plays under a skill level's name: its records never reach a file.
-    if (ctx.autoPlay.AutoPlayerRunning)
+    if (ctx.autoPlay.AutoPlayerRunning || ctx.profile.scoreboard.KeepFile)
         return false;
     PlayerProfile& profile = ctx.profile;
     const auto path = ScoreboardPath(profile, profile.CurrentPlayer);
@@ -168,27 +244,36 @@ bool SaveScoreboard(GameContext& ctx) {
     return saved;
 }
 
+bool SaveScoreboardOrReport(GameContext& ctx) {
+    if (SaveScoreboard(ctx))
+        return true;
+    Notice(ctx, "Quorvane",
+        "The scoreboard for " + ctx.profile.CurrentPlayer + " could not be saved.",
+        "Scoreboard not saved.");
+    return false;
+}
+
 bool HasUnsavedChanges(const GameContext& ctx) {
     const Scoreboard& board = ctx.profile.scoreboard;
     return ctx.state.GameNumber != board.SavedGames + 1
         || ctx.state.RoundNumber != board.SavedRounds + 1;
 }
 
-void OfferScoreboardSave(GameContext& ctx, const std::string& title) {
+bool OfferScoreboardSave(GameContext& ctx, const std::string& title) {
     if (!HasUnsavedChanges(ctx))
-        return;
+        return true;
     const int answer = ShowMessage(ctx,
         { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
             .kind = MessageKind::Question,
             .captions = { "Yes", "No" },
             .title = title,
             .speech = "Save scoreboard?" });
-    if (answer == 1)
-        SaveScoreboard(ctx);
+    return answer != 1 || SaveScoreboardOrReport(ctx);
 }
 
 PlayerOutcome ChoosePlayerAtStart(GameContext& ctx) {
     PlayerProfile& profile = ctx.profile;
+    RemoveStaleSaves(profile.DataFolder, ScoreboardExtension);
     std::vector<std::string> roster = ListRoster(profile);
     if (roster.empty()) {
         profile.CurrentPlayer = DefaultPlayer;
@@ -229,7 +314,11 @@ PlayerOutcome ChangePlayer(GameContext& ctx) {
 
     TableView& view = ctx.ports.view;
     view.SetBusyPointer(true);
-    OfferScoreboardSave(ctx, "Change Players");
+    // A scoreboard that could not be saved stays, with its player, rather than being dropped.
+    if (!OfferScoreboardSave(ctx, "Change Players")) {
+        view.SetBusyPointer(false);
+        return PlayerOutcome::Cancelled;
+    }
     const std::string previous = profile.CurrentPlayer;
     profile.CurrentPlayer = *choice;
     profile.Windows().MarkEffectPicturesForReload();
@@ -256,7 +345,7 @@ void DeletePlayer(GameContext& ctx, const std::string& name) {
     std::error_code error;
     fs::remove(*path, error);
     if (name != DefaultPlayer)
-        DeletePlayerSettings(ctx.profile.Store(), name);
+        DeletePlayerSettings(ctx.profile.Store(), PlayerSection(name));
 }
 
 void SaveScoreboardCommand(GameContext& ctx) {
@@ -264,20 +353,13 @@ void SaveScoreboardCommand(GameContext& ctx) {
         Bell(ctx);
         return;
     }
-    const std::string& name = ctx.profile.CurrentPlayer;
-    if (SaveScoreboard(ctx)) {
+    if (SaveScoreboardOrReport(ctx)) {
         ShowMessage(ctx,
-            { .text = "Scoreboard saved for " + name,
+            { .text = "Scoreboard saved for " + ctx.profile.CurrentPlayer,
                 .kind = MessageKind::Notice,
                 .captions = { "OK" },
                 .title = "Quorvane",
                 .speech = "Scoreboard saved." });
-    } else {
-        ShowMessage(ctx,
-            { .text = "The scoreboard for " + name + " could not be saved.",
-                .kind = MessageKind::Notice,
-                .captions = { "OK" },
-                .title = "Quorvane" });
     }
 }
 

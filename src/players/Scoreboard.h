@@ -16,7 +16,7 @@ enum class PlayerOutcome {
     Reset, // the file was corrupt and the player chose to start it afresh
     ExitRequested, // the file was corrupt and the player chose to leave: shut down, no save
                    // question
-    Cancelled, // no player was chosen
+    Cancelled, // no player was chosen, or the old one's scoreboard could not be saved
     Refused, // busy: only the bell
 };
 
@@ -32,16 +32,22 @@ void ResetScoreboardState(GameContext& ctx, ScoreboardReset mode);
 // empty, load, and LastPlayer remembered when AutoResume is on.
 PlayerOutcome OpenPlayer(GameContext& ctx);
 // Reads CurrentPlayer's file into the game list, the rounds table and the game in progress.
-// A corrupt file asks whether to reset it or to leave the program.
+// A corrupt file asks whether to reset it or to leave the program; a file that cannot be read at
+// all is reported and kept, and the game goes on with an empty scoreboard.
 PlayerOutcome LoadScoreboard(GameContext& ctx);
 // Writes CurrentPlayer's file from the game list and the rounds table; false when it could not
-// be written, the old file then being kept whole. Nothing is written while the AutoPlayer plays.
-bool SaveScoreboard(GameContext& ctx);
+// be written, the old file then being kept whole. Nothing is written while the AutoPlayer plays,
+// nor over a file that could not be read.
+[[nodiscard]] bool SaveScoreboard(GameContext& ctx);
+// SaveScoreboard, telling the player "The scoreboard for <name> could not be saved." when it
+// fails; false then.
+bool SaveScoreboardOrReport(GameContext& ctx);
 bool HasUnsavedChanges(const GameContext& ctx);
 
 // Asks "Save updated scoreboard for <name>?" under the title when there are unsaved changes and
-// saves on Yes.
-void OfferScoreboardSave(GameContext& ctx, const std::string& title);
+// saves on Yes. False when the save was asked for and failed (the player has been told): the
+// caller must not go on to anything that drops the scoreboard in memory.
+bool OfferScoreboardSave(GameContext& ctx, const std::string& title);
 
 PlayerOutcome ChoosePlayerAtStart(GameContext& ctx);
 // The Change Players command. The caller goes on to the idle table or the first deal.

@@ -1,11 +1,12 @@
 #include "players/ScoreboardFile.h"
 
+#include "core/Preferences.h"
 #include "core/Utilities.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +37,8 @@ std::optional<std::vector<long long>> Values(const std::string& text) {
         while (end < text.size() && !IsSeparatorChar(text[end]))
             ++end;
         const char* first = text.data() + i;
-        if (*first == '+')
+        // One sign at most: the reader takes "+5" as 5, but "+-5" is no number.
+        if (*first == '+' && end > i + 1 && first[1] != '-')
             ++first;
         long long value = 0;
         const auto [ptr, ec] = std::from_chars(first, text.data() + end, value);
@@ -81,6 +83,14 @@ std::optional<std::vector<ScoreRecord>> Records(const std::vector<long long>& va
     }
     return records;
 }
+
+// A record's skill is a level or -1 for none, its day no earlier than the first; a round's day
+// is kept in 16 bits.
+bool InRange(const ScoreRecord& r, std::int32_t lastDay) {
+    return r.Skill >= -1 && r.Skill < kSkillLevelCount && r.Day >= 0 && r.Day <= lastDay;
+}
+constexpr std::int32_t LastGameDay = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t LastRoundDay = std::numeric_limits<std::int16_t>::max();
 
 bool IsSeparator(const ScoreRecord& r) {
     return r.PlayerPoints == -1 && (r.OpponentPoints == -1 || r.OpponentPoints == -2);
@@ -128,8 +138,12 @@ std::optional<ScoreboardContents> ParseScoreboard(const std::string& text) {
             contents.gameStarter = r.OpponentPoints == -1 ? SideCode::Player : SideCode::Opponent;
             inGames = false;
         } else if (inGames) {
+            if (!InRange(r, LastGameDay))
+                return std::nullopt;
             contents.games.push_back(r);
         } else {
+            if (!InRange(r, LastRoundDay))
+                return std::nullopt;
             contents.rounds.push_back(r);
         }
     }
@@ -140,7 +154,12 @@ std::optional<std::vector<ScoreRecord>> ParseGameList(const std::string& text) {
     const auto values = Values(text);
     if (!values)
         return std::nullopt;
-    return Records(*values, 4);
+    auto records = Records(*values, 4);
+    if (records && !std::all_of(records->begin(), records->end(), [](const ScoreRecord& r) {
+            return InRange(r, LastGameDay);
+        }))
+        return std::nullopt;
+    return records;
 }
 
 std::string FormatRecordLine(const ScoreRecord& r) {
@@ -163,6 +182,10 @@ std::string FormatScoreboard(const std::vector<ScoreRecord>& games, SideCode gam
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    // A folder opens like a file and reads as nothing.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
@@ -173,16 +196,44 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return contents.str();
 }
 
+namespace {
+const std::string TemporarySuffix = ".new";
+
+// Whatever an interrupted save left in the new file's place, but never a folder.
+void RemoveStaleTemporary(const std::string& temporary) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(temporary, error);
+    if (fs::exists(status) && !fs::is_directory(status))
+        fs::remove(temporary, error);
+}
+
+bool WriteAll(int fd, const std::string& contents) {
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+} // namespace
+
 bool ReplaceFileSafely(const std::string& path, const std::string& contents) {
     namespace fs = std::filesystem;
-    const std::string temporary = path + ".new";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
+    const std::string temporary = path + TemporarySuffix;
+    RemoveStaleTemporary(temporary);
+    // A new file of our own: never one that appeared in its place, nor the target of a link.
+    const int fd
+        = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
-    bool ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
+    bool ok = WriteAll(fd, contents);
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
     std::error_code error;
     if (ok)
         fs::rename(temporary, path, error);
@@ -197,6 +248,19 @@ bool ReplaceFileSafely(const std::string& path, const std::string& contents) {
         ::close(dir);
     }
     return true;
+}
+
+void RemoveStaleSaves(const std::string& folder, const std::string& extension) {
+    namespace fs = std::filesystem;
+    const std::string suffix = extension + TemporarySuffix;
+    std::error_code error;
+    fs::directory_iterator it(folder.empty() ? "." : folder, error);
+    for (; !error && it != fs::directory_iterator {}; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > suffix.size()
+            && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            RemoveStaleTemporary(it->path().string());
+    }
 }
 
 } // namespace quorvane

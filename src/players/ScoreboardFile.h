@@ -23,10 +23,11 @@ struct ScoreboardContents {
 
 // A first line with exactly one comma marks the two-value layout.
 ScoreboardFormat DetectFormat(const std::string& text);
-// Reads a whole scoreboard file; nothing when a value is not a number or the last record is cut
-// short. Records of the two-value layout get Skill -1 and Day 0.
+// Reads a whole scoreboard file; nothing when a value is not a number or lies outside its field's
+// range (a skill beyond the levels, a day before the first or, for a round, beyond 16 bits), or
+// the last record is cut short. Records of the two-value layout get Skill -1 and Day 0.
 std::optional<ScoreboardContents> ParseScoreboard(const std::string& text);
-// Reads a game list file (four values a record, no separator).
+// Reads a game list file (four values a record, no separator), with the ranges of the games.
 std::optional<std::vector<ScoreRecord>> ParseGameList(const std::string& text);
 
 // One record in the print-zone layout, with its CR LF.
@@ -39,9 +40,12 @@ std::string FormatScoreboard(const std::vector<ScoreRecord>& games, SideCode gam
 
 // The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
-// Writes a new file beside the old one, flushes it to the disk and only then puts it in the old
-// one's place, so a crash or a full disk never leaves a half-written file. False on failure, with
-// the old file untouched.
+// Writes a new file beside the old one ("<path>.new", replacing one an interrupted save left),
+// flushes it to the disk and only then puts it in the old one's place, so a crash or a full disk
+// never leaves a half-written file. False on failure, with the old file untouched.
 bool ReplaceFileSafely(const std::string& path, const std::string& contents);
+// Removes the new files ("<name><extension>.new") that interrupted saves left in the folder.
+// Only at start-up, when no save of this program can be under way.
+void RemoveStaleSaves(const std::string& folder, const std::string& extension);
 
 } // namespace quorvane

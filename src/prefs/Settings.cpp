@@ -34,6 +34,17 @@ bool IsWindowPreset(int value) {
         || value == 1280;
 }
 
+// The stored values of the keys with encodings of their own; anything else reads as the default.
+bool IsStoredResolution(int value) {
+    return IsWindowPreset(value) || value == 1 || value == 2;
+}
+bool IsStoredCardSize(int value) {
+    return value > 0 && value % 10 >= 1 && value % 10 <= 4 && value / 10 <= 2;
+}
+bool IsStoredMusic(int value) {
+    return value >= 0 && value % 10 <= 3 && value / 10 <= 1;
+}
+
 // How wide the window of a preset is, for the card-size limits; a maximized window counts as
 // narrower than any preset.
 int PresetWidth(const Preferences& p) {
@@ -56,7 +67,7 @@ class Loader {
 public:
     explicit Loader(GameContext& ctx)
         : store(ctx.profile.Store())
-        , section(ctx.profile.CurrentPlayer)
+        , section(CurrentSection(ctx))
         , p(ctx.prefs)
         , defaults(ctx.profile.Defaults)
         , programFolder(ctx.profile.ProgramFolder) { }
@@ -69,10 +80,12 @@ public:
         key.field(p) = ReadFlagSetting(store, section, key.name, key.field(defaults) ? -1 : 0) != 0;
     }
     void Integers(std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            const IntegerKey& key = IntegerKeyNamed(name);
-            key.field(p) = Integer(key.name, key.field(defaults));
-        }
+        for (const char* name : names)
+            Integer(IntegerKeyNamed(name));
+    }
+    void Integer(const IntegerKey& key) {
+        const int value = Integer(key.name, key.field(defaults));
+        key.field(p) = InRange(key, value) ? value : key.field(defaults);
     }
     int Integer(const char* name, int defaultValue) {
         return ReadFlagSetting(store, section, name, static_cast<std::int16_t>(defaultValue));
@@ -88,13 +101,15 @@ public:
         return ReadPathSetting(store, section, name, defaultPath);
     }
     void Colours() {
-        for (const ColourKey& key : ColourKeys())
-            key.field(p) = ReadColorSetting(store, section, key.name, key.field(defaults));
+        for (const ColourKey& key : ColourKeys()) {
+            const Colour colour = ReadColorSetting(store, section, key.name, key.field(defaults));
+            key.field(p) = IsColourValue(colour) ? colour : key.field(defaults);
+        }
     }
 
 private:
     SettingsStore& store;
-    const std::string& section;
+    std::string section;
     Preferences& p;
     Preferences defaults;
     const std::string& programFolder;
@@ -109,7 +124,7 @@ bool EffectSetting(Loader& load, const char* name, long colours) {
 void LoadCardBack(GameContext& ctx, Loader& load, long colours) {
     Preferences& p = ctx.prefs;
     const std::string& folder = ctx.profile.ProgramFolder;
-    p.CardPicture = load.Integer("CardPicture", 1);
+    load.Integer(IntegerKeyNamed("CardPicture"));
     p.CustomCardFile = load.Path("CustomCardFile", "");
     if (ctx.profile.SafeMode || (p.CustomCardFile.empty() && colours <= 256)) {
         p.CustomCardFile = NoCardBackPath(folder);
@@ -134,6 +149,8 @@ void ApplyWindowSize(GameContext& ctx, Loader& load) {
     PlayerProfile& profile = ctx.profile;
     SettingsEffects& effects = profile.Effects();
     int resolution = profile.SafeMode ? 640 : load.Integer("Resolution", 640);
+    if (!IsStoredResolution(resolution))
+        resolution = 640;
     if (resolution == 1)
         resolution = 640;
     else if (resolution == 2)
@@ -158,6 +175,8 @@ void ApplyCardSize(GameContext& ctx, Loader& load) {
     Preferences& p = ctx.prefs;
     SettingsEffects& effects = ctx.profile.Effects();
     int size = ctx.profile.SafeMode ? 2 : load.Integer("CardSize", 2);
+    if (!IsStoredCardSize(size))
+        size = 2;
     int resize = 0;
     if (size > 20) {
         resize = 20;
@@ -166,8 +185,6 @@ void ApplyCardSize(GameContext& ctx, Loader& load) {
         resize = 10;
         size -= 10;
     }
-    if (size < 1 || size > 4)
-        size = 2;
     if ((size == 3 || size == 4) && PresetWidth(p) < 800)
         size = 2;
     if (size == 4 && PresetWidth(p) < 1024)
@@ -204,8 +221,9 @@ void DeriveRunningValues(GameContext& ctx) {
 
 } // namespace
 
-const std::string& CurrentSection(GameContext& ctx) {
-    return ctx.profile.CurrentPlayer;
+std::string CurrentSection(const GameContext& ctx) {
+    const std::string& name = ctx.profile.CurrentPlayer;
+    return ctx.autoPlay.AutoPlayerRunning ? name : PlayerSection(name);
 }
 
 void LoadSettings(GameContext& ctx) {
@@ -250,11 +268,11 @@ void LoadSettings(GameContext& ctx) {
     load.Paths({ "WinSpeechFont", "WinSpeechDict" });
     load.Integers({ "WinSpeechTempo", "WinSpeechPitch", "WinSpeechVolume" });
 
-    const int music = load.Integer("MusicEnabled", 12);
+    int music = load.Integer("MusicEnabled", 12);
+    if (!IsStoredMusic(music))
+        music = 12;
     p.MusicOn = music >= 10;
     p.PlayMethod = music % 10;
-    if (p.PlayMethod < 0 || p.PlayMethod > 3)
-        p.PlayMethod = 0;
     if (safe) {
         p.MusicOn = false;
         p.SpeakToMe = false;
@@ -265,8 +283,8 @@ void LoadSettings(GameContext& ctx) {
 
     const int skill
         = load.Integer("OpponentSkill", static_cast<int>(profile.Defaults.OpponentSkill));
-    p.OpponentSkill
-        = skill >= 0 && skill <= 5 ? static_cast<SkillLevel>(skill) : SkillLevel::Standard;
+    p.OpponentSkill = skill >= 0 && skill < kSkillLevelCount ? static_cast<SkillLevel>(skill)
+                                                             : profile.Defaults.OpponentSkill;
     load.Colours();
     effects.PrepareMeldTint(p.OppMeldColor);
 
@@ -297,7 +315,7 @@ void LoadSettings(GameContext& ctx) {
 void SaveSettings(GameContext& ctx) {
     PlayerProfile& profile = ctx.profile;
     SettingsStore& store = profile.Store();
-    const std::string& section = CurrentSection(ctx);
+    const std::string section = CurrentSection(ctx);
     Preferences& p = ctx.prefs;
     Preferences defaults = profile.Defaults;
     const std::string& folder = profile.ProgramFolder;

@@ -8,8 +8,9 @@ namespace quorvane {
 
 struct GameContext;
 
-// The section the preferences of the current player live in.
-const std::string& CurrentSection(GameContext& ctx);
+// The section the preferences of the current player live in; while the AutoPlayer plays, the
+// section of its skill level.
+std::string CurrentSection(const GameContext& ctx);
 
 // Reads every player key of the current section into the running preferences and applies them:
 // window and card size, card back, colours, music, speech. In safe mode the effects, sounds,

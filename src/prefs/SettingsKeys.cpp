@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdint>
 #include <stdexcept>
 
 namespace quorvane {
@@ -18,17 +20,17 @@ namespace {
     FlagKey {                                                                                      \
 #key, [](Preferences & p) -> bool& { return p.rules.key; }                                 \
     }
-#define QV_INT(key)                                                                                \
+#define QV_INT(key, ...)                                                                           \
     IntegerKey {                                                                                   \
-#key, [](Preferences & p) -> int& { return p.key; }                                        \
+#key, [](Preferences & p) -> int& { return p.key; }, __VA_ARGS__                           \
     }
 #define QV_COLOUR(key)                                                                             \
     ColourKey {                                                                                    \
 #key, [](Preferences & p) -> Colour& { return p.key; }                                     \
     }
-#define QV_PATH(key, folder, file)                                                                 \
+#define QV_PATH(key, folder, file, ...)                                                            \
     PathKey {                                                                                      \
-#key, [](Preferences & p) -> std::string& { return p.key; }, folder, file                  \
+#key, [](Preferences & p) -> std::string& { return p.key; }, folder, file, __VA_ARGS__     \
     }
 
 const std::array flagKeys {
@@ -93,14 +95,18 @@ const std::array flagKeys {
     QV_FLAG(SpeakToMe),
 };
 
+// A custom window is never smaller than the smallest the window allows, nor larger than any
+// screen.
+constexpr int LargestWindow = 16384;
+
 const std::array integerKeys {
-    QV_INT(Animation),
-    QV_INT(CardPicture),
-    QV_INT(CustomHeight),
-    QV_INT(CustomWidth),
-    QV_INT(WinSpeechTempo),
-    QV_INT(WinSpeechPitch),
-    QV_INT(WinSpeechVolume),
+    QV_INT(Animation, 1, 5),
+    QV_INT(CardPicture, 1, 12), // 1..6 the standard backs, 7..12 a custom one
+    QV_INT(CustomHeight, 400, LargestWindow, true),
+    QV_INT(CustomWidth, 590, LargestWindow, true),
+    QV_INT(WinSpeechTempo, 50, 250),
+    QV_INT(WinSpeechPitch, 50, 250),
+    QV_INT(WinSpeechVolume, 50, 250),
 };
 
 const std::array colourKeys {
@@ -118,8 +124,8 @@ const std::array colourKeys {
 };
 
 const std::array pathKeys {
-    QV_PATH(TableEffectFile, "Effects", "Mahogany.wmf"),
-    QV_PATH(MatEffectFile, "Effects", "GrnCloth.wmf"),
+    QV_PATH(TableEffectFile, "Effects", "Mahogany.wmf", true),
+    QV_PATH(MatEffectFile, "Effects", "GrnCloth.wmf", true),
     QV_PATH(SoundEntry, "Sounds", "hbenter.wav"),
     QV_PATH(SoundShuffle, "Sounds", "shuffle.wav"),
     QV_PATH(SoundCardPlace, "Sounds", "card.wav"),
@@ -172,8 +178,42 @@ const PathKey& PathKeyNamed(std::string_view name) {
     return Named(pathKeys, name);
 }
 
+bool InRange(const IntegerKey& key, int value) {
+    return (value >= key.min && value <= key.max) || (key.zeroForNone && value == 0);
+}
+
+bool IsColourValue(Colour value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    return value >= 0 ? bits <= 0xFFFFFFu : (bits & 0x7FFFFF00u) == 0;
+}
+
+bool IsReservedSectionName(const std::string& name) {
+    const auto same = [&name](const std::string& reserved) {
+        return std::equal(
+            name.begin(), name.end(), reserved.begin(), reserved.end(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a))
+                    == std::tolower(static_cast<unsigned char>(b));
+            });
+    };
+    if (same(ApplicationSection))
+        return true;
+    for (int level = 0; level < kSkillLevelCount; ++level) {
+        if (same(SkillName(level)))
+            return true;
+    }
+    return false;
+}
+
+std::string PlayerSection(const std::string& player) {
+    return IsReservedSectionName(player) ? "Player-" + player : player;
+}
+
 std::string DefaultPath(const std::string& programFolder, const PathKey& key) {
-    return JoinPath(JoinPath(programFolder, key.folder), key.file);
+    const std::string named = JoinPath(JoinPath(programFolder, key.folder), key.file);
+    if (!key.picture)
+        return named;
+    const std::string shipped = ResolvePictureName(named);
+    return shipped.empty() ? named : shipped;
 }
 
 std::string StandardCardBackPath(const std::string& programFolder) {

@@ -17,6 +17,14 @@ inline constexpr const char* HomePageKey = "HomePage";
 inline constexpr const char* LastExitOKKey = "LastExitOK";
 inline constexpr const char* FirstRunKey = "FirstRun";
 
+// The sections that are no player's: the application's and the AutoPlayer's, one per skill level
+// (compared without regard to case). A player may not take such a name.
+bool IsReservedSectionName(const std::string& name);
+// The section a player's preferences live in: his name, except for a player whose name is
+// reserved (his file dates from before such names were refused), whose preferences go behind a
+// prefix that no player's name can carry, away from the section of the same name.
+std::string PlayerSection(const std::string& player);
+
 // Plain keys; their defaults are the values of a default Preferences (the colours those of the
 // profile's design colours). Keys with an encoding of their own (TableEffect, MatEffect,
 // RestrictMelds, OpponentSkill, CardSize, Resolution, MusicEnabled, CustomCardFile, Music) are
@@ -28,6 +36,11 @@ struct FlagKey {
 struct IntegerKey {
     const char* name;
     int& (*field)(Preferences&);
+    // The values the key may hold, and 0 besides them where it stands for none; anything else
+    // reads as the default.
+    int min;
+    int max;
+    bool zeroForNone = false;
 };
 struct ColourKey {
     const char* name;
@@ -39,7 +52,15 @@ struct PathKey {
     std::string& (*field)(Preferences&);
     const char* folder;
     const char* file;
+    // A picture: its default is whichever of that name the program folder holds
+    // (ResolvePictureName), as for the card sheets.
+    bool picture = false;
 };
+
+bool InRange(const IntegerKey& key, int value);
+// A colour 0x00BBGGRR, or a system-colour code: the top bit set and the colour's index in the low
+// byte.
+bool IsColourValue(Colour value);
 
 std::span<const FlagKey> FlagKeys();
 std::span<const IntegerKey> IntegerKeys();
@@ -55,7 +76,7 @@ const PathKey& PathKeyNamed(std::string_view name);
 inline constexpr const char* SpecialKeys[] = { "TableEffect", "MatEffect", "RestrictMelds",
     "OpponentSkill", "CardSize", "Resolution", "MusicEnabled", "CustomCardFile", "Music" };
 
-// Default files of the program folder.
+// Default files of the program folder; for a picture, the one shipped under that name.
 std::string DefaultPath(const std::string& programFolder, const PathKey& key);
 std::string StandardCardBackPath(const std::string& programFolder); // CardBack/Velloc.wmf
 std::string NoCardBackPath(const std::string& programFolder); // CardBack/[none]

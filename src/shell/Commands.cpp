@@ -209,9 +209,12 @@ void AutoPlayerCommand(GameContext& ctx, bool startAtExpert) {
     const bool waiting = ctx.flow.WaitingForStart;
     ctx.flow.WaitingForStart = false;
 
-    OfferScoreboardSave(ctx, "Initiating AutoPlay");
+    const bool saved = OfferScoreboardSave(ctx, "Initiating AutoPlay");
     ctx.assistant.AutoPlayerSkill = -1;
-    if (startAtExpert) {
+    if (!saved) {
+        // The AutoPlayer ends by reloading the player's file: a scoreboard that could not be
+        // saved would be lost, so it does not start.
+    } else if (startAtExpert) {
         ctx.assistant.AutoPlayerSkill = 3;
     } else if (const auto choice = ctx.app.Windows().ChooseAutoPlayerSkill()) {
         ctx.assistant.AutoPlayerSkill = choice->skill;

@@ -26,8 +26,10 @@ bool Confirmed(GameContext& ctx, ExitMode mode) {
         // one that may not goes on without saving.
         if (mayCancel && (answer == 3 || answer == 0))
             return false;
-        if (answer == 1)
-            SaveScoreboard(ctx);
+        // A save that fails has been reported; an exit that may be refused then stays, so the
+        // games are not lost, and one that may not goes on.
+        if (answer == 1 && !SaveScoreboardOrReport(ctx))
+            return !mayCancel;
         return true;
     }
     if (!mayCancel)

@@ -1,5 +1,7 @@
 #include "table/Pictures.h"
 
+#include "core/Utilities.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -93,19 +95,8 @@ bool WmfSupported() {
 }
 
 QString ResolvePictureFile(const QString& path) {
-    if (path.isEmpty())
-        return {};
-    QFileInfo info(path);
-    if (info.isFile())
-        return path;
-    const QString stem = info.path() + "/" + info.completeBaseName();
-    for (const char* ext :
-        { ".svg", ".png", ".wmf", ".bmp", ".jpg", ".SVG", ".PNG", ".WMF", ".BMP", ".JPG" }) {
-        const QString candidate = stem + ext;
-        if (QFileInfo(candidate).isFile())
-            return candidate;
-    }
-    return {};
+    // The same mapping as the settings' default pictures, so a default is the file drawn.
+    return QString::fromStdString(ResolvePictureName(path.toStdString()));
 }
 
 std::optional<QImage> LoadPicture(const QString& path, QSize size) {

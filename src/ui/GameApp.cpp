@@ -27,7 +27,9 @@ GameApp::GameApp(const AppOptions& options)
     , ctx_(Ports { dialogs_, window_, audio_.sounds, audio_.speech, clock_, opponent_, records_,
                shell_, music_ },
           RandomSource(options.seed))
-    , lock_(options.lockPath)
+    , lock_(options.lockPath.empty()
+              ? DefaultInstanceLockPath(StoreFolder(options.configDir), UserDataFolder())
+              : options.lockPath)
     , menus_(ctx_, &window_)
     , shellWindow_(ctx_, window_, dialog_, audio_.speech, options.programFolder)
     , commandWindows_(ctx_, &window_)

@@ -60,6 +60,23 @@ TEST(Paths, FileExistsTakesPatternsAndRefusesFolders) {
     EXPECT_FALSE(FileExists(""));
 }
 
+TEST(Paths, APictureNameStandsForTheFileOfThatNameWithAnyPictureExtension) {
+    const test::TempFolder dir;
+    dir.Write("Effects/Mahogany.png");
+    dir.Write("CardBack/Velloc.png");
+    dir.Write("CardBack/Velloc.svg");
+    dir.Write("Mine/wood.wmf");
+    dir.Write("Mine/felt.BMP");
+    std::filesystem::create_directories(dir / "Mine/odd.png");
+    EXPECT_EQ(ResolvePictureName(dir / "Effects/Mahogany.wmf"), dir / "Effects/Mahogany.png");
+    EXPECT_EQ(ResolvePictureName(dir / "CardBack/Velloc.wmf"), dir / "CardBack/Velloc.svg");
+    EXPECT_EQ(ResolvePictureName(dir / "Mine/wood.wmf"), dir / "Mine/wood.wmf");
+    EXPECT_EQ(ResolvePictureName(dir / "Mine/felt.bmp"), dir / "Mine/felt.BMP");
+    EXPECT_EQ(ResolvePictureName(dir / "Mine/odd.wmf"), ""); // a folder is no picture
+    EXPECT_EQ(ResolvePictureName(dir / "Effects/GrnCloth.wmf"), "");
+    EXPECT_EQ(ResolvePictureName(""), "");
+}
+
 TEST(DayNumber, CountsFromTheFirstOfJanuary1994) {
     EXPECT_EQ(DayNumber(1994, 1, 1), 0);
     EXPECT_EQ(DayNumber(1994, 1, 2), 1);

@@ -1,5 +1,6 @@
 #include "players/ScoreboardFile.h"
 
+#include "core/Preferences.h"
 #include "prefs/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,37 @@ TEST(ScoreboardFile, RefusesCorruptFiles) {
     EXPECT_FALSE(ParseGameList(" 1 2 3 x\r\n"));
 }
 
+TEST(ScoreboardFile, RefusesValuesOutsideTheirFieldsAsCorrupt) {
+    const std::string separator = "-1 -1 -1 -1\r\n";
+    const std::string levels = std::to_string(kSkillLevelCount);
+    const std::pair<std::string, bool> cases[] = {
+        // Skills: -1 (unknown) up to the last level.
+        { "-1 11000 1 2\r\n" + separator, true },
+        { std::to_string(kSkillLevelCount - 1) + " 11000 1 2\r\n" + separator, true },
+        { levels + " 11000 1 2\r\n" + separator, false },
+        { "-2 11000 1 2\r\n" + separator, false },
+        { separator + levels + " 11000 1 2\r\n", false },
+        // Days: none before the first; a game's in 32 bits, a round's in 16.
+        { "3 0 1 2\r\n" + separator, true },
+        { "3 -1 1 2\r\n" + separator, false },
+        { "3 40000 1 2\r\n" + separator, true },
+        { separator + "3 32767 1 2\r\n", true },
+        { separator + "3 32768 1 2\r\n", false },
+        { separator + "3 -5 1 2\r\n", false },
+        // One sign at most.
+        { "3 11000 +5 2\r\n" + separator, true },
+        { "3 11000 +-5 2\r\n" + separator, false },
+        { "3 11000 + 2\r\n" + separator, false },
+        { "3 11000 -+5 2\r\n" + separator, false },
+    };
+    for (const auto& [text, accepted] : cases)
+        EXPECT_EQ(ParseScoreboard(text).has_value(), accepted) << text;
+
+    EXPECT_TRUE(ParseGameList(" 5 40000 1 2\r\n"));
+    EXPECT_FALSE(ParseGameList(" 5 -3 1 2\r\n"));
+    EXPECT_FALSE(ParseGameList(" " + levels + " 40000 1 2\r\n"));
+}
+
 TEST(ReplaceFileSafely, KeepsTheOldFileWhenTheNewOneCannotBeWritten) {
     TempFolder folder;
     const std::string path = folder.Write("bob.scb", "old");
@@ -98,6 +130,36 @@ TEST(ReplaceFileSafely, KeepsTheOldFileWhenTheNewOneCannotBeWritten) {
     std::filesystem::create_directory(path + ".new");
     EXPECT_FALSE(ReplaceFileSafely(path, "newer"));
     EXPECT_EQ(ReadFileText(path), "new");
+}
+
+TEST(ReplaceFileSafely, ReplacesWhatAnInterruptedSaveLeftWithoutFollowingIt) {
+    TempFolder folder;
+    const std::string path = folder.Write("bob.scb", "old");
+    folder.Write("bob.scb.new", std::string(100000, '7')); // cut off before its rename
+    EXPECT_TRUE(ReplaceFileSafely(path, "new"));
+    EXPECT_EQ(ReadFileText(path), "new");
+    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+
+    // A link in the new file's place is removed, not written through.
+    const std::string other = folder.Write("other.txt", "keep");
+    std::filesystem::create_symlink(other, path + ".new");
+    EXPECT_TRUE(ReplaceFileSafely(path, "newer"));
+    EXPECT_EQ(ReadFileText(other), "keep");
+    EXPECT_EQ(ReadFileText(path), "newer");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".new")));
+}
+
+TEST(ReplaceFileSafely, TheNewFilesOfInterruptedSavesAreRemovedAtTheStart) {
+    TempFolder folder;
+    for (const char* name : { "bob.scb.new", "ann.scb.new", "bob.scb", "notes.new", "x.scb" })
+        folder.Write(name, "x");
+    std::filesystem::create_directory(folder / "zoe.scb.new");
+    RemoveStaleSaves(folder.Path(), ".scb");
+    EXPECT_FALSE(std::filesystem::exists(folder / "bob.scb.new"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "ann.scb.new"));
+    for (const char* kept : { "bob.scb", "notes.new", "x.scb", "zoe.scb.new" })
+        EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
 }
 
 } // namespace

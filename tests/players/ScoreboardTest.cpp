@@ -2,9 +2,12 @@
 
 #include "game/PlayerProfile.h"
 #include "players/Roster.h"
+#include "prefs/SettingsKeys.h"
 #include "prefs/TestFolders.h"
 #include "support/FakePorts.h"
+#include "support/ReadOnlyFolder.h"
 
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -117,6 +120,8 @@ TEST_F(ScoreboardTest, AMissingOrEmptyFileIsReplacedByAFreshOne) {
 }
 
 TEST_F(ScoreboardTest, ACorruptFileAsksToResetOrToLeave) {
+    // The second corruption of the same player is kept beside the first, not over it.
+    int copies = 0;
     for (const char* fixture : { "letter.scb", "cut_short.scb" }) {
         const std::string path = Install(fixture, "bob");
         const std::string corrupt = ReadFileText(path);
@@ -135,12 +140,104 @@ TEST_F(ScoreboardTest, ACorruptFileAsksToResetOrToLeave) {
         EXPECT_EQ(Open("Bob"), PlayerOutcome::Reset) << fixture;
         EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/fresh.scb")))
             << fixture;
-        EXPECT_EQ(ReadFileText(path + ".bad"), corrupt) << fixture;
+        EXPECT_EQ(ReadFileText(path + "." + std::to_string(++copies) + ".bad"), corrupt) << fixture;
         EXPECT_EQ(state().GameNumber, 1);
         EXPECT_EQ(state().GamesWon.player, 0);
         EXPECT_TRUE(board().GameList.empty());
         EXPECT_FALSE(HasUnsavedChanges(game.ctx));
     }
+    EXPECT_EQ(
+        ReadFileText(data / "bob.scb.1.bad"), ReadFileText(FixturePath("scoreboards/letter.scb")));
+}
+
+TEST_F(ScoreboardTest, AScoreboardThatCannotBeMadeIsNoCorruptFileAndThePlayGoesOnUnsaved) {
+    // An empty data folder that refuses to be written, and a file where the folder should be.
+    for (const bool readOnly : { true, false }) {
+        TempFolder folder;
+        std::optional<ReadOnlyFolder> locked;
+        if (readOnly) {
+            locked.emplace(folder.Path());
+            if (!locked->Holds())
+                continue; // the file in the folder's place below needs no such folder
+            game.ctx.profile.DataFolder = folder.Path();
+        } else {
+            game.ctx.profile.DataFolder = folder.Write("data");
+        }
+        const std::string where = game.ctx.profile.DataFolder;
+        game.dialogs.shown.clear();
+
+        EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened) << where;
+
+        ASSERT_EQ(game.dialogs.shown.size(), 1u) << where;
+        EXPECT_EQ(game.dialogs.shown[0].title, "Quorvane");
+        EXPECT_EQ(game.dialogs.shown[0].text,
+            "The folder " + where
+                + " cannot be written, so no scoreboard can be made for Player.\nThe game goes on,"
+                  " but its scores cannot be saved.");
+        EXPECT_EQ(state().GameNumber, 1);
+        EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+
+        board().RoundsTable.push_back({ 2, 12000, 85, 40 });
+        state().RoundNumber = 2;
+        EXPECT_FALSE(SaveScoreboardOrReport(game.ctx));
+        EXPECT_EQ(game.dialogs.shown.back().text, "The scoreboard for Player could not be saved.");
+        EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    }
+}
+
+TEST_F(ScoreboardTest, AFolderInTheScoreboardsPlaceIsUnreadableAndLeftAlone) {
+    Install("opponent_starts.scb", "ann"); // her game in progress must not linger
+    Open("Ann");
+    const std::string path = data / "bob.scb";
+    std::filesystem::create_directory(path);
+    game.log.clear();
+    EXPECT_EQ(Open("Bob"), PlayerOutcome::Opened);
+    EXPECT_TRUE(game.Logged("view:ClearScoreSheet"));
+    EXPECT_TRUE(board().RoundsTable.empty());
+    EXPECT_EQ(state().GameTotal.opponent, 0);
+    EXPECT_EQ(state().GameStarter, SideCode::Player);
+
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].title, "Unreadable Scoreboard File for Bob");
+    EXPECT_EQ(game.dialogs.shown[0].text,
+        path
+            + " cannot be read.\nThe game goes on with an empty scoreboard, and that file is left "
+              "as"
+              " it is.");
+    EXPECT_EQ(state().GameNumber, 1);
+    EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+    board().GameList.push_back({ 2, 12000, 500, 40 });
+    state().GameNumber = 2;
+    EXPECT_FALSE(SaveScoreboard(game.ctx));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+
+    // Its name is taken: no player of that name can be added beside it.
+    EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, "Bob"), NewPlayerCheck::InUse);
+}
+
+TEST_F(ScoreboardTest, ACorruptFileThatCannotBeResetIsLeftAsItIsAndNeverSavedOver) {
+    const std::string path = Install("letter.scb", "bob");
+    const std::string corrupt = ReadFileText(path);
+    {
+        ReadOnlyFolder locked(data.Path());
+        if (!locked.Holds())
+            GTEST_SKIP() << ReadOnlyFolder::Unavailable;
+        game.dialogs.answers = { 1 };
+        EXPECT_EQ(Open("Bob"), PlayerOutcome::Opened);
+    }
+    ASSERT_EQ(game.dialogs.shown.size(), 2u);
+    EXPECT_EQ(game.dialogs.shown[1].text,
+        "The scoreboard for Bob could not be reset: the folder " + data.Path()
+            + " cannot be written.\nThe game goes on with an empty scoreboard, and the file is left"
+              " as it is.");
+    // The folder can be written again, but the file is still not the game's to replace.
+    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores);
+    board().RoundsTable.push_back({ 2, 12000, 85, 40 });
+    state().RoundNumber = 2;
+    EXPECT_FALSE(SaveScoreboard(game.ctx));
+    EXPECT_EQ(ReadFileText(path), corrupt);
+    EXPECT_FALSE(std::filesystem::exists(path + ".1.bad"));
 }
 
 TEST_F(ScoreboardTest, ResetScoreboardCountsAsAChangeButLeavesTheFileAlone) {
@@ -243,9 +340,22 @@ TEST_F(ScoreboardTest, ANewNameMustBeLettersAndDigitsOnly) {
         { ".hidden", NewPlayerCheck::Invalid },
         { "tab\t", NewPlayerCheck::Invalid },
         { "J\xc3\xb6rg", NewPlayerCheck::Invalid },
+        { "Quorvane", NewPlayerCheck::Reserved },
+        { "qUORVANE", NewPlayerCheck::Reserved },
+        { "Quorvan", NewPlayerCheck::Accepted },
+        { "Masters", NewPlayerCheck::Accepted },
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), expected) << name;
+    // Every skill level's name, however many levels there are, in any case.
+    for (int level = 0; level < kSkillLevelCount; ++level) {
+        std::string name = SkillName(level);
+        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), NewPlayerCheck::Reserved) << name;
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), NewPlayerCheck::Reserved) << name;
+        EXPECT_FALSE(AddPlayer(game.ctx.profile, name));
+    }
 
     EXPECT_TRUE(AddPlayer(game.ctx.profile, "Ann"));
     EXPECT_EQ(ReadFileText(data / "ann.scb"), "");
@@ -259,7 +369,9 @@ TEST_F(ScoreboardTest, ANewNameMustBeLettersAndDigitsOnly) {
 }
 
 TEST_F(ScoreboardTest, AtStartUpAnEmptyRosterGetsTheDefaultPlayer) {
+    data.Write("player.scb.new", "-1 -1"); // an interrupted save of an earlier run
     EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened);
+    EXPECT_FALSE(std::filesystem::exists(data / "player.scb.new"));
     EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Player");
     EXPECT_EQ(
         ReadFileText(data / "player.scb"), ReadFileText(FixturePath("scoreboards/fresh.scb")));
@@ -335,6 +447,45 @@ TEST_F(ScoreboardTest, ChangingPlayersOffersTheSaveAndLoadsTheNewPlayer) {
     game.ctx.flow.Busy = true;
     EXPECT_EQ(ChangePlayer(game.ctx), PlayerOutcome::Refused);
     EXPECT_EQ(game.sounds.beeps, 1);
+}
+
+TEST_F(ScoreboardTest, AChangeOfPlayersWhoseSaveFailsIsToldAndKeepsThePlayer) {
+    const std::string path = Install("player_starts.scb", "bob");
+    Install("opponent_starts.scb", "ann");
+    Open("Bob");
+    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores); // an unsaved change
+    BlockedSaves blocked(path);
+    game.playerWindows.choices = { std::string("Ann") };
+    game.dialogs.answers = { 1, 1 };
+
+    EXPECT_EQ(ChangePlayer(game.ctx), PlayerOutcome::Cancelled);
+
+    ASSERT_EQ(game.dialogs.shown.size(), 2u);
+    EXPECT_EQ(game.dialogs.shown[1].text, "The scoreboard for Bob could not be saved.");
+    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/player_starts.scb")));
+    EXPECT_FALSE(game.Logged("speak:Hello Ann"));
+    EXPECT_EQ(game.log.back(), "view:BusyPointer(off)");
+}
+
+TEST_F(ScoreboardTest, AnOldPlayerWithAReservedNameIsOpenedAndRemovedSafely) {
+    Install("player_starts.scb", "quorvane");
+    Install("fresh.scb", "carefree");
+    game.settings.Write("Quorvane", "LastExitOK", "0");
+    game.settings.Write("Carefree", "Animation", "1"); // the AutoPlayer's section
+    EXPECT_EQ(ListRoster(game.ctx.profile), (std::vector<std::string> { "Carefree", "Quorvane" }));
+    EXPECT_EQ(Open("Quorvane"), PlayerOutcome::Opened);
+    EXPECT_EQ(state().RoundNumber, 4);
+
+    game.settings.Write(PlayerSection("Carefree"), "Animation", "5");
+    DeletePlayer(game.ctx, "Carefree");
+    EXPECT_FALSE(game.settings.HasSection(PlayerSection("Carefree")));
+    EXPECT_EQ(game.settings.Read("Carefree", "Animation", "?"), "1");
+    Open("Carefree");
+    DeletePlayer(game.ctx, "Quorvane");
+    EXPECT_FALSE(std::filesystem::exists(data / "quorvane.scb"));
+    EXPECT_EQ(game.settings.Read("Quorvane", "LastExitOK", "?"), "0");
 }
 
 TEST_F(ScoreboardTest, RemovingAPlayerKeepsTheSectionOfPlayer) {

@@ -99,6 +99,18 @@ TEST_F(SettingsTest, SaveAfterLoadOfAnUntouchedPlayerWritesOnlyTheEffects) {
     EXPECT_EQ(Saved(), (Section { { "TableEffect", "-1" }, { "MatEffect", "-1" } }));
 }
 
+TEST_F(SettingsTest, WithTheShippedProgramFolderAnUntouchedPlayerSavesOnlyTheEffects) {
+    // Our pictures are PNG where the default names say WMF; the defaults are those files.
+    PlayerProfile& profile = game.ctx.profile;
+    profile.ProgramFolder = QUORVANE_PROGRAM_DATA;
+    profile.WindowsFolder = profile.ProgramFolder + "/Music";
+    LoadSettings(game.ctx);
+    EXPECT_EQ(prefs().TableEffectFile, profile.ProgramFolder + "/Effects/Mahogany.png");
+    EXPECT_EQ(prefs().MatEffectFile, profile.ProgramFolder + "/Effects/GrnCloth.png");
+    SaveSettings(game.ctx);
+    EXPECT_EQ(Saved(), (Section { { "TableEffect", "-1" }, { "MatEffect", "-1" } }));
+}
+
 TEST_F(SettingsTest, SaveAfterLoadKeepsWhatMissingDevicesForced) {
     game.effects.midiAvailable = false;
     game.sounds.waveAvailable = false;
@@ -159,6 +171,64 @@ TEST_F(SettingsTest, MusicEnabledCarriesTheSwitchAndThePlayMethod) {
     }
 }
 
+TEST_F(SettingsTest, ValuesOutsideTheirRangesReadAsTheDefaultAndAreNotSavedBack) {
+    using Read = int (*)(const Preferences&);
+    const std::string levels = std::to_string(kSkillLevelCount);
+    const struct {
+        const char* key;
+        const char* stored;
+        Read read;
+        int expected;
+    } cases[] = {
+        { "Animation", "99", [](const Preferences& p) { return p.Animation; }, 3 },
+        { "Animation", "0", [](const Preferences& p) { return p.Animation; }, 3 },
+        { "CardPicture", "-40", [](const Preferences& p) { return p.CardPicture; }, 1 },
+        { "CardPicture", "13", [](const Preferences& p) { return p.CardPicture; }, 1 },
+        { "WinSpeechTempo", "-32768", [](const Preferences& p) { return p.WinSpeechTempo; }, 250 },
+        { "WinSpeechPitch", "251", [](const Preferences& p) { return p.WinSpeechPitch; }, 150 },
+        { "WinSpeechVolume", "49", [](const Preferences& p) { return p.WinSpeechVolume; }, 250 },
+        { "CustomWidth", "-5", [](const Preferences& p) { return p.CustomWidth; }, 0 },
+        { "CustomHeight", "32767", [](const Preferences& p) { return p.CustomHeight; }, 0 },
+        { "OpponentSkill", "-1",
+            [](const Preferences& p) { return static_cast<int>(p.OpponentSkill); }, 2 },
+        { "OpponentSkill", levels.c_str(),
+            [](const Preferences& p) { return static_cast<int>(p.OpponentSkill); }, 2 },
+        { "CardSize", "99", [](const Preferences& p) { return p.CardSize + p.CardResize; }, 2 },
+        { "CardSize", "20", [](const Preferences& p) { return p.CardSize + p.CardResize; }, 2 },
+        { "MusicEnabled", "99",
+            [](const Preferences& p) { return (p.MusicOn ? 10 : 0) + p.PlayMethod; }, 12 },
+        { "MusicEnabled", "-1",
+            [](const Preferences& p) { return (p.MusicOn ? 10 : 0) + p.PlayMethod; }, 12 },
+        { "Resolution", "555", [](const Preferences& p) { return p.Resolution; }, 640 },
+        { "MatColor", "16777216", [](const Preferences& p) { return p.MatColor; }, 32768 },
+        { "ErrorTextColor", "-2147483392", [](const Preferences& p) { return p.ErrorTextColor; },
+            0 },
+    };
+    for (const auto& c : cases) {
+        game.settings = {};
+        Store(c.key, c.stored);
+        game.effects.screenWidth = 1280;
+        LoadSettings(game.ctx);
+        EXPECT_EQ(c.read(prefs()), c.expected) << c.key << "=" << c.stored;
+        SaveSettings(game.ctx);
+        EXPECT_EQ(Saved().count(c.key), 0u) << c.key << "=" << c.stored;
+    }
+
+    // The ends of each range are kept.
+    const std::pair<const char*, const char*> kept[] = { { "Animation", "1" }, { "Animation", "5" },
+        { "CardPicture", "12" }, { "WinSpeechTempo", "50" }, { "CustomWidth", "590" },
+        { "CustomHeight", "16384" }, { "CardSize", "21" }, { "MusicEnabled", "3" },
+        { "MatColor", "16777215" }, { "ErrorTextColor", "-2147483393" } };
+    for (const auto& [key, stored] : kept) {
+        game.settings = {};
+        Store(key, stored);
+        game.ctx.profile.Store().Write("Bob", "CustomCardFile", program / "CardBack/Velloc.wmf");
+        LoadSettings(game.ctx);
+        SaveSettings(game.ctx);
+        EXPECT_EQ(Saved().count(key), 1u) << key << "=" << stored;
+    }
+}
+
 TEST_F(SettingsTest, CardSizeDecodesTheResizeModeAndFitsTheWindow) {
     const struct {
         const char* cardSize;
@@ -196,7 +266,7 @@ TEST_F(SettingsTest, ResolutionReadsOldValuesAndIsLimitedByTheScreen) {
         { "1280", 800, "0", 800 },
         { "1024", 1280, "0", 1024 },
         { "0", 1280, "0", 640 }, // no custom size to apply
-        { "0", 1280, "500", 0 },
+        { "0", 1280, "700", 0 },
         { "-1", 1280, "0", -1 },
     };
     for (const auto& c : cases) {
@@ -280,10 +350,40 @@ TEST_F(SettingsTest, SaveSettingsIfAutoHonoursAutoSaveAndTheLoad) {
 
 TEST_F(SettingsTest, TheAutoPlayerWritesToItsSkillSection) {
     game.ctx.profile.CurrentPlayer = "Master";
+    game.ctx.autoPlay.AutoPlayerRunning = true;
     LoadSettings(game.ctx);
     SaveSettings(game.ctx);
     EXPECT_TRUE(game.settings.HasSection("Master"));
     EXPECT_FALSE(game.settings.HasSection("Bob"));
+}
+
+TEST_F(SettingsTest, APlayerWithAReservedNameNeverTouchesTheSectionOfThatName) {
+    // Files of such names may come from before the names were refused.
+    std::vector<std::string> names { "Quorvane", "QUORVANE" };
+    for (int level = 0; level < kSkillLevelCount; ++level)
+        names.push_back(SkillName(level));
+    for (const std::string& name : names) {
+        game.settings = {};
+        game.settings.Write("Quorvane", "LastPlayer", name);
+        game.settings.Write("Quorvane", "LastExitOK", "0");
+        game.settings.Write("Quorvane", "FirstRun", "11000");
+        game.settings.Write(name, "Animation", "1"); // the AutoPlayer's own, for a skill name
+        game.ctx.profile.CurrentPlayer = name;
+        LoadSettings(game.ctx);
+        EXPECT_EQ(prefs().Animation, 3) << name;
+        prefs().Animation = 5;
+        SaveSettings(game.ctx);
+
+        const std::string section = PlayerSection(name);
+        EXPECT_NE(section, name);
+        EXPECT_FALSE(IsReservedSectionName(section)) << section;
+        EXPECT_EQ(game.settings.SectionOf(section).at("Animation"), "5") << name;
+        EXPECT_EQ(game.settings.Read(name, "Animation", "?"), "1") << name;
+        EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), name);
+        EXPECT_EQ(game.settings.Read("Quorvane", "LastExitOK", "?"), "0");
+        EXPECT_EQ(game.settings.Read("Quorvane", "FirstRun", "?"), "11000");
+    }
+    EXPECT_EQ(PlayerSection("Bob"), "Bob");
 }
 
 // The application section.

@@ -10,6 +10,7 @@
 #include "shell/Commands.h"
 #include "shell/MenuRules.h"
 #include "support/CardNotation.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -264,6 +265,24 @@ TEST_F(AutoPlayFixture, ACancelledSkillWindowLeavesTheTableWaitingAsBefore) {
     EXPECT_TRUE(game.ctx.flow.WaitingForStart);
     EXPECT_FALSE(game.ctx.flow.Busy);
     EXPECT_EQ(game.ctx.assistant.AutoPlayerSkill, -1);
+}
+
+TEST_F(AutoPlayFixture, AScoreboardThatCannotBeSavedKeepsTheAutoPlayerFromStarting) {
+    game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
+    game.ctx.state.RoundNumber = 2;
+    BlockedSaves blocked(game.ScoreboardFile("player"));
+    game.dialogs.answers = { 1, 1 };
+
+    RunCommand(game.ctx, M::menuAutoPlay);
+
+    ASSERT_EQ(game.dialogs.shown.size(), 2u);
+    EXPECT_EQ(game.dialogs.shown[1].text, "The scoreboard for Player could not be saved.");
+    EXPECT_FALSE(game.Logged("windows:ChooseAutoPlayerSkill"));
+    EXPECT_FALSE(game.Logged("assistant:AutoPlayerSession"));
+    EXPECT_FALSE(Checked());
+    EXPECT_TRUE(game.ctx.flow.WaitingForStart);
+    EXPECT_FALSE(game.ctx.flow.Busy);
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
 }
 
 TEST_F(AutoPlayFixture, TheMenusAreOffWhileItPlaysAtTheChosenSkillAndComeBackAfterwards) {

@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSysInfo>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -39,10 +42,35 @@ TEST(QtInstanceLock, ALockLeftByACopyThatDiedIsTakenOver) {
     EXPECT_TRUE(lock.TryLock());
 }
 
-TEST(QtInstanceLock, TheDefaultLockIsTheUsersOwn) {
-    const std::string path = DefaultInstanceLockPath();
-    EXPECT_FALSE(path.empty());
-    EXPECT_NE(path.find("quorvane"), std::string::npos);
+TEST(QtInstanceLock, TheLockIsInTheRuntimeFolderOrElseBesideTheSettings) {
+    const std::optional<std::string> kept = std::getenv("XDG_RUNTIME_DIR")
+        ? std::optional<std::string>(std::getenv("XDG_RUNTIME_DIR"))
+        : std::nullopt;
+    TempFolder folder;
+    const std::string runtime = folder / "run";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const std::string settings = folder / "config/Quorvane";
+    const std::string data = folder / "data/Quorvane";
+
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    EXPECT_EQ(DefaultInstanceLockPath(settings, data), runtime + "/quorvane.lock");
+
+    // Without a runtime folder two copies still meet at the settings they share.
+    unsetenv("XDG_RUNTIME_DIR");
+    const std::string path = DefaultInstanceLockPath(settings, data);
+    EXPECT_EQ(path, settings + "/quorvane.lock");
+    QtInstanceLock first(path);
+    ASSERT_TRUE(first.TryLock());
+    QtInstanceLock second(DefaultInstanceLockPath(settings, data));
+    EXPECT_FALSE(second.TryLock());
+
+    // A settings folder that cannot be made leaves the data folder.
+    const std::string blocked = folder.Write("file") + "/Quorvane";
+    EXPECT_EQ(DefaultInstanceLockPath(blocked, data), data + "/quorvane.lock");
+
+    if (kept)
+        setenv("XDG_RUNTIME_DIR", kept->c_str(), 1);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "ShellFakes.h"
 #include "players/Scoreboard.h"
+#include "players/ScoreboardFile.h"
 #include "shell/Commands.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -118,6 +120,65 @@ TEST_F(ExitFixture, WindowCloseAndForcedExitOfferTheSaveWithoutCancel) {
         EXPECT_FALSE(HasUnsavedChanges(fixture.game.ctx));
         EXPECT_EQ(fixture.LastExitOK(), "-1");
     }
+}
+
+TEST_F(ExitFixture, AFailedSaveIsToldAndTheAskedExitStaysWithTheGamesInMemory) {
+    FinishRound();
+    const std::string file = game.ScoreboardFile("player");
+    const std::string before = ReadFileText(file);
+    BlockedSaves blocked(file);
+    game.dialogs.answers = { 1, 1 };
+
+    EXPECT_FALSE(ExitProgram(game.ctx, ExitMode::Asked));
+
+    ASSERT_EQ(game.dialogs.shown.size(), 2u);
+    EXPECT_EQ(game.dialogs.shown[1].text, "The scoreboard for Player could not be saved.");
+    EXPECT_EQ(game.dialogs.shown[1].captions, (std::array<std::string, 4> { "OK", "", "", "" }));
+    EXPECT_FALSE(game.window.ended);
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_EQ(game.ctx.profile.scoreboard.RoundsTable.size(), 1u);
+    EXPECT_TRUE(GameListThere());
+    EXPECT_EQ(LastExitOK(), "0");
+    EXPECT_FALSE(game.Logged("speak:Take care Player"));
+    EXPECT_EQ(ReadFileText(file), before);
+}
+
+TEST_F(ExitFixture, AFailedSaveOnAnExitThatCannotBeRefusedIsToldAndTheExitGoesOn) {
+    for (ExitMode mode :
+        { ExitMode::Forced, ExitMode::WindowClosedByUser, ExitMode::WindowClosedBySystem }) {
+        ExitGame fixture;
+        fixture.FinishRound();
+        const std::string file = fixture.game.ScoreboardFile("player");
+        const std::string before = ReadFileText(file);
+        {
+            BlockedSaves blocked(file);
+            fixture.game.dialogs.answers = { 1, 1 };
+            ASSERT_TRUE(ExitProgram(fixture.game.ctx, mode));
+        }
+        const auto& shown = fixture.game.dialogs.shown;
+        ASSERT_EQ(shown.size(), 2u) << static_cast<int>(mode);
+        EXPECT_EQ(shown[1].text, "The scoreboard for Player could not be saved.");
+        EXPECT_TRUE(fixture.game.window.ended);
+        EXPECT_EQ(ReadFileText(file), before);
+    }
+}
+
+TEST_F(ExitFixture, LeavingOverACorruptScoreboardNeverSavesOverIt) {
+    // Bob's games were saved; Ann's file is corrupt, and "No" leaves the program.
+    const std::string ann = game.folder.Write("data/ann.scb", "1 2 3 x\r\n");
+    game.folder.Write(
+        "data/bob.scb", FormatScoreboard({ { 2, 12000, 500, 40 } }, SideCode::Player, {}));
+    game.ctx.profile.CurrentPlayer = "Bob";
+    ASSERT_EQ(OpenPlayer(game.ctx), PlayerOutcome::Opened);
+    game.playerWindows.choices = { std::string("Ann") };
+    game.dialogs.answers = { 2, 1 };
+
+    RunCommand(game.ctx, MenuItem::menuPlayerChange);
+
+    EXPECT_TRUE(game.window.ended);
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].title, "Corrupt Scoreboard File for Ann");
+    EXPECT_EQ(ReadFileText(ann), "1 2 3 x\r\n");
 }
 
 TEST_F(ExitFixture, NoOnTheSaveQuestionExitsWithoutSaving) {

@@ -7,7 +7,7 @@
 namespace quorvane {
 
 QtInstanceLock::QtInstanceLock(std::string path)
-    : path_(path.empty() ? DefaultInstanceLockPath() : std::move(path)) { }
+    : path_(std::move(path)) { }
 
 QtInstanceLock::~QtInstanceLock() = default;
 
@@ -22,15 +22,21 @@ bool QtInstanceLock::TryLock() {
     return lock_->tryLock(0);
 }
 
-std::string DefaultInstanceLockPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QString name = QStringLiteral("quorvane.lock");
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
-        name = QStringLiteral("quorvane-%1.lock")
-                   .arg(qEnvironmentVariable("USER", QStringLiteral("user")));
+std::string DefaultInstanceLockPath(
+    const std::string& settingsFolder, const std::string& dataFolder) {
+    const QString name = QStringLiteral("quorvane.lock");
+    // Without the variable Qt would make a folder of its own under the temporary folder.
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty())
+            return QDir(runtime).filePath(name).toStdString();
     }
-    return QDir(folder).filePath(name).toStdString();
+    for (const std::string& folder : { settingsFolder, dataFolder }) {
+        const QString path = QString::fromStdString(folder);
+        if (!folder.empty() && QDir().mkpath(path))
+            return QDir(path).filePath(name).toStdString();
+    }
+    return QDir(QString::fromStdString(settingsFolder)).filePath(name).toStdString();
 }
 
 } // namespace quorvane

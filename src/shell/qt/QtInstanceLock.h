@@ -1,4 +1,5 @@
-// The per-user lock of a running copy, on a QLockFile in the user's runtime folder.
+// The per-user lock of a running copy, on a QLockFile in the user's runtime folder or, without
+// one, beside the settings it guards.
 #pragma once
 
 #include "ports/InstanceLock.h"
@@ -12,8 +13,8 @@ namespace quorvane {
 
 class QtInstanceLock : public InstanceLock {
 public:
-    // The lock file; empty for this user's default.
-    explicit QtInstanceLock(std::string path = {});
+    // The lock file: DefaultInstanceLockPath for this user's, another in tests.
+    explicit QtInstanceLock(std::string path);
     ~QtInstanceLock() override;
 
     // Takes the lock for as long as this object lives. A lock left by a copy that has died is
@@ -27,8 +28,10 @@ private:
     std::unique_ptr<QLockFile> lock_;
 };
 
-// This user's lock file: in the runtime folder, which is the user's own, or else in the temporary
-// folder under the user's name.
-std::string DefaultInstanceLockPath();
+// This user's lock file: in the runtime folder ($XDG_RUNTIME_DIR), which is the user's own; when
+// there is none, in the settings folder the copies share, or the data folder when the settings
+// folder cannot be made. Never in the shared temporary folder, where another user could hold it.
+std::string DefaultInstanceLockPath(
+    const std::string& settingsFolder, const std::string& dataFolder);
 
 } // namespace quorvane
