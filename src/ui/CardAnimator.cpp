@@ -315,14 +315,21 @@ void CardAnimator::AnimateHandToDiscard(int slot) {
 // ---- the opponent's cards -----------------------------------------------------------------------
 
 void CardAnimator::BlinkStock() {
-    areas_.DrawStock(true);
+    // The card just taken is the one below the stock's new top: shown face up when the
+    // opponent's cards are, else the back lit unless the settings keep it plain; the pause is
+    // the same either way.
+    const GameState& s = Ctx().state;
+    if (areas_.OpponentFaceUp() && s.StockNext > 1)
+        areas_.DrawStockFace(s.StockPile[static_cast<std::size_t>(s.StockNext - 1)]);
+    else
+        areas_.DrawStock(!Ctx().prefs.NoStockHilite);
     Delay(Ctx(), Ctx().prefs.QuickDisplay ? 100 : 1000);
     areas_.DrawStock(false);
 }
 
 void CardAnimator::AnimateStockToOpponent(int slot) {
     const Hand& hand = Ctx().state.OpponentHand;
-    const bool faceUp = areas_.Display().OpponentFaceUp;
+    const bool faceUp = areas_.OpponentFaceUp();
     const CardCode card = hand.HasCard(slot) ? hand[slot] : CardCode(0);
     areas_.DrawStock(false);
     if (Animating()) {
@@ -358,8 +365,8 @@ void CardAnimator::AnimateOpponentCardToMeld(int slot, int meld) {
     if (!Animating() || !hand.HasCard(slot))
         return;
     const CardCode card = hand[slot];
-    const QPoint start = areas_.HandSlotPoint(
-        SideCode::Opponent, areas_.Display().OpponentFaceUp ? slot : hand.CardCount);
+    const QPoint start
+        = areas_.HandSlotPoint(SideCode::Opponent, areas_.OpponentFaceUp() ? slot : hand.CardCount);
     // The hand is drawn without the card while it travels.
     Hand shown = hand;
     shown[slot] = EmptySlot;
@@ -374,7 +381,7 @@ void CardAnimator::AnimateOpponentCardToMeld(int slot, int meld) {
 
 void CardAnimator::AnimateOpponentDiscard(int slot) {
     const QPoint start = areas_.HandSlotPoint(SideCode::Opponent,
-        areas_.Display().OpponentFaceUp ? slot : Ctx().state.OpponentHand.CardCount + 1);
+        areas_.OpponentFaceUp() ? slot : Ctx().state.OpponentHand.CardCount + 1);
     areas_.RedrawHand(SideCode::Opponent);
     FlyToPileTop(start);
     areas_.DrawDiscardPile();
