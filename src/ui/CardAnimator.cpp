@@ -99,6 +99,9 @@ void CardAnimator::ReturnFloatToHand() {
 void CardAnimator::ReturnFloatToPile() {
     if (!dropStart_ || dragSource_ != DragSource::Discards)
         return;
+    // Let go, the discards belong on the pile again: drawn there by the redraw that follows,
+    // after their flight back or at once when they were taken.
+    areas_.Display().LiftedDiscard = 0;
     const GameState& s = Ctx().state;
     if (dragPosition_ < 1 || dragPosition_ > s.DiscardCount
         || !SameCard(s.DiscardAt(dragPosition_), dragCard_))
@@ -410,6 +413,8 @@ void CardAnimator::FloatFromDiscards(int position) {
     dragSource_ = DragSource::Discards;
     dragCard_ = Ctx().state.DiscardAt(position);
     dragPosition_ = position;
+    areas_.Display().LiftedDiscard = position;
+    areas_.DrawDiscardPile();
 }
 
 void CardAnimator::FloatFromHand(int slot) {
@@ -435,10 +440,23 @@ void CardAnimator::DragFloat(int windowX, int windowY) {
     float_->repaint();
 }
 
+void CardAnimator::ForgetDrop() {
+    dropStart_.reset();
+    if (areas_.Display().LiftedDiscard != 0) {
+        areas_.Display().LiftedDiscard = 0;
+        areas_.DrawDiscardPile();
+    }
+}
+
 void CardAnimator::EndFloat() {
     if (float_->isVisible() && dragFloat_)
         dropStart_ = float_->pos();
     HideFloat();
+    // Discards that will not fly back are drawn on the pile again now.
+    if (areas_.Display().LiftedDiscard != 0 && !dropStart_) {
+        areas_.Display().LiftedDiscard = 0;
+        areas_.DrawDiscardPile();
+    }
     if (areas_.Display().LiftedSlot != 0) {
         areas_.Display().LiftedSlot = 0;
         areas_.DrawPlayerHand();

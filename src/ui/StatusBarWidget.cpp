@@ -151,12 +151,11 @@ void StatusBarWidget::Paint() {
         return fitted;
     };
     const bool inRound = canvas_.InRound();
-    const bool dealing = s.Phase == TurnPhase::Dealing;
     const bool waiting = Ctx().flow.WaitingForStart;
     // While the start button waits the bar holds the button and its prompt alone.
     if (!waiting)
         field(l.stockX, l.stockWidth,
-            inRound || dealing ? QString("Stock:%1").arg(s.StockLeft()) : QString("Stock:"),
+            StockCountShown(s) ? QString("Stock:%1").arg(s.StockLeft()) : QString("Stock:"),
             dialogBack, Qt::black);
 
     message_ = {};

@@ -152,6 +152,34 @@ private Q_SLOTS:
         QCOMPARE(PixelAt(image, QPoint(l.IconX(1), l.cell)), BarFace);
     }
 
+    void discardsBeingDraggedAreOnTheFloatingCardNotOnThePile() {
+        TestProgramFolder folder;
+        WindowFixture f(folder.Path());
+        QVERIFY(f.Start());
+        f.ctx.state.RoundNumber = 1;
+        DealRound(f.ctx);
+        GameState& s = f.ctx.state;
+        // A second discard on the pile; the user drags the top one.
+        s.DiscardPile[static_cast<std::size_t>(++s.DiscardCount)] = s.PlayerHand[1];
+        f.window.DrawDiscardPile();
+        AreaWidget* pile = f.window.Area(TableArea::DiscardArea);
+        const int step = f.window.Display().discardStep;
+        const SheetCell first = CardCell(s.DiscardAt(1));
+        const SheetCell top = CardCell(s.DiscardAt(2));
+        QCOMPARE(
+            PixelAt(pile->Image(), QPoint(step, 0) + MarkPoint(72)), CellMark(top.column, top.row));
+        f.window.FloatFromDiscards(2);
+        // The pile shows the card beneath whole, the dragged one only on the float.
+        QCOMPARE(PixelAt(pile->Image(), MarkPoint(72)), CellMark(first.column, first.row));
+        QVERIFY(PixelAt(pile->Image(), QPoint(step, 0) + MarkPoint(72))
+            != CellMark(top.column, top.row));
+        // Let go, it is drawn on the pile again.
+        f.window.EndFloat();
+        f.window.DrawDiscardPile();
+        QCOMPARE(
+            PixelAt(pile->Image(), QPoint(step, 0) + MarkPoint(72)), CellMark(top.column, top.row));
+    }
+
     void theAutoPlayerPlaysWithTheOpponentsCardsFaceUp() {
         TestProgramFolder folder;
         WindowFixture f(folder.Path());
