@@ -99,8 +99,14 @@ int DialogWindow::Show(const MessageRequest& request) {
     in.textWidth = widest;
     in.textHeight = textHeight;
     in.kind = static_cast<int>(request.kind);
-    for (std::size_t i = 0; i < 4; ++i)
+    // Captions in a large table font widen and heighten the buttons rather than being cut.
+    for (std::size_t i = 0; i < 4; ++i) {
         in.visible[i] = !captions_[i].empty();
+        if (in.visible[i])
+            in.buttonWidth = std::max(in.buttonWidth,
+                metrics.horizontalAdvance(QString::fromStdString(captions_[i])) + 16);
+    }
+    in.buttonHeight = metrics.height() + 10;
     const QWidget* centre = main_ ? main_->window() : nullptr;
     QRect mainRect = centre
         ? centre->frameGeometry()

@@ -65,6 +65,26 @@ private Q_SLOTS:
         }
     }
 
+    void captionsInALargeFontWidenTheButtonsInsteadOfBeingCut() {
+        DialogWindow dialog;
+        dialog.SetFontPoints(16);
+        bool checked = false;
+        PressWhenShown(dialog, 1, [&] {
+            const QFontMetrics metrics(dialog.Button(2)->font());
+            for (int position : { 1, 2 }) {
+                QPushButton* button = dialog.Button(position);
+                QVERIFY(metrics.horizontalAdvance(button->text()) + 8 <= button->width());
+                QVERIFY(metrics.height() + 4 <= button->height());
+            }
+            QVERIFY(dialog.Button(1)->geometry().right() < dialog.Button(2)->geometry().left());
+            QVERIFY(dialog.Button(2)->geometry().right() < dialog.width());
+            QVERIFY(dialog.Button(2)->geometry().bottom() < dialog.height());
+            checked = true;
+        });
+        dialog.Show(Request("As this is the first time", { "Skip", "Autoplay", "", "" }, 2));
+        QVERIFY(checked);
+    }
+
     void theFocusedButtonShowsARing() {
         DialogWindow dialog;
         QImage focused, unfocused;
