@@ -41,4 +41,25 @@ void Delay(GameContext& ctx, int milliseconds) {
     });
 }
 
+int CancellingButton(const std::array<std::string, 4>& captions) {
+    for (const char* caption : { "Cancel", "No" })
+        for (std::size_t i = 0; i < captions.size(); ++i)
+            if (captions[i] == caption)
+                return static_cast<int>(i) + 1;
+    int only = 0;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        if (captions[i].empty())
+            continue;
+        if (only != 0)
+            return 0;
+        only = static_cast<int>(i) + 1;
+    }
+    if (only != 0) {
+        const std::string& caption = captions[static_cast<std::size_t>(only - 1)];
+        if (caption == "Assist" || caption == "Scores")
+            return 0;
+    }
+    return only;
+}
+
 } // namespace quorvane

@@ -3,6 +3,7 @@
 
 #include "ports/Dialogs.h"
 
+#include <array>
 #include <string>
 
 namespace quorvane {
@@ -13,6 +14,11 @@ struct GameContext;
 // open. The request's phrase, or else the one in PendingSpeech, is spoken as it opens; the
 // pending phrase is cleared then.
 int ShowMessage(GameContext& ctx, const MessageRequest& request);
+
+// The button that Escape answers a message with: "Cancel", else "No", else the only button
+// shown; 0 when there is no such button (Escape then does nothing). "Assist" and "Scores" never
+// answer a message.
+int CancellingButton(const std::array<std::string, 4>& captions);
 
 // The system beep, unless NoBell is on.
 void Bell(GameContext& ctx);

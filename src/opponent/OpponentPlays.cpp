@@ -56,7 +56,7 @@ bool Engine::ChooseDrawSource() {
         view.DrawDeck();
         if (!ctx.prefs.NoAnimation)
             view.AnimateStockToOpponent(hand.FindCard(card));
-        else if (!ctx.prefs.NoStockHilite)
+        else
             view.BlinkStock();
         PlayEventSound(ctx, SoundEvent::PlaceCard);
         view.RedrawHand(SideCode::Opponent);

@@ -16,6 +16,7 @@ public:
     // What the machine offers.
     virtual long DisplayColours() = 0; // colours the display shows
     virtual int UsableScreenWidth() = 0; // pixels
+    virtual int UsableScreenHeight() = 0;
     virtual bool MidiAvailable() = 0;
 
     // The Intro window, while it shows; both do nothing once it has closed.
@@ -50,6 +51,7 @@ class NullSettingsEffects : public SettingsEffects {
 public:
     long DisplayColours() override { return 16777216; }
     int UsableScreenWidth() override { return 1280; }
+    int UsableScreenHeight() override { return 1024; }
     bool MidiAvailable() override { return false; }
     void CloseIntro() override { }
     void ShowIntroStatus(const std::string&) override { }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
+#include <utility>
 
 namespace quorvane {
 
@@ -144,12 +145,34 @@ void LoadCardBack(GameContext& ctx, Loader& load, long colours) {
     }
 }
 
+// The first run stores no window size yet: the window then opens at the largest preset the
+// usable screen holds, with the largest cards that preset allows. A stored size or card size,
+// and every later run, keeps what is stored.
+bool FirstRunWithout(GameContext& ctx, const char* key) {
+    if (ctx.profile.SafeMode)
+        return false;
+    SettingsStore& store = ctx.profile.Store();
+    return ReadNumberSetting(store, ApplicationSection, FirstRunKey, 0) == 0
+        && store.Read(ctx.profile.CurrentPlayer, key, "").empty();
+}
+
+int LargestPresetOnScreen(int usableWidth, int usableHeight) {
+    constexpr std::pair<int, int> presets[] = { { 1280, 1024 }, { 1024, 768 }, { 800, 600 } };
+    for (const auto& [width, height] : presets)
+        if (width <= usableWidth && height <= usableHeight)
+            return width;
+    return 640;
+}
+
 void ApplyWindowSize(GameContext& ctx, Loader& load) {
     Preferences& p = ctx.prefs;
     PlayerProfile& profile = ctx.profile;
     SettingsEffects& effects = profile.Effects();
     int resolution = profile.SafeMode ? 640 : load.Integer("Resolution", 640);
-    if (!IsStoredResolution(resolution))
+    if (FirstRunWithout(ctx, "Resolution"))
+        resolution
+            = LargestPresetOnScreen(effects.UsableScreenWidth(), effects.UsableScreenHeight());
+    else if (!IsStoredResolution(resolution))
         resolution = 640;
     if (resolution == 1)
         resolution = 640;
@@ -175,7 +198,10 @@ void ApplyCardSize(GameContext& ctx, Loader& load) {
     Preferences& p = ctx.prefs;
     SettingsEffects& effects = ctx.profile.Effects();
     int size = ctx.profile.SafeMode ? 2 : load.Integer("CardSize", 2);
-    if (!IsStoredCardSize(size))
+    // The largest cards; the preset's limits below take them down to what it allows.
+    if (FirstRunWithout(ctx, "CardSize"))
+        size = 4;
+    else if (!IsStoredCardSize(size))
         size = 2;
     int resize = 0;
     if (size > 20) {

@@ -244,6 +244,11 @@ void AutoPlayerCommand(GameContext& ctx, bool startAtExpert) {
     EnableTopMenus(ctx, true);
     ctx.flow.WaitingForStart = waiting;
     if (waiting) {
+        // The abandoned round leaves the table: the idle table waits with the deck on the mat.
+        if (ctx.state.NoRound) {
+            view.ClearTable();
+            view.MoveDeckToCentre(false);
+        }
         view.ShowStartButton(true);
         view.PointerToStatusStart();
     }

@@ -2,6 +2,7 @@
 
 #include "core/Preferences.h"
 #include "core/Utilities.h"
+#include "game/GameState.h"
 
 namespace quorvane {
 
@@ -18,6 +19,13 @@ StatusBarLayout LayoutStatusBar(
     l.messageX = 3 + l.stockWidth + 3;
     l.messageWidth = l.iconsX - l.messageX - 2;
     return l;
+}
+
+bool StockCountShown(const GameState& state) {
+    if (!state.NoRound)
+        return true;
+    return state.Phase == TurnPhase::Dealing
+        && state.PlayerHand.CardCount + state.OpponentHand.CardCount > 0;
 }
 
 int StatusHitTest(const StatusBarLayout& l, const StatusHitState& state, int x, int y) {

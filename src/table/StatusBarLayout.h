@@ -7,6 +7,11 @@
 namespace quorvane {
 
 struct Preferences;
+struct GameState;
+
+// Whether the stock field shows its count: while a round is played, and while it is dealt once
+// the first card has gone out; not while the next round is shuffled or cut.
+bool StockCountShown(const GameState& state);
 
 struct StatusBarLayout {
     int cell = 16; // icon size

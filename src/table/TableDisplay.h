@@ -30,6 +30,7 @@ struct TableDisplay {
     bool OpponentFaceUp = false;
     bool Dealing = false;
     int LiftedSlot = 0;
+    int LiftedDiscard = 0; // the pile position whose discards are being dragged, drawn without them
     bool RoundedInMelds = false;
     bool WaitingForStart = false;
     bool MeldsInColour = false;

@@ -105,7 +105,8 @@ void PaintOpponentHand(QImage& area, const Backdrop& backdrop, const Hand& hand,
     TableDisplay& d = ctx.display;
     if (d.WaitingForStart || hand.SlotCount - hand.EmptyCount <= 0 || !ctx.sheet.Loaded())
         return;
-    if (d.OpponentFaceUp && !d.Dealing) {
+    // The AutoPlayer plays with both hands in view.
+    if ((d.OpponentFaceUp || ctx.autoPlaying) && !d.Dealing) {
         auto mode = [&](int slot) {
             return (lastOpponentCard != 0 && SameCard(hand[slot], lastOpponentCard))
                 ? CardMode::Highlight
@@ -140,9 +141,11 @@ void PaintDiscardPile(
         return;
     const TableDisplay& d = ctx.display;
     const int dw = ctx.sheet.DrawnWidth();
-    for (int i = 1; i <= n; ++i) {
+    // Discards being dragged are on the floating card, not on the pile.
+    const int shown = d.LiftedDiscard > 0 ? std::min(n, d.LiftedDiscard - 1) : n;
+    for (int i = 1; i <= shown; ++i) {
         const bool marked = d.DiscardMarks[static_cast<std::size_t>(i)];
-        const bool top = i == n;
+        const bool top = i == shown;
         const int width
             = (top || (ctx.prefs.TrueCorners && !marked)) ? dw : std::min(d.discardStep, dw);
         Card(area, ctx, (i - 1) * d.discardStep, 0, width, ctx.sheet.CardHeight(),

@@ -16,7 +16,7 @@ struct PaintContext {
     CardSheet& sheet;
     const Preferences& prefs;
     TableDisplay& display;
-    bool autoPlaying = false; // the AutoPlayer's selections are not shown
+    bool autoPlaying = false; // the AutoPlayer plays: its selections hidden, both hands shown
     CardColours Colours() const { return CardColoursFrom(prefs); }
 };
 

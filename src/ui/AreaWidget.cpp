@@ -60,4 +60,10 @@ void AreaWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         QWidget::mouseDoubleClickEvent(event);
 }
 
+void AreaWidget::leaveEvent(QEvent* event) {
+    if (onLeave)
+        onLeave();
+    QWidget::leaveEvent(event);
+}
+
 } // namespace quorvane

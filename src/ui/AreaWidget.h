@@ -24,6 +24,8 @@ public:
     void Refresh() { update(); }
 
     enum class MouseKind { Press, Move, Release, DoubleClick };
+    // Where the pointer's leaving the area goes (the status bar's hover ends there).
+    std::function<void()> onLeave;
     // Where the area's mouse events go; an area without one lets them pass to the window.
     std::function<void(MouseKind, QMouseEvent*)> onMouse;
 
@@ -33,6 +35,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QImage image_;

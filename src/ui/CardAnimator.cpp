@@ -99,6 +99,9 @@ void CardAnimator::ReturnFloatToHand() {
 void CardAnimator::ReturnFloatToPile() {
     if (!dropStart_ || dragSource_ != DragSource::Discards)
         return;
+    // Let go, the discards belong on the pile again: drawn there by the redraw that follows,
+    // after their flight back or at once when they were taken.
+    areas_.Display().LiftedDiscard = 0;
     const GameState& s = Ctx().state;
     if (dragPosition_ < 1 || dragPosition_ > s.DiscardCount
         || !SameCard(s.DiscardAt(dragPosition_), dragCard_))
@@ -315,14 +318,21 @@ void CardAnimator::AnimateHandToDiscard(int slot) {
 // ---- the opponent's cards -----------------------------------------------------------------------
 
 void CardAnimator::BlinkStock() {
-    areas_.DrawStock(true);
+    // The card just taken is the one below the stock's new top: shown face up when the
+    // opponent's cards are, else the back lit unless the settings keep it plain; the pause is
+    // the same either way.
+    const GameState& s = Ctx().state;
+    if (areas_.OpponentFaceUp() && s.StockNext > 1)
+        areas_.DrawStockFace(s.StockPile[static_cast<std::size_t>(s.StockNext - 1)]);
+    else
+        areas_.DrawStock(!Ctx().prefs.NoStockHilite);
     Delay(Ctx(), Ctx().prefs.QuickDisplay ? 100 : 1000);
     areas_.DrawStock(false);
 }
 
 void CardAnimator::AnimateStockToOpponent(int slot) {
     const Hand& hand = Ctx().state.OpponentHand;
-    const bool faceUp = areas_.Display().OpponentFaceUp;
+    const bool faceUp = areas_.OpponentFaceUp();
     const CardCode card = hand.HasCard(slot) ? hand[slot] : CardCode(0);
     areas_.DrawStock(false);
     if (Animating()) {
@@ -358,8 +368,8 @@ void CardAnimator::AnimateOpponentCardToMeld(int slot, int meld) {
     if (!Animating() || !hand.HasCard(slot))
         return;
     const CardCode card = hand[slot];
-    const QPoint start = areas_.HandSlotPoint(
-        SideCode::Opponent, areas_.Display().OpponentFaceUp ? slot : hand.CardCount);
+    const QPoint start
+        = areas_.HandSlotPoint(SideCode::Opponent, areas_.OpponentFaceUp() ? slot : hand.CardCount);
     // The hand is drawn without the card while it travels.
     Hand shown = hand;
     shown[slot] = EmptySlot;
@@ -374,7 +384,7 @@ void CardAnimator::AnimateOpponentCardToMeld(int slot, int meld) {
 
 void CardAnimator::AnimateOpponentDiscard(int slot) {
     const QPoint start = areas_.HandSlotPoint(SideCode::Opponent,
-        areas_.Display().OpponentFaceUp ? slot : Ctx().state.OpponentHand.CardCount + 1);
+        areas_.OpponentFaceUp() ? slot : Ctx().state.OpponentHand.CardCount + 1);
     areas_.RedrawHand(SideCode::Opponent);
     FlyToPileTop(start);
     areas_.DrawDiscardPile();
@@ -403,6 +413,8 @@ void CardAnimator::FloatFromDiscards(int position) {
     dragSource_ = DragSource::Discards;
     dragCard_ = Ctx().state.DiscardAt(position);
     dragPosition_ = position;
+    areas_.Display().LiftedDiscard = position;
+    areas_.DrawDiscardPile();
 }
 
 void CardAnimator::FloatFromHand(int slot) {
@@ -428,10 +440,23 @@ void CardAnimator::DragFloat(int windowX, int windowY) {
     float_->repaint();
 }
 
+void CardAnimator::ForgetDrop() {
+    dropStart_.reset();
+    if (areas_.Display().LiftedDiscard != 0) {
+        areas_.Display().LiftedDiscard = 0;
+        areas_.DrawDiscardPile();
+    }
+}
+
 void CardAnimator::EndFloat() {
     if (float_->isVisible() && dragFloat_)
         dropStart_ = float_->pos();
     HideFloat();
+    // Discards that will not fly back are drawn on the pile again now.
+    if (areas_.Display().LiftedDiscard != 0 && !dropStart_) {
+        areas_.Display().LiftedDiscard = 0;
+        areas_.DrawDiscardPile();
+    }
     if (areas_.Display().LiftedSlot != 0) {
         areas_.Display().LiftedSlot = 0;
         areas_.DrawPlayerHand();

@@ -47,7 +47,7 @@ public:
     void DragFloat(int windowX, int windowY);
     void EndFloat();
     // A new press of the mouse: a card let go of before no longer flies on from there.
-    void ForgetDrop() { dropStart_.reset(); }
+    void ForgetDrop();
     // A card of a drag let go of where it does nothing flies back to its hand slot or the pile.
     void ReturnFloatToHand();
     void ReturnFloatToPile();

@@ -1,12 +1,14 @@
 // The message window laid out for its text and buttons, and the dialogs port it stands behind.
 #include "ui/DialogWindow.h"
 
+#include "game/Messages.h"
 #include "table/CardPainter.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -16,7 +18,28 @@ namespace quorvane {
 
 namespace {
 const QColor WindowGrey(192, 192, 192);
-}
+
+// A button whose focus shows as a solid ring inside its edge: the style's own focus mark is a
+// faint dotted line or a tint that is easily missed on the grey window.
+class RingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        // The button Enter and Space press: the window's focus, whether or not the window is
+        // the active one at this moment.
+        if (window()->focusWidget() != this)
+            return;
+        QPainter p(this);
+        p.setPen(QPen(FocusRingColour, FocusRingWidth));
+        p.setBrush(Qt::NoBrush);
+        const int inset = FocusRingInset + FocusRingWidth / 2;
+        p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+};
+} // namespace
 
 DialogWindow::DialogWindow(QWidget* main)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -38,7 +61,7 @@ DialogWindow::DialogWindow(QWidget* main)
     text_->setContentsMargins(2, 2, 2, 2);
     text_->setAutoFillBackground(true);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        auto* button = new QPushButton(this);
+        auto* button = new RingButton(this);
         button->setObjectName(QString("Command1_%1").arg(i));
         button->setAutoDefault(false);
         connect(
@@ -76,8 +99,14 @@ int DialogWindow::Show(const MessageRequest& request) {
     in.textWidth = widest;
     in.textHeight = textHeight;
     in.kind = static_cast<int>(request.kind);
-    for (std::size_t i = 0; i < 4; ++i)
+    // Captions in a large table font widen and heighten the buttons rather than being cut.
+    for (std::size_t i = 0; i < 4; ++i) {
         in.visible[i] = !captions_[i].empty();
+        if (in.visible[i])
+            in.buttonWidth = std::max(in.buttonWidth,
+                metrics.horizontalAdvance(QString::fromStdString(captions_[i])) + 16);
+    }
+    in.buttonHeight = metrics.height() + 10;
     const QWidget* centre = main_ ? main_->window() : nullptr;
     QRect mainRect = centre
         ? centre->frameGeometry()
@@ -126,6 +155,13 @@ void DialogWindow::showEvent(QShowEvent* event) {
         QTimer::singleShot(0, this, [this] { PointerToDefault(); });
     if (onOpened)
         onOpened();
+}
+
+void DialogWindow::reject() {
+    // Escape answers with the cancelling button, as a press of it would.
+    const int position = CancellingButton(captions_);
+    if (position != 0 && open_)
+        Pressed(position);
 }
 
 void DialogWindow::PointerToDefault() {

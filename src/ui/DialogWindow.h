@@ -14,6 +14,11 @@ class QLabel;
 
 namespace quorvane {
 
+// The ring a message button shows while it has the focus: well inside the button's edge.
+inline const QColor FocusRingColour { 0, 0, 128 };
+inline constexpr int FocusRingWidth = 2;
+inline constexpr int FocusRingInset = 3;
+
 class DialogWindow : public QDialog {
     Q_OBJECT
 public:
@@ -43,7 +48,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void reject() override { } // only a button closes the message
+    // Escape (and a close of the window) presses the cancelling button; without one the message
+    // stays open.
+    void reject() override;
 
 private:
     void Pressed(int position);

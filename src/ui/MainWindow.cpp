@@ -412,8 +412,6 @@ void MainWindow::RedrawTable() {
     panels_->ShowScoresheet();
     panels_->DrawRulesPanel();
     panels_->ShowScores();
-    if (Ctx().flow.WaitingForStart)
-        SpeakText(Ctx(), "Press button to start.");
     if (canvas_.InRound())
         areas_->RedrawCards();
 }

@@ -70,6 +70,8 @@ public:
     double FontPoints() const { return fontPoints_; }
     int StatusBarHeight() const { return statusBarHeight_; }
     const QString& StatusMessage() const { return statusBar_->Message(); }
+    const StatusBarWidget& StatusBarPart() const { return *statusBar_; }
+    ScorePanels& Panels() { return *panels_; }
     // Saves the window-size settings; wired by the settings' owner.
     std::function<void()> saveWindowSettings;
     // Whether start-up is over (window-size changes are then saved when AutoSave is on).

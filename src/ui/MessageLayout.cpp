@@ -3,6 +3,8 @@
 
 #include "core/Utilities.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
 MessageLayout LayoutMessage(const MessageLayoutInput& in) {
@@ -12,12 +14,17 @@ MessageLayout LayoutMessage(const MessageLayoutInput& in) {
     out.text = { in.kind > 0 ? 72 : 18, 24, boxWidth, boxHeight };
 
     const int buttonTop = boxHeight + 48;
+    // Wider buttons keep the design's gap between them.
+    const int buttonWidth = std::max(MessageButtonWidth, in.buttonWidth);
+    const int buttonHeight = std::max(MessageButtonHeight, in.buttonHeight);
+    const int pitch
+        = MessageButtonLefts[1] - MessageButtonLefts[0] - MessageButtonWidth + buttonWidth;
     int rightmost = 0;
     for (std::size_t i = 0; i < 4; ++i) {
-        out.buttons[i]
-            = { MessageButtonLefts[i], buttonTop, MessageButtonWidth, MessageButtonHeight };
+        const int left = MessageButtonLefts[0] + static_cast<int>(i) * pitch;
+        out.buttons[i] = { left, buttonTop, buttonWidth, buttonHeight };
         if (in.visible[i])
-            rightmost = MessageButtonLefts[i] + MessageButtonWidth;
+            rightmost = left + buttonWidth;
     }
     const int g = out.text.left + boxWidth + 18 + 20;
     const int h = rightmost + 18;
@@ -32,7 +39,7 @@ MessageLayout LayoutMessage(const MessageLayoutInput& in) {
         out.text.left += (h - g) / 2;
     }
     out.icon = { 18, out.text.top + (boxHeight - 32) / 2, 32, 32 };
-    const int height = 110 + boxHeight;
+    const int height = 110 + boxHeight + (buttonHeight - MessageButtonHeight);
     out.window = { in.mainLeft + (in.mainWidth - width) / 2,
         in.mainTop + 10 + (in.mainHeight - height) / 2, width, height };
     return out;

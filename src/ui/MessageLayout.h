@@ -14,6 +14,9 @@ struct MessageLayoutInput {
     int mainTop = 0;
     int mainWidth = 640;
     int mainHeight = 480;
+    // The buttons' size: the design's, or larger where a caption in the window's font needs it.
+    int buttonWidth = 67;
+    int buttonHeight = 25;
 };
 
 struct MessageRect {

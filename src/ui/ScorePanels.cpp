@@ -5,6 +5,7 @@
 #include "game/Scoring.h"
 #include "table/CardPainter.h"
 #include "table/PanelTexts.h"
+#include "ui/TextFit.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -214,10 +215,19 @@ void ScorePanels::DrawRulesPanel() {
         if (lines.empty()) {
             p.drawText(QRect(0, y + 4, w, line), Qt::AlignHCenter, "(None)");
         }
+        // A line wider than the panel is set smaller; one cut even so is whole in the tool tip.
+        QStringList cut;
+        rulesLines_.clear();
         for (const std::string& text : lines) {
-            p.drawText(QRect(2, y, w - 4, line), Qt::AlignLeft, QString::fromStdString(text));
+            const FittedText fitted = FitText(font, QString::fromStdString(text), w - 4);
+            p.setFont(fitted.font);
+            p.drawText(QRect(2, y, w - 4, line), Qt::AlignLeft | Qt::AlignVCenter, fitted.text);
+            if (fitted.elided)
+                cut << QString::fromStdString(text);
+            rulesLines_.push_back(fitted);
             y += line;
         }
+        rules_->setToolTip(cut.join('\n'));
         p.end();
     }
     rules_->show();
@@ -301,12 +311,22 @@ void ScorePanels::ShowScores() {
         p.setPen(QColor(0, 0, 255));
         const QFontMetrics countMetrics(countFont);
         // Centred as if it were the plural without its leading blank, a little to the left.
-        const QString text = QString::fromStdString(GamesWonText(content.second));
-        const int plural = countMetrics.horizontalAdvance(QString::fromStdString(
-            GamesWonText(content.second == 1 ? 2 : content.second).substr(1)));
-        const int x = (w - plural) / 2 - 5;
-        p.drawText(QPoint(x, 3 + nameMetrics.height() + 1 + countMetrics.ascent()), text);
+        // A count too wide for the banner is set smaller, as the name is, and kept inside it;
+        // there the leading blank gives way first.
+        const QString whole = QString::fromStdString(GamesWonText(content.second));
+        FittedText count = FitText(countFont, whole, w - 4);
+        if (count.font.pointSizeF() < countFont.pointSizeF())
+            count = FitText(countFont, whole.trimmed(), w - 4);
+        p.setFont(count.font);
+        const int plural
+            = QFontMetrics(count.font)
+                  .horizontalAdvance(QString::fromStdString(
+                      GamesWonText(content.second == 1 ? 2 : content.second).substr(1)));
+        const int x = std::max(0, std::min((w - plural) / 2 - 5, w - 2 - count.width));
+        p.drawText(QPoint(x, 3 + nameMetrics.height() + 1 + countMetrics.ascent()), count.text);
         p.end();
+        banner->setToolTip(count.elided ? whole.trimmed() : QString());
+        (banner == banner0_ ? bannerCounts_[0] : bannerCounts_[1]) = count;
         banner->show();
         banner->raise();
         banner->Refresh();

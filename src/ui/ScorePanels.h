@@ -7,6 +7,7 @@
 #include "table/TableLayout.h"
 #include "ui/AreaWidget.h"
 #include "ui/TableCanvas.h"
+#include "ui/TextFit.h"
 
 #include <QFont>
 #include <functional>
@@ -50,6 +51,11 @@ public:
     void ToggleRulesPanel();
     void DrawRulesPanel();
     bool RulesPanelShown() const;
+    // The panel's lines and the banners' counts as last drawn, each in the font that fits it.
+    const std::vector<FittedText>& RulesLines() const { return rulesLines_; }
+    const FittedText& BannerCount(int banner) const { return bannerCounts_[banner != 0]; }
+    AreaWidget* RulesWidget() const { return rules_; }
+    AreaWidget* BannerWidget(int banner) const { return banner != 0 ? banner1_ : banner0_; }
     // The banners and the title bar.
     void ShowScores();
 
@@ -73,6 +79,8 @@ private:
         int value;
     };
     std::vector<ScoreEntry> scoreEntries_;
+    std::vector<FittedText> rulesLines_;
+    FittedText bannerCounts_[2];
 };
 
 } // namespace quorvane

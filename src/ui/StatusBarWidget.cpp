@@ -2,9 +2,11 @@
 #include "ui/StatusBarWidget.h"
 
 #include "game/Scoring.h"
+#include "game/Speaking.h"
 #include "shell/Commands.h"
 #include "shell/StatusBarCommands.h"
 #include "table/CardPainter.h"
+#include "ui/TextFit.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +20,10 @@ const QColor Shadow(128, 128, 128);
 constexpr int TipDelayMs = 1200;
 } // namespace
 
+int StatusBarWidget::MessageRoom(int fieldWidth) {
+    return fieldWidth - 4;
+}
+
 StatusBarWidget::StatusBarWidget(
     TableCanvas& canvas, TableAreas& areas, TablePointer& pointer, AreaWidget* tip)
     : canvas_(canvas)
@@ -30,6 +36,12 @@ StatusBarWidget::StatusBarWidget(
     QObject::connect(tipTimer_, &QTimer::timeout, bar_, [this] { ShowIconTip(); });
     bar_->setMouseTracking(true);
     bar_->onMouse = [this](AreaWidget::MouseKind kind, QMouseEvent* event) { Mouse(kind, event); };
+    // A pointer that leaves the bar, upwards onto the hand or out of the window, ends the hover
+    // and its tip; a held press keeps its item until the release.
+    bar_->onLeave = [this] {
+        if (!pressStarted_)
+            LeaveIcon();
+    };
 }
 
 void StatusBarWidget::Place(const AreaRect& rect, int barHeight, int windowWidth) {
@@ -126,37 +138,51 @@ void StatusBarWidget::Paint() {
     const QColor dialogBack = ToQColor(prefs.DialogBackColor);
     auto field = [&](int x, int w, const QString& text, QColor back, QColor fore) {
         if (w <= 2)
-            return;
+            return FittedText {};
         p.fillRect(QRect(x, 2, w, l.cell - 2), back);
         Sunken(p, x, 2, x + w, l.cell);
         p.setPen(fore);
-        p.drawText(QRect(x + 2, 2, w - 3, l.cell - 2), Qt::AlignVCenter | Qt::AlignLeft, text);
+        // A text wider than its field is set smaller, and cut only below the smallest size.
+        const FittedText fitted = FitText(bar_->font(), text, MessageRoom(w));
+        p.setFont(fitted.font);
+        p.drawText(
+            QRect(x + 2, 2, w - 3, l.cell - 2), Qt::AlignVCenter | Qt::AlignLeft, fitted.text);
+        p.setFont(bar_->font());
+        return fitted;
     };
     const bool inRound = canvas_.InRound();
-    const bool dealing = s.Phase == TurnPhase::Dealing;
-    field(l.stockX, l.stockWidth,
-        inRound || dealing ? QString("Stock:%1").arg(s.StockLeft()) : QString("Stock:"), dialogBack,
-        Qt::black);
-
     const bool waiting = Ctx().flow.WaitingForStart;
+    // While the start button waits the bar holds the button and its prompt alone.
+    if (!waiting)
+        field(l.stockX, l.stockWidth,
+            StockCountShown(s) ? QString("Stock:%1").arg(s.StockLeft()) : QString("Stock:"),
+            dialogBack, Qt::black);
+
+    message_ = {};
+    QStringList cut; // the whole texts of the fields cut short, for the tool tip
     if (isError_ && !waiting) {
-        field(l.messageX, l.messageWidth, text_, ToQColor(prefs.ErrorBackColor),
+        message_ = field(l.messageX, l.messageWidth, text_, ToQColor(prefs.ErrorBackColor),
             ToQColor(prefs.ErrorTextColor));
     } else if (prefs.StatusScores) {
         // The player's games won on the left, the opponent's on the right.
         const int half = (l.messageWidth - 4) / 2;
-        field(l.messageX, half,
-            QString::fromStdString(Ctx().profile.CurrentPlayer) + ":"
-                + QString::number(s.GamesWon.player),
-            dialogBack, Qt::black);
+        const QString mine = QString::fromStdString(Ctx().profile.CurrentPlayer) + ":"
+            + QString::number(s.GamesWon.player);
+        if (field(l.messageX, half, mine, dialogBack, Qt::black).elided)
+            cut << mine;
         const int skill
             = std::clamp(static_cast<int>(prefs.OpponentSkill), 0, kSkillLevelCount - 1);
-        field(l.messageX + half + 4, l.messageWidth - half - 4,
-            QString::fromStdString(SkillName(skill)) + ":" + QString::number(s.GamesWon.opponent),
-            dialogBack, Qt::black);
+        const QString theirs
+            = QString::fromStdString(SkillName(skill)) + ":" + QString::number(s.GamesWon.opponent);
+        if (field(l.messageX + half + 4, l.messageWidth - half - 4, theirs, dialogBack, Qt::black)
+                .elided)
+            cut << theirs;
     } else if (!prefs.NoStatus && !waiting) {
-        field(l.messageX, l.messageWidth, text_, dialogBack, Qt::black);
+        message_ = field(l.messageX, l.messageWidth, text_, dialogBack, Qt::black);
     }
+    if (message_.elided)
+        cut << text_;
+    messageTip_ = cut.join('\n');
 
     if (waiting) {
         PaintButton(p, StatusStartButton, pressedItem_ == StatusStartButton);
@@ -226,9 +252,11 @@ void StatusBarWidget::ShowStartButton(bool waiting) {
     }
     pressedItem_ = 0;
     Paint();
+    // The first time in a waiting period the pointer goes to the button and the prompt is said.
     if (waiting && !pointedToStart_ && !Ctx().prompt.PreferencesOpen) {
         pointedToStart_ = true;
         PointerToStatusStart();
+        SpeakText(Ctx(), "Press button to start");
     }
     if (!waiting)
         pointedToStart_ = false;
@@ -289,6 +317,7 @@ void StatusBarWidget::Mouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
             HoverIcon(hit);
         else
             LeaveIcon();
+        bar_->setToolTip((hit == StatusMessage || hit == StatusError) ? messageTip_ : QString());
         return;
     }
     case AreaWidget::MouseKind::Release: {

@@ -9,6 +9,7 @@
 #include "ui/TableAreas.h"
 #include "ui/TableCanvas.h"
 #include "ui/TablePointer.h"
+#include "ui/TextFit.h"
 
 #include <QFont>
 #include <QString>
@@ -28,6 +29,10 @@ public:
     const StatusBarLayout& Layout() const { return layout_; }
     int HoveredIcon() const { return hoveredIcon_; }
     const QString& Message() const { return text_; }
+    // The message as last drawn: its font, and whether it had to be cut.
+    const FittedText& FittedMessage() const { return message_; }
+    // The width a field's text may take.
+    static int MessageRoom(int fieldWidth);
 
     // Places the bar and lays out its fields for the bar's height and the window's outer width.
     void Place(const AreaRect& rect, int barHeight, int windowWidth);
@@ -63,6 +68,8 @@ private:
     QString text_;
     bool isError_ = false;
     QString startPrompt_; // printed beside the start button
+    FittedText message_;
+    QString messageTip_; // the whole text of a message cut short, shown over its field
     int hoveredIcon_ = 0;
     int pressedItem_ = 0; // negative while held but moved off it
     bool pressStarted_ = false;

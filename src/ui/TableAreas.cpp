@@ -116,7 +116,7 @@ void TableAreas::FitPlayerHand() {
 
 void TableAreas::LayoutOpponentHand(const Hand& hand) {
     display_.opponentHand = quorvane::LayoutOpponentHand(
-        opponentArea_->width(), hand, display_.OpponentFaceUp && !display_.Dealing, CardWidth());
+        opponentArea_->width(), hand, OpponentFaceUp() && !display_.Dealing, CardWidth());
     PaintArea(opponentArea_);
 }
 
@@ -175,6 +175,24 @@ void TableAreas::DrawStock(bool highlighted) {
     deckBox_->show();
     deckBox_->raise();
     deckBox_->Refresh();
+}
+
+void TableAreas::DrawStockFace(CardCode card) {
+    ShowMatIfHidden();
+    QImage& image = deckBox_->Image();
+    FillBackground(image, LogicalRect(image),
+        DeckOnMat() ? canvas_.MatBackdrop(deckBox_) : canvas_.WindowBackdrop(deckBox_));
+    if (canvas_.sheetLoaded) {
+        QPainter p(&image);
+        p.drawImage(QPoint(0, 0), canvas_.CardPicture(card, false, false));
+    }
+    deckBox_->show();
+    deckBox_->raise();
+    deckBox_->Refresh();
+}
+
+bool TableAreas::OpponentFaceUp() const {
+    return display_.OpponentFaceUp || Ctx().autoPlay.AutoPlayerRunning;
 }
 
 void TableAreas::ClearStock() {

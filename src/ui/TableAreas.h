@@ -52,9 +52,13 @@ public:
     void LayoutHands(int cards);
     void RedrawHand(SideCode side);
     void RevealOpponentHand();
+    // The opponent's cards are shown face up: by the settings, and while the AutoPlayer plays.
+    bool OpponentFaceUp() const;
 
     // The stock and the pile.
     void DrawStock(bool highlighted);
+    // The stock box showing one card's face (the card the opponent has just taken).
+    void DrawStockFace(CardCode card);
     void ClearStock();
     void ShowTableForCut();
     void DrawDiscardPile();

@@ -19,6 +19,10 @@ int WindowSettingsEffects::UsableScreenWidth() {
     return window_.Screen().usableWidth;
 }
 
+int WindowSettingsEffects::UsableScreenHeight() {
+    return window_.Screen().usableHeight;
+}
+
 void WindowSettingsEffects::PrepareCustomSize(int width, int height) {
     window_.Ctx().prefs.CustomWidth = width;
     window_.Ctx().prefs.CustomHeight = height;

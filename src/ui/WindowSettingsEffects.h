@@ -17,6 +17,7 @@ public:
 
     long DisplayColours() override;
     int UsableScreenWidth() override;
+    int UsableScreenHeight() override;
     bool MidiAvailable() override { return rest_.MidiAvailable(); }
     void CloseIntro() override { rest_.CloseIntro(); }
     void ShowIntroStatus(const std::string& text) override { rest_.ShowIntroStatus(text); }

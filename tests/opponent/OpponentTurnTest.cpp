@@ -1,6 +1,8 @@
 #include "OpponentFixture.h"
 #include "opponent/ComputerOpponent.h"
 
+#include <algorithm>
+
 namespace quorvane::test {
 namespace {
 
@@ -258,6 +260,30 @@ TEST_F(OpponentTurn, BornToMeldWaitsForATakeBelowTheTop) {
     again.PlayTurn();
     EXPECT_TRUE(s.Born.opponent);
     EXPECT_EQ(s.Melds.MeldCount, 2);
+}
+
+// The stock card the opponent takes is shown as the settings say, and the pause before the play
+// goes on is kept even when the stock is not lit.
+TEST_F(OpponentTable, TheStockTakeIsShownAndPausedWithEveryHighlightSetting) {
+    struct Case {
+        bool noAnimation, noStockHilite;
+        const char* shown;
+    };
+    for (const Case& c : { Case { false, false, "view:AnimateStockToOpponent" },
+             Case { false, true, "view:AnimateStockToOpponent" },
+             Case { true, false, "view:BlinkStock" }, Case { true, true, "view:BlinkStock" } }) {
+        game.log.clear();
+        game.ctx.prefs.NoAnimation = c.noAnimation;
+        game.ctx.prefs.NoStockHilite = c.noStockHilite;
+        Opp("2C 5D 9S");
+        Pile("KH");
+        Stock("7C 4S");
+        Engine e = MakeEngine(SkillLevel::Carefree);
+        ASSERT_TRUE(e.ChooseDrawSource());
+        const bool shown = std::any_of(game.log.begin(), game.log.end(),
+            [&](const std::string& entry) { return entry.rfind(c.shown, 0) == 0; });
+        EXPECT_TRUE(shown) << c.noAnimation << c.noStockHilite;
+    }
 }
 
 } // namespace

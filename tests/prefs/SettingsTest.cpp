@@ -254,6 +254,42 @@ TEST_F(SettingsTest, CardSizeDecodesTheResizeModeAndFitsTheWindow) {
     EXPECT_TRUE(game.Logged("effects:FitCardSize(20,2)"));
 }
 
+TEST_F(SettingsTest, TheFirstRunOpensAtTheLargestPresetTheScreenHoldsUnlessASizeIsStored) {
+    const struct {
+        int width, height;
+        bool laterRun;
+        const char* storedResolution;
+        const char* storedCardSize;
+        int preset, cardSize;
+    } cases[] = {
+        { 1920, 1080, false, "", "", 1280, 4 },
+        { 1920, 1000, false, "", "", 1024, 4 }, // 1280 x 1024 is taller than the screen
+        { 1280, 1024, false, "", "", 1280, 4 }, { 1024, 700, false, "", "", 800, 3 },
+        { 800, 600, false, "", "", 800, 3 }, { 640, 480, false, "", "", 640, 2 },
+        { 1920, 1080, false, "", "1", 1280, 1 }, // a stored card size stays
+        { 1920, 1080, false, "800", "", 800, 3 }, // a stored window size stays
+        { 1920, 1080, true, "", "", 640, 2 }, // 640 and Standard were chosen: nothing stored
+    };
+    for (const auto& c : cases) {
+        game.settings.DeleteSection("Bob");
+        game.settings.DeleteSection("Quorvane");
+        if (c.laterRun)
+            game.settings.Write("Quorvane", "FirstRun", "12000");
+        if (*c.storedResolution)
+            Store("Resolution", c.storedResolution);
+        if (*c.storedCardSize)
+            Store("CardSize", c.storedCardSize);
+        game.effects.screenWidth = c.width;
+        game.effects.screenHeight = c.height;
+        game.log.clear();
+        LoadSettings(game.ctx);
+        const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_EQ(prefs().Resolution, c.preset) << at;
+        EXPECT_EQ(prefs().CardSize, c.cardSize) << at;
+        EXPECT_TRUE(game.Logged("effects:CardSize(" + std::to_string(c.cardSize) + ")")) << at;
+    }
+}
+
 TEST_F(SettingsTest, ResolutionReadsOldValuesAndIsLimitedByTheScreen) {
     const struct {
         const char* stored;

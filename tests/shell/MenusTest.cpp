@@ -330,6 +330,22 @@ TEST_F(AutoPlayFixture, TheMenusAreOffWhileItPlaysAtTheChosenSkillAndComeBackAft
     EXPECT_EQ(game.log.back(), "view:PointerToStatusStart");
 }
 
+TEST_F(AutoPlayFixture, TheRoundItPlayedLeavesTheTableWhenTheStartButtonWaitsAgain) {
+    game.windows.autoPlayerChoice = AutoPlayerChoice { 3, true, true };
+    // The AutoPlayer's round is abandoned: cards on the table, no round in play.
+    game.assistant.duringAutoPlay = [&] {
+        game.ctx.state.NoRound = true;
+        game.log.clear();
+    };
+    RunCommand(game.ctx, M::menuAutoPlay);
+    const int cleared = game.Position("view:ClearTable");
+    const int deck = game.Position("view:MoveDeckToCentre(place)");
+    const int waiting = game.Position("view:ShowStartButton(on)");
+    ASSERT_GE(cleared, 0);
+    EXPECT_LT(cleared, deck);
+    EXPECT_LT(deck, waiting);
+}
+
 TEST(MenuRules, UndoIsEnabledWhenTheEditMenuOpensExactlyWhenThereIsSomethingToUndo) {
     struct Case {
         bool selected, acted, enabled;

@@ -334,6 +334,7 @@ public:
         : log_(log) { }
     long DisplayColours() override { return colours; }
     int UsableScreenWidth() override { return screenWidth; }
+    int UsableScreenHeight() override { return screenHeight; }
     bool MidiAvailable() override { return midiAvailable; }
     void CloseIntro() override { Log("CloseIntro"); }
     void ShowIntroStatus(const std::string& text) override { Log("IntroStatus(" + text + ")"); }
@@ -359,6 +360,7 @@ public:
 
     long colours = 16777216;
     int screenWidth = 1280;
+    int screenHeight = 480; // a first run opens at the 640 x 480 preset
     bool midiAvailable = true;
     int fittedSize = 0; // 0 keeps the size the preferences allow
 

@@ -3,6 +3,7 @@
 #include "table/StatusBarLayout.h"
 
 #include "core/Preferences.h"
+#include "game/GameState.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,32 @@ TEST(StatusBarLayout, IconCellPerCardSize) {
     EXPECT_EQ(LayoutStatusBar(21, 800, 800, 50).cell, 16);
     EXPECT_EQ(LayoutStatusBar(26.25, 1024, 1024, 60).cell, 21);
     EXPECT_EQ(LayoutStatusBar(32.8, 1280, 1280, 70).cell, 28);
+}
+
+TEST(StatusBarLayout, TheStockCountShowsWhileARoundIsPlayedOrDealtButNotWhileTheNextIsShuffled) {
+    struct Case {
+        const char* when;
+        bool noRound;
+        TurnPhase phase;
+        int cardsDealt;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "the user's turn", false, TurnPhase::TakeCard, 26, true },
+        { "the round just over", false, TurnPhase::RoundOver, 10, true },
+        { "the next round shuffled", true, TurnPhase::Dealing, 0, false },
+        { "the next round dealt", true, TurnPhase::Dealing, 3, true },
+        { "before the first game", true, TurnPhase::Nothing, 0, false },
+    };
+    for (const Case& c : cases) {
+        GameState s;
+        s.DeckSize = 52;
+        s.StockNext = 34; // 19 left from the round before
+        s.NoRound = c.noRound;
+        s.Phase = c.phase;
+        s.PlayerHand.CardCount = c.cardsDealt;
+        EXPECT_EQ(StockCountShown(s), c.shown) << c.when;
+    }
 }
 
 TEST(StatusHitTest, IconsGapsBandAndFields) {

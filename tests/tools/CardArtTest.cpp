@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -123,6 +125,69 @@ TEST(CardSheets, RedSuitsAreRedAndBlackSuitsBlack) {
                     } else {
                         EXPECT_LE(std::max({ c.red(), c.green(), c.blue() }), 60);
                     }
+                }
+        }
+}
+
+// Ink is the suit's colour or black, not the paper or the grey of a smoothed edge.
+bool Ink(QColor c) {
+    return std::min({ c.red(), c.green(), c.blue() }) < 120;
+}
+
+// Runs of consecutive true values: [first, last] pairs.
+std::vector<std::pair<int, int>> Runs(const std::vector<bool>& on) {
+    std::vector<std::pair<int, int>> runs;
+    for (int i = 0; i < static_cast<int>(on.size()); ++i) {
+        if (!on[static_cast<std::size_t>(i)])
+            continue;
+        if (!runs.empty() && runs.back().second == i - 1)
+            runs.back().second = i;
+        else
+            runs.push_back({ i, i });
+    }
+    return runs;
+}
+
+// In a packed hand a card shows only its left quarter. There every rank shows its index over its
+// corner suit, and the two digits of the 10 stand apart, both whole inside that strip.
+TEST(CardSheets, EveryIndexReadsInTheStripOfAPackedHand) {
+    for (const SheetCase& s : Sheets)
+        for (int ratio : { 1, 2 }) {
+            SCOPED_TRACE(SheetFile(s, ratio));
+            const QImage sheet = Load(SheetFile(s, ratio));
+            const int strip = (s.cellWidth / 4 - 1) * ratio;
+            for (int row = 0; row < 4; ++row)
+                for (int rank = 1; rank <= 13; ++rank) {
+                    SCOPED_TRACE("row " + std::to_string(row) + " rank " + std::to_string(rank));
+                    const QImage card = Cell(sheet, s, ratio, rank - 1, row);
+                    // The rows of the index and of its pip, seen at the card's left edge, where
+                    // no pip of the middle reaches.
+                    std::vector<bool> inked(static_cast<std::size_t>(card.height() / 3), false);
+                    for (int y = 2 * ratio; y < static_cast<int>(inked.size()); ++y)
+                        for (int x = 2 * ratio; x < 6 * ratio; ++x)
+                            if (Ink(card.pixelColor(x, y)))
+                                inked[static_cast<std::size_t>(y)] = true;
+                    const auto rows = Runs(inked);
+                    ASSERT_GE(rows.size(), 2u) << "no corner suit under the index";
+                    bool suitInk = false;
+                    for (int y = rows[1].first; y <= rows[1].second; ++y)
+                        for (int x = 2 * ratio; x < strip; ++x) {
+                            const QColor c = card.pixelColor(x, y);
+                            const bool red = row == 1 || row == 2;
+                            if (Ink(c) && (red ? c.red() >= 150 : c.red() < 100))
+                                suitInk = true;
+                        }
+                    EXPECT_TRUE(suitInk) << "the corner pip is not the suit's";
+                    if (rank != 10)
+                        continue;
+                    std::vector<bool> columns(static_cast<std::size_t>(strip), false);
+                    for (int x = 2 * ratio; x < strip; ++x)
+                        for (int y = rows[0].first; y <= rows[0].second; ++y)
+                            if (Ink(card.pixelColor(x, y)))
+                                columns[static_cast<std::size_t>(x)] = true;
+                    const auto digits = Runs(columns);
+                    ASSERT_GE(digits.size(), 2u) << "the 1 and the 0 run together";
+                    EXPECT_LT(digits[1].second, strip - 1) << "the 0 is cut by the next card";
                 }
         }
 }

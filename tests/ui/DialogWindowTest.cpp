@@ -2,6 +2,7 @@
 // text or the buttons, the nested call, the buttons that keep it open, the text's frame.
 #include "ui/DialogWindow.h"
 
+#include "game/Messages.h"
 #include "ui/MessageLayout.h"
 
 #include <QLabel>
@@ -32,6 +33,74 @@ class DialogWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void escapeAnswersWithTheCancellingButton() {
+        struct Case {
+            std::array<std::string, 4> captions;
+            int answer; // 0: Escape leaves the message open
+            int pressedThen = 0; // the button that answers it then
+        };
+        const Case cases[] = {
+            { { "Yes", "No", "Cancel", "" }, 3 },
+            { { "Yes", "No", "", "" }, 2 },
+            { { "Recall", "Deduce", "Both", "Cancel" }, 4 },
+            { { "Yes", "Cancel", "", "" }, 2 },
+            { { "OK", "", "", "" }, 1 },
+            { { "", "Stop", "OK", "" }, 0, 2 },
+            { { "Skip", "Autoplay", "", "" }, 0, 1 },
+            { { "OK", "Scores", "", "" }, 0, 1 },
+        };
+        for (const Case& c : cases) {
+            QCOMPARE(CancellingButton(c.captions), c.answer);
+            DialogWindow dialog;
+            bool stillOpen = false;
+            QTimer::singleShot(0, &dialog, [&] {
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+                stillOpen = dialog.isVisible();
+                if (stillOpen)
+                    QTest::mouseClick(dialog.Button(c.pressedThen), Qt::LeftButton);
+            });
+            const int result = dialog.Show(Request("Are You Sure?", c.captions));
+            QCOMPARE(stillOpen, c.answer == 0);
+            QCOMPARE(result, c.answer == 0 ? c.pressedThen : c.answer);
+        }
+    }
+
+    void captionsInALargeFontWidenTheButtonsInsteadOfBeingCut() {
+        DialogWindow dialog;
+        dialog.SetFontPoints(16);
+        bool checked = false;
+        PressWhenShown(dialog, 1, [&] {
+            const QFontMetrics metrics(dialog.Button(2)->font());
+            for (int position : { 1, 2 }) {
+                QPushButton* button = dialog.Button(position);
+                QVERIFY(metrics.horizontalAdvance(button->text()) + 8 <= button->width());
+                QVERIFY(metrics.height() + 4 <= button->height());
+            }
+            QVERIFY(dialog.Button(1)->geometry().right() < dialog.Button(2)->geometry().left());
+            QVERIFY(dialog.Button(2)->geometry().right() < dialog.width());
+            QVERIFY(dialog.Button(2)->geometry().bottom() < dialog.height());
+            checked = true;
+        });
+        dialog.Show(Request("As this is the first time", { "Skip", "Autoplay", "", "" }, 2));
+        QVERIFY(checked);
+    }
+
+    void theFocusedButtonShowsARing() {
+        DialogWindow dialog;
+        QImage focused, unfocused;
+        PressWhenShown(dialog, 1, [&] {
+            focused = dialog.Button(1)->grab().toImage();
+            unfocused = dialog.Button(2)->grab().toImage();
+        });
+        dialog.Show(Request("Are You Sure?", { "Yes", "No", "", "" }));
+        QVERIFY(!focused.isNull());
+        const qreal ratio = focused.devicePixelRatio();
+        // On the ring, beside the caption: the ring's colour on the focused button alone.
+        const QPoint onRing((FocusRingInset + 1) * ratio, focused.height() / 2);
+        QCOMPARE(focused.pixelColor(onRing), FocusRingColour);
+        QVERIFY(unfocused.pixelColor(onRing) != FocusRingColour);
+    }
+
     void resultIsThePositionOfThePressedButton() {
         for (int position : { 1, 2, 3 }) {
             DialogWindow dialog;
@@ -153,16 +222,6 @@ private Q_SLOTS:
             dialog.Show(Request("Game over. Play Another?", { "Yes", "Assist", "Scores", "" })), 1);
         QCOMPARE(assists, 1);
         QCOMPARE(scores, 1);
-    }
-
-    void escapeDoesNotCloseIt() {
-        DialogWindow dialog;
-        QTimer::singleShot(0, &dialog, [&] {
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            QVERIFY(dialog.isVisible());
-            QTest::mouseClick(dialog.Button(2), Qt::LeftButton);
-        });
-        QCOMPARE(dialog.Show(Request("Are You Sure?", { "Yes", "No", "", "" })), 2);
     }
 
     void theTextIsFramedOnlyOnAColourOfItsOwn() {

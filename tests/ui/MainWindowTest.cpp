@@ -303,7 +303,7 @@ private Q_SLOTS:
         AwaitOrStart(f.ctx);
         f.window.RedrawTable();
         QVERIFY(!f.speech.spoken.empty());
-        QCOMPARE(f.speech.spoken.back(), std::string("Press button to start."));
+        QCOMPARE(f.speech.spoken.back(), std::string("Press button to start"));
         AreaWidget* deck = f.window.Area(TableArea::DeckBox);
         QCOMPARE(deck->geometry().topLeft(),
             Rect(DeckBoxCentredOnTable(f.window.Geometry().table, 72)).topLeft());

@@ -5,6 +5,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace cardart {
@@ -105,6 +106,38 @@ std::vector<PipSpot> PipSpots(int rank) {
     return spots;
 }
 
+// The "10" of an index: its two digits drawn apart with a finer stroke, so they never run into
+// each other, and kept inside the strip a card shows in a tightly packed hand (a quarter of its
+// width) and clear of the first pip, narrowing the digits rather than the gap where room is short.
+void DrawTen(QPainter& p, const FaceMetrics& m, const QColor& ink) {
+    const double scale = m.glyphHeight / 10.0;
+    const double pen = 0.8 * m.weight;
+    const double left = 1.5 + pen / 2;
+    // Clear of the next card in the hand, and of the first pip of the middle.
+    const double right = std::min(m.w / 4 - 2.0, m.colLeft - m.pip / 2 - 1.5) - pen / 2;
+    const double gap = pen + std::max(1.0, 0.08 * m.glyphHeight);
+    double one = 1.8 * scale, zero = 4.4 * scale;
+    double squeeze = 1.0;
+    if (one + gap + zero > right - left)
+        squeeze = (right - left - gap) / (one + zero);
+    one *= squeeze;
+    zero *= squeeze;
+    const double total = one + gap + zero;
+    const double x0 = std::clamp(m.indexCx - total / 2, left, right - total);
+    p.save();
+    p.setPen(QPen(ink, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const std::pair<QString, double> digits[]
+        = { { QStringLiteral("1"), x0 }, { QStringLiteral("0"), x0 + one + gap } };
+    for (const auto& [digit, x] : digits) {
+        QTransform t;
+        t.translate(x, m.indexTop);
+        t.scale(scale * squeeze, scale);
+        p.drawPath(t.map(GlyphPath(digit)));
+    }
+    p.restore();
+}
+
 // Both corner indices: the rank over a small pip, and the same turned round at the bottom.
 void DrawIndices(QPainter& p, const FaceMetrics& m, const QString& text, PipSuit suit) {
     for (int corner = 0; corner < 2; ++corner) {
@@ -113,7 +146,10 @@ void DrawIndices(QPainter& p, const FaceMetrics& m, const QString& text, PipSuit
             p.translate(m.w, m.h);
             p.rotate(180);
         }
-        DrawGlyph(p, text, m.indexCx, m.indexTop, m.glyphHeight, m.weight, SuitInk(suit));
+        if (text == QStringLiteral("10"))
+            DrawTen(p, m, SuitInk(suit));
+        else
+            DrawGlyph(p, text, m.indexCx, m.indexTop, m.glyphHeight, m.weight, SuitInk(suit));
         DrawPip(p, suit, m.indexCx, m.indexPipCy, m.indexPip);
         p.restore();
     }

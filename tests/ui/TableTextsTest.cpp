@@ -1,0 +1,168 @@
+// Every text of the status bar, the rules panel and the banners drawn whole at every window
+// preset and card size it allows: set smaller where it must be, never cut; and a text too long
+// even at the smallest size cut with its whole text in the tool tip.
+#include "game/Prompts.h"
+#include "game/Refusals.h"
+#include "table/PanelTexts.h"
+#include "ui/MainWindowFixture.h"
+#include "ui/MouseEvents.h"
+
+#include <QtTest>
+#include <set>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+struct SizeCase {
+    WindowPreset preset;
+    int cardIndex;
+    const char* name;
+};
+// Each preset with every card size it allows on a 1280 x 1024 screen.
+const SizeCase sizeCases[] = {
+    { WindowPreset::W640, 1, "640 Small" },
+    { WindowPreset::W640, 2, "640 Standard" },
+    { WindowPreset::W800, 1, "800 Small" },
+    { WindowPreset::W800, 2, "800 Standard" },
+    { WindowPreset::W800, 3, "800 Large" },
+    { WindowPreset::W1024, 2, "1024 Standard" },
+    { WindowPreset::W1024, 3, "1024 Large" },
+    { WindowPreset::W1024, 4, "1024 Extra Large" },
+    { WindowPreset::W1280, 3, "1280 Large" },
+    { WindowPreset::W1280, 4, "1280 Extra Large" },
+};
+
+// Every prompt and refusal the status bar's message field can show.
+std::vector<std::pair<std::string, bool>> MessageTexts(GameContext& ctx) {
+    std::set<std::string> seen;
+    std::vector<std::pair<std::string, bool>> texts;
+    auto add = [&](const std::string& text, bool refusal) {
+        if (!text.empty() && seen.insert(text).second)
+            texts.emplace_back(text, refusal);
+    };
+    for (int code = 0; code < 1000; ++code)
+        add(PromptTextFor(ctx, static_cast<StatusPrompt>(code)), false);
+    // The meld phase's prompt for a player not yet born.
+    ctx.prefs.rules.BornToMeld = true;
+    add(PromptTextFor(ctx, StatusPrompt::MeldOrDiscard), false);
+    ctx.prefs.rules.BornToMeld = false;
+    for (int code = 0; code < 1000; ++code)
+        if (const Refusal* r = FindRefusal(static_cast<RefusalCode>(code)))
+            add(r->statusText, true);
+    return texts;
+}
+
+Rules EveryRuleOn(MeldRestriction restriction) {
+    Rules r;
+    r.AceMustBeLow = r.BestOf7Rounds = r.Deal7Cards = r.Persian = r.GoingOut = r.FourOfAKind
+        = r.QueenSpades = r.TwoClubs = r.MeldLastDiscard = r.BornToMeld = r.DiscardToGoOut
+        = r.ScoreBase5 = true;
+    r.RestrictMelds = restriction;
+    return r;
+}
+
+} // namespace
+
+class TableTextsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyPromptAndRefusalReadsWholeAtEverySize() {
+        TestProgramFolder folder;
+        for (const SizeCase& size : sizeCases) {
+            WindowFixture f(folder.Path());
+            QVERIFY(f.Start(size.preset, size.cardIndex));
+            const StatusBarWidget& bar = f.window.StatusBarPart();
+            const int room = StatusBarWidget::MessageRoom(bar.Layout().messageWidth);
+            const double floor = f.window.FontPoints() * FitFloorShare;
+            const auto texts = MessageTexts(f.ctx);
+            QVERIFY(texts.size() >= 40);
+            QStringList cut;
+            for (const auto& [text, refusal] : texts) {
+                if (refusal)
+                    f.window.ShowRefusalText(text);
+                else
+                    f.window.ShowStatusText(text);
+                const FittedText& shown = bar.FittedMessage();
+                if (shown.elided || shown.width > room || shown.font.pointSizeF() < floor - 0.01
+                    || shown.text != QString::fromStdString(text))
+                    cut << QString("%1: \"%2\" (%3 of %4 px)")
+                               .arg(size.name, QString::fromStdString(text))
+                               .arg(shown.width)
+                               .arg(room);
+            }
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        }
+    }
+
+    void everyRulesPanelLineAndBannerCountReadsWholeAtEverySize() {
+        TestProgramFolder folder;
+        for (const SizeCase& size : sizeCases) {
+            for (MeldRestriction restriction :
+                { MeldRestriction::SameRankOnly, MeldRestriction::RunsOnly }) {
+                WindowFixture f(folder.Path());
+                f.ctx.prefs.rules = EveryRuleOn(restriction);
+                QVERIFY(f.Start(size.preset, size.cardIndex));
+                ScorePanels& panels = f.window.Panels();
+                const int room = panels.RulesWidget()->width() - 4;
+                QStringList cut;
+                for (int page = 0; page < 2; ++page) {
+                    if (page == 1)
+                        panels.ToggleRulesPanel();
+                    const auto expected = panels.ShowingBonuses()
+                        ? ActiveBonusTexts(f.ctx.prefs.rules)
+                        : ActiveRuleTexts(f.ctx.prefs.rules);
+                    QCOMPARE(panels.RulesLines().size(), expected.size());
+                    for (std::size_t i = 0; i < expected.size(); ++i) {
+                        const FittedText& line = panels.RulesLines()[i];
+                        if (line.elided || line.width > room)
+                            cut << QString("%1: \"%2\" (%3 of %4 px)")
+                                       .arg(size.name, line.text)
+                                       .arg(line.width)
+                                       .arg(room);
+                    }
+                }
+                QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+                QVERIFY(panels.RulesWidget()->toolTip().isEmpty());
+            }
+            // A seven-figure count of games won stays inside its banner.
+            WindowFixture f(folder.Path());
+            f.ctx.state.GamesWon = { 1064000, 1 };
+            QVERIFY(f.Start(size.preset, size.cardIndex));
+            ScorePanels& panels = f.window.Panels();
+            const FittedText& count = panels.BannerCount(0);
+            QVERIFY2(!count.elided && count.width <= panels.BannerWidget(0)->width() - 4,
+                qPrintable(QString("%1: %2 of %3 px")
+                               .arg(size.name)
+                               .arg(count.width)
+                               .arg(panels.BannerWidget(0)->width() - 4)));
+            QCOMPARE(count.text.trimmed(), QString("1064000 Games"));
+        }
+    }
+
+    void aTextTooLongEvenWhenSmallIsCutAndWholeInItsToolTip() {
+        TestProgramFolder folder;
+        WindowFixture f(folder.Path());
+        QVERIFY(f.Start());
+        const std::string text(300, 'W');
+        f.window.ShowRefusalText(text);
+        const StatusBarWidget& bar = f.window.StatusBarPart();
+        QVERIFY(bar.FittedMessage().elided);
+        QVERIFY(bar.FittedMessage().text.endsWith(QChar(0x2026)));
+        QVERIFY(
+            bar.FittedMessage().width <= StatusBarWidget::MessageRoom(bar.Layout().messageWidth));
+        // Over the message field the whole text is the tip; over the icons it is not.
+        const StatusBarLayout& l = bar.Layout();
+        SendMouse(f.window.StatusBar(), QEvent::MouseMove, QPoint(l.messageX + 10, l.cell / 2 + 2),
+            Qt::NoButton, Qt::NoButton);
+        QCOMPARE(f.window.StatusBar()->toolTip(), QString::fromStdString(text));
+        SendMouse(f.window.StatusBar(), QEvent::MouseMove, QPoint(l.IconX(1) + 3, l.cell / 2 + 2),
+            Qt::NoButton, Qt::NoButton);
+        QVERIFY(f.window.StatusBar()->toolTip().isEmpty());
+    }
+};
+
+QTEST_MAIN(TableTextsTest)
+#include "TableTextsTest.moc"
