@@ -6,7 +6,10 @@
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/Speaking.h"
+#include "opponent/CardKnowledge.h"
 #include "shell/CommandLine.h"
+#include "ui/CardDistWindow.h"
+#include "ui/WizardWindow.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -81,6 +84,18 @@ void AppCommandWindows::About() {
 void AppCommandWindows::ToggleRulesPanel() {
     if (toggleRulesPanel)
         toggleRulesPanel();
+}
+
+void AppCommandWindows::Explain() {
+    ExplainCommand(ctx_, main_);
+}
+
+void AppCommandWindows::Recall() {
+    RecallCommand(ctx_);
+}
+
+void AppCommandWindows::ShowDistribution() {
+    CardDistributionCommand(ctx_, main_);
 }
 
 } // namespace quorvane

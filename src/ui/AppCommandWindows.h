@@ -29,6 +29,9 @@ public:
     void OpenDocument(Document document) override;
     void About() override;
     void ToggleRulesPanel() override;
+    void Explain() override;
+    void Recall() override;
+    void ShowDistribution() override;
 
     // Shows or hides the rules and bonuses panel of the Main window.
     std::function<void()> toggleRulesPanel;

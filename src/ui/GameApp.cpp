@@ -76,6 +76,8 @@ GameApp::GameApp(const AppOptions& options)
     app.assistant = &assistant_;
 
     dialogs_.dealCut = DealcutHook(window_);
+    // The message's "Assist" button opens the Explain window over it.
+    dialog_.onAssist = [this] { commandWindows_.Explain(); };
     commandWindows_.toggleRulesPanel = [this] { window_.ToggleRulesPanel(); };
 
     window_.setMenuBar(menus_.Bar());
