@@ -6,6 +6,7 @@
 #include "game/Messages.h"
 #include "ports/TableView.h"
 #include "table/CardPainter.h"
+#include "ui/MainWindow.h"
 #include "ui/WizardWindow.h"
 
 #include <QCursor>
@@ -23,9 +24,9 @@ constexpr int ButtonWidth = 67;
 constexpr int ButtonHeight = 25;
 
 // Tags drawn without smoothing keep their exact colour, as the palette names it.
-QFont GridFont(const QWidget* main) {
+QFont GridFont(double points) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(main ? main->font().pointSizeF() : 9.0);
+    font.setPointSizeF(points);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
@@ -39,7 +40,7 @@ QLabel* TextLabel(QWidget* parent, const QString& text, const QFont& font, const
 }
 } // namespace
 
-CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main)
+CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main, double fontPoints)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , ctx_(ctx)
     , main_(main)
@@ -47,7 +48,7 @@ CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main)
     setObjectName("CardDist");
     setModal(true);
     setWindowTitle("Card Distribution");
-    const QFont font = GridFont(main);
+    const QFont font = GridFont(fontPoints);
     const QFontMetrics metrics(font);
     const int cellWidth = metrics.horizontalAdvance("Di ");
     const int line = metrics.lineSpacing();
@@ -61,7 +62,9 @@ CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main)
     rowHeading_->setAccessibleName(QString::fromStdString(view_.rowHeading));
     const int pictureLeft = Margin + metrics.horizontalAdvance("W ");
     columnHeading_ = TextLabel(this, QString::fromStdString(view_.columnHeading), font, "Label1");
-    columnHeading_->move(pictureLeft, Margin);
+    // The heading's characters stand over the tags' own: the picture's inner edge is the line.
+    const int pad = 4;
+    columnHeading_->move(pictureLeft + pad, Margin);
 
     picture_ = new QWidget(this);
     picture_->setObjectName("Picture");
@@ -70,7 +73,6 @@ CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main)
     QPalette back = picture_->palette();
     back.setColor(QPalette::Window, ToQColor(ctx.prefs.DialogBackColor));
     picture_->setPalette(back);
-    const int pad = 4;
     picture_->setGeometry(pictureLeft, columnHeading_->y() + columnHeading_->height() + 2,
         columns * cellWidth + 2 * pad, (2 * 4 - 1) * line + 2 * pad);
     rowHeading_->move(Margin, picture_->y() + pad);
@@ -141,7 +143,8 @@ void CardDistWindow::Finish() {
 }
 
 void CardDistributionCommand(GameContext& ctx, QWidget* main) {
-    CardDistWindow window(ctx, main);
+    const auto* table = dynamic_cast<const MainWindow*>(main);
+    CardDistWindow window(ctx, main, table ? table->FontPoints() : DesignFontPoints);
     window.exec();
 }
 

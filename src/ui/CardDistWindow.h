@@ -16,8 +16,9 @@ struct GameContext;
 class CardDistWindow : public QDialog {
     Q_OBJECT
 public:
-    // The grid as the game stands, the pile remembered at the opponent's skill.
-    CardDistWindow(GameContext& ctx, QWidget* main);
+    // The grid as the game stands, the pile remembered at the opponent's skill, in the table's
+    // font size (it follows the display's font scale).
+    CardDistWindow(GameContext& ctx, QWidget* main, double fontPoints = 8.25);
 
     const DistributionView& View() const { return view_; }
     QWidget* Picture() { return picture_; }

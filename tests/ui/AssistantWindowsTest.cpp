@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -228,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(game.Logged("view:PointerToNextAction"));
     }
 
-    void aPersianGridIsWiderByTheJokersColumn() {
+    void aPersianGridIsWiderByTheJokersColumnAndALargerFontWiderStill() {
         TestGame game;
         UserTurn(game.ctx, TurnPhase::TakeCard, "2C");
         CardDistWindow plain(game.ctx, nullptr);
@@ -238,6 +239,56 @@ private Q_SLOTS:
         QVERIFY(persian.Picture()->width() > plain.Picture()->width());
         QCOMPARE(Accessible(persian.Cell(0, 13)),
             QString("Joker (Clubs row): Unseen (in stock or opponent hand)"));
+        // A larger font scale makes a larger grid.
+        CardDistWindow large(game.ctx, nullptr, 12.0);
+        QVERIFY(large.Picture()->width() > persian.Picture()->width());
+        QVERIFY(large.width() > persian.width());
+    }
+
+    void withAutoDialogThePointerGoesToOkAndToDoneButNotForTheAutoPlayer() {
+        for (const bool autoPlaying : { false, true }) {
+            TestGame game;
+            game.ctx.prefs.AutoDialog = true;
+            game.ctx.autoPlay.AutoPlayerRunning = autoPlaying;
+            UserTurn(game.ctx, TurnPhase::TakeCard, "5C");
+            const QPoint away(3, 3);
+            QPoint onOk, okCentre, onDone, doneCentre;
+            {
+                QCursor::setPos(away);
+                WizardWindow wizard(game.ctx, nullptr);
+                WhenShown([&] {
+                    WhenShown([&] {
+                        onOk = QCursor::pos();
+                        okCentre = wizard.Ok()->mapToGlobal(wizard.Ok()->rect().center());
+                        wizard.Ok()->click();
+                    });
+                });
+                wizard.exec();
+            }
+            {
+                QCursor::setPos(away);
+                CardDistWindow grid(game.ctx, nullptr);
+                WhenShown([&] {
+                    WhenShown([&] {
+                        QCursor::setPos(away);
+                        grid.Legend()->click(); // the legend's message is answered by the fakes
+                        onDone = QCursor::pos();
+                        doneCentre = grid.Done()->mapToGlobal(grid.Done()->rect().center());
+                        grid.Done()->click();
+                    });
+                });
+                grid.exec();
+            }
+            if (onOk == QPoint())
+                QSKIP("this platform does not report the pointer");
+            if (autoPlaying) {
+                QCOMPARE(onOk, away);
+                QCOMPARE(onDone, away);
+            } else {
+                QVERIFY((onOk - okCentre).manhattanLength() <= 2);
+                QVERIFY((onDone - doneCentre).manhattanLength() <= 2);
+            }
+        }
     }
 
     void theAssistMenuAndTheMessagesAssistButtonReachEachWindow() {
