@@ -49,8 +49,15 @@ std::string RecallText(GameContext& ctx, RecallChoice choice) {
             text += "\nThe opponent knows you hold:\n" + SuitLines(engine.Grid);
     }
     if (deduce) {
-        const int unseen
-            = engine.FillCardGrid(StockCards, true) + engine.FillCardGrid(OpponentUnseen, false);
+        int unseen = engine.FillCardGrid(StockCards, true);
+        // The toolkit's stock source skips a stock of one card, as the opponent's searches want;
+        // that last card is still one the user has not seen.
+        const GameState& s = ctx.state;
+        if (s.StockNext == s.DeckSize) {
+            engine.Grid.At(CardRank(s.StockTop()), CardSuit(s.StockTop())) = 1;
+            ++unseen;
+        }
+        unseen += engine.FillCardGrid(OpponentUnseen, false);
         if (unseen > 0)
             text += "\nYou have not yet seen:\n" + SuitLines(engine.Grid);
     }

@@ -66,6 +66,15 @@ TEST_F(KnowledgeTable, RecallNamesWhatEachSideSawTheOtherTakeAndDeduceTheRest) {
         "          Spades: 10\n");
 }
 
+TEST_F(KnowledgeTable, TheLastCardOfTheStockIsStillUnseen) {
+    ++s.StockNext; // only the Four of Clubs is left
+    SetHand(s.OpponentHand, "8H");
+    Seen(s.OpponentHand, { "8H" });
+    EXPECT_EQ(RecallText(game.ctx, RecallChoice::Deduce),
+        "\nYou have not yet seen:\n"
+        "          Clubs: 4\n");
+}
+
 TEST_F(KnowledgeTable, WithEverythingSeenDeduceSaysSoAndBothSaysNothingMore) {
     ++s.StockNext;
     ++s.StockNext; // the stock is empty
