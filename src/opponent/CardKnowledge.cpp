@@ -13,7 +13,6 @@ namespace {
 constexpr std::array<const char*, 15> RankMarks { "", "A", "2", "3", "4", "5", "6", "7", "8", "9",
     "10", "J", "Q", "K", "Joker" };
 constexpr std::array<const char*, 5> SuitWords { "", "Clubs", "Diamonds", "Spades", "Hearts" };
-
 } // namespace
 
 std::string RecallTitle() {
