@@ -7,13 +7,16 @@
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/Speaking.h"
+#include "opponent/CardKnowledge.h"
 #include "prefs/Settings.h"
 #include "shell/CommandLine.h"
+#include "ui/CardDistWindow.h"
 #include "ui/HallOfFameWindow.h"
 #include "ui/LeagueTableWindow.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/ScoreboardWindow.h"
 #include "ui/SkillWindow.h"
+#include "ui/WizardWindow.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -128,6 +131,18 @@ void AppCommandWindows::ChangeSkill() {
 
 std::optional<AutoPlayerChoice> AppCommandWindows::ChooseAutoPlayerSkill() {
     return SkillWindow::ChooseAutoPlayerSkill(ctx_, main_);
+}
+
+void AppCommandWindows::Explain() {
+    ExplainCommand(ctx_, main_);
+}
+
+void AppCommandWindows::Recall() {
+    RecallCommand(ctx_);
+}
+
+void AppCommandWindows::ShowDistribution() {
+    CardDistributionCommand(ctx_, main_);
 }
 
 } // namespace quorvane

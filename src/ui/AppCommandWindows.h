@@ -39,6 +39,9 @@ public:
     void OpenHallOfFame() override;
     void ChangeSkill() override;
     std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() override;
+    void Explain() override;
+    void Recall() override;
+    void ShowDistribution() override;
 
     // Shows or hides the rules and bonuses panel of the Main window.
     std::function<void()> toggleRulesPanel;

@@ -85,6 +85,8 @@ GameApp::GameApp(const AppOptions& options)
                 ? ScoreboardMode::GameScores
                 : ScoreboardMode::RoundScores);
     };
+    // The message's "Assist" button opens the Explain window over it.
+    dialog_.onAssist = [this] { commandWindows_.Explain(); };
     commandWindows_.toggleRulesPanel = [this] { window_.ToggleRulesPanel(); };
     commandWindows_.help.contentsCommand = [this] { RunCommand(ctx_, MenuItem::menuHelpContents); };
 

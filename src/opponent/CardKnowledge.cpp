@@ -1,0 +1,221 @@
+// The Recall and Deduce texts and the Distribution grid, read through the engine's card grid so
+// that they say what the opponent's own judgement would see.
+#include "opponent/CardKnowledge.h"
+
+#include "game/GameContext.h"
+#include "game/Messages.h"
+
+#include <array>
+
+namespace quorvane {
+
+namespace {
+constexpr std::array<const char*, 15> RankMarks { "", "A", "2", "3", "4", "5", "6", "7", "8", "9",
+    "10", "J", "Q", "K", "Joker" };
+constexpr std::array<const char*, 5> SuitWords { "", "Clubs", "Diamonds", "Spades", "Hearts" };
+} // namespace
+
+std::string RecallTitle() {
+    return std::string("Quorvane") + " " + " Assistant";
+}
+
+std::string SuitLines(const CardGrid& grid) {
+    std::string out;
+    for (int suit = Clubs; suit <= Hearts; ++suit) {
+        std::string ranks;
+        for (int rank = 1; rank <= 14; ++rank) {
+            if (!grid.Has(rank, suit))
+                continue;
+            ranks += (ranks.empty() ? "" : ", ")
+                + std::string(RankMarks[static_cast<std::size_t>(rank)]);
+        }
+        if (!ranks.empty())
+            out += std::string(10, ' ') + SuitWords[static_cast<std::size_t>(suit)] + ": " + ranks
+                + "\n";
+    }
+    return out;
+}
+
+std::string RecallText(GameContext& ctx, RecallChoice choice) {
+    Engine engine(ctx, ctx.prefs.OpponentSkill);
+    std::string text;
+    const bool recall = choice == RecallChoice::Recall || choice == RecallChoice::Both;
+    const bool deduce = choice == RecallChoice::Deduce || choice == RecallChoice::Both;
+    if (recall) {
+        if (engine.FillCardGrid(OpponentSeen, true) > 0)
+            text += "You know that the opponent holds:\n" + SuitLines(engine.Grid);
+        if (engine.FillCardGrid(PlayerSeen, true) > 0)
+            text += "\nThe opponent knows you hold:\n" + SuitLines(engine.Grid);
+    }
+    if (deduce) {
+        int unseen = engine.FillCardGrid(StockCards, true);
+        // The toolkit's stock source skips a stock of one card, as the opponent's searches want;
+        // that last card is still one the user has not seen.
+        const GameState& s = ctx.state;
+        if (s.StockNext == s.DeckSize) {
+            engine.Grid.At(CardRank(s.StockTop()), CardSuit(s.StockTop())) = 1;
+            ++unseen;
+        }
+        unseen += engine.FillCardGrid(OpponentUnseen, false);
+        if (unseen > 0)
+            text += "\nYou have not yet seen:\n" + SuitLines(engine.Grid);
+    }
+    if (text.empty() && choice == RecallChoice::Recall)
+        text = "Nothing seen to recall";
+    if (text.empty() && choice == RecallChoice::Deduce)
+        text = "Nothing unseen to deduce";
+    return text;
+}
+
+void RecallCommand(GameContext& ctx) {
+    const int answer = ShowMessage(ctx,
+        { .text = "Recall seen cards, or deduce unseen cards?",
+            .kind = MessageKind::Announcement,
+            .captions = { "Recall", "Deduce", "Both", "Cancel" },
+            .defaultButton = 3,
+            .title = RecallTitle() });
+    // 0: a message was already open, which answers nothing.
+    if (answer < 1 || answer >= static_cast<int>(RecallChoice::Cancel))
+        return;
+    ShowMessage(ctx,
+        { .text = RecallText(ctx, static_cast<RecallChoice>(answer)),
+            .kind = MessageKind::Announcement,
+            .captions = { "OK" },
+            .title = RecallTitle() });
+}
+
+PaletteRgb PaletteColour(int index) {
+    static constexpr std::array<PaletteRgb, 16> palette { { { 0, 0, 0 }, { 0, 0, 128 },
+        { 0, 128, 0 }, { 0, 128, 128 }, { 128, 0, 0 }, { 128, 0, 128 }, { 128, 128, 0 },
+        { 192, 192, 192 }, { 128, 128, 128 }, { 0, 0, 255 }, { 0, 255, 0 }, { 0, 255, 255 },
+        { 255, 0, 0 }, { 255, 0, 255 }, { 255, 255, 0 }, { 255, 255, 255 } } };
+    return index >= 0 && index < 16 ? palette[static_cast<std::size_t>(index)] : palette[0];
+}
+
+namespace {
+struct CodeRow {
+    int code;
+    const char* tag;
+    int colour;
+    const char* meaning;
+};
+constexpr std::array<CodeRow, 9> CodeTable { {
+    { PileInitial, "Di ", 9, "Initial discard from stock" },
+    { PileByOpponent, "Do ", 9, "Discarded by opponent" },
+    { PileByPlayer, "Dp ", 9, "Discarded by player" },
+    { OpponentSeenTaken, "Os ", 5, "Seen taken by opponent" },
+    { PlayerSeenTaken, "Ps ", 2, "Seen taken by player" },
+    { PlayerUnseenDrawn, "Pu ", 2, "Unseen in player hand" },
+    { MeldByOpponent, "Mo ", 6, "Melded by opponent" },
+    { MeldByPlayer, "Mp ", 6, "Melded by player" },
+    { Unknown, " - ", 0, "Unseen (in stock or opponent hand)" },
+} };
+
+const CodeRow& RowOf(int code) {
+    for (const CodeRow& row : CodeTable) {
+        if (row.code == code)
+            return row;
+    }
+    return CodeTable.back();
+}
+} // namespace
+
+std::string DistributionTag(int code) {
+    return RowOf(code).tag;
+}
+
+int DistributionColourIndex(int code) {
+    return RowOf(code).colour;
+}
+
+std::string DistributionMeaning(int code) {
+    return RowOf(code).meaning;
+}
+
+CardGrid DistributionGrid(GameContext& ctx, SkillLevel rememberedAt) {
+    const GameState& s = ctx.state;
+    Engine engine(ctx, rememberedAt);
+    engine.TakePosition = 0;
+    CardGrid codes;
+    // Each layer classifies only what the layers before it left unknown.
+    // The grid a source fills holds where each card lies: its slot in a hand, its place in the
+    // pile, or its meld and place there, from which the card's origin digit is read.
+    auto layer = [&](auto codeOf) {
+        for (int rank = 1; rank <= 14; ++rank) {
+            for (int suit = Clubs; suit <= Hearts; ++suit) {
+                const int where = engine.Grid.At(rank, suit);
+                if (where != 0 && codes.At(rank, suit) < PileInitial)
+                    codes.At(rank, suit) = static_cast<std::int16_t>(codeOf(where));
+            }
+        }
+    };
+    engine.FillCardGrid(RememberedPile, true);
+    layer([&](int position) { return PileInitial + s.DiscardAt(position) % 10; });
+    engine.FillCardGrid(OpponentSeen, true);
+    layer([](int) { return OpponentSeenTaken; });
+    engine.FillCardGrid(PlayerSeen, true);
+    engine.FillCardGrid(PlayerUnseen, false);
+    layer([&](int slot) { return PlayerUnseenDrawn + s.PlayerHand[slot] % 10; });
+    engine.FillCardGrid(TableMelds, true);
+    layer([&](int place) {
+        const CardCode card = s.Melds[place / 100][place % 100];
+        return card % 10 == ByOpponent ? MeldByOpponent : MeldByPlayer;
+    });
+    return codes;
+}
+
+DistributionView BuildDistribution(GameContext& ctx, SkillLevel rememberedAt) {
+    const Rules& rules = ctx.prefs.rules;
+    const CardGrid codes = DistributionGrid(ctx, rememberedAt);
+    std::vector<int> columns;
+    if (rules.AceMustBeLow)
+        columns.push_back(1);
+    for (int rank = 2; rank <= 13; ++rank)
+        columns.push_back(rank);
+    if (!rules.AceMustBeLow)
+        columns.push_back(1);
+    if (rules.Persian)
+        columns.push_back(14);
+
+    DistributionView view;
+    for (int suit = Clubs; suit <= Hearts; ++suit) {
+        std::vector<DistributionCell>& row = view.rows.emplace_back();
+        for (int rank : columns) {
+            DistributionCell cell;
+            cell.card = rank == 14 ? FirstJoker + suit - 1 : NumberFor(rank, suit);
+            cell.code = codes.At(rank, suit);
+            cell.tag = DistributionTag(cell.code);
+            cell.colour = PaletteColour(DistributionColourIndex(cell.code));
+            const std::string name = rank == 14
+                ? std::string("Joker (") + SuitWords[static_cast<std::size_t>(suit)] + " row)"
+                : CardName(CodeOf(cell.card));
+            cell.accessibleName = name + ": " + DistributionMeaning(cell.code);
+            row.push_back(cell);
+        }
+        view.rowNames.push_back(std::string(1, SuitWords[static_cast<std::size_t>(suit)][0]));
+    }
+    const std::string designed = "2  3  4  5  6  7  8  9 10  J  Q  K";
+    view.columnHeading = rules.AceMustBeLow ? " A  " + designed
+                                            : " " + designed + "  A" + (rules.Persian ? "  J" : "");
+    view.rowHeading = "C  D  S  H";
+    return view;
+}
+
+std::string DistributionLegend() {
+    return "Di: Initial discard from stock\n"
+           "\n"
+           "Do: Discarded by opponent\n"
+           "Dp: Discarded by player\n"
+           "\n"
+           "Os: Seen taken by opponent\n"
+           "\n"
+           "Ps: Seen taken by player\n"
+           "Pu: Unseen in player hand\n"
+           "\n"
+           "Mo: Melded by opponent\n"
+           "Mp: Melded by player\n"
+           "\n"
+           " -  Unseen (in stock or opponent hand)";
+}
+
+} // namespace quorvane
