@@ -12,4 +12,8 @@ bool DiscardRefusedAsJustTaken(const Hand& hand, CardCode card, CardCode justTak
     return hand.CardCount > 1 && justTaken != 0 && SameCard(card, justTaken);
 }
 
+bool MustMeldCardHeld(const GameState& state) {
+    return state.MustMeldCard != 0 && state.PlayerHand.FindCard(state.MustMeldCard) > 0;
+}
+
 } // namespace quorvane

@@ -16,4 +16,7 @@ bool MayMeld(const GameState& state, SideCode side, const Rules& rules);
 // A card just taken from the pile may not go straight back, unless it is the last card in hand.
 bool DiscardRefusedAsJustTaken(const Hand& hand, CardCode card, CardCode justTaken);
 
+// The card taken from the pile that must be melded this turn is still in the user's hand.
+bool MustMeldCardHeld(const GameState& state);
+
 } // namespace quorvane

@@ -137,6 +137,7 @@ void Engine::SearchDiscardTake() {
     for (int p = n; !done && p >= limit; --p) {
         const int orderings = Skill() > 1 ? 2 : 1;
         for (int ordering = 1; ordering <= orderings && !done; ++ordering) {
+            YieldToWindow();
             state.RestoreSide(SideCode::Opponent);
             state.Born[Actor()] = actorBorn;
             for (int k = n; k >= p; --k)
