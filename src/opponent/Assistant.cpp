@@ -166,6 +166,7 @@ void PlanForUser(Engine& e) {
     int firstSum = 0;
     for (int ordering = 1; ordering <= orderings; ++ordering) {
         s.RestoreSide(SideCode::Opponent);
+        e.YieldToWindow();
         e.FillCardGrid(OpponentCards, true);
         e.SearchMelds(ordering);
         e.AddDiscardStep();

@@ -63,8 +63,9 @@ public:
     SideCode Actor() const { return state.WhoseTurn; }
     // The AutoPlayer has been switched off while it runs: every loop stops at its next check.
     bool Stopped() const;
-    // Lets the window handle what is pending between two steps of a search (the AutoPlayer's
-    // stop among it), unless this engine runs inside a user's action that must not be re-entered.
+    // Lets the window handle what is pending (the AutoPlayer's stop among it) between two trials
+    // of a search, where the table is as it really stands; not when the engine runs inside a
+    // user's action that must not be re-entered.
     void YieldToWindow();
     bool MayYield = true;
 

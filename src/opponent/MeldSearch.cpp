@@ -20,7 +20,6 @@ void Engine::FindRuns() {
         return;
     Hand& hand = state.OpponentHand;
     for (int suit = Clubs; suit <= Hearts; ++suit) {
-        YieldToWindow();
         const int lowest = LowAceWanted(suit) ? 1 : 2;
         for (int r = 12; r >= lowest; --r) {
             if (SearchStops() || state.Melds.MeldCount >= MaxMelds)

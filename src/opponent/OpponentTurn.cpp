@@ -69,6 +69,7 @@ int Engine::PlanFromHand() {
     const int orderings = Skill() > 1 ? 2 : 1;
     for (int ordering = 1; ordering <= orderings; ++ordering) {
         state.RestoreSide(SideCode::Opponent);
+        YieldToWindow();
         FillCardGrid(OpponentCards, true);
         SearchMelds(ordering);
         AddDiscardStep();
@@ -137,9 +138,9 @@ void Engine::SearchDiscardTake() {
     for (int p = n; !done && p >= limit; --p) {
         const int orderings = Skill() > 1 ? 2 : 1;
         for (int ordering = 1; ordering <= orderings && !done; ++ordering) {
-            YieldToWindow();
             state.RestoreSide(SideCode::Opponent);
             state.Born[Actor()] = actorBorn;
+            YieldToWindow();
             for (int k = n; k >= p; --k)
                 AppendToHand(state.DiscardAt(k));
             FillCardGrid(OpponentCards, true);
