@@ -85,6 +85,7 @@ int MeldHolding(const GameState& s, CardCode card) {
     }
     return 0;
 }
+
 // The Assistant's error when the card taken from the pile cannot be melded; true for "Undo".
 bool TakenCardCannotMeld(GameContext& ctx, CardCode card) {
     ctx.assistant.PointCard = card;
