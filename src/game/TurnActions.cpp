@@ -387,6 +387,9 @@ bool Discard(GameContext& ctx, int slot) {
             s.MustMeldCard != 0 && SameCard(card, s.MustMeldCard)
                 ? RefusalCode::MustMeldCard
                 : RefusalCode::DeselectBeforeDiscard);
+    // Whoever drives the turn, the card taken from the pile goes to a meld before any discard.
+    if (MustMeldCardHeld(s))
+        return Refuse(ctx, RefusalCode::MustMeldCard);
     if (DiscardRefusedAsJustTaken(hand, card, s.JustTakenCard))
         return Refuse(ctx, RefusalCode::DiscardJustTaken);
     if (ctx.prefs.CheckMeldableDiscard && !ctx.autoPlay.AutoPlayerRunning
@@ -435,12 +438,16 @@ bool Discard(GameContext& ctx, int slot) {
 }
 
 bool Undo(GameContext& ctx) {
-    GameState& s = ctx.state;
-    TableView& view = ctx.ports.view;
     if (ctx.CommandsBlocked()) {
         ctx.ports.sounds.Beep();
         return false;
     }
+    return UndoTurn(ctx);
+}
+
+bool UndoTurn(GameContext& ctx) {
+    GameState& s = ctx.state;
+    TableView& view = ctx.ports.view;
     if (!InPhase(ctx, TurnPhase::TakeCard) && !InPhase(ctx, TurnPhase::MeldOrDiscard))
         return false;
     if (s.PlayerHand.SelectedCount == 0 && !s.ActedThisTurn)

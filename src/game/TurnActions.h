@@ -22,7 +22,11 @@ bool MeldCards(GameContext& ctx, int target);
 bool StockToMeld(GameContext& ctx, int meld);
 bool DiscardToMeld(GameContext& ctx, int position, int meld);
 bool Discard(GameContext& ctx, int slot);
+// The Undo command: refused with a beep while the table is busy or the AutoPlayer plays.
 bool Undo(GameContext& ctx);
+// The undo itself, with its own refusals: the Assistant and the AutoPlayer take back the user's
+// take through it while they hold the table.
+bool UndoTurn(GameContext& ctx);
 bool SwapCards(GameContext& ctx);
 
 // Whether the card fits the end of a meld (a card dragged from the deck or the pile).

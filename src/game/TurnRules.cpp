@@ -28,4 +28,8 @@ bool GoingOutLeavesUnfinishedMeld(
     return after.HasUnfinished();
 }
 
+bool MustMeldCardHeld(const GameState& state) {
+    return state.MustMeldCard != 0 && state.PlayerHand.FindCard(state.MustMeldCard) > 0;
+}
+
 } // namespace quorvane

@@ -22,4 +22,7 @@ bool DiscardRefusedAsJustTaken(const Hand& hand, CardCode card, CardCode justTak
 bool GoingOutLeavesUnfinishedMeld(
     const MeldTable& melds, int target, int cardsPlayed, int cardsHeld);
 
+// The card taken from the pile that must be melded this turn is still in the user's hand.
+bool MustMeldCardHeld(const GameState& state);
+
 } // namespace quorvane

@@ -6,6 +6,7 @@
 #include "game/Prompts.h"
 #include "game/RoundFlow.h"
 #include "game/TurnActions.h"
+#include "game/TurnRules.h"
 #include "opponent/ComputerOpponent.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
@@ -38,6 +39,43 @@ bool SelectCard(GameContext& ctx, CardCode card) {
     return false;
 }
 
+// Lets go of every selected card the user's actions let go of; the must-meld card stays.
+void DeselectAll(GameContext& ctx) {
+    const GameState& s = ctx.state;
+    const Hand& hand = s.PlayerHand;
+    for (int slot = 1; slot <= hand.SlotCount && hand.SelectedCount > 0; ++slot) {
+        if (hand.HasCard(slot) && hand.IsSelected(slot)
+            && !(s.MustMeldCard != 0 && SameCard(hand[slot], s.MustMeldCard)))
+            ToggleSelect(ctx, slot);
+    }
+}
+
+// Whether the selected cards would go onto the target as they stand, asked before the play so
+// that a card which cannot go alone waits for the next instead of being refused.
+bool SelectionMelds(const GameContext& ctx, int target) {
+    const Hand& hand = ctx.state.PlayerHand;
+    std::vector<CardCode> cards;
+    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+        if (hand.HasCard(slot) && hand.IsSelected(slot))
+            cards.push_back(hand[slot]);
+    }
+    return !cards.empty() && TestMeld(cards, target, ctx.state.Melds, ctx.prefs.rules).valid;
+}
+
+// The order in which a new meld's cards (in rank order) are laid one by one: from the top down,
+// or, when the card taken from the pile is among them (it stays selected and so goes first),
+// from that card up and then down, so that each card fits an end of the meld as it grows.
+std::vector<CardCode> LayingOrder(const std::vector<CardCode>& cards, CardCode mustMeld) {
+    std::vector<CardCode> order;
+    const auto must = std::find_if(cards.begin(), cards.end(),
+        [mustMeld](CardCode c) { return mustMeld != 0 && SameCard(c, mustMeld); });
+    if (must == cards.end())
+        return { cards.rbegin(), cards.rend() };
+    order.assign(must, cards.end());
+    order.insert(order.end(), std::make_reverse_iterator(must), cards.rend());
+    return order;
+}
+
 int MeldHolding(const GameState& s, CardCode card) {
     for (int m = 1; m <= s.Melds.MeldCount; ++m) {
         for (int i = 1; i <= s.Melds[m].Count; ++i) {
@@ -46,6 +84,33 @@ int MeldHolding(const GameState& s, CardCode card) {
         }
     }
     return 0;
+}
+
+// The Assistant's error when the card taken from the pile cannot be melded; true for "Undo".
+bool TakenCardCannotMeld(GameContext& ctx, CardCode card) {
+    ctx.assistant.PointCard = card;
+    Bell(ctx);
+    return ShowMessage(ctx,
+               { .text = "You took the " + CardName(card) + ", but it cannot be melded",
+                   .kind = MessageKind::Notice,
+                   .captions = { "OK", "Undo" },
+                   .title = "Quorvane Assistant - Error" })
+        == 2;
+}
+
+// The AutoPlayer cannot meld the card it took: it takes the cards back and draws from the stock
+// instead (with nothing left to draw, the round is over).
+void RetakeFromStock(GameContext& ctx) {
+    GameState& s = ctx.state;
+    if (!UndoTurn(ctx) || s.Phase != TurnPhase::TakeCard)
+        return;
+    if (s.StockEmpty()) {
+        s.Phase = TurnPhase::RoundOver;
+        EndRound(ctx);
+        return;
+    }
+    if (TakeStock(ctx))
+        ctx.assistant.ContinueFlag = true;
 }
 } // namespace
 
@@ -102,6 +167,7 @@ void PlanForUser(Engine& e) {
     int firstSum = 0;
     for (int ordering = 1; ordering <= orderings; ++ordering) {
         s.RestoreSide(SideCode::Opponent);
+        e.YieldToWindow();
         e.FillCardGrid(OpponentCards, true);
         e.SearchMelds(ordering);
         e.AddDiscardStep();
@@ -209,6 +275,10 @@ void AssistantStep(GameContext& ctx) {
     TableView& view = ctx.ports.view;
     const bool autoPlayer = ctx.autoPlay.AutoPlayerRunning;
     view.SetBusyPointer(true);
+    // The searches let the window run now and then; while the hands are exchanged nothing may
+    // act on them.
+    const bool wasBusy = ctx.flow.Busy;
+    ctx.flow.Busy = true;
     SkillLevel skill = static_cast<SkillLevel>(std::clamp(ctx.assistant.AutoPlayerSkill, 0, 5));
     if (!autoPlayer) {
         ctx.autoPlay.AssistantComputing = true;
@@ -221,6 +291,7 @@ void AssistantStep(GameContext& ctx) {
     const CardCode justTaken = s.JustTakenCard;
     s.LastOpponentCard = 0;
     bool undoChosen = false;
+    bool retake = false;
     bool roundOver = false;
     {
         SwappedHands swapped(s);
@@ -240,15 +311,10 @@ void AssistantStep(GameContext& ctx) {
             if (!e.Stopped()) {
                 if (s.MustMeldCard != 0 && keptPhase == TurnPhase::MeldOrDiscard
                     && e.Plan[2].Kind == EmptyEntry) {
-                    ctx.assistant.PointCard = s.MustMeldCard;
-                    Bell(ctx);
-                    const int answer = ShowMessage(ctx,
-                        { .text = "You took the " + CardName(s.MustMeldCard)
-                                + ", but it cannot be melded",
-                            .kind = MessageKind::Notice,
-                            .captions = { "OK", "Undo" },
-                            .title = "Quorvane Assistant - Error" });
-                    undoChosen = answer == 2;
+                    if (autoPlayer)
+                        retake = true;
+                    else
+                        undoChosen = TakenCardCannotMeld(ctx, s.MustMeldCard);
                 } else if (autoPlayer) {
                     ctx.assistant.ExecuteFlag = true;
                 } else {
@@ -272,6 +338,7 @@ void AssistantStep(GameContext& ctx) {
     }
     s.MustMeldCard = mustMeld;
     s.JustTakenCard = justTaken;
+    ctx.flow.Busy = wasBusy;
     if (roundOver) {
         ctx.autoPlay.AssistantComputing = false;
         view.SetBusyPointer(false);
@@ -293,7 +360,9 @@ void AssistantStep(GameContext& ctx) {
     view.SetBusyPointer(false);
     ctx.autoPlay.AssistantComputing = false;
     if (undoChosen) {
-        Undo(ctx);
+        UndoTurn(ctx);
+    } else if (retake) {
+        RetakeFromStock(ctx);
     } else if (ctx.assistant.ExecuteFlag) {
         CarryOutForUser(e);
         ctx.assistant.ExecuteFlag = false;
@@ -313,7 +382,6 @@ void CarryOutForUser(Engine& e) {
     s.MustMeldCard = mustMeld;
     s.JustTakenCard = justTaken;
     e.CommitPlan();
-    s.PlayerHand.ClearSelection();
     ctx.assistant.ContinueFlag = false;
     const int round = s.RoundNumber;
     const int game = s.GameNumber;
@@ -323,7 +391,10 @@ void CarryOutForUser(Engine& e) {
         view.SetBusyPointer(true);
         ctx.flow.Busy = true;
     }
+    DeselectAll(ctx);
     auto roundChanged = [&] { return s.RoundNumber != round || s.GameNumber != game; };
+    // Set when the card taken from the pile is still in hand and the plan has no play left for it.
+    bool takenCardStuck = false;
     const TurnPlan& plan = e.CommittedPlan;
     for (int i = 1; i <= plan.LastEntry; ++i) {
         if (e.Stopped())
@@ -333,6 +404,12 @@ void CarryOutForUser(Engine& e) {
             break;
         }
         const PlanEntry& entry = plan[i];
+        const bool acts = entry.IsPlay() || entry.Kind == DiscardCard || entry.Kind == GoOut;
+        if (acts && MustMeldCardHeld(s) && !(entry.IsPlay() && entry.Holds(s.MustMeldCard))) {
+            takenCardStuck = true;
+            break;
+        }
+        bool carriedOut = true;
         switch (entry.Kind) {
         case DrawStock: {
             s.Phase = TurnPhase::TakeCard;
@@ -348,10 +425,11 @@ void CarryOutForUser(Engine& e) {
             s.Phase = TurnPhase::TakeCard;
             const int position = e.TakePosition;
             e.HighlightChosenDiscard(position);
-            PickUpDiscards(ctx, position);
-            Delay(ctx, 1000);
-            s.Phase = TurnPhase::MeldOrDiscard;
-            s.LastOpponentCard = 0;
+            carriedOut = PickUpDiscards(ctx, position);
+            if (carriedOut) {
+                Delay(ctx, 1000);
+                s.LastOpponentCard = 0;
+            }
             break;
         }
         case NewGroup:
@@ -373,40 +451,33 @@ void CarryOutForUser(Engine& e) {
                     std::swap(cards[0], cards[1]);
             }
             Delay(ctx, 1000);
-            const bool layOff = cards.size() < 3;
-            if (animate) {
-                s.MustMeldCard = 0;
-                s.PlayerHand.ClearSelection();
-            }
-            std::vector<CardCode> order = cards;
-            if (cards.size() != 2)
-                std::reverse(order.begin(), order.end());
-            // Card by card when animated; a card the rules will not take alone (a lone card
-            // where only groups may be melded) waits for the rest of its meld.
-            bool oneByOne = animate;
-            bool first = true;
+            const bool layOff = entry.Kind == LayOff;
+            const std::vector<CardCode> order = layOff ? cards : LayingOrder(cards, s.MustMeldCard);
+            // Where the selection goes now: a lay-off onto the meld that holds its anchor; a new
+            // meld's first cards as a new meld, the rest onto it.
+            bool started = false;
+            auto target = [&] {
+                if (layOff)
+                    return MeldHolding(s, entry.Anchor);
+                return started ? s.Melds.MeldCount : NewMeld;
+            };
+            if (layOff && target() == 0)
+                break; // its meld was held back: the cards stay in hand
             for (CardCode c : order) {
                 if (roundChanged())
                     break;
                 if (!SelectCard(ctx, c) && !s.PlayerHand.IsSelected(s.PlayerHand.FindCard(c)))
                     continue;
-                if (oneByOne) {
-                    int target = NewMeld;
-                    if (layOff)
-                        target = MeldHolding(s, entry.Anchor);
-                    else if (!first)
-                        target = s.Melds.MeldCount;
-                    if (layOff && target == 0)
-                        break;
-                    if (!MeldCards(ctx, target) && first && !layOff)
-                        oneByOne = false;
-                }
-                first = false;
+                // Card by card when animated; a card the rules will not take alone (a lone card
+                // where only groups may be melded) waits for the next.
+                if (animate && SelectionMelds(ctx, target()) && MeldCards(ctx, target()))
+                    started = true;
             }
-            if (!oneByOne && !roundChanged() && s.PlayerHand.SelectedCount > 0) {
-                const int target = layOff ? MeldHolding(s, entry.Anchor) : NewMeld;
-                if (!layOff || target != 0)
-                    MeldCards(ctx, target);
+            if (!roundChanged() && s.PlayerHand.SelectedCount > 0)
+                MeldCards(ctx, target());
+            if (!roundChanged()) {
+                DeselectAll(ctx);
+                takenCardStuck = entry.Holds(s.MustMeldCard) && MustMeldCardHeld(s);
             }
             break;
         }
@@ -415,7 +486,7 @@ void CarryOutForUser(Engine& e) {
             if (slot == 0)
                 break;
             Delay(ctx, 1000);
-            s.PlayerHand.ClearSelection();
+            DeselectAll(ctx);
             Discard(ctx, slot);
             break;
         }
@@ -426,11 +497,22 @@ void CarryOutForUser(Engine& e) {
         default:
             break;
         }
+        if (!carriedOut || takenCardStuck)
+            break;
     }
+    if (!roundChanged() && !e.Stopped() && MustMeldCardHeld(s)
+        && s.Phase == TurnPhase::MeldOrDiscard)
+        takenCardStuck = true;
     ctx.autoPlay.AssistantDriving = false;
     if (!autoPlayer) {
         view.SetBusyPointer(false);
         ctx.flow.Busy = wasBusy;
+    }
+    if (takenCardStuck) {
+        if (autoPlayer)
+            RetakeFromStock(ctx);
+        else if (TakenCardCannotMeld(ctx, s.MustMeldCard))
+            UndoTurn(ctx);
     }
 }
 

@@ -29,7 +29,9 @@ bool ComputerOpponent::CanMeldCard(GameContext& ctx, CardCode card) {
     if (slot == 0)
         return false;
     const TurnPhase phase = state.Phase;
+    // Asked in the middle of the user's discard, which no window event may enter.
     Engine engine(ctx, SkillLevel::Expert);
+    engine.MayYield = false;
     bool meldable = false;
     {
         SwappedHands swapped(state);

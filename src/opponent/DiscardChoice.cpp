@@ -72,9 +72,14 @@ int Engine::ChooseDiscard() {
         return 0;
     });
     if (Skill() == 5) {
-        // Late in a round the cards nobody has seen may as well be in the user's hand.
-        const int unseen = FillCardGrid(PlayerUnseen, false);
-        const int inStock = FillCardGrid(StockCards, false);
+        // Late in a round the cards nobody has seen may as well be in the user's hand. Which of
+        // them are in the stock and which in that hand is not known: only how many are where.
+        const Hand& other = state.PlayerHand;
+        int unseen = other.CardCount;
+        for (CardCode c : other.Cards())
+            unseen -= c % 10 != 0 ? 1 : 0;
+        const int inStock = state.StockEmpty() ? 0 : state.DeckSize - state.StockNext + 1;
+        FillCardGrid(UnseenCards, false);
         if (inStock < unseen) {
             FillCardGrid(PlayerSeen, false);
             mark([this](CardCode c) {

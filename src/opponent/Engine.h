@@ -24,6 +24,9 @@ enum GridSource : int {
     TableMelds = 30,
     TableRuns = 40,
     StockCards = 70,
+    // Every card the actor has not seen: the other side's hidden cards and the stock as one set,
+    // worked out from what is in view, so it never tells which of them lies where.
+    UnseenCards = 75,
 };
 
 // Presence of cards by rank (1 Ace .. 13 King, 14 Joker) and suit (1..4); 0 when absent.
@@ -60,6 +63,11 @@ public:
     SideCode Actor() const { return state.WhoseTurn; }
     // The AutoPlayer has been switched off while it runs: every loop stops at its next check.
     bool Stopped() const;
+    // Lets the window handle what is pending (the AutoPlayer's stop among it) between two trials
+    // of a search, where the table is as it really stands; not when the engine runs inside a
+    // user's action that must not be re-entered.
+    void YieldToWindow();
+    bool MayYield = true;
 
     // The toolkit.
     int FillCardGrid(int source, bool clear);

@@ -2,6 +2,7 @@
 #include "core/Utilities.h"
 #include "game/Scoring.h"
 #include "opponent/Engine.h"
+#include "ports/Clock.h"
 
 namespace quorvane {
 
@@ -13,6 +14,11 @@ Engine::Engine(GameContext& context, SkillLevel skill)
 
 bool Engine::Stopped() const {
     return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested;
+}
+
+void Engine::YieldToWindow() {
+    if (MayYield)
+        ctx.ports.clock.ProcessEvents();
 }
 
 int Engine::FillCardGrid(int source, bool clear) {
@@ -65,6 +71,31 @@ int Engine::FillCardGrid(int source, bool clear) {
                 record(meld[i], m * 100 + i);
         }
         break;
+    case UnseenCards: {
+        std::array<bool, MaxDeck + 1> inView {};
+        auto see = [&inView](CardCode code) {
+            const int n = NumberOf(code);
+            if (n >= 1 && n <= MaxDeck)
+                inView[static_cast<std::size_t>(n)] = true;
+        };
+        for (CardCode c : state.OpponentHand.Cards())
+            see(c);
+        for (CardCode c : state.PlayerHand.Cards()) {
+            if (c % 10 != 0) // taken from the pile in view of the actor
+                see(c);
+        }
+        for (int p = 1; p <= state.DiscardCount; ++p)
+            see(state.DiscardAt(p));
+        for (int m = 1; m <= state.Melds.MeldCount; ++m) {
+            for (int i = 1; i <= state.Melds[m].Count; ++i)
+                see(state.Melds[m][i]);
+        }
+        for (int n = 1; n <= state.DeckSize && n <= MaxDeck; ++n) {
+            if (!inView[static_cast<std::size_t>(n)])
+                record(CodeOf(n), n);
+        }
+        break;
+    }
     case StockCards:
         if (state.StockNext < state.DeckSize) {
             int counter = 0;

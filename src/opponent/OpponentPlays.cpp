@@ -8,6 +8,8 @@
 #include "opponent/Engine.h"
 #include "ports/TableView.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
 namespace {
@@ -201,7 +203,10 @@ void Engine::CarryOutPlan() {
             auto lay = [&](const std::vector<CardCode>& cards, CardCode anchor, int points) {
                 Meld& meld = state.Melds[target];
                 MeldKind kind = meld.Kind;
-                if (kind == MeldKind::Run && IsAce(cards.front()) && CardRank(anchor) < 8)
+                // An ace laid at the low end, alone or under the Two laid with it, makes the run
+                // ace-low.
+                const bool ace = std::any_of(cards.begin(), cards.end(), IsAce);
+                if (kind == MeldKind::Run && ace && CardRank(anchor) < 8)
                     kind = MeldKind::LowAceRun;
                 PlanEntry part = entry;
                 part.Points = points;

@@ -69,6 +69,7 @@ int Engine::PlanFromHand() {
     const int orderings = Skill() > 1 ? 2 : 1;
     for (int ordering = 1; ordering <= orderings; ++ordering) {
         state.RestoreSide(SideCode::Opponent);
+        YieldToWindow();
         FillCardGrid(OpponentCards, true);
         SearchMelds(ordering);
         AddDiscardStep();
@@ -139,6 +140,7 @@ void Engine::SearchDiscardTake() {
         for (int ordering = 1; ordering <= orderings && !done; ++ordering) {
             state.RestoreSide(SideCode::Opponent);
             state.Born[Actor()] = actorBorn;
+            YieldToWindow();
             for (int k = n; k >= p; --k)
                 AppendToHand(state.DiscardAt(k));
             FillCardGrid(OpponentCards, true);

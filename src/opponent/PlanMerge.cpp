@@ -92,17 +92,22 @@ void Engine::MergePlan() {
             const bool nextInRank
                 = (CardRank(aCard) - CardRank(bCard) == 1 || CardRank(bCard) - CardRank(aCard) == 1)
                 || (IsAce(aCard) && CardRank(bCard) == 13);
-            A.Count = 0;
+            PlanEntry joined = A;
+            joined.Count = 0;
             if (nextInRank) {
-                A.Append(bCard);
-                A.Append(aCard);
+                joined.Append(bCard);
+                joined.Append(aCard);
             } else {
-                A.Append(aCard);
-                A.Append(bCard);
+                joined.Append(aCard);
+                joined.Append(bCard);
             }
-            A.Anchor = B.Anchor;
-            A.Points += B.Points;
-            B = PlanEntry {};
+            joined.Anchor = B.Anchor;
+            joined.Points += B.Points;
+            // The must-meld action keeps its place first, whichever of the two held the card.
+            PlanEntry& kept = b == 2 ? B : A;
+            PlanEntry& dropped = b == 2 ? A : B;
+            kept = joined;
+            dropped = PlanEntry {};
             break;
         }
     }

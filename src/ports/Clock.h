@@ -14,6 +14,9 @@ public:
     virtual int Today() = 0;
     // Seconds since midnight, as a clock value for mixing into the shuffle's generator.
     virtual double SecondsSinceMidnight() = 0;
+    // Handles the window events that are pending, without waiting: long computations call it
+    // between their steps so that the window stays alive. Without a window it does nothing.
+    virtual void ProcessEvents() { }
 };
 
 // Days from 1 January 1994 to the given date.

@@ -31,6 +31,11 @@ void EventLoopClock::Wait(int milliseconds, const std::function<bool()>& stopEar
     loop.exec();
 }
 
+void EventLoopClock::ProcessEvents() {
+    if (!instant_)
+        QCoreApplication::processEvents();
+}
+
 bool QuitShell::ExitProgram() {
     QApplication::quit();
     return true;

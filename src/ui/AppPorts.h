@@ -26,6 +26,7 @@ public:
     void Wait(int milliseconds, const std::function<bool()>& stopEarly) override;
     int Today() override { return system_.Today(); }
     double SecondsSinceMidnight() override { return system_.SecondsSinceMidnight(); }
+    void ProcessEvents() override;
 
 private:
     SystemClock system_;

@@ -157,6 +157,18 @@ TEST(Refusals, EveryRefusalShowsItsTextsAndChangesNothing) {
             [](GameContext& c) { ToggleSelect(c, SlotOf(c.state.PlayerHand, "8C")); },
             RefusalCode::MustMeldCard, "You must meld this card (or \"undo\").",
             "You must meld this card.." },
+        { "discarding another card while the card to meld is held",
+            [](GameContext& c) {
+                Take(c, TurnPhase::TakeCard, "5C 6C 7C 9H KD");
+                SetDiscards(c.state, "8C 2H 3S", ByOpponent);
+                PickUpDiscards(c, 1);
+                // Nothing selected, as when something other than a click took the selection
+                // away: the card must still be melded first.
+                c.state.PlayerHand.ClearSelection();
+            },
+            [](GameContext& c) { Discard(c, SlotOf(c.state.PlayerHand, "KD")); },
+            RefusalCode::MustMeldCard, "You must meld this card (or \"undo\").",
+            "You must meld this card.." },
         { "undo button with nothing to undo", Phase3, [](GameContext& c) { Undo(c); },
             RefusalCode::NothingToUndo, "Nothing to undo (you took a new card).",
             "Nothing to undo." },

@@ -1,6 +1,7 @@
 #include "opponent/Assistant.h"
 
 #include "OpponentFixture.h"
+#include "game/TurnActions.h"
 
 namespace quorvane::test {
 namespace {
@@ -138,6 +139,68 @@ TEST_F(Suggestion, DoItCarriesTheWholePlanOutThroughTheUsersActions) {
     EXPECT_EQ(s.RoundScore.player, 24);
     EXPECT_EQ(s.DiscardCount, 2);
     EXPECT_TRUE(game.Logged("opponent:turn"));
+}
+
+// After three discards are taken the chosen card stays selected and cannot be let go: Do It lays
+// it first and builds the run around it, with the user's own actions and no refusal.
+TEST_F(Suggestion, DoItAfterATakeMeldsTheTakenCardThroughTheUsersActions) {
+    for (const bool noAnimation : { false, true }) {
+        SCOPED_TRACE(noAnimation ? "laid together" : "laid one by one");
+        game.dialogs.shown.clear();
+        game.sounds.beeps = 0;
+        game.ctx.prefs.NoAnimation = noAnimation;
+        s.Melds.Clear();
+        s.RoundScore = {};
+        UserTurn(game.ctx, TurnPhase::TakeCard, "9H JH 5C 2D KS", "4D 7S 6S", "10H 3S 7D");
+        ASSERT_TRUE(PickUpDiscards(game.ctx, 1));
+        game.dialogs.answers = { 1 };
+        game.opponent.turns.push_back(
+            [](GameContext& c) { c.state.Phase = TurnPhase::OpponentTurn; });
+        SuggestCommand(game.ctx);
+        ASSERT_EQ(s.Melds.MeldCount, 1);
+        std::vector<CardCode> run(
+            s.Melds[1].Cards.begin() + 1, s.Melds[1].Cards.begin() + 1 + s.Melds[1].Count);
+        EXPECT_EQ(Notation(run), "JH 10H 9H");
+        EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::None);
+        EXPECT_EQ(game.sounds.beeps, 0);
+        EXPECT_EQ(s.DiscardCount, 1); // the turn ended with a discard
+    }
+}
+
+// A plan whose play for the taken card does not come off: the Assistant names the card and
+// offers Undo; the AutoPlayer puts the cards back and draws from the stock instead.
+TEST_F(Suggestion, WhenThePlanCannotMeldTheTakenCard) {
+    for (const bool autoPlayer : { false, true }) {
+        SCOPED_TRACE(autoPlayer ? "AutoPlayer" : "Do It");
+        game.dialogs.shown.clear();
+        UserTurn(game.ctx, TurnPhase::TakeCard, "9H 5C 2D KS", "4D 7S 6S", "10H 3S 7D");
+        game.ctx.autoPlay.AutoPlayerRunning = autoPlayer;
+        game.ctx.assistant.ContinueFlag = false;
+        Engine e = MakeEngine(SkillLevel::Expert);
+        e.ResetPlan();
+        e.Plan.Header().Kind = TakeDiscard;
+        e.TakePosition = 1;
+        Add(e, LayOff, "10H", 10, "JH"); // no meld on the table holds the Jack
+        Add(e, DiscardCard, "KS", 0);
+        e.SavePlan();
+        game.dialogs.answers = { 2 };
+        CarryOutForUser(e);
+        EXPECT_EQ(s.DiscardCount, 3) << "the taken cards are back on the pile";
+        if (autoPlayer) {
+            EXPECT_TRUE(game.dialogs.shown.empty());
+            EXPECT_EQ(HandText(s.PlayerHand), "2D 4D 5C 9H KS");
+            EXPECT_EQ(s.Phase, TurnPhase::MeldOrDiscard);
+            EXPECT_TRUE(game.ctx.assistant.ContinueFlag);
+        } else {
+            ASSERT_EQ(game.dialogs.shown.size(), 1u);
+            EXPECT_EQ(game.dialogs.shown[0].title, "Quorvane Assistant - Error");
+            EXPECT_EQ(
+                game.dialogs.shown[0].text, "You took the Ten of Hearts, but it cannot be melded");
+            EXPECT_EQ(s.Phase, TurnPhase::TakeCard);
+            EXPECT_EQ(s.PlayerHand.CardCount, 4);
+        }
+    }
+    game.ctx.autoPlay.AutoPlayerRunning = false;
 }
 
 TEST_F(Suggestion, RefusedWithABeepWhileBusyOrOutsideTheUsersTurn) {

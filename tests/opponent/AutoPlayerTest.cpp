@@ -77,6 +77,25 @@ TEST(AutoPlayer, WithoutQuicklyItPausesBetweenItsPlays) {
     EXPECT_GT(game.Count("wait:1000"), 10);
 }
 
+// With no animation and no pauses nothing else lets the window run: the searches do, and the
+// stop the user asks for then ends the AutoPlayer before its round is over.
+TEST(AutoPlayer, TheSearchesLetTheWindowRunAndAStopAskedThenEndsIt) {
+    AutoGame game;
+    game.ctx.prefs.NoAnimation = true;
+    game.ctx.autoPlay.Quickly = true;
+    game.ctx.autoPlay.Quietly = true;
+    game.fakes.clock.onProcessEvents = [&game] {
+        if (game.fakes.clock.eventsProcessed == 3)
+            game.ctx.autoPlay.StopRequested = true;
+    };
+    RunAutoPlayer(game.ctx);
+    EXPECT_GE(game.fakes.clock.eventsProcessed, 3);
+    EXPECT_EQ(game.records.recorded, 0);
+    EXPECT_FALSE(game.ctx.autoPlay.AutoPlayerRunning);
+    ASSERT_FALSE(game.fakes.dialogs.shown.empty());
+    EXPECT_EQ(game.fakes.dialogs.shown.back().text, "Finished.  Resume normal play.");
+}
+
 TEST(AutoPlayer, ASessionRecordsUnderTheSkillNameAndGivesThePlayerBack) {
     AutoGame game;
     const TempFolder folder;

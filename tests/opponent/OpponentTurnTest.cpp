@@ -1,4 +1,5 @@
 #include "OpponentFixture.h"
+#include "game/TurnActions.h"
 #include "opponent/ComputerOpponent.h"
 
 #include <algorithm>
@@ -214,6 +215,78 @@ TEST_F(OpponentTurn, MergeFoldsLayOffsIntoTheirNewMeldAndPutsTheMustMeldFirst) {
     s.MustMeldCard = Card("2D");
     e.MergePlan();
     EXPECT_EQ(Describe(e.Plan), Strings({ "3:2C 2D 2S=6", "5:5H 6H 7H 8H 9H=35" }));
+}
+
+// The card taken from the pile goes on a run, and the next card goes on it: the two become one
+// lay-off, and it must stay the turn's first action, which hold-back never judges.
+TEST_F(OpponentTurn, MergeKeepsTheMustMeldLayOffFirstWhenAnotherCardGoesOnIt) {
+    TableMeld("JS QS KS");
+    Opp("10S 9S 4C 4D 4S 5H");
+    s.MustMeldCard = Card("10S", ByPlayer);
+    Engine e = MakeEngine(SkillLevel::Champion);
+    e.FillCardGrid(OpponentCards, true);
+    e.ResetPlan();
+    e.FindRuns();
+    e.FindSets();
+    e.FindLayOffs();
+    e.AddDiscardStep();
+    e.MergePlan();
+    EXPECT_EQ(e.Plan[2].Kind, LayOff);
+    EXPECT_EQ(EntryCards(e.Plan[2]), "10S 9S");
+    EXPECT_EQ(Notation(e.Plan[2].Anchor), "JS");
+    EXPECT_EQ(e.Plan[2].Points, 19);
+}
+
+// Laid together (no animation) or one after the other, a Two and an ace under a run's Three make
+// the same ace-low run, on which the next card above still fits.
+TEST_F(OpponentTurn, ATwoAndAnAceLaidOffMakeTheRunAceLowLaidTogetherOrOneByOne) {
+    for (const bool noAnimation : { true, false }) {
+        SCOPED_TRACE(noAnimation ? "laid together" : "laid one by one");
+        s.Melds.Clear();
+        TableMeld("3C 4C 5C");
+        Opp("2C AC 9H");
+        Stock("4D 7S");
+        game.ctx.prefs.NoAnimation = noAnimation;
+        Engine e = MakeEngine(SkillLevel::Novice);
+        s.SaveSide(SideCode::Opponent);
+        e.FillCardGrid(OpponentCards, true);
+        e.ResetPlan();
+        e.FindLayOffs();
+        e.AddDiscardStep();
+        s.RestoreSide(SideCode::Opponent); // the search's trial leaves the table as it was
+        e.CarryOutPlan();
+        const Meld& run = s.Melds[1];
+        std::vector<CardCode> cards(run.Cards.begin() + 1, run.Cards.begin() + 1 + run.Count);
+        EXPECT_EQ(Notation(cards), "5C 4C 3C 2C AC");
+        EXPECT_EQ(run.Kind, MeldKind::LowAceRun);
+        EXPECT_EQ(run.Low, 1);
+        EXPECT_EQ(run.High, 5);
+        EXPECT_TRUE(CardFitsMeld(game.ctx, Card("6C"), 1));
+    }
+}
+
+// One card is left in the stock: the opponent may know that much, not which of the cards it has
+// not seen is that card and which the user holds.
+TEST_F(OpponentTurn, MastersDiscardDoesNotDependOnWhereTheHiddenCardsLie) {
+    auto deal = [this](const char* userHand, const char* stock) {
+        s.Melds.Clear();
+        TableMeld("2C 2D 2S");
+        TableMeld("KD KS KH");
+        TableMeld("QC QS QH");
+        TableMeld("JC JD JS JH");
+        TableMeld("AC AD AS");
+        TableMeld("10C 10D 10S 10H");
+        Pile("3C 4C 5C 6C 7C 8C 9C 3D 4D 5D 6D 7D 8D 9D 3S 4S 5S 6S");
+        Hand(userHand, s.PlayerHand);
+        Stock(stock);
+        Opp("2H KC QD");
+        return Notation(s.OpponentHand[MakeEngine(SkillLevel::Master).ChooseDiscard()]);
+    };
+    const std::string threeInHand = deal("AH 3H 4H 5H 6H 7H 8H 7S 8S 9S", "9H");
+    const std::string threeInStock = deal("AH 9H 4H 5H 6H 7H 8H 7S 8S 9S", "3H");
+    EXPECT_EQ(threeInHand, threeInStock);
+    // Ace, Three and Four of Hearts may all be with the user: the Two waits for them.
+    EXPECT_EQ(threeInHand, "QD");
 }
 
 TEST_F(OpponentTurn, CanMeldCardJudgesTheUsersHandAndLeavesItAlone) {

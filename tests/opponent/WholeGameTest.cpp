@@ -34,6 +34,26 @@ TEST(WholeGames, EveryLevelPairPlaysToTheEndWithEveryCardAccountedFor) {
     }
 }
 
+// Seeded runs in which the AutoPlayer once took cards from the pile and threw a card without
+// melding the one it had to: the turn checks find no breach now.
+TEST(WholeGames, TheAutoPlayerMeldsTheCardItTookInTheSameTurn) {
+    sim::Options expert;
+    expert.games = 10;
+    expert.seed = 20019;
+    expert.userSkill = SkillLevel::Champion;
+    expert.oppSkill = SkillLevel::Novice;
+    sim::Options aceLow = expert;
+    aceLow.seed = 20104;
+    aceLow.userSkill = SkillLevel::Expert;
+    aceLow.rules.AceMustBeLow = true;
+    aceLow.noAnimation = true;
+    for (const sim::Options& options : { expert, aceLow }) {
+        const sim::Summary s = sim::Play(options);
+        EXPECT_EQ(s.faultCount, 0) << options.seed << "\n" << Joined(s.faults);
+        EXPECT_EQ(s.games, 10);
+    }
+}
+
 TEST(WholeGames, EveryRuleOptionKeepsTheCardsAndTheScoresStraight) {
     const std::vector<std::string> ruleSets[] = {
         { "AceMustBeLow" },

@@ -278,8 +278,15 @@ public:
     }
     int Today() override { return today; }
     double SecondsSinceMidnight() override { return seconds; }
+    void ProcessEvents() override {
+        ++eventsProcessed;
+        if (onProcessEvents)
+            onProcessEvents(); // what the window does when it gets its turn
+    }
     int today = 12000;
     double seconds = 3600.0;
+    int eventsProcessed = 0;
+    std::function<void()> onProcessEvents;
 
 private:
     EventLog& log_;

@@ -1,5 +1,6 @@
 #include "Simulation.h"
 
+#include "PlayChecks.h"
 #include "game/GameContext.h"
 #include "game/PlayTrace.h"
 #include "game/RoundFlow.h"
@@ -13,12 +14,23 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <sstream>
 
 namespace quorvane::sim {
 
 namespace {
 constexpr int MaxRoundsPerGame = 200;
+
+// No window, but a refusal shown: the AutoPlayer tried a play the user's actions would not take.
+class RefusalWatch : public NullTableView {
+public:
+    std::function<void(const std::string&)> refused;
+    void ShowRefusalText(const std::string& text) override {
+        if (refused)
+            refused(text);
+    }
+};
 
 // One game on its own context, writing its events and checking its invariants.
 class GameRun : public PlayObserver, public GameRecords {
@@ -29,7 +41,9 @@ public:
             Ports { dialogs_, view_, sounds_, speech_, clock_, opponent_, *this, shell_, music_ },
             RandomSource { seed })
         , gameIndex_(gameIndex)
-        , summary_(summary) {
+        , summary_(summary)
+        , rules_(ctx_.state, ctx_.prefs.rules,
+              [this](const char* check, const std::string& text) { Fault(check, text); }) {
         Preferences& p = ctx_.prefs;
         p.rules = options.rules;
         p.OpponentSkill = options.oppSkill;
@@ -44,6 +58,7 @@ public:
         if (trace)
             trace_.emplace(*trace, seed, gameIndex);
         ctx_.observer = this;
+        view_.refused = [this](const std::string& text) { Fault(RefusedPlayCheck, text); };
     }
 
     void Run() {
@@ -51,7 +66,7 @@ public:
         if (abandoned_)
             ++summary_.unfinished;
         else if (!finished_)
-            Fault("the game stopped before its end");
+            Fault("game end", "the game stopped before its end");
     }
 
     // PlayObserver: each event goes to the trace, then the cards are counted.
@@ -62,6 +77,7 @@ public:
     }
     void Dealt(const DealtRound& d) override {
         melded_ = {};
+        rules_.Dealt();
         if (trace_)
             trace_->Dealt(d);
         Checked("deal");
@@ -69,16 +85,19 @@ public:
     void TurnStarted(SideCode side, int turn) override {
         if (trace_)
             trace_->TurnStarted(side, turn);
+        rules_.TurnStarted(side);
         Checked("turn");
     }
     void TookStock(SideCode side, CardCode card) override {
         if (trace_)
             trace_->TookStock(side, card);
+        rules_.TookStock(side);
         Checked("take_stock");
     }
     void TookDiscards(SideCode side, int position, const std::vector<CardCode>& cards) override {
         if (trace_)
             trace_->TookDiscards(side, position, cards);
+        rules_.TookDiscards(side, cards);
         Checked("take_discards");
     }
     void Melded(SideCode side, int meld, bool isNew, const std::vector<CardCode>& cards, int points,
@@ -86,27 +105,33 @@ public:
         melded_[side] += points;
         if (trace_)
             trace_->Melded(side, meld, isNew, cards, points, after);
+        rules_.Melded(side, cards);
         Checked("meld");
     }
     void Discarded(SideCode side, CardCode card) override {
         if (trace_)
             trace_->Discarded(side, card);
+        rules_.Discarded(side, card);
         Checked("discard");
     }
     void Undone(SideCode side) override {
         if (trace_)
             trace_->Undone(side);
+        rules_.Undone(side);
         Checked("undo");
     }
     // A round's score is what its melds made less what was held, plus the bonus.
     void RoundEnded(const RoundResult& r) override {
         if (r.score.user != melded_.player - r.held.user + r.bonus.user
             || r.score.opponent != melded_.opponent - r.held.opponent + r.bonus.opponent)
-            Fault("round " + std::to_string(r.round) + ": scores " + std::to_string(r.score.user)
-                + "/" + std::to_string(r.score.opponent) + " but melded "
-                + std::to_string(melded_.player) + "/" + std::to_string(melded_.opponent)
-                + ", held " + std::to_string(r.held.user) + "/" + std::to_string(r.held.opponent));
+            Fault("round score",
+                "round " + std::to_string(r.round) + ": scores " + std::to_string(r.score.user)
+                    + "/" + std::to_string(r.score.opponent) + " but melded "
+                    + std::to_string(melded_.player) + "/" + std::to_string(melded_.opponent)
+                    + ", held " + std::to_string(r.held.user) + "/"
+                    + std::to_string(r.held.opponent));
         melded_ = {};
+        rules_.RoundEnded();
         if (trace_)
             trace_->RoundEnded(r);
         Checked("round_end");
@@ -146,11 +171,19 @@ private:
     void Checked(const std::string& event) {
         ++summary_.events;
         CheckCards(event);
+        if (!ctx_.state.NoRound)
+            rules_.CheckMelds(event);
     }
 
-    void Fault(const std::string& text) {
-        if (summary_.faults.size() < 20)
-            summary_.faults.push_back("game " + std::to_string(gameIndex_) + ": " + text);
+    void Fault(const std::string& check, const std::string& text) {
+        ++summary_.faultCount;
+        ++summary_.faultsByCheck[check];
+        if (summary_.faults.size() < 20) {
+            const GameState& s = ctx_.state;
+            summary_.faults.push_back("game " + std::to_string(gameIndex_) + ", round "
+                + std::to_string(s.RoundNumber) + ", turn " + std::to_string(s.TurnCount) + ": "
+                + check + ": " + text);
+        }
     }
 
     // Every card of the deck lies in exactly one place.
@@ -184,11 +217,11 @@ private:
         for (int n = s.DeckSize + 1; n <= MaxDeck; ++n)
             ok = ok && seen[static_cast<std::size_t>(n)] == 0;
         if (!ok)
-            Fault("cards not accounted for at " + event);
+            Fault("cards", "cards not accounted for at " + event);
     }
 
     NullDialogs dialogs_;
-    NullTableView view_;
+    RefusalWatch view_;
     NullSounds sounds_;
     NullSpeech speech_;
     NullMusic music_;
@@ -200,6 +233,7 @@ private:
     std::optional<PlayTrace> trace_;
     Summary& summary_;
     PerSide<int> melded_;
+    TurnRuleChecks rules_;
     int roundsThisGame_ = 0;
     bool finished_ = false;
     bool abandoned_ = false;

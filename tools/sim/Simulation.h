@@ -1,11 +1,13 @@
 // Whole games played headless: the AutoPlayer on the user's side, the computer opponent on the
-// other, with a check after every event that each card is somewhere exactly once and, at each
-// round's end, that the scores are what was melded minus what is held.
+// other, with checks after every event that each card is somewhere exactly once, that every meld
+// record matches its cards and that both sides keep the rules of a turn, and, at each round's
+// end, that the scores are what was melded minus what is held.
 #pragma once
 
 #include "core/Preferences.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -33,7 +35,9 @@ struct Summary {
     long long userTotal = 0;
     long long oppTotal = 0;
     int events = 0;
-    std::vector<std::string> faults; // broken invariants, empty when all held
+    std::vector<std::string> faults; // the first broken invariants, empty when all held
+    int faultCount = 0; // every breach, listed or not
+    std::map<std::string, int> faultsByCheck; // the breaches counted by the check that found them
 };
 
 // Plays the games one after the other, each from seed + its index. With a trace stream every

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -29,6 +30,12 @@ bool ParseCount(const std::string& text, long long& out, long long minimum) {
     } catch (...) {
         return false;
     }
+}
+
+// One line per check that found a breach.
+void PrintFaultsByCheck(const std::map<std::string, int>& byCheck) {
+    for (const auto& [check, n] : byCheck)
+        std::cout << "  " << check << ": " << n << '\n';
 }
 
 std::string Fixed(double v, int digits) {
@@ -118,6 +125,7 @@ int main(int argc, char** argv) {
         static const char* names[]
             = { "Carefree", "Novice", "Standard", "Expert", "Champion", "Master" };
         double rate[6][6] {};
+        std::map<std::string, int> byCheck;
         int played = 0;
         for (int u = 0; u < 6; ++u) {
             for (int o = 0; o < 6; ++o) {
@@ -127,7 +135,9 @@ int main(int argc, char** argv) {
                 const sim::Summary s = sim::Play(pair, trace);
                 rate[u][o] = s.games ? static_cast<double>(s.userWins) / s.games : 0.0;
                 played += s.games;
-                faults += static_cast<int>(s.faults.size());
+                faults += s.faultCount;
+                for (const auto& [check, n] : s.faultsByCheck)
+                    byCheck[check] += n;
                 for (const auto& f : s.faults)
                     std::cerr << f << '\n';
             }
@@ -142,7 +152,7 @@ int main(int argc, char** argv) {
                     std::cout << (o ? "," : "") << Fixed(rate[u][o], 3);
                 std::cout << "]";
             }
-            std::cout << "],\"games\":" << played
+            std::cout << "],\"games\":" << played << ",\"faults\":" << faults
                       << ",\"games_per_second\":" << Fixed(played / seconds, 1) << "}\n";
         } else {
             std::cout << "User win rate (rows: user skill, columns: opponent skill)\n"
@@ -156,7 +166,9 @@ int main(int argc, char** argv) {
                     std::cout << std::string(5, ' ') << Fixed(rate[u][o], 3);
                 std::cout << '\n';
             }
-            std::cout << "games: " << played << "  games/s: " << Fixed(played / seconds, 1) << '\n';
+            std::cout << "games: " << played << "  games/s: " << Fixed(played / seconds, 1) << '\n'
+                      << "faults: " << faults << '\n';
+            PrintFaultsByCheck(byCheck);
         }
         return faults ? 1 : 0;
     }
@@ -173,7 +185,7 @@ int main(int argc, char** argv) {
                   << ",\"opp_wins\":" << s.oppWins << ",\"ties\":" << s.ties
                   << ",\"unfinished\":" << s.unfinished << ",\"rounds\":" << s.rounds
                   << ",\"avg_user_total\":" << Fixed(avgUser, 1)
-                  << ",\"avg_opp_total\":" << Fixed(avgOpp, 1) << ",\"faults\":" << s.faults.size()
+                  << ",\"avg_opp_total\":" << Fixed(avgOpp, 1) << ",\"faults\":" << s.faultCount
                   << ",\"seconds\":" << Fixed(seconds, 3)
                   << ",\"games_per_second\":" << Fixed(s.games / seconds, 1) << "}\n";
     } else {
@@ -185,9 +197,10 @@ int main(int argc, char** argv) {
                   << "rounds: " << s.rounds << "\n"
                   << "average totals: user " << Fixed(avgUser, 1) << ", opponent "
                   << Fixed(avgOpp, 1) << "\n"
-                  << "faults: " << s.faults.size() << "\n"
-                  << "time: " << Fixed(seconds, 3) << " s (" << Fixed(s.games / seconds, 1)
+                  << "faults: " << s.faultCount << "\n";
+        PrintFaultsByCheck(s.faultsByCheck);
+        std::cout << "time: " << Fixed(seconds, 3) << " s (" << Fixed(s.games / seconds, 1)
                   << " games/s)\n";
     }
-    return s.faults.empty() ? 0 : 1;
+    return s.faultCount == 0 ? 0 : 1;
 }

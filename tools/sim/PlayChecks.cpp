@@ -1,0 +1,216 @@
+#include "PlayChecks.h"
+
+#include <algorithm>
+
+namespace quorvane::sim {
+
+namespace {
+std::string SideName(SideCode side) {
+    return side == SideCode::Player ? "user" : "opponent";
+}
+
+std::string Cards(const Meld& meld) {
+    std::string out;
+    for (int i = 1; i <= meld.Count; ++i)
+        out += (i > 1 ? ", " : "") + CardName(meld[i]);
+    return out;
+}
+
+std::string Described(const Meld& meld, const std::string& fault) {
+    return fault + " (kind " + std::to_string(static_cast<int>(meld.Kind)) + ", low "
+        + std::to_string(meld.Low) + ", high " + std::to_string(meld.High) + ": " + Cards(meld)
+        + ")";
+}
+} // namespace
+
+std::string MeldRecordFault(const Meld& meld) {
+    const int n = meld.Count;
+    if (n < 1 || n > MaxMeldCards)
+        return Described(meld, "a meld of " + std::to_string(n) + " cards");
+    if (meld.Kind == MeldKind::Group) {
+        // Which ranks may share a group is the rules' question; here only the record's own.
+        int rank = 0;
+        for (int i = 1; i <= n; ++i) {
+            if (IsJoker(meld[i]))
+                continue;
+            if (rank != 0 && CardRank(meld[i]) != rank)
+                return Described(meld, "a group of several ranks");
+            rank = CardRank(meld[i]);
+        }
+        if (rank == 0)
+            rank = CardRank(meld[1]);
+        if (meld.High != rank || meld.Low != rank)
+            return Described(meld, "a group whose ends are not its rank");
+        for (int i = 1; i < n; ++i) {
+            if (CardSuit(meld[i]) < CardSuit(meld[i + 1]))
+                return Described(meld, "a group out of suit order");
+        }
+        return "";
+    }
+    if (meld.Kind != MeldKind::Run && meld.Kind != MeldKind::LowAceRun)
+        return Described(meld, "a meld of no kind");
+    const bool lowAce = meld.Kind == MeldKind::LowAceRun;
+    auto value = [lowAce](CardCode c) {
+        if (IsJoker(c))
+            return 14;
+        return IsAce(c) ? (lowAce ? 1 : 14) : CardRank(c);
+    };
+    if (meld.High != value(meld[1]) || meld.Low != value(meld[n]))
+        return Described(meld, "a run whose ends are not its top and bottom cards");
+    if (n == 1)
+        return "";
+    for (int i = 1; i <= n; ++i) {
+        if (IsJoker(meld[i]))
+            return Described(meld, "a joker in a run");
+        if (CardSuit(meld[i]) != meld.Suit)
+            return Described(meld, "a run of several suits");
+    }
+    for (int i = 1; i < n; ++i) {
+        if (value(meld[i]) != value(meld[i + 1]) + 1)
+            return Described(meld, "a run out of sequence");
+    }
+    if (lowAce && !IsAce(meld[n]))
+        return Described(meld, "an ace-low run without its ace");
+    return "";
+}
+
+std::string MeldRuleFault(const Meld& meld, const Rules& rules) {
+    const int n = meld.Count;
+    if (meld.Kind == MeldKind::Group) {
+        const int jokers = static_cast<int>(std::count_if(meld.Cards.begin() + 1,
+            meld.Cards.begin() + 1 + n, [](CardCode c) { return IsJoker(c); }));
+        if (jokers > 0 && jokers < n)
+            return Described(meld, "jokers grouped with another rank");
+        if (rules.RestrictMelds == MeldRestriction::RunsOnly && n >= 2)
+            return Described(meld, "a group where only runs may be melded");
+        return "";
+    }
+    if (n < 2)
+        return "";
+    if (rules.RestrictMelds == MeldRestriction::SameRankOnly)
+        return Described(meld, "a run where only groups may be melded");
+    bool ace = false;
+    for (int i = 1; i <= n; ++i)
+        ace = ace || IsAce(meld[i]);
+    if (ace && meld.Kind == MeldKind::Run && !rules.AceHighAllowed())
+        return Described(meld, "an ace high with AceMustBeLow");
+    if (ace && meld.Kind == MeldKind::LowAceRun && !rules.AceLowAllowed())
+        return Described(meld, "an ace low in the Persian deck");
+    return "";
+}
+
+TurnRuleChecks::TurnRuleChecks(const GameState& state, const Rules& rules, Report report)
+    : state_(state)
+    , rules_(rules)
+    , report_(std::move(report)) { }
+
+void TurnRuleChecks::Dealt() {
+    turn_ = {};
+    born_ = {};
+    meldFaults_ = {};
+}
+
+void TurnRuleChecks::TurnStarted(SideCode side) {
+    turn_[side] = {};
+}
+
+void TurnRuleChecks::TookStock(SideCode side) {
+    turn_[side] = {};
+}
+
+void TurnRuleChecks::TookDiscards(SideCode side, const std::vector<CardCode>& cards) {
+    if (cards.empty())
+        return;
+    Turn& t = turn_[side];
+    t = {};
+    t.bornBefore = born_[side];
+    // The chosen card is the bottom one; taken with others, or alone under MeldLastDiscard, it
+    // must be melded this turn, and it makes the side born.
+    t.justTaken = cards.front();
+    if (cards.size() > 1 || rules_.MeldLastDiscard) {
+        t.mustMeld = cards.front();
+        born_[side] = true;
+    }
+}
+
+void TurnRuleChecks::Melded(SideCode side, const std::vector<CardCode>& cards) {
+    Turn& t = turn_[side];
+    if (rules_.BornToMeld && !born_[side])
+        Fault(BornToMeldCheck, side, "melded before being born");
+    for (CardCode c : cards) {
+        if (t.mustMeld != 0 && SameCard(c, t.mustMeld))
+            t.mustMeldMelded = true;
+    }
+    if (rules_.DiscardToGoOut && CardsHeld(side) == 0)
+        Fault(DiscardToGoOutCheck, side, "went out by melding, without a discard");
+}
+
+void TurnRuleChecks::Discarded(SideCode side, CardCode card) {
+    const Turn& t = turn_[side];
+    if (t.justTaken != 0 && SameCard(card, t.justTaken)) {
+        if (CardsHeld(side) > 0)
+            Fault(JustTakenCheck, side,
+                "discarded the " + CardName(card) + " just taken while holding other cards");
+        else if (rules_.DiscardToGoOut)
+            Fault(DiscardToGoOutCheck, side, "went out by discarding the card just taken");
+    }
+    EndTurn(side, "discard");
+    CheckNoUnfinishedMeld("discard");
+}
+
+void TurnRuleChecks::Undone(SideCode side) {
+    if (turn_[side].justTaken != 0)
+        born_[side] = turn_[side].bornBefore;
+    turn_[side] = {};
+}
+
+void TurnRuleChecks::RoundEnded() {
+    EndTurn(SideCode::Player, "round end");
+    EndTurn(SideCode::Opponent, "round end");
+    CheckNoUnfinishedMeld("round end");
+}
+
+void TurnRuleChecks::CheckMelds(const std::string& event) {
+    for (int m = 1; m <= state_.Melds.MeldCount; ++m) {
+        const Meld& meld = state_.Melds[m];
+        const char* check = MeldRecordCheck;
+        std::string fault = MeldRecordFault(meld);
+        if (fault.empty()) {
+            check = MeldRuleCheck;
+            fault = MeldRuleFault(meld, rules_);
+        }
+        // A broken meld counts once, when it breaks, not again at every later event.
+        std::string& last = meldFaults_[static_cast<std::size_t>(m)];
+        if (!fault.empty() && fault != last)
+            report_(check, "meld " + std::to_string(m) + " after " + event + ": " + fault);
+        last = fault;
+    }
+}
+
+void TurnRuleChecks::EndTurn(SideCode side, const std::string& event) {
+    Turn& t = turn_[side];
+    if (t.mustMeld != 0 && !t.mustMeldMelded)
+        Fault(MustMeldCheck, side,
+            "ended its turn (" + event + ") without melding the " + CardName(t.mustMeld)
+                + " taken from the pile");
+    t = {};
+}
+
+void TurnRuleChecks::CheckNoUnfinishedMeld(const std::string& event) {
+    for (int m = 1; m <= state_.Melds.MeldCount; ++m) {
+        if (state_.Melds[m].Count < 3)
+            report_(UnfinishedMeldCheck,
+                "meld " + std::to_string(m) + " has " + std::to_string(state_.Melds[m].Count)
+                    + " cards at the " + event);
+    }
+}
+
+int TurnRuleChecks::CardsHeld(SideCode side) const {
+    return side == SideCode::Player ? state_.PlayerHand.CardCount : state_.OpponentHand.CardCount;
+}
+
+void TurnRuleChecks::Fault(const char* check, SideCode side, const std::string& text) {
+    report_(check, SideName(side) + " " + text);
+}
+
+} // namespace quorvane::sim

@@ -1,0 +1,71 @@
+// The checks the simulator makes after every event of play, on both sides: each meld record
+// against its cards, and the rules of a turn that the user's actions enforce (the taken card
+// melded, the just-taken card kept, BornToMeld, MeldLastDiscard, DiscardToGoOut, no unfinished
+// meld left at a turn's end). A refusal shown to the AutoPlayer counts as a breach too.
+#pragma once
+
+#include "game/GameState.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorvane::sim {
+
+// The names under which the checks count their breaches.
+inline constexpr const char* MeldRecordCheck = "meld record";
+inline constexpr const char* MeldRuleCheck = "meld rule";
+inline constexpr const char* MustMeldCheck = "must-meld card";
+inline constexpr const char* JustTakenCheck = "just-taken discard";
+inline constexpr const char* BornToMeldCheck = "BornToMeld";
+inline constexpr const char* DiscardToGoOutCheck = "DiscardToGoOut";
+inline constexpr const char* UnfinishedMeldCheck = "unfinished meld";
+inline constexpr const char* RefusedPlayCheck = "refused play";
+
+// What is wrong with a meld record as its cards stand: its kind, suit, ends or order do not
+// match its cards. Empty when the record is sound.
+std::string MeldRecordFault(const Meld& meld);
+// What the rules in force forbid in a sound record (a joker among other ranks, an ace where the
+// rules keep it out, a kind the meld restriction excludes). Empty when the rules allow it.
+std::string MeldRuleFault(const Meld& meld, const Rules& rules);
+
+// Follows one game's events and reports each breach of a turn's rules, by check and text.
+class TurnRuleChecks {
+public:
+    using Report = std::function<void(const char* check, const std::string& text)>;
+    TurnRuleChecks(const GameState& state, const Rules& rules, Report report);
+
+    void Dealt();
+    void TurnStarted(SideCode side);
+    void TookStock(SideCode side);
+    void TookDiscards(SideCode side, const std::vector<CardCode>& cards);
+    void Melded(SideCode side, const std::vector<CardCode>& cards);
+    void Discarded(SideCode side, CardCode card);
+    void Undone(SideCode side);
+    void RoundEnded();
+    // Every meld on the table, against its cards and the rules.
+    void CheckMelds(const std::string& event);
+
+private:
+    struct Turn {
+        CardCode mustMeld = 0; // taken from the pile and to be melded this turn
+        bool mustMeldMelded = false;
+        CardCode justTaken = 0; // taken from the pile: not to be thrown back while others are held
+        bool bornBefore = false; // the side's Born flag before its take, for an undo
+    };
+
+    void EndTurn(SideCode side, const std::string& event);
+    void CheckNoUnfinishedMeld(const std::string& event);
+    int CardsHeld(SideCode side) const;
+    void Fault(const char* check, SideCode side, const std::string& text);
+
+    const GameState& state_;
+    const Rules& rules_;
+    Report report_;
+    PerSide<Turn> turn_;
+    PerSide<bool> born_;
+    std::array<std::string, MaxMelds + 1> meldFaults_; // the fault last reported for each meld
+};
+
+} // namespace quorvane::sim
