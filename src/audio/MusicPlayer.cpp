@@ -135,8 +135,14 @@ void MusicTimerTick(GameContext& ctx) {
         return;
     }
     // A long piece is looked at several times; only a piece that has ended moves on.
-    if (ctx.ports.music.Stopped())
+    Music& music = ctx.ports.music;
+    if (music.Stopped()) {
         AdvanceMusic(ctx, ctx.prefs.PlayMethod);
+        return;
+    }
+    // The output may run a little behind the clock: look again when the rest should have played,
+    // not a whole interval later.
+    music.ArmTimer(MusicTimerInterval(std::max(0, music.LengthMs() - music.PositionMs())));
 }
 
 void StartMusic(GameContext& ctx, const std::string& chosenFile, int chosenMethod, bool musicOn) {
@@ -191,6 +197,12 @@ int MusicPlayingCommand(GameContext& ctx) {
         ctx.ports.sounds.Beep();
         return 0;
     }
+    // A piece that ended since the timer last looked has made way for what follows, so that the
+    // dialog never names a piece that is over.
+    if (!ctx.audio.NowPlaying.empty() && ctx.ports.music.Stopped())
+        MusicTimerTick(ctx);
+    if (ctx.audio.NowPlaying.empty())
+        return 0;
     static const char* const modes[]
         = { "Single Play", "Repeat Play", "Cycle Play", "Random Play" };
     const int method = std::clamp(ctx.prefs.PlayMethod, 0, 3);

@@ -49,6 +49,12 @@ bool SdlMusic::Play(const std::string& path) {
     return true;
 }
 
+int SdlMusic::PositionMs() {
+    if (!music_)
+        return 0;
+    return static_cast<int>((output_.FramesMixed() - startFrame_) * 1000 / AudioOutput::Rate);
+}
+
 bool SdlMusic::Stopped() {
     if (!music_ || !Mix_PlayingMusic())
         return true;

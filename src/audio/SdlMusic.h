@@ -28,6 +28,7 @@ public:
     bool MidiAvailable() override;
     bool Play(const std::string& path) override;
     int LengthMs() override { return lengthMs_; }
+    int PositionMs() override;
     bool Stopped() override;
     void Close() override;
     // A plain timer for programs without a window loop: they poll TimerDue. The window replaces

@@ -15,6 +15,9 @@ public:
     virtual bool Play(const std::string& path) = 0;
     // The length of the open piece in milliseconds.
     virtual int LengthMs() = 0;
+    // How much of the open piece the output has played, in milliseconds; the output's own pace
+    // may differ a little from the clock's.
+    virtual int PositionMs() = 0;
     // The open piece has played to its end (or nothing is open).
     virtual bool Stopped() = 0;
     // Closes the piece and the output; harmless when nothing is open.
@@ -32,6 +35,7 @@ public:
     bool MidiAvailable() override { return false; }
     bool Play(const std::string&) override { return false; }
     int LengthMs() override { return 0; }
+    int PositionMs() override { return 0; }
     bool Stopped() override { return true; }
     void Close() override { }
     void ArmTimer(int) override { }

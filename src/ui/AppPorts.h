@@ -56,6 +56,7 @@ public:
     bool MidiAvailable() override { return device_.MidiAvailable(); }
     bool Play(const std::string& path) override { return device_.Play(path); }
     int LengthMs() override { return device_.LengthMs(); }
+    int PositionMs() override { return device_.PositionMs(); }
     bool Stopped() override { return device_.Stopped(); }
     void Close() override { device_.Close(); }
     void ArmTimer(int intervalMs) override;

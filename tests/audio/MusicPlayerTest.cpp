@@ -105,6 +105,61 @@ TEST_F(MusicFolder, TheTimerOnlyMovesOnFromAPieceThatHasEnded) {
     EXPECT_EQ(game.music.played, (std::vector<std::string> { Path("a.mid"), Path("b.mid") }));
 }
 
+TEST_F(MusicFolder, ATickBeforeThePieceHasEndedLooksAgainWhenTheRestShouldHavePlayed) {
+    Pieces({ "a.mid", "b.mid" });
+    game.ctx.prefs.Music = Path("a.mid");
+    struct Case {
+        int lengthMs;
+        int positionMs; // what the output has played when the timer looks
+        int nextLookMs;
+    };
+    // The output runs behind the clock by 150 ms, by 20 ms past the end without having stopped
+    // yet, and a long piece is looked at again in halves of what is left.
+    for (const Case c : { Case { 60000, 59850, 250 }, Case { 60000, 60020, 100 },
+             Case { 150000, 37526, 56288 }, Case { 3000, 0, 3100 } }) {
+        SCOPED_TRACE(c.positionMs);
+        game.music.lengthMs = c.lengthMs;
+        PlayMusicFile(game.ctx, game.ctx.prefs.Music);
+        game.music.positionMs = c.positionMs;
+        MusicTimerTick(game.ctx);
+        EXPECT_EQ(game.music.played.back(), Path("a.mid"));
+        EXPECT_EQ(game.ctx.audio.NowPlaying, Path("a.mid"));
+        EXPECT_EQ(game.music.timerMs, c.nextLookMs);
+        StopMusic(game.ctx);
+    }
+    EXPECT_EQ(game.music.played.size(), 4u);
+}
+
+TEST_F(MusicFolder, TheMusicPlayingDialogNeverNamesAPieceThatHasEnded) {
+    Pieces({ "a.mid", "b.mid" });
+    game.ctx.prefs.Music = Path("a.mid");
+    struct Case {
+        int method;
+        const char* shown; // the file the dialog names; none when the music ended with the piece
+    };
+    for (const Case c : { Case { 2, "b.mid" }, Case { 0, nullptr } }) {
+        SCOPED_TRACE(c.method);
+        game.ctx.prefs.PlayMethod = c.method;
+        game.ctx.audio.FolderPiece.clear();
+        game.dialogs.shown.clear();
+        PlayMusicFile(game.ctx, game.ctx.prefs.Music);
+        game.music.stopped = true; // over, and the timer has not looked yet
+        game.dialogs.answers = { 3 };
+        const int button = MusicPlayingCommand(game.ctx);
+        if (c.shown) {
+            EXPECT_EQ(button, 3);
+            ASSERT_EQ(game.dialogs.shown.size(), 1u);
+            EXPECT_EQ(game.dialogs.shown[0].text.rfind(std::string("File:     ") + c.shown, 0), 0u)
+                << game.dialogs.shown[0].text;
+        } else {
+            EXPECT_EQ(button, 0);
+            EXPECT_TRUE(game.dialogs.shown.empty());
+            EXPECT_FALSE(game.music.itemsEnabled);
+        }
+        StopMusic(game.ctx);
+    }
+}
+
 TEST_F(MusicFolder, CyclingGoesFromTheLastPieceBackToTheFirstInNameOrder) {
     Pieces({ "c.mid", "A.MID", "b.mid", "notes.txt" });
     game.ctx.prefs.Music = Path("b.mid");
