@@ -29,8 +29,7 @@ void ShowMissingMusicFile(GameContext& ctx, const SplashHooks& splash) {
     Bell(ctx);
     splash.CloseIfShowing();
     ShowMessage(ctx,
-        { .text
-            = "Can no longer find MIDI file: " + ctx.prefs.Music + "\n\nAdjust Music Preferences.",
+        { .text = MissingMusicText(ctx.prefs.Music, ctx.audio.MusicLookedFor),
             .kind = MessageKind::Notice,
             .captions = { "OK" },
             .title = "Missing Music File" });
@@ -43,6 +42,17 @@ void UpdateSkipPossible(GameContext& ctx) {
     ctx.audio.SkipPossible = !listed || pieces.size() >= 2;
 }
 } // namespace
+
+std::string MissingMusicText(const std::string& music, const std::string& lookedFor) {
+    const std::string advice = "\n\nAdjust Music Preferences.";
+    if (!music.empty() || lookedFor.empty())
+        return "Can no longer find MIDI file: " + music + advice;
+    std::error_code error;
+    const std::string folder = FolderOf(lookedFor);
+    if (!std::filesystem::is_directory(folder, error))
+        return "Can no longer find the music folder: " + folder + advice;
+    return "Can no longer find MIDI file: " + lookedFor + advice;
+}
 
 int MusicTimerInterval(int lengthMs) {
     int interval = lengthMs + 100;

@@ -320,7 +320,12 @@ void LoadSettings(GameContext& ctx) {
 
     load.Paths({ "SoundEntry", "SoundShuffle", "SoundCardPlace", "SoundExit", "SoundRoundLose",
         "SoundRoundWin", "SoundGameLose", "SoundGameWin" });
+    const std::string storedMusic
+        = Trimmed(ReadTextSetting(profile.Store(), CurrentSection(ctx), "Music", ""));
     p.Music = load.Path("Music", DefaultMusicPath(profile));
+    ctx.audio.MusicLookedFor = p.Music.empty() && !storedMusic.empty()
+        ? storedMusic
+        : JoinPath(profile.WindowsFolder, DefaultMusicFile);
 
     load.Integers({ "CustomHeight", "CustomWidth" });
     if (p.CustomHeight >= 1)

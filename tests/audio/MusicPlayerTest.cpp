@@ -1,5 +1,6 @@
 #include "audio/MusicPlayer.h"
 
+#include "core/Utilities.h"
 #include "support/FakePorts.h"
 
 #include <filesystem>
@@ -294,6 +295,27 @@ TEST_F(MusicFolder, AMissingPieceAtLoadIsReportedAndNothingPlays) {
     EXPECT_EQ(game.sounds.beeps, 1);
     EXPECT_EQ(splashLog, std::vector<std::string> { "close" });
     EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+}
+
+TEST_F(MusicFolder, WhenNoPieceCouldBeFoundTheNoticeNamesWhatWasLookedForOrItsMissingFolder) {
+    Pieces({ "a.mid" });
+    struct Case {
+        std::string lookedFor;
+        std::string named;
+    };
+    const std::string gone = (folder / "Music").string();
+    for (const Case& c : { Case { JoinPath(gone, "canyon.mid"), "the music folder: " + gone },
+             Case { Path("canyon.mid"), "MIDI file: " + Path("canyon.mid") } }) {
+        SCOPED_TRACE(c.lookedFor);
+        game.dialogs.shown.clear();
+        game.ctx.prefs.Music.clear();
+        game.ctx.audio.MusicLookedFor = c.lookedFor;
+        StartMusicAtLoad(game.ctx);
+        ASSERT_EQ(game.dialogs.shown.size(), 1u);
+        EXPECT_EQ(game.dialogs.shown[0].title, "Missing Music File");
+        EXPECT_EQ(game.dialogs.shown[0].text,
+            "Can no longer find " + c.named + "\n\nAdjust Music Preferences.");
+    }
 }
 
 TEST_F(MusicFolder, AMissingPieceInRandomPlayStillPlaysAnotherPieceOfItsFolder) {

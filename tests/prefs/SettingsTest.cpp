@@ -5,6 +5,7 @@
 #include "prefs/TestFolders.h"
 #include "support/FakePorts.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -154,6 +155,25 @@ TEST_F(SettingsTest, MissingDevicesTurnSoundAndMusicOffForTheRunButSavingKeepsTh
                 saved[key] = Saved().at(key);
         }
         EXPECT_EQ(saved, c.saved);
+    }
+}
+
+TEST_F(SettingsTest, MusicThatCannotBeFoundKeepsWhatWasLookedForForItsNotice) {
+    struct Case {
+        const char* stored; // the player's Music, if any
+        std::string lookedFor;
+    };
+    const std::string defaultPiece = program / "Music/canyon.mid";
+    for (const Case& c :
+        { Case { nullptr, defaultPiece }, Case { "/gone/tune.mid", "/gone/tune.mid" } }) {
+        SCOPED_TRACE(c.lookedFor);
+        game.settings.DeleteSection("Bob");
+        if (c.stored)
+            Store("Music", c.stored);
+        std::filesystem::remove(defaultPiece);
+        LoadSettings(game.ctx);
+        EXPECT_EQ(prefs().Music, "");
+        EXPECT_EQ(game.ctx.audio.MusicLookedFor, c.lookedFor);
     }
 }
 
