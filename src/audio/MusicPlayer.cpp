@@ -35,6 +35,12 @@ void ShowMissingMusicFile(GameContext& ctx, const SplashHooks& splash) {
             .title = "Missing Music File" });
 }
 
+constexpr const char* kNoSoundFontText
+    = "No SoundFont was found, so the music cannot play.\n\n"
+      "Install the instruments for MIDI music (a General MIDI SoundFont, such as the package "
+      "fluid-soundfont-gm or timgm6mb-soundfont), or name a SoundFont file in the "
+      "SDL_SOUNDFONTS environment variable, and start the game again.";
+
 void UpdateSkipPossible(GameContext& ctx) {
     bool listed = false;
     const auto pieces = MusicPieces(FolderOf(ctx.prefs.Music), &listed);
@@ -181,6 +187,19 @@ void StartMusic(GameContext& ctx, const std::string& chosenFile, int chosenMetho
 }
 
 void StartMusicAtLoad(GameContext& ctx, const SplashHooks& splash) {
+    // Music the player wants but the output cannot play for want of instruments: say so, once a
+    // run, rather than staying silent.
+    if (ctx.profile.MusicHeldOff && ctx.ports.music.SoundFontMissing()
+        && !ctx.audio.SoundFontNoticeShown) {
+        ctx.audio.SoundFontNoticeShown = true;
+        Bell(ctx);
+        splash.CloseIfShowing();
+        ShowMessage(ctx,
+            { .text = kNoSoundFontText,
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Music Is Off" });
+    }
     const bool exists = FileExists(ctx.prefs.Music);
     if (!exists && ctx.prefs.MusicOn)
         ShowMissingMusicFile(ctx, splash);

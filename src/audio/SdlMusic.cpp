@@ -13,7 +13,8 @@ SdlMusic::SdlMusic(AudioOutput& output, std::string soundFont)
     : output_(output)
     , soundFont_(std::move(soundFont)) {
     std::error_code error;
-    if (!output_.IsOpen() || !std::filesystem::is_regular_file(soundFont_, error))
+    if (!output_.IsOpen() || soundFont_.empty()
+        || !std::filesystem::is_regular_file(soundFont_, error))
         return;
     // The SoundFont must be named through the mixer: SDL_SOUNDFONTS alone is not read.
     midi_ = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0
@@ -22,6 +23,10 @@ SdlMusic::SdlMusic(AudioOutput& output, std::string soundFont)
 
 SdlMusic::~SdlMusic() {
     Close();
+}
+
+bool SdlMusic::SoundFontMissing() {
+    return output_.IsOpen() && soundFont_.empty();
 }
 
 bool SdlMusic::MidiAvailable() {

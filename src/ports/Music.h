@@ -10,6 +10,9 @@ public:
     virtual ~Music() = default;
     // There is a MIDI output to play music through.
     virtual bool MidiAvailable() = 0;
+    // The sound output works but the MIDI output has no instruments (no SoundFont was found), so
+    // the player can be told what to install.
+    virtual bool SoundFontMissing() { return false; }
     // Opens a piece and starts it without waiting; false, with nothing playing, when the file
     // cannot be opened or played.
     virtual bool Play(const std::string& path) = 0;

@@ -194,3 +194,15 @@ TEST(MusicDevice, ThePlayerCyclesThroughTheShippedPiecesOnTheRealOutput) {
     CloseMusic(game.ctx);
     EXPECT_FALSE(menuEnabled);
 }
+
+TEST(MusicDevice, WithoutASoundFontThereIsNoMidiOutputAndThePlayerCanBeToldWhy) {
+    DiskAudio disk;
+    AudioDevices devices;
+    EXPECT_FALSE(devices.music.SoundFontMissing());
+    EXPECT_EQ(devices.music.SoundFont(), FindSoundFont(SystemSoundFontPlaces("")));
+    devices.music.Close();
+    SdlMusic bare(devices.output, "");
+    EXPECT_FALSE(bare.MidiAvailable());
+    EXPECT_TRUE(bare.SoundFontMissing());
+    EXPECT_FALSE(bare.Play(DataFile("Music/canyon.mid")));
+}

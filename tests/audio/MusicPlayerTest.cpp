@@ -318,6 +318,37 @@ TEST_F(MusicFolder, WhenNoPieceCouldBeFoundTheNoticeNamesWhatWasLookedForOrItsMi
     }
 }
 
+TEST_F(MusicFolder, MusicWantedButWithoutASoundFontIsToldOnceARun) {
+    Pieces({ "a.mid" });
+    struct Case {
+        const char* name;
+        bool wanted; // the player has music on, and only the device turned it off
+        bool soundFontMissing;
+        std::size_t notices; // over two loads
+    };
+    for (const Case c : { Case { "no SoundFont", true, true, 1 },
+             Case { "music off by the player", false, true, 0 },
+             Case { "no sound output at all", true, false, 0 } }) {
+        SCOPED_TRACE(c.name);
+        game.dialogs.shown.clear();
+        game.ctx.audio.SoundFontNoticeShown = false;
+        game.music.soundFontMissing = c.soundFontMissing;
+        for (int load = 0; load < 2; ++load) {
+            game.ctx.prefs.Music = Path("a.mid");
+            game.ctx.prefs.MusicOn = false;
+            game.ctx.profile.MusicHeldOff = c.wanted;
+            StartMusicAtLoad(game.ctx);
+        }
+        ASSERT_EQ(game.dialogs.shown.size(), c.notices);
+        if (c.notices) {
+            EXPECT_EQ(game.dialogs.shown[0].title, "Music Is Off");
+            EXPECT_EQ(game.dialogs.shown[0].text.rfind("No SoundFont was found", 0), 0u);
+            EXPECT_NE(game.dialogs.shown[0].text.find("SDL_SOUNDFONTS"), std::string::npos);
+        }
+        EXPECT_TRUE(game.music.played.empty());
+    }
+}
+
 TEST_F(MusicFolder, AMissingPieceInRandomPlayStillPlaysAnotherPieceOfItsFolder) {
     Pieces({ "a.mid", "b.mid", "c.mid" });
     game.ctx.prefs.Music = Path("gone.mid");

@@ -243,6 +243,7 @@ public:
     explicit FakeMusic(EventLog& log)
         : log_(log) { }
     bool MidiAvailable() override { return midiAvailable; }
+    bool SoundFontMissing() override { return soundFontMissing; }
     bool Play(const std::string& path) override;
     int LengthMs() override { return lengthMs; }
     int PositionMs() override { return positionMs; }
@@ -259,6 +260,7 @@ public:
     void EnableMusicPlaying(bool enabled) override { itemsEnabled = enabled; }
 
     bool midiAvailable = true;
+    bool soundFontMissing = false;
     bool playFails = false;
     bool stopped = false;
     int lengthMs = 60000;
