@@ -54,8 +54,10 @@ public:
     void Bind(GameContext& ctx) { ctx_ = &ctx; }
 
     bool MidiAvailable() override { return device_.MidiAvailable(); }
+    bool SoundFontMissing() override { return device_.SoundFontMissing(); }
     bool Play(const std::string& path) override { return device_.Play(path); }
     int LengthMs() override { return device_.LengthMs(); }
+    int PositionMs() override { return device_.PositionMs(); }
     bool Stopped() override { return device_.Stopped(); }
     void Close() override { device_.Close(); }
     void ArmTimer(int intervalMs) override;

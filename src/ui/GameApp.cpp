@@ -23,6 +23,7 @@ GameApp::GameApp(const AppOptions& options)
     , window_(options.programFolder)
     , dialog_(&window_)
     , dialogs_(dialog_)
+    , audio_(options.programFolder.toStdString())
     , music_(audio_.music)
     , ctx_(Ports { dialogs_, window_, audio_.sounds, audio_.speech, clock_, opponent_, records_,
                shell_, music_ },

@@ -50,7 +50,7 @@ int Snapshots(const QString& programFolder, const CommandLineOptions& options) {
     MainWindow window(programFolder);
     AnsweringDialogs dialogs;
     EventLoopClock clock(true);
-    AudioDevices audio;
+    AudioDevices audio(programFolder.toStdString());
     ComputerOpponent opponent;
     UnrecordedGames records;
     QuitShell shell;
