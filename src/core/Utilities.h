@@ -34,6 +34,14 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 // the extensions of the old design while the program folder holds our own PNG and SVG files.
 std::string ResolvePictureName(const std::string& path);
 
+// The suffix of the new file a save writes first.
+inline constexpr const char* NewFileSuffix = ".new";
+// Writes a new file beside the old one ("<path>.new", replacing one an interrupted save left),
+// every byte checked, flushes it to the disk and only then puts it in the old one's place, so a
+// crash or a full disk never leaves a half-written file. False on failure, with the old file
+// untouched.
+bool ReplaceFileSafely(const std::string& path, const std::string& contents);
+
 } // namespace quorvane
 
 namespace quorvane {

@@ -4,6 +4,7 @@
 
 #include "core/Cards.h"
 #include "core/ScoreRecord.h"
+#include "core/Utilities.h"
 
 #include <optional>
 #include <string>
@@ -40,10 +41,6 @@ std::string FormatScoreboard(const std::vector<ScoreRecord>& games, SideCode gam
 
 // The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
-// Writes a new file beside the old one ("<path>.new", replacing one an interrupted save left),
-// flushes it to the disk and only then puts it in the old one's place, so a crash or a full disk
-// never leaves a half-written file. False on failure, with the old file untouched.
-bool ReplaceFileSafely(const std::string& path, const std::string& contents);
 // Removes the new files ("<name><extension>.new") that interrupted saves left in the folder.
 // Only at start-up, when no save of this program can be under way.
 void RemoveStaleSaves(const std::string& folder, const std::string& extension);

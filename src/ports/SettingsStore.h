@@ -18,6 +18,11 @@ public:
         = 0;
     // Removes the section with all its keys; false when there was no such section.
     virtual bool DeleteSection(const std::string& section) = 0;
+    // False once a write of this run has failed to reach the store's file (a folder that cannot
+    // be written, a full disk): the values then last only while the program runs.
+    virtual bool WritesKept() const { return true; }
+    // Where the store keeps its values, to name in a notice.
+    virtual std::string Location() const { return {}; }
 };
 
 class MemorySettingsStore : public SettingsStore {

@@ -399,6 +399,18 @@ void CheckPreviousExit(GameContext& ctx) {
             ctx.profile.SafeMode = true;
     }
     store.Write(ApplicationSection, LastExitOKKey, FlagText(false));
+    // The run's first write: when it cannot reach the store, nothing of this run will.
+    if (!store.WritesKept()) {
+        const std::string where = store.Location().empty() ? "the settings file" : store.Location();
+        ShowMessage(ctx,
+            { .text = "The preferences cannot be saved: " + where
+                    + " cannot be written.\nThe game goes on, but changes to the preferences last"
+                      " only until Quorvane ends.",
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane",
+                .speech = "Preferences cannot be saved." });
+    }
 }
 
 bool CheckFirstRun(GameContext& ctx) {

@@ -21,7 +21,8 @@ void SaveSettings(GameContext& ctx);
 // SaveSettings, when AutoSave is on and no load is applying the window size.
 void SaveSettingsIfAuto(GameContext& ctx);
 
-// Start-up: after an abnormal end, offers safe mode; then marks the run as not yet ended cleanly.
+// Start-up: after an abnormal end, offers safe mode; then marks the run as not yet ended cleanly,
+// telling the player when that cannot be written (no preference of the run will be kept).
 void CheckPreviousExit(GameContext& ctx);
 // True on the first run, whose day number is then remembered.
 bool CheckFirstRun(GameContext& ctx);
