@@ -111,6 +111,10 @@ std::string WithSignPosition(int value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
+bool FolderTakesNewFiles(const std::string& folder) {
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
+}
+
 namespace {
 // Whatever an interrupted save left in the new file's place, but never a folder.
 void RemoveStaleTemporary(const std::string& temporary) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -181,19 +182,39 @@ std::string FormatScoreboard(const std::vector<ScoreRecord>& games, SideCode gam
     return text;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+FileRead ReadFileUpTo(const std::string& path, std::size_t limit, std::string& text) {
+    text.clear();
+    // Never waits on a pipe left in the file's place.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return FileRead::Unreadable;
+    struct stat info { };
+    FileRead result = FileRead::Read;
     // A folder opens like a file and reads as nothing.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad())
-        return std::nullopt;
-    return contents.str();
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        result = FileRead::Unreadable;
+    else if (static_cast<unsigned long long>(info.st_size) > limit)
+        result = FileRead::TooLarge;
+    else
+        text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    while (result == FileRead::Read) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            result = FileRead::Unreadable;
+        else if (n == 0)
+            break;
+        else if (text.size() + static_cast<std::size_t>(n) > limit)
+            result = FileRead::TooLarge; // it grew while being read
+        else
+            text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (result != FileRead::Read)
+        text.clear();
+    return result;
 }
 
 namespace {
