@@ -92,10 +92,24 @@ bool QtSettingsStore::WritesKept() const {
     return kept_;
 }
 
+void QtSettingsStore::BeginChanges() {
+    ++changesOpen_;
+}
+
+void QtSettingsStore::EndChanges() {
+    if (changesOpen_ > 0 && --changesOpen_ == 0 && changed_)
+        Keep();
+}
+
 void QtSettingsStore::Keep() {
+    if (changesOpen_ > 0) {
+        changed_ = true;
+        return;
+    }
+    changed_ = false;
     settings_->sync();
     if (!work_->isValid()) {
-        kept_ = kept_ && settings_->status() != QSettings::AccessError;
+        kept_ = settings_->status() != QSettings::AccessError;
         return;
     }
     // QSettings takes a short write (a full disk) for a whole one: its copy is read back and
@@ -104,7 +118,7 @@ void QtSettingsStore::Keep() {
     bool whole = settings_->status() != QSettings::AccessError && copy.open(QIODevice::ReadOnly);
     const QByteArray text = whole ? copy.readAll() : QByteArray();
     whole = whole && HoldsEveryKey(text, settings_->allKeys().size());
-    kept_ = whole && ReplaceFileSafely(path_, text.toStdString()) && kept_;
+    kept_ = whole && ReplaceFileSafely(path_, text.toStdString());
 }
 
 } // namespace quorvane

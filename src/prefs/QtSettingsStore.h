@@ -31,6 +31,8 @@ public:
     bool DeleteSection(const std::string& section) override;
     bool WritesKept() const override;
     std::string Location() const override { return FilePath(); }
+    void BeginChanges() override;
+    void EndChanges() override;
 
 private:
     void Keep();
@@ -39,6 +41,8 @@ private:
     std::unique_ptr<QTemporaryDir> work_; // the folder of QSettings' own copy
     std::unique_ptr<QSettings> settings_;
     bool kept_ = true;
+    int changesOpen_ = 0; // nested BeginChanges not yet ended
+    bool changed_ = false; // written since the outermost BeginChanges
 };
 
 } // namespace quorvane

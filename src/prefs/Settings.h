@@ -16,7 +16,8 @@ std::string CurrentSection(const GameContext& ctx);
 // window and card size, card back, colours, music, speech. In safe mode the effects, sounds,
 // music, speech and custom back are forced off and the forced values are saved.
 void LoadSettings(GameContext& ctx);
-// Rewrites the current section with the values that differ from the defaults.
+// Rewrites the current section with the values that differ from the defaults, in one change of
+// the store; when that change is not kept, tells the player so, once a run.
 void SaveSettings(GameContext& ctx);
 // SaveSettings, when AutoSave is on and no load is applying the window size.
 void SaveSettingsIfAuto(GameContext& ctx);

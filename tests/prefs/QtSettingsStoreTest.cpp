@@ -12,6 +12,8 @@
 #include <iostream>
 #include <random>
 #include <regex>
+#include <sstream>
+#include <vector>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -244,6 +246,104 @@ TEST_F(QtSettingsStoreTest, ASettingsFileOfGarbageReadsAsDefaultsAndIsWrittenAfr
     QtSettingsStore next;
     EXPECT_EQ(next.Read("Player", "OpponentSkill", "?"), "5");
     EXPECT_EQ(next.Read("Quorvane", "LastExitOK", "?"), "0");
+}
+
+// The "key=value" lines of a section of the file.
+std::vector<std::string> SectionLines(const std::string& text, const std::string& section) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] == '[')
+            inside = line == "[" + section + "]";
+        else if (inside && !line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+class SavedPreferencesTest : public QtSettingsStoreTest {
+protected:
+    SavedPreferencesTest() {
+        FillProgramFolder(program);
+        game.ctx.profile.store = &store;
+        game.ctx.profile.ProgramFolder = program.Path();
+        LoadSettings(game.ctx);
+    }
+    // Two sets of preferences that differ in every key they store.
+    void Choose(bool first) {
+        Preferences& p = game.ctx.prefs;
+        p.ShowOpponent = first;
+        p.AutoMouse = !first;
+        p.OpponentSkill = first ? SkillLevel::Expert : SkillLevel::Master;
+        p.CardHiliteColor = first ? 0 : 255;
+        p.Animation = first ? 1 : 5;
+    }
+    std::vector<std::string> Saved() const {
+        return SectionLines(ReadFileText(store.FilePath()), "Player");
+    }
+
+    TempFolder program;
+    QtSettingsStore store;
+    TestGame game;
+};
+
+TEST_F(SavedPreferencesTest, APreferencesSaveKilledAtAnyMomentLeavesTheOldOrTheNewSetWhole) {
+    Choose(true);
+    SaveSettings(game.ctx);
+    const std::vector<std::string> first = Saved();
+    Choose(false);
+    SaveSettings(game.ctx);
+    const std::vector<std::string> second = Saved();
+    ASSERT_NE(first, second);
+    ASSERT_GE(first.size(), 5u);
+
+    TempFolder scratch;
+    std::mt19937 random(29);
+    std::uniform_int_distribution<int> delay(0, 15000);
+    constexpr int Trials = 200;
+    int lost = 0;
+    for (int trial = 0; trial < Trials; ++trial) {
+        const pid_t child = StartChild([&] {
+            setenv("TMPDIR", scratch.Path().c_str(), 1);
+            QtSettingsStore own;
+            game.ctx.profile.store = &own;
+            for (int i = 0; own.WritesKept(); ++i) {
+                Choose(i % 2 == 0);
+                SaveSettings(game.ctx);
+            }
+            return 3;
+        });
+        KillChildAfter(child, std::chrono::microseconds(delay(random)));
+        const std::vector<std::string> saved = Saved();
+        if (saved != first && saved != second)
+            ++lost;
+    }
+    EXPECT_EQ(lost, 0);
+    std::cout << "preferences kill trials: " << Trials << ", sets lost: " << lost << '\n';
+}
+
+TEST_F(SavedPreferencesTest, PreferencesThatCannotBeSavedAreToldOnceARun) {
+    const int status = RunWithFileSizeLimit(0, [&] {
+        Choose(true);
+        SaveSettings(game.ctx);
+        Choose(false);
+        SaveSettings(game.ctx);
+        if (game.dialogs.shown.size() != 1)
+            return 1;
+        return game.dialogs.shown[0].text
+                == "The preferences could not be saved in " + store.FilePath()
+                    + ".\nThey last only until Quorvane ends."
+            ? 0
+            : 2;
+    });
+    EXPECT_EQ(status, 0);
+    // Saved, nothing is told.
+    Choose(true);
+    SaveSettings(game.ctx);
+    EXPECT_TRUE(store.WritesKept());
+    EXPECT_TRUE(game.dialogs.shown.empty());
 }
 
 } // namespace
