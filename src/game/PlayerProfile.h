@@ -37,6 +37,10 @@ struct PlayerProfile {
     std::string WindowsFolder;
     // The game list file; empty keeps the finished games in memory only (tests, simulator).
     std::string GameListFile;
+    // The data folder the player has been told cannot be written, once in a run.
+    std::string ToldUnwritableFolder;
+    // The player has been told his preferences are not being kept, once in a run.
+    bool ToldSettingsNotKept = false;
 
     bool AutoResume = false; // LastPlayer was not empty at start-up
     bool SafeMode = false; // chosen after an abnormal end, for the whole run

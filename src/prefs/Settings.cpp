@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -360,6 +361,9 @@ void SaveSettings(GameContext& ctx) {
     chosen.SoundEnabled = p.SoundEnabled || profile.SoundHeldOff;
     chosen.MusicOn = p.MusicOn || profile.MusicHeldOff;
 
+    // The old section goes and the new one comes in one change of the file, so an end at any
+    // moment leaves the one or the other.
+    std::optional<SettingsChanges> changes(store);
     DeletePlayerSettings(store, section);
     for (const FlagKey& key : FlagKeys())
         WriteSetting(
@@ -384,6 +388,20 @@ void SaveSettings(GameContext& ctx) {
     WriteSetting(store, section, "MusicEnabled", (chosen.MusicOn ? 10 : 0) + p.PlayMethod, 12);
     WriteSetting(store, section, "CustomCardFile", p.CustomCardFile, StandardCardBackPath(folder));
     WriteSetting(store, section, "Music", p.Music, DefaultMusicPath(profile));
+    changes.reset();
+    // Told once a run; the start has told already when nothing could be written from the first.
+    if (!store.WritesKept() && !profile.ToldSettingsNotKept) {
+        profile.ToldSettingsNotKept = true;
+        ShowMessage(ctx,
+            { .text = "The preferences could not be saved in "
+                    + (store.Location().empty() ? std::string("the settings file")
+                                                : store.Location())
+                    + ".\nThey last only until Quorvane ends.",
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane",
+                .speech = "Preferences not saved." });
+    }
 }
 
 void SaveSettingsIfAuto(GameContext& ctx) {
@@ -413,6 +431,19 @@ void CheckPreviousExit(GameContext& ctx) {
             ctx.profile.SafeMode = true;
     }
     store.Write(ApplicationSection, LastExitOKKey, FlagText(false));
+    // The run's first write: when it cannot reach the store, nothing of this run will.
+    if (!store.WritesKept()) {
+        ctx.profile.ToldSettingsNotKept = true;
+        const std::string where = store.Location().empty() ? "the settings file" : store.Location();
+        ShowMessage(ctx,
+            { .text = "The preferences cannot be saved: " + where
+                    + " cannot be written.\nThe game goes on, but changes to the preferences last"
+                      " only until Quorvane ends.",
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane",
+                .speech = "Preferences cannot be saved." });
+    }
 }
 
 bool CheckFirstRun(GameContext& ctx) {
