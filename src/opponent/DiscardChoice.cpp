@@ -76,8 +76,8 @@ int Engine::ChooseDiscard() {
         // them are in the stock and which in that hand is not known: only how many are where.
         const Hand& other = state.PlayerHand;
         int unseen = other.CardCount;
-        for (CardCode c : other.Cards())
-            unseen -= c % 10 != 0 ? 1 : 0;
+        for (int s = 1; s <= other.SlotCount; ++s)
+            unseen -= other[s] != EmptySlot && other[s] % 10 != 0 ? 1 : 0;
         const int inStock = state.StockEmpty() ? 0 : state.DeckSize - state.StockNext + 1;
         FillCardGrid(UnseenCards, false);
         if (inStock < unseen) {

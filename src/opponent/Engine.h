@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,17 +30,38 @@ enum GridSource : int {
     UnseenCards = 75,
 };
 
-// Presence of cards by rank (1 Ace .. 13 King, 14 Joker) and suit (1..4); 0 when absent.
+// Presence of cards by rank (1 Ace .. 13 King, 14 Joker) and suit (1..4); 0 when absent. Beside
+// the values, one bit per rank for each suit and one bit per suit for each rank, kept by Set, so
+// that the searches test presence and count neighbours without reading the cells.
 struct CardGrid {
-    std::array<std::array<std::int16_t, 5>, 15> cells {};
-    std::int16_t& At(int rank, int suit) {
-        return cells[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)];
-    }
     std::int16_t At(int rank, int suit) const {
         return cells[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)];
     }
-    bool Has(int rank, int suit) const { return At(rank, suit) != 0; }
-    void Clear() { cells = {}; }
+    void Set(int rank, int suit, std::int16_t value) {
+        cells[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)] = value;
+        const auto rankBit = static_cast<std::uint16_t>(1u << rank);
+        const auto suitBit = static_cast<std::uint8_t>(1u << suit);
+        auto& ranks = ranksOf[static_cast<std::size_t>(suit)];
+        auto& suits = suitsOf[static_cast<std::size_t>(rank)];
+        if (value != 0) {
+            ranks = static_cast<std::uint16_t>(ranks | rankBit);
+            suits = static_cast<std::uint8_t>(suits | suitBit);
+        } else {
+            ranks = static_cast<std::uint16_t>(ranks & ~rankBit);
+            suits = static_cast<std::uint8_t>(suits & ~suitBit);
+        }
+    }
+    bool Has(int rank, int suit) const { return (RanksIn(suit) >> rank & 1u) != 0; }
+    // Bit r set when the card of rank r of the suit is present.
+    std::uint16_t RanksIn(int suit) const { return ranksOf[static_cast<std::size_t>(suit)]; }
+    // Bit s set when the card of the rank in suit s is present.
+    std::uint8_t SuitsOf(int rank) const { return suitsOf[static_cast<std::size_t>(rank)]; }
+    void Clear() { *this = CardGrid {}; }
+
+private:
+    std::array<std::array<std::int16_t, 5>, 15> cells {};
+    std::array<std::uint16_t, 5> ranksOf {};
+    std::array<std::uint8_t, 15> suitsOf {};
 };
 
 class Engine {
@@ -62,7 +84,7 @@ public:
     int KeepForDiscard() const { return rules.DiscardToGoOut ? 1 : 0; }
     SideCode Actor() const { return state.WhoseTurn; }
     // The AutoPlayer has been switched off while it runs: every loop stops at its next check.
-    bool Stopped() const;
+    bool Stopped() const { return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested; }
     // Lets the window handle what is pending (the AutoPlayer's stop among it) between two trials
     // of a search, where the table is as it really stands; not when the engine runs inside a
     // user's action that must not be re-entered.
@@ -71,7 +93,11 @@ public:
 
     // The toolkit.
     int FillCardGrid(int source, bool clear);
+    // FillCardGrid into another grid than the engine's own.
+    int FillGrid(CardGrid& grid, int source, bool clear) const;
     int ConnectionValue(CardCode card, int mode) const;
+    // ConnectionValue against another grid than the engine's own.
+    int ConnectionIn(const CardGrid& grid, CardCode card, int mode) const;
     int HandPenalty() const;
     bool LowAceWanted(int suit) const;
     bool RunPresent(int suit, int lowRank) const;
@@ -107,7 +133,7 @@ private:
     bool MeldsPermitted() const;
     bool SearchStops() const;
     bool PlanEmptiesHand() const;
-    int PlayValue(const std::vector<CardCode>& cards, int countBefore, MeldKind kindAfter) const;
+    int PlayValue(std::span<const CardCode> cards, int countBefore, MeldKind kindAfter) const;
     bool OnTable(CardNumber number) const;
     int MeldHolding(CardCode card) const;
     void LayCards(const PlanEntry& entry, int target, const std::vector<CardCode>& cards,

@@ -4,6 +4,8 @@
 #include "opponent/Engine.h"
 #include "ports/Clock.h"
 
+#include <bit>
+
 namespace quorvane {
 
 Engine::Engine(GameContext& context, SkillLevel skill)
@@ -12,21 +14,21 @@ Engine::Engine(GameContext& context, SkillLevel skill)
     , rules(context.prefs.rules)
     , EffectiveSkill(skill) { }
 
-bool Engine::Stopped() const {
-    return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested;
-}
-
 void Engine::YieldToWindow() {
     if (MayYield)
         ctx.ports.clock.ProcessEvents();
 }
 
 int Engine::FillCardGrid(int source, bool clear) {
+    return FillGrid(Grid, source, clear);
+}
+
+int Engine::FillGrid(CardGrid& grid, int source, bool clear) const {
     if (clear)
-        Grid.Clear();
+        grid.Clear();
     int recorded = 0;
-    auto record = [this, &recorded](CardCode code, int value) {
-        Grid.At(CardRank(code), CardSuit(code)) = static_cast<std::int16_t>(value);
+    auto record = [&grid, &recorded](CardCode code, int value) {
+        grid.Set(CardRank(code), CardSuit(code), static_cast<std::int16_t>(value));
         ++recorded;
     };
     auto fromHand = [&](const Hand& hand, int digitFilter) {
@@ -78,10 +80,15 @@ int Engine::FillCardGrid(int source, bool clear) {
             if (n >= 1 && n <= MaxDeck)
                 inView[static_cast<std::size_t>(n)] = true;
         };
-        for (CardCode c : state.OpponentHand.Cards())
-            see(c);
-        for (CardCode c : state.PlayerHand.Cards()) {
-            if (c % 10 != 0) // taken from the pile in view of the actor
+        const Hand& own = state.OpponentHand;
+        for (int slot = 1; slot <= own.SlotCount; ++slot) {
+            if (own[slot] != EmptySlot)
+                see(own[slot]);
+        }
+        const Hand& other = state.PlayerHand;
+        for (int slot = 1; slot <= other.SlotCount; ++slot) {
+            const CardCode c = other[slot];
+            if (c != EmptySlot && c % 10 != 0) // taken from the pile in view of the actor
                 see(c);
         }
         for (int p = 1; p <= state.DiscardCount; ++p)
@@ -110,19 +117,24 @@ int Engine::FillCardGrid(int source, bool clear) {
 }
 
 int Engine::ConnectionValue(CardCode card, int mode) const {
+    return ConnectionIn(Grid, card, mode);
+}
+
+int Engine::ConnectionIn(const CardGrid& grid, CardCode card, int mode) const {
     const int r = CardRank(card);
     const int s = CardSuit(card);
     const bool aceHigh = rules.AceHighAllowed();
     const bool aceLow = rules.AceLowAllowed();
     const bool joker = IsJoker(card);
-    auto has = [this, s](int rank) { return Grid.Has(rank, s); };
+    const unsigned suitRanks = grid.RanksIn(s);
+    // A rank outside the grid (the empty card of a trial take below the pile) is never present.
+    auto has = [suitRanks](
+                   int rank) { return rank >= 0 && rank <= 14 && (suitRanks >> rank & 1u) != 0; };
 
     int g = 0;
     if (mode != 40) {
-        for (int other = 1; other <= 4; ++other) {
-            if (other != s && Grid.Has(r, other))
-                g += 29;
-        }
+        const unsigned others = grid.SuitsOf(r) & ~(1u << s) & 0x1Eu;
+        g += 29 * std::popcount(others);
     }
     if (!joker) {
         // Neighbours in the suit.
@@ -257,7 +269,7 @@ void Engine::RemoveFromHand(int slot) {
     if (code == EmptySlot)
         return;
     if (Grid.At(CardRank(code), CardSuit(code)) == slot)
-        Grid.At(CardRank(code), CardSuit(code)) = 0;
+        Grid.Set(CardRank(code), CardSuit(code), 0);
     hand[slot] = EmptySlot;
     ++hand.EmptyCount;
     hand.RecountCards();
@@ -293,8 +305,7 @@ int Engine::MeldHolding(CardCode card) const {
     return 0;
 }
 
-int Engine::PlayValue(
-    const std::vector<CardCode>& cards, int countBefore, MeldKind kindAfter) const {
+int Engine::PlayValue(std::span<const CardCode> cards, int countBefore, MeldKind kindAfter) const {
     return PlayPoints(cards, countBefore, kindAfter, 0, rules);
 }
 

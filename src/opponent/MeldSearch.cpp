@@ -4,6 +4,9 @@
 #include "game/TurnRules.h"
 #include "opponent/Engine.h"
 
+#include <array>
+#include <span>
+
 namespace quorvane {
 
 bool Engine::MeldsPermitted() const {
@@ -30,11 +33,11 @@ void Engine::FindRuns() {
             PlanEntry entry;
             entry.Kind = r == 1 ? NewLowAceRun : NewRun;
             entry.Suit = suit;
-            std::vector<CardCode> cards;
+            std::array<CardCode, 3> cards {};
             for (int k = 0; k < 3; ++k) {
                 const int rank = r + k == 14 ? 1 : r + k;
                 const int slot = Grid.At(rank, suit);
-                cards.push_back(hand[slot]);
+                cards[static_cast<std::size_t>(k)] = hand[slot];
                 entry.Append(hand[slot]);
                 RemoveFromHand(slot);
             }
@@ -79,7 +82,8 @@ void Engine::FindSets() {
         PlanEntry entry;
         entry.Kind = NewGroup;
         entry.Suit = GroupSuit;
-        std::vector<CardCode> cards;
+        std::array<CardCode, 4> held {};
+        std::size_t count = 0;
         for (int s = 1; s <= 4; ++s) {
             if (!Grid.Has(rank, s) || s == keptSuit)
                 continue;
@@ -88,10 +92,11 @@ void Engine::FindSets() {
                 continue;
             }
             const int slot = Grid.At(rank, s);
-            cards.push_back(hand[slot]);
+            held[count++] = hand[slot];
             entry.Append(hand[slot]);
             RemoveFromHand(slot);
         }
+        const std::span<const CardCode> cards(held.data(), count);
         Meld& meld = state.Melds[++state.Melds.MeldCount];
         meld = Meld {};
         meld.Kind = MeldKind::Group;
@@ -164,7 +169,7 @@ void Engine::FindLayOffs() {
                         meld.Kind = MeldKind::LowAceRun;
                 }
                 OrderMeldCards(meld);
-                entry.Points = PlayValue({ card }, countBefore,
+                entry.Points = PlayValue(std::span<const CardCode>(&card, 1), countBefore,
                     place == LowEnd && rank == 1
                         ? MeldKind::LowAceRun
                         : (meld.IsGroup() ? MeldKind::Group : MeldKind::Run));
