@@ -30,6 +30,31 @@ enum GridSource : int {
     UnseenCards = 75,
 };
 
+// The rank and the suit of a stored card code, read from a table: the searches ask for them at
+// every card they look at.
+namespace detail {
+inline constexpr int RankSuitCodes = 1000; // every card code and the empty slot
+inline constexpr auto RankSuitByCode = [] {
+    std::array<std::uint8_t, RankSuitCodes> table {};
+    for (int c = 0; c < RankSuitCodes; ++c) {
+        const auto code = static_cast<CardCode>(c);
+        table[static_cast<std::size_t>(c)]
+            = static_cast<std::uint8_t>(CardRank(code) | CardSuit(code) << 4);
+    }
+    return table;
+}();
+} // namespace detail
+inline int RankOfCode(CardCode code) {
+    return code >= 0 && code < detail::RankSuitCodes
+        ? detail::RankSuitByCode[static_cast<std::size_t>(code)] & 15
+        : CardRank(code);
+}
+inline int SuitOfCode(CardCode code) {
+    return code >= 0 && code < detail::RankSuitCodes
+        ? detail::RankSuitByCode[static_cast<std::size_t>(code)] >> 4
+        : CardSuit(code);
+}
+
 // Presence of cards by rank (1 Ace .. 13 King, 14 Joker) and suit (1..4); 0 when absent. Beside
 // the values, one bit per rank for each suit and one bit per suit for each rank, kept by Set, so
 // that the searches test presence and count neighbours without reading the cells.

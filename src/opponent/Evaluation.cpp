@@ -4,8 +4,6 @@
 #include "opponent/Engine.h"
 #include "ports/Clock.h"
 
-#include <bit>
-
 namespace quorvane {
 
 Engine::Engine(GameContext& context, SkillLevel skill)
@@ -28,7 +26,7 @@ int Engine::FillGrid(CardGrid& grid, int source, bool clear) const {
         grid.Clear();
     int recorded = 0;
     auto record = [&grid, &recorded](CardCode code, int value) {
-        grid.Set(CardRank(code), CardSuit(code), static_cast<std::int16_t>(value));
+        grid.Set(RankOfCode(code), SuitOfCode(code), static_cast<std::int16_t>(value));
         ++recorded;
     };
     auto fromHand = [&](const Hand& hand, int digitFilter) {
@@ -121,20 +119,23 @@ int Engine::ConnectionValue(CardCode card, int mode) const {
 }
 
 int Engine::ConnectionIn(const CardGrid& grid, CardCode card, int mode) const {
-    const int r = CardRank(card);
-    const int s = CardSuit(card);
+    const int r = RankOfCode(card);
+    const int s = SuitOfCode(card);
     const bool aceHigh = rules.AceHighAllowed();
     const bool aceLow = rules.AceLowAllowed();
     const bool joker = IsJoker(card);
-    const unsigned suitRanks = grid.RanksIn(s);
-    // A rank outside the grid (the empty card of a trial take below the pile) is never present.
-    auto has = [suitRanks](
-                   int rank) { return rank >= 0 && rank <= 14 && (suitRanks >> rank & 1u) != 0; };
+    // The suit's ranks two places up, so that the neighbours asked of any rank 0..14 (two below
+    // to two above) are bits of it.
+    const unsigned suitRanks = static_cast<unsigned>(grid.RanksIn(s)) << 2;
+    auto has = [suitRanks](int rank) { return (suitRanks >> (rank + 2) & 1u) != 0; };
 
     int g = 0;
     if (mode != 40) {
-        const unsigned others = grid.SuitsOf(r) & ~(1u << s) & 0x1Eu;
-        g += 29 * std::popcount(others);
+        // How many of the four suits' bits are set, by the bits of suits 1..4.
+        static constexpr std::array<int, 16> suitCount { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3,
+            3, 4 };
+        const unsigned others = (grid.SuitsOf(r) & ~(1u << s)) >> 1 & 15u;
+        g += 29 * suitCount[others];
     }
     if (!joker) {
         // Neighbours in the suit.
@@ -268,8 +269,10 @@ void Engine::RemoveFromHand(int slot) {
     const CardCode code = hand[slot];
     if (code == EmptySlot)
         return;
-    if (Grid.At(CardRank(code), CardSuit(code)) == slot)
-        Grid.Set(CardRank(code), CardSuit(code), 0);
+    const int rank = RankOfCode(code);
+    const int suit = SuitOfCode(code);
+    if (Grid.At(rank, suit) == slot)
+        Grid.Set(rank, suit, 0);
     hand[slot] = EmptySlot;
     ++hand.EmptyCount;
     hand.RecountCards();

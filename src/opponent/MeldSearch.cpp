@@ -136,8 +136,8 @@ void Engine::FindLayOffs() {
             const CardCode card = hand[slot];
             if (card == EmptySlot)
                 continue;
-            const int rank = CardRank(card);
-            const int suit = CardSuit(card);
+            const int rank = RankOfCode(card);
+            const int suit = SuitOfCode(card);
             for (int m = 1; m <= state.Melds.MeldCount; ++m) {
                 Meld& meld = state.Melds[m];
                 enum { None, HighEnd, LowEnd, OnGroup } place = None;
