@@ -39,30 +39,34 @@ int Engine::ChooseDiscard() {
         }
     };
 
+    // Only which cards each source holds matters here: the sets stand in for the card grid, which
+    // is left holding the hand, as the last source leaves it.
+    CardSet cards;
     if (Skill() >= 3) {
-        FillCardGrid(TableMelds, true);
-        mark([this](CardCode c) { return ConnectionValue(c, 999) == 2 ? -2000 : 0; });
+        cards = CardsOf(TableMelds);
+        mark([&](CardCode c) { return ConnectionIn(cards, c, 999) == 2 ? -2000 : 0; });
     }
     if (Skill() >= 4) {
-        FillCardGrid(OpponentCards, false);
-        mark([this](CardCode c) { return ConnectionValue(c, 999) == 2 ? -1000 : 0; });
+        cards |= CardsOf(OpponentCards);
+        mark([&](CardCode c) { return ConnectionIn(cards, c, 999) == 2 ? -1000 : 0; });
     }
-    FillCardGrid(TableRuns, true);
-    mark([this](CardCode c) {
-        const int cat = ConnectionValue(c, 40);
+    cards = CardsOf(TableRuns);
+    mark([&](CardCode c) {
+        const int cat = ConnectionIn(cards, c, 40);
         return cat >= 600 ? cat + 10000 : 0;
     });
+    const CardSet pile = CardsOf(RememberedPile);
     if (Skill() == 5) {
-        FillCardGrid(RememberedPile, true);
-        FillCardGrid(PlayerSeen, false);
-        mark([this](CardCode c) {
-            const int cat = ConnectionValue(c, 1);
+        cards = pile;
+        cards |= CardsOf(PlayerSeen);
+        mark([&](CardCode c) {
+            const int cat = ConnectionIn(cards, c, 1);
             return cat >= 500 ? cat + 9000 : 0;
         });
     }
-    FillCardGrid(RememberedPile, true);
-    mark([this](CardCode c) {
-        const int cat = ConnectionValue(c, 1);
+    cards = pile;
+    mark([&](CardCode c) {
+        const int cat = ConnectionIn(cards, c, 1);
         if (cat >= 500)
             return cat + 8000;
         if (Skill() >= 3 && cat >= 200)
@@ -79,18 +83,19 @@ int Engine::ChooseDiscard() {
         for (int s = 1; s <= other.SlotCount; ++s)
             unseen -= other[s] != EmptySlot && other[s] % 10 != 0 ? 1 : 0;
         const int inStock = state.StockEmpty() ? 0 : state.DeckSize - state.StockNext + 1;
-        FillCardGrid(UnseenCards, false);
         if (inStock < unseen) {
-            FillCardGrid(PlayerSeen, false);
-            mark([this](CardCode c) {
-                const int cat = ConnectionValue(c, 1);
+            cards |= CardsOf(UnseenCards);
+            cards |= CardsOf(PlayerSeen);
+            mark([&](CardCode c) {
+                const int cat = ConnectionIn(cards, c, 1);
                 return cat >= 500 ? cat + 6000 : 0;
             });
         }
     }
     FillCardGrid(OpponentCards, true);
-    mark([this](CardCode c) {
-        const int cat = ConnectionValue(c, 1);
+    cards = Grid.Present();
+    mark([&](CardCode c) {
+        const int cat = ConnectionIn(cards, c, 1);
         return cat >= 300 ? cat + 5000 : 0;
     });
 

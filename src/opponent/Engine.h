@@ -55,38 +55,59 @@ inline int SuitOfCode(CardCode code) {
         : CardSuit(code);
 }
 
-// Presence of cards by rank (1 Ace .. 13 King, 14 Joker) and suit (1..4); 0 when absent. Beside
-// the values, one bit per rank for each suit and one bit per suit for each rank, kept by Set, so
-// that the searches test presence and count neighbours without reading the cells.
+// Which cards a source holds: for each suit a bit per rank (1..14, 14 the joker) and for each rank
+// a bit per suit (1..4), so that presence, neighbours in a suit and the suits holding a rank are
+// each one read.
+struct CardSet {
+    std::array<std::uint16_t, 5> ranksOf {};
+    std::array<std::uint8_t, 15> suitsOf {};
+
+    // rank 0..14 and suit 0..4, as every stored card code gives (0 for none).
+    void Add(int rank, int suit) {
+        auto& ranks = ranksOf[static_cast<std::size_t>(suit)];
+        auto& suits = suitsOf[static_cast<std::size_t>(rank)];
+        ranks = static_cast<std::uint16_t>(ranks | 1u << rank);
+        suits = static_cast<std::uint8_t>(suits | 1u << suit);
+    }
+    void Remove(int rank, int suit) {
+        auto& ranks = ranksOf[static_cast<std::size_t>(suit)];
+        auto& suits = suitsOf[static_cast<std::size_t>(rank)];
+        ranks = static_cast<std::uint16_t>(ranks & ~(1u << rank));
+        suits = static_cast<std::uint8_t>(suits & ~(1u << suit));
+    }
+    bool Has(int rank, int suit) const {
+        return rank >= 0 && rank <= 14 && suit >= 0 && suit <= 4
+            && (ranksOf[static_cast<std::size_t>(suit)] >> rank & 1u) != 0;
+    }
+    CardSet& operator|=(const CardSet& other) {
+        for (std::size_t s = 0; s < ranksOf.size(); ++s)
+            ranksOf[s] = static_cast<std::uint16_t>(ranksOf[s] | other.ranksOf[s]);
+        for (std::size_t r = 0; r < suitsOf.size(); ++r)
+            suitsOf[r] = static_cast<std::uint8_t>(suitsOf[r] | other.suitsOf[r]);
+        return *this;
+    }
+};
+
+// Presence of cards by rank (1 Ace .. 13 King, 14 Joker) and suit (1..4); 0 when absent. Set also
+// keeps the set of the cards present, which the searches test instead of reading the cells.
 struct CardGrid {
     std::int16_t At(int rank, int suit) const {
         return cells[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)];
     }
     void Set(int rank, int suit, std::int16_t value) {
         cells[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)] = value;
-        const auto rankBit = static_cast<std::uint16_t>(1u << rank);
-        const auto suitBit = static_cast<std::uint8_t>(1u << suit);
-        auto& ranks = ranksOf[static_cast<std::size_t>(suit)];
-        auto& suits = suitsOf[static_cast<std::size_t>(rank)];
-        if (value != 0) {
-            ranks = static_cast<std::uint16_t>(ranks | rankBit);
-            suits = static_cast<std::uint8_t>(suits | suitBit);
-        } else {
-            ranks = static_cast<std::uint16_t>(ranks & ~rankBit);
-            suits = static_cast<std::uint8_t>(suits & ~suitBit);
-        }
+        if (value != 0)
+            present.Add(rank, suit);
+        else
+            present.Remove(rank, suit);
     }
-    bool Has(int rank, int suit) const { return (RanksIn(suit) >> rank & 1u) != 0; }
-    // Bit r set when the card of rank r of the suit is present.
-    std::uint16_t RanksIn(int suit) const { return ranksOf[static_cast<std::size_t>(suit)]; }
-    // Bit s set when the card of the rank in suit s is present.
-    std::uint8_t SuitsOf(int rank) const { return suitsOf[static_cast<std::size_t>(rank)]; }
+    bool Has(int rank, int suit) const { return present.Has(rank, suit); }
+    const CardSet& Present() const { return present; }
     void Clear() { *this = CardGrid {}; }
 
 private:
     std::array<std::array<std::int16_t, 5>, 15> cells {};
-    std::array<std::uint16_t, 5> ranksOf {};
-    std::array<std::uint8_t, 15> suitsOf {};
+    CardSet present;
 };
 
 class Engine {
@@ -118,11 +139,11 @@ public:
 
     // The toolkit.
     int FillCardGrid(int source, bool clear);
-    // FillCardGrid into another grid than the engine's own.
-    int FillGrid(CardGrid& grid, int source, bool clear) const;
+    // The cards FillCardGrid(source) records, as a set.
+    CardSet CardsOf(int source) const;
     int ConnectionValue(CardCode card, int mode) const;
-    // ConnectionValue against another grid than the engine's own.
-    int ConnectionIn(const CardGrid& grid, CardCode card, int mode) const;
+    // ConnectionValue against a set of cards in place of the grid.
+    int ConnectionIn(const CardSet& cards, CardCode card, int mode) const;
     int HandPenalty() const;
     bool LowAceWanted(int suit) const;
     bool RunPresent(int suit, int lowRank) const;
@@ -153,6 +174,9 @@ public:
     void OpponentDiscard(int slot);
 
 private:
+    // Calls record(code, value) for each card of a FillCardGrid source, with the value the grid
+    // keeps for it.
+    template <typename Record> int ForEachCard(int source, Record&& record) const;
     void RemoveFromHand(int slot);
     void AppendToHand(CardCode code);
     bool MeldsPermitted() const;

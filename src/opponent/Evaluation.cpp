@@ -18,15 +18,24 @@ void Engine::YieldToWindow() {
 }
 
 int Engine::FillCardGrid(int source, bool clear) {
-    return FillGrid(Grid, source, clear);
+    if (clear)
+        Grid.Clear();
+    return ForEachCard(source, [this](CardCode code, int value) {
+        Grid.Set(RankOfCode(code), SuitOfCode(code), static_cast<std::int16_t>(value));
+    });
 }
 
-int Engine::FillGrid(CardGrid& grid, int source, bool clear) const {
-    if (clear)
-        grid.Clear();
+CardSet Engine::CardsOf(int source) const {
+    CardSet set;
+    ForEachCard(
+        source, [&set](CardCode code, int) { set.Add(RankOfCode(code), SuitOfCode(code)); });
+    return set;
+}
+
+template <typename Record> int Engine::ForEachCard(int source, Record&& sink) const {
     int recorded = 0;
-    auto record = [&grid, &recorded](CardCode code, int value) {
-        grid.Set(RankOfCode(code), SuitOfCode(code), static_cast<std::int16_t>(value));
+    auto record = [&sink, &recorded](CardCode code, int value) {
+        sink(code, value);
         ++recorded;
     };
     auto fromHand = [&](const Hand& hand, int digitFilter) {
@@ -115,67 +124,41 @@ int Engine::FillGrid(CardGrid& grid, int source, bool clear) const {
 }
 
 int Engine::ConnectionValue(CardCode card, int mode) const {
-    return ConnectionIn(Grid, card, mode);
+    return ConnectionIn(Grid.Present(), card, mode);
 }
 
-int Engine::ConnectionIn(const CardGrid& grid, CardCode card, int mode) const {
+int Engine::ConnectionIn(const CardSet& cards, CardCode card, int mode) const {
     const int r = RankOfCode(card);
     const int s = SuitOfCode(card);
-    const bool aceHigh = rules.AceHighAllowed();
-    const bool aceLow = rules.AceLowAllowed();
     const bool joker = IsJoker(card);
-    // The suit's ranks two places up, so that the neighbours asked of any rank 0..14 (two below
-    // to two above) are bits of it.
-    const unsigned suitRanks = static_cast<unsigned>(grid.RanksIn(s)) << 2;
-    auto has = [suitRanks](int rank) { return (suitRanks >> (rank + 2) & 1u) != 0; };
+    // How many bits are set of four, by the bits of suits 1..4.
+    static constexpr std::array<int, 16> suitCount { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3,
+        4 };
 
     int g = 0;
-    if (mode != 40) {
-        // How many of the four suits' bits are set, by the bits of suits 1..4.
-        static constexpr std::array<int, 16> suitCount { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3,
-            3, 4 };
-        const unsigned others = (grid.SuitsOf(r) & ~(1u << s)) >> 1 & 15u;
-        g += 29 * suitCount[others];
-    }
+    if (mode != 40)
+        g += 29 * suitCount[(cards.suitsOf[static_cast<std::size_t>(r)] & ~(1u << s)) >> 1 & 15u];
     if (!joker) {
-        // Neighbours in the suit.
-        if (r == 1) {
-            if (aceLow && has(2))
-                g += 30;
-            if (aceHigh && has(13))
-                g += 30;
-        } else if (r == 13) {
-            if (has(12))
-                g += 30;
-            if (aceHigh && has(1))
-                g += 30;
-        } else {
-            if (has(r - 1))
-                g += 30;
-            if (has(r + 1))
-                g += 30;
-        }
-        // Cards two steps away, worth more when the card between is there too.
-        auto second = [&g, &has](int far, int between) {
-            if (has(far))
-                g += has(between) ? 30 : 14;
+        // The suit's ranks two places up (bit r + 2 for rank r), the ace also above the king
+        // when it may count high, so that every neighbour asked is a bit of it.
+        const unsigned ranks = cards.ranksOf[static_cast<std::size_t>(s)] & 0x3FFEu;
+        const unsigned acePlaced = rules.AceHighAllowed() ? ranks | (ranks >> 1 & 1u) << 14 : ranks;
+        const unsigned bits = acePlaced << 2;
+        // A neighbour worth 30, and the card beyond it 30 more, or 14 without the card between.
+        static constexpr std::array<int, 4> side { 0, 30, 14, 60 };
+        auto below = [bits](int rank) {
+            return side[(bits >> (rank + 1) & 1u) | (bits >> rank & 1u) << 1];
+        };
+        auto above = [bits](int rank) {
+            return side[(bits >> (rank + 3) & 1u) | (bits >> (rank + 4) & 1u) << 1];
         };
         if (r == 1) {
-            if (aceLow)
-                second(3, 2);
-            if (aceHigh)
-                second(12, 13);
-        } else if (r == 13) {
-            second(11, 12);
-        } else if (r == 12) {
-            second(10, 11);
-            if (aceHigh)
-                second(1, 13);
-        } else if (r == 2) {
-            second(4, 3);
+            if (rules.AceLowAllowed())
+                g += above(1);
+            if (rules.AceHighAllowed())
+                g += below(14);
         } else {
-            second(r - 2, r - 1);
-            second(r + 2, r + 1);
+            g += below(r) + above(r);
         }
     }
 

@@ -203,8 +203,7 @@ int Engine::TakeBonus(
     // What is left in the trial hand, measured against every meld on the table.
     int r = 0;
     if (Skill() == 5) {
-        CardGrid melds;
-        FillGrid(melds, TableMelds, true);
+        const CardSet melds = CardsOf(TableMelds);
         const Hand& hand = state.OpponentHand;
         for (int s = 1; s <= hand.SlotCount; ++s) {
             if (hand[s] != EmptySlot)
