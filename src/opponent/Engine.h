@@ -190,4 +190,79 @@ private:
     void Remark(std::string& lead, int points);
 };
 
+// In the header, so that each caller's mode folds into it.
+inline int Engine::ConnectionIn(const CardSet& cards, CardCode card, int mode) const {
+    const int r = RankOfCode(card);
+    const int s = SuitOfCode(card);
+    const bool joker = IsJoker(card);
+    // How many bits are set of four, by the bits of suits 1..4.
+    static constexpr std::array<int, 16> suitCount { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3,
+        4 };
+
+    int g = 0;
+    if (mode != 40)
+        g += 29 * suitCount[(cards.suitsOf[static_cast<std::size_t>(r)] & ~(1u << s)) >> 1 & 15u];
+    if (!joker) {
+        // The suit's ranks two places up (bit r + 2 for rank r), the ace also above the king
+        // when it may count high, so that every neighbour asked is a bit of it.
+        const unsigned ranks = cards.ranksOf[static_cast<std::size_t>(s)] & 0x3FFEu;
+        const unsigned acePlaced = rules.AceHighAllowed() ? ranks | (ranks >> 1 & 1u) << 14 : ranks;
+        const unsigned bits = acePlaced << 2;
+        // By the ranks two below to two above a card, bit 0 the lowest: a neighbour is worth 30,
+        // the card beyond it 30 more, or 14 without the card between.
+        static constexpr auto around = [] {
+            constexpr std::array<int, 4> side { 0, 30, 14, 60 }; // by near | far << 1
+            std::array<int, 32> value {};
+            for (unsigned w = 0; w < 32; ++w)
+                value[w] = side[(w >> 1 & 1u) | (w & 1u) << 1]
+                    + side[(w >> 3 & 1u) | (w >> 4 & 1u) << 1];
+            return value;
+        }();
+        auto near = [bits](int rank) { return around[bits >> rank & 31u]; };
+        if (r == 1) {
+            // The ace has neighbours above it when it may count low, below it (as rank 14) when
+            // it may count high.
+            if (rules.AceLowAllowed())
+                g += near(1);
+            if (rules.AceHighAllowed())
+                g += near(14);
+        } else {
+            g += near(r);
+        }
+    }
+
+    switch (mode) {
+    case 4:
+        return g;
+    case 999:
+        if (joker)
+            return 0;
+        if (g == 102)
+            return 2;
+        return g == 44 || g == 58 ? 1 : 0;
+    default:
+        if (g >= 60)
+            return 600;
+        switch (g) {
+        case 58:
+            return 500;
+        case 57:
+        case 59:
+            return 450;
+        case 44:
+            return 200;
+        case 43:
+            return 400;
+        case 28:
+        case 29:
+        case 30:
+            return 300;
+        case 14:
+            return 100;
+        default:
+            return 0;
+        }
+    }
+}
+
 } // namespace quorvane
