@@ -147,6 +147,10 @@ public:
     int HandPenalty() const;
     bool LowAceWanted(int suit) const;
     bool RunPresent(int suit, int lowRank) const;
+    // The highest rank from top (12) down from which RunPresent holds for the suit, or 0.
+    int HighestRunFrom(int suit, int top) const;
+    // How many suits hold the rank in the grid.
+    int SuitsHolding(int rank) const;
     void FindRuns();
     void FindSets();
     void FindLayOffs();

@@ -25,11 +25,15 @@ void Engine::FindRuns() {
     Hand& hand = state.OpponentHand;
     for (int suit = Clubs; suit <= Hearts; ++suit) {
         const int lowest = LowAceWanted(suit) ? 1 : 2;
+        // From the highest run down; a run laid takes its cards out of the grid before the next
+        // is looked for. The stops are checked where a run would be laid: nothing between two
+        // runs changes them.
         for (int r = 12; r >= lowest; --r) {
+            r = HighestRunFrom(suit, r);
+            if (r < lowest)
+                break;
             if (SearchStops() || state.Melds.MeldCount >= MaxMelds)
                 return;
-            if (!RunPresent(suit, r))
-                continue;
             PlanEntry entry;
             entry.Kind = r == 1 ? NewLowAceRun : NewRun;
             entry.Suit = suit;
@@ -63,9 +67,7 @@ void Engine::FindSets() {
     for (int rank = 1; rank <= 14; ++rank) {
         if (SearchStops() || state.Melds.MeldCount >= MaxMelds)
             return;
-        int n = 0;
-        for (int s = 1; s <= 4; ++s)
-            n += Grid.Has(rank, s) ? 1 : 0;
+        int n = SuitsHolding(rank);
         int keptSuit = 0;
         if (n == 4) {
             // A card that sits inside a run of its own suit is worth more there.

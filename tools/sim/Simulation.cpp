@@ -203,10 +203,12 @@ private:
             count(s.StockPile[static_cast<std::size_t>(p)]);
         for (int p = 1; p <= s.DiscardCount; ++p)
             count(s.DiscardAt(p));
-        for (CardCode c : s.PlayerHand.Cards())
-            count(c);
-        for (CardCode c : s.OpponentHand.Cards())
-            count(c);
+        for (const Hand* hand : { &s.PlayerHand, &s.OpponentHand }) {
+            for (int slot = 1; slot <= hand->SlotCount; ++slot) {
+                if ((*hand)[slot] != EmptySlot)
+                    count((*hand)[slot]);
+            }
+        }
         for (int m = 1; m <= s.Melds.MeldCount; ++m) {
             for (int i = 1; i <= s.Melds[m].Count; ++i)
                 count(s.Melds[m][i]);
