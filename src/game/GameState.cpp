@@ -68,17 +68,21 @@ void OrderMeldCards(Meld& meld) {
             return meld.Kind == MeldKind::LowAceRun ? 1 : 14;
         return rank;
     };
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int i = 1; i < meld.Count; ++i) {
-            auto& a = meld.Cards[static_cast<std::size_t>(i)];
-            auto& b = meld.Cards[static_cast<std::size_t>(i + 1)];
-            if (key(a) < key(b)) {
-                std::swap(a, b);
-                swapped = true;
-            }
+    // A stable insertion sort by keys worked out once: a meld is in order already but for the
+    // card just laid on it.
+    std::array<int, MaxMeldCards + 1> keys {};
+    for (int i = 1; i <= meld.Count; ++i)
+        keys[static_cast<std::size_t>(i)] = key(meld.Cards[static_cast<std::size_t>(i)]);
+    for (int i = 2; i <= meld.Count; ++i) {
+        const CardCode card = meld.Cards[static_cast<std::size_t>(i)];
+        const int k = keys[static_cast<std::size_t>(i)];
+        int j = i - 1;
+        for (; j >= 1 && keys[static_cast<std::size_t>(j)] < k; --j) {
+            meld.Cards[static_cast<std::size_t>(j + 1)] = meld.Cards[static_cast<std::size_t>(j)];
+            keys[static_cast<std::size_t>(j + 1)] = keys[static_cast<std::size_t>(j)];
         }
+        meld.Cards[static_cast<std::size_t>(j + 1)] = card;
+        keys[static_cast<std::size_t>(j + 1)] = k;
     }
 }
 

@@ -31,12 +31,27 @@ int Engine::ChooseDiscard() {
         return randomChoice;
 
     DiscardPriority.fill(0);
+    // Each rule gives a priority to the cards the rules before it left at 0; the cards still
+    // unmarked are kept in a list that shrinks as they are marked.
+    std::array<std::uint8_t, MaxHandSlots + 1> open {};
+    std::array<CardKey, MaxHandSlots + 1> keys {};
+    int openCount = 0;
+    for (int s = 1; s <= hand.SlotCount; ++s) {
+        if (hand[s] == EmptySlot)
+            continue;
+        open[static_cast<std::size_t>(openCount++)] = static_cast<std::uint8_t>(s);
+        keys[static_cast<std::size_t>(s)] = KeyOf(hand[s]);
+    }
     auto mark = [&](auto rule) {
-        for (int s = 1; s <= hand.SlotCount; ++s) {
-            if (hand[s] == EmptySlot || DiscardPriority[static_cast<std::size_t>(s)] != 0)
-                continue;
-            DiscardPriority[static_cast<std::size_t>(s)] = rule(hand[s]);
+        int kept = 0;
+        for (int i = 0; i < openCount; ++i) {
+            const std::uint8_t s = open[static_cast<std::size_t>(i)];
+            const int p = rule(keys[s]);
+            DiscardPriority[s] = p;
+            if (p == 0)
+                open[static_cast<std::size_t>(kept++)] = s;
         }
+        openCount = kept;
     };
 
     // Only which cards each source holds matters here: the sets stand in for the card grid, which
@@ -44,14 +59,14 @@ int Engine::ChooseDiscard() {
     CardSet cards;
     if (Skill() >= 3) {
         cards = CardsOf(TableMelds);
-        mark([&](CardCode c) { return ConnectionIn(cards, c, 999) == 2 ? -2000 : 0; });
+        mark([&](CardKey c) { return ConnectionIn(cards, c, 999) == 2 ? -2000 : 0; });
     }
     if (Skill() >= 4) {
         cards |= CardsOf(OpponentCards);
-        mark([&](CardCode c) { return ConnectionIn(cards, c, 999) == 2 ? -1000 : 0; });
+        mark([&](CardKey c) { return ConnectionIn(cards, c, 999) == 2 ? -1000 : 0; });
     }
     cards = CardsOf(TableRuns);
-    mark([&](CardCode c) {
+    mark([&](CardKey c) {
         const int cat = ConnectionIn(cards, c, 40);
         return cat >= 600 ? cat + 10000 : 0;
     });
@@ -59,13 +74,13 @@ int Engine::ChooseDiscard() {
     if (Skill() == 5) {
         cards = pile;
         cards |= CardsOf(PlayerSeen);
-        mark([&](CardCode c) {
+        mark([&](CardKey c) {
             const int cat = ConnectionIn(cards, c, 1);
             return cat >= 500 ? cat + 9000 : 0;
         });
     }
     cards = pile;
-    mark([&](CardCode c) {
+    mark([&](CardKey c) {
         const int cat = ConnectionIn(cards, c, 1);
         if (cat >= 500)
             return cat + 8000;
@@ -86,7 +101,7 @@ int Engine::ChooseDiscard() {
         if (inStock < unseen) {
             cards |= CardsOf(UnseenCards);
             cards |= CardsOf(PlayerSeen);
-            mark([&](CardCode c) {
+            mark([&](CardKey c) {
                 const int cat = ConnectionIn(cards, c, 1);
                 return cat >= 500 ? cat + 6000 : 0;
             });
@@ -94,7 +109,7 @@ int Engine::ChooseDiscard() {
     }
     FillCardGrid(OpponentCards, true);
     cards = Grid.Present();
-    mark([&](CardCode c) {
+    mark([&](CardKey c) {
         const int cat = ConnectionIn(cards, c, 1);
         return cat >= 300 ? cat + 5000 : 0;
     });

@@ -30,29 +30,36 @@ enum GridSource : int {
     UnseenCards = 75,
 };
 
-// The rank and the suit of a stored card code, read from a table: the searches ask for them at
-// every card they look at.
+// The rank, the suit and whether it is a joker of a stored card code, read from a table: the
+// searches ask for them at every card they look at.
+struct CardKey {
+    int rank = 0;
+    int suit = 0;
+    bool joker = false;
+};
 namespace detail {
-inline constexpr int RankSuitCodes = 1000; // every card code and the empty slot
-inline constexpr auto RankSuitByCode = [] {
-    std::array<std::uint8_t, RankSuitCodes> table {};
-    for (int c = 0; c < RankSuitCodes; ++c) {
+inline constexpr int KeyedCodes = 1000; // every card code and the empty slot
+inline constexpr auto KeyByCode = [] {
+    std::array<std::uint8_t, KeyedCodes> table {};
+    for (int c = 0; c < KeyedCodes; ++c) {
         const auto code = static_cast<CardCode>(c);
-        table[static_cast<std::size_t>(c)]
-            = static_cast<std::uint8_t>(CardRank(code) | CardSuit(code) << 4);
+        table[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
+            CardRank(code) | CardSuit(code) << 4 | (IsJoker(code) ? 1 : 0) << 7);
     }
     return table;
 }();
 } // namespace detail
+inline CardKey KeyOf(CardCode code) {
+    if (code < 0 || code >= detail::KeyedCodes)
+        return { CardRank(code), CardSuit(code), IsJoker(code) };
+    const unsigned packed = detail::KeyByCode[static_cast<std::size_t>(code)];
+    return { static_cast<int>(packed & 15u), static_cast<int>(packed >> 4 & 7u), packed >= 128 };
+}
 inline int RankOfCode(CardCode code) {
-    return code >= 0 && code < detail::RankSuitCodes
-        ? detail::RankSuitByCode[static_cast<std::size_t>(code)] & 15
-        : CardRank(code);
+    return KeyOf(code).rank;
 }
 inline int SuitOfCode(CardCode code) {
-    return code >= 0 && code < detail::RankSuitCodes
-        ? detail::RankSuitByCode[static_cast<std::size_t>(code)] >> 4
-        : CardSuit(code);
+    return KeyOf(code).suit;
 }
 
 // Which cards a source holds: for each suit a bit per rank (1..14, 14 the joker) and for each rank
@@ -143,7 +150,10 @@ public:
     CardSet CardsOf(int source) const;
     int ConnectionValue(CardCode card, int mode) const;
     // ConnectionValue against a set of cards in place of the grid.
-    int ConnectionIn(const CardSet& cards, CardCode card, int mode) const;
+    int ConnectionIn(const CardSet& cards, CardCode card, int mode) const {
+        return ConnectionIn(cards, KeyOf(card), mode);
+    }
+    int ConnectionIn(const CardSet& cards, CardKey card, int mode) const;
     int HandPenalty() const;
     bool LowAceWanted(int suit) const;
     bool RunPresent(int suit, int lowRank) const;
@@ -195,10 +205,10 @@ private:
 };
 
 // In the header, so that each caller's mode folds into it.
-inline int Engine::ConnectionIn(const CardSet& cards, CardCode card, int mode) const {
-    const int r = RankOfCode(card);
-    const int s = SuitOfCode(card);
-    const bool joker = IsJoker(card);
+inline int Engine::ConnectionIn(const CardSet& cards, CardKey card, int mode) const {
+    const int r = card.rank;
+    const int s = card.suit;
+    const bool joker = card.joker;
     // How many bits are set of four, by the bits of suits 1..4.
     static constexpr std::array<int, 16> suitCount { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3,
         4 };

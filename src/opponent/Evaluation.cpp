@@ -23,14 +23,17 @@ int Engine::FillCardGrid(int source, bool clear) {
     if (clear)
         Grid.Clear();
     return ForEachCard(source, [this](CardCode code, int value) {
-        Grid.Set(RankOfCode(code), SuitOfCode(code), static_cast<std::int16_t>(value));
+        const CardKey key = KeyOf(code);
+        Grid.Set(key.rank, key.suit, static_cast<std::int16_t>(value));
     });
 }
 
 CardSet Engine::CardsOf(int source) const {
     CardSet set;
-    ForEachCard(
-        source, [&set](CardCode code, int) { set.Add(RankOfCode(code), SuitOfCode(code)); });
+    ForEachCard(source, [&set](CardCode code, int) {
+        const CardKey key = KeyOf(code);
+        set.Add(key.rank, key.suit);
+    });
     return set;
 }
 
@@ -203,8 +206,7 @@ void Engine::RemoveFromHand(int slot) {
     const CardCode code = hand[slot];
     if (code == EmptySlot)
         return;
-    const int rank = RankOfCode(code);
-    const int suit = SuitOfCode(code);
+    const auto [rank, suit, joker] = KeyOf(code);
     if (Grid.At(rank, suit) == slot)
         Grid.Set(rank, suit, 0);
     hand[slot] = EmptySlot;
