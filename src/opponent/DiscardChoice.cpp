@@ -7,28 +7,39 @@
 namespace quorvane {
 
 int Engine::ChooseDiscard() {
-    Hand& hand = state.OpponentHand;
+    const int randomChoice = RandomDiscard();
+    if (Skill() <= 1 || randomChoice == 0)
+        return randomChoice;
+    return RatedDiscard(randomChoice);
+}
+
+bool Engine::DiscardAllowed(int slot) const {
+    const Hand& hand = state.OpponentHand;
+    return hand[slot] != EmptySlot
+        && !DiscardRefusedAsJustTaken(hand, hand[slot], state.JustTakenCard);
+}
+
+int Engine::RandomDiscard() {
+    const Hand& hand = state.OpponentHand;
     if (hand.CardCount == 0 || hand.SlotCount == 0)
         return 0;
-    auto allowed = [&](int slot) {
-        return hand[slot] != EmptySlot
-            && !DiscardRefusedAsJustTaken(hand, hand[slot], state.JustTakenCard);
-    };
-
     ctx.random.Reseed(static_cast<float>(ctx.ports.clock.SecondsSinceMidnight()));
     int slot = static_cast<int>(ctx.random.Next() * hand.SlotCount) + 1;
     int randomChoice = 0;
     for (int tries = 0; tries < hand.SlotCount; ++tries) {
         if (slot > hand.SlotCount)
             slot = 1;
-        if (allowed(slot)) {
+        if (DiscardAllowed(slot)) {
             randomChoice = slot;
             break;
         }
         ++slot;
     }
-    if (Skill() <= 1 || randomChoice == 0)
-        return randomChoice;
+    return randomChoice;
+}
+
+int Engine::RatedDiscard(int randomChoice) {
+    const Hand& hand = state.OpponentHand;
 
     DiscardPriority.fill(0);
     // Each rule gives a priority to the cards the rules before it left at 0; the cards still
@@ -129,7 +140,7 @@ int Engine::ChooseDiscard() {
 
     int best = 0;
     for (int s = 1; s <= hand.SlotCount; ++s) {
-        if (!allowed(s))
+        if (!DiscardAllowed(s))
             continue;
         const int p = DiscardPriority[static_cast<std::size_t>(s)];
         if (p < 20000 && (best == 0 || p < DiscardPriority[static_cast<std::size_t>(best)]))

@@ -168,6 +168,11 @@ public:
     // the lay-offs.
     void SearchMelds(int ordering);
     void AddDiscardStep();
+    // AddDiscardStep for a trial plan of a search: the random pick is drawn at once, as every
+    // trial draws it, but the rated choice of the card waits until the plan is kept (SavePlan or
+    // CommitPlan): a trial's discard card is read only in a kept plan. The hand and the melds
+    // must stay as they are until then; ResetPlan and RestorePlan drop the pending choice.
+    void AddTrialDiscardStep();
     int ChooseDiscard();
     void ResetPlan();
     void SavePlan();
@@ -191,6 +196,18 @@ private:
     // Calls record(code, value) for each card of a FillCardGrid source, with the value the grid
     // keeps for it.
     template <typename Record> int ForEachCard(int source, Record&& record) const;
+    struct PendingDiscard {
+        int entry = 0; // the plan entry whose card is still the random pick
+        int randomChoice = 0;
+        int takePosition = 0;
+        CardCode justTaken = 0;
+    };
+    PendingDiscard pendingDiscard_;
+    int RandomDiscard();
+    int RatedDiscard(int randomChoice);
+    bool DiscardAllowed(int slot) const;
+    void SettleTrialDiscard();
+    void AddGoOutStep();
     void RemoveFromHand(int slot);
     void AppendToHand(CardCode code);
     bool MeldsPermitted() const;

@@ -171,6 +171,7 @@ int Engine::SuitsHolding(int rank) const {
 }
 
 void Engine::ResetPlan() {
+    pendingDiscard_ = {};
     for (int i = 2; i <= MaxPlanEntries; ++i)
         Plan[i] = PlanEntry {};
     Plan.LastEntry = 2;
@@ -178,6 +179,7 @@ void Engine::ResetPlan() {
 }
 
 void Engine::SavePlan() {
+    SettleTrialDiscard();
     CopyPlan(Plan, BestPlan);
     PlanEntry& h = BestPlan.Header();
     h.Count = Plan.LastEntry;
@@ -190,6 +192,7 @@ void Engine::SavePlan() {
 void Engine::RestorePlan() {
     const PlanEntry& h = BestPlan.Header();
     BestPlan.LastEntry = h.Count < 1 ? 1 : h.Count;
+    pendingDiscard_ = {};
     CopyPlan(BestPlan, Plan);
     TakePosition = h.Card(1);
     state.DiscardCount = h.Card(2);
@@ -198,6 +201,7 @@ void Engine::RestorePlan() {
 }
 
 void Engine::CommitPlan() {
+    SettleTrialDiscard();
     CopyPlan(Plan, CommittedPlan);
 }
 

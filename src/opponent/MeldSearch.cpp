@@ -197,6 +197,47 @@ void Engine::AddDiscardStep() {
             Plan.Append(entry);
         }
     }
+    AddGoOutStep();
+}
+
+void Engine::AddTrialDiscardStep() {
+    pendingDiscard_ = {};
+    const Hand& hand = state.OpponentHand;
+    if (hand.CardCount > 0) {
+        const int slot = RandomDiscard();
+        if (slot > 0) {
+            PlanEntry entry;
+            entry.Kind = DiscardCard;
+            entry.Append(hand[slot]);
+            Plan.Append(entry);
+            if (Skill() > 1)
+                pendingDiscard_ = { Plan.LastEntry, slot, TakePosition, state.JustTakenCard };
+        }
+    }
+    AddGoOutStep();
+    // A full plan takes the way out in place of the discard.
+    if (pendingDiscard_.entry != 0 && Plan[pendingDiscard_.entry].Kind != DiscardCard)
+        pendingDiscard_ = {};
+}
+
+void Engine::SettleTrialDiscard() {
+    if (pendingDiscard_.entry == 0)
+        return;
+    const PendingDiscard pending = pendingDiscard_;
+    pendingDiscard_ = {};
+    // The choice as it would have been made when the step was added.
+    const int take = TakePosition;
+    const CardCode justTaken = state.JustTakenCard;
+    TakePosition = pending.takePosition;
+    state.JustTakenCard = pending.justTaken;
+    const int slot = RatedDiscard(pending.randomChoice);
+    TakePosition = take;
+    state.JustTakenCard = justTaken;
+    Plan[pending.entry].Card(1) = state.OpponentHand[slot];
+}
+
+void Engine::AddGoOutStep() {
+    const Hand& hand = state.OpponentHand;
     if ((hand.CardCount == 0 && TakePosition == 0) || (hand.CardCount < 2 && TakePosition != 0)) {
         PlanEntry out;
         out.Kind = GoOut;

@@ -72,7 +72,7 @@ int Engine::PlanFromHand() {
         YieldToWindow();
         FillCardGrid(OpponentCards, true);
         SearchMelds(ordering);
-        AddDiscardStep();
+        AddTrialDiscardStep();
         if (Stopped()) {
             state.RestoreSide(SideCode::Opponent);
             return 0;
@@ -147,7 +147,7 @@ void Engine::SearchDiscardTake() {
             if (p != n || rules.MeldLastDiscard)
                 state.Born[Actor()] = true;
             SearchMelds(ordering);
-            AddDiscardStep();
+            AddTrialDiscardStep();
             if (Stopped()) {
                 done = true;
                 break;
