@@ -7,6 +7,7 @@
 #include "opponent/TurnPlan.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -294,6 +295,24 @@ inline int Engine::ConnectionIn(const CardSet& cards, CardKey card, int mode) co
             return 0;
         }
     }
+}
+
+inline int Engine::HighestRunFrom(int suit, int top) const {
+    // Bit r set when the ranks r, r + 1 and r + 2 of the suit are in the grid, the ace standing
+    // also above the king when it may count high, and at the bottom only when it may count low.
+    const unsigned ranks = Grid.Present().ranksOf[static_cast<std::size_t>(suit)] & 0x3FFEu;
+    const unsigned placed = rules.AceHighAllowed() ? ranks | (ranks >> 1 & 1u) << 14 : ranks;
+    unsigned starts = placed & placed >> 1 & placed >> 2;
+    if (!rules.AceLowAllowed())
+        starts &= ~2u;
+    starts &= (2u << top) - 1;
+    return starts == 0 ? 0 : std::bit_width(starts) - 1;
+}
+
+inline int Engine::SuitsHolding(int rank) const {
+    const unsigned suits = Grid.Present().suitsOf[static_cast<std::size_t>(rank)];
+    return static_cast<int>(
+        (suits >> 1 & 1u) + (suits >> 2 & 1u) + (suits >> 3 & 1u) + (suits >> 4 & 1u));
 }
 
 } // namespace quorvane

@@ -129,6 +129,29 @@ void Engine::FindLayOffs() {
         return;
     Hand& hand = state.OpponentHand;
     const int keep = KeepForDiscard();
+    // Every card some meld might take, a few more perhaps: a card outside it is not tried
+    // against each meld.
+    auto reachable = [this] {
+        CardSet set;
+        for (int m = 1; m <= state.Melds.MeldCount; ++m) {
+            const Meld& meld = state.Melds[m];
+            if (meld.Count <= 0)
+                continue;
+            if (meld.IsGroup()) {
+                for (int s = 1; s <= 4 && meld.Low >= 0 && meld.Low <= 14; ++s)
+                    set.Add(meld.Low, s);
+            } else if (meld.Suit >= 1 && meld.Suit <= 4) {
+                if (meld.High == 13)
+                    set.Add(1, meld.Suit);
+                if (meld.Low >= 1 && meld.Low <= 14)
+                    set.Add(meld.Low - 1, meld.Suit);
+                if (meld.High >= 0 && meld.High <= 12)
+                    set.Add(meld.High + 1, meld.Suit);
+            }
+        }
+        return set;
+    };
+    CardSet reach = reachable();
     bool laid = true;
     while (laid) {
         laid = false;
@@ -140,6 +163,8 @@ void Engine::FindLayOffs() {
                 continue;
             const int rank = RankOfCode(card);
             const int suit = SuitOfCode(card);
+            if (!reach.Has(rank, suit))
+                continue;
             for (int m = 1; m <= state.Melds.MeldCount; ++m) {
                 Meld& meld = state.Melds[m];
                 enum { None, HighEnd, LowEnd, OnGroup } place = None;
@@ -180,6 +205,7 @@ void Engine::FindLayOffs() {
                 laid = true;
                 if (hand.CardCount == keep)
                     return;
+                reach = reachable();
                 break;
             }
         }
