@@ -174,11 +174,12 @@ void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs) {
         }
         buckets[static_cast<std::size_t>(bucket)] = SlotCard { hand[slot], hand.IsSelected(slot) };
     }
-    std::vector<SlotCard> group;
+    std::array<SlotCard, MaxHandSlots + 1> group {};
+    std::size_t groupCount = 0;
     if (hasGroup) {
         for (int slot = hand.SetAsideStart; slot <= hand.SlotCount; ++slot) {
             if (hand[slot] != EmptySlot)
-                group.push_back({ hand[slot], hand.IsSelected(slot) });
+                group[groupCount++] = { hand[slot], hand.IsSelected(slot) };
         }
     }
 
@@ -195,7 +196,7 @@ void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs) {
     }
     hand.EmptyCount = 0;
     hand.SetAsideStart = NoSetAside;
-    if (!group.empty()) {
+    if (groupCount > 0) {
         hand.SetAsideStart = n + 1;
         for (int g = 0; g < GroupGap; ++g) {
             ++n;
@@ -203,8 +204,8 @@ void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs) {
             hand.SetSelected(n, false);
             ++hand.EmptyCount;
         }
-        for (const auto& card : group)
-            put(card);
+        for (std::size_t i = 0; i < groupCount; ++i)
+            put(group[i]);
     }
     for (int slot = n + 1; slot <= oldSlotCount; ++slot) {
         hand[slot] = 0;
