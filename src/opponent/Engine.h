@@ -51,7 +51,9 @@ inline constexpr auto KeyByCode = [] {
 }();
 } // namespace detail
 inline CardKey KeyOf(CardCode code) {
-    if (code < 0 || code >= detail::KeyedCodes)
+    if (code < 0)
+        return {}; // no card
+    if (code >= detail::KeyedCodes)
         return { CardRank(code), CardSuit(code), IsJoker(code) };
     const unsigned packed = detail::KeyByCode[static_cast<std::size_t>(code)];
     return { static_cast<int>(packed & 15u), static_cast<int>(packed >> 4 & 7u), packed >= 128 };

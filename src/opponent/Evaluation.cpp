@@ -4,6 +4,7 @@
 #include "opponent/Engine.h"
 #include "ports/Clock.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace quorvane {
@@ -154,8 +155,9 @@ bool Engine::RunPresent(int suit, int lowRank) const {
 
 void Engine::ResetPlan() {
     pendingDiscard_ = {};
-    for (int i = 2; i <= MaxPlanEntries; ++i)
-        Plan[i] = PlanEntry {};
+    // One block copy of blank entries.
+    static const TurnPlan blank {};
+    std::copy(blank.entries.begin() + 2, blank.entries.end(), Plan.entries.begin() + 2);
     Plan.LastEntry = 2;
     Plan.Header().Card(5) = static_cast<CardCode>(state.WhoseTurn);
 }

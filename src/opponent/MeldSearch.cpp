@@ -65,9 +65,13 @@ void Engine::FindSets() {
         return;
     Hand& hand = state.OpponentHand;
     for (int rank = 1; rank <= 14; ++rank) {
+        // Only a rank held in three suits or more can make a group; the stops are checked where
+        // one would be laid, as nothing between two groups changes them.
+        int n = SuitsHolding(rank);
+        if (n < 3)
+            continue;
         if (SearchStops() || state.Melds.MeldCount >= MaxMelds)
             return;
-        int n = SuitsHolding(rank);
         int keptSuit = 0;
         if (n == 4) {
             // A card that sits inside a run of its own suit is worth more there.
