@@ -172,6 +172,16 @@ TEST(PlayChecks, MeldRecordsAreCheckedAgainstTheirCardsAndTheRules) {
     checks.CheckMelds("meld");
     checks.CheckMelds("discard");
     EXPECT_EQ(found, std::vector<std::string> { sim::MeldRecordCheck });
+    // Mended and broken the same way again, it counts again; so does a card changed in place.
+    state.Melds[1] = Record(MeldKind::Run, Clubs, 2, 5, "5C 4C 3C 2C");
+    checks.CheckMelds("meld");
+    state.Melds[1] = Record(MeldKind::Run, Clubs, 2, 14, "AC 5C 4C 3C 2C");
+    checks.CheckMelds("meld");
+    EXPECT_EQ(found.size(), 2u);
+    state.Melds[1] = Record(MeldKind::Run, Clubs, 2, 14, "AC 5C 4D 3C 2C");
+    checks.CheckMelds("meld");
+    checks.CheckMelds("discard");
+    EXPECT_EQ(found.size(), 3u);
 }
 
 // Rounds of one game, by their scores, then the game's end as the engine told it (or a further

@@ -109,6 +109,7 @@ void TurnRuleChecks::Dealt() {
     turn_ = {};
     born_ = {};
     meldFaults_ = {};
+    meldChecked_ = {};
 }
 
 void TurnRuleChecks::TurnStarted(SideCode side) {
@@ -174,6 +175,14 @@ void TurnRuleChecks::RoundEnded() {
 void TurnRuleChecks::CheckMelds(const std::string& event) {
     for (int m = 1; m <= state_.Melds.MeldCount; ++m) {
         const Meld& meld = state_.Melds[m];
+        const auto i = static_cast<std::size_t>(m);
+        const Meld& seen = meldsChecked_[i];
+        if (meldChecked_[i] && seen.Kind == meld.Kind && seen.Suit == meld.Suit
+            && seen.Count == meld.Count && seen.High == meld.High && seen.Low == meld.Low
+            && seen.Cards == meld.Cards)
+            continue;
+        meldsChecked_[i] = meld;
+        meldChecked_[i] = true;
         const char* check = MeldRecordCheck;
         std::string fault = MeldRecordFault(meld);
         if (fault.empty()) {

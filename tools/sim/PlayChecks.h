@@ -68,6 +68,9 @@ private:
     PerSide<Turn> turn_;
     PerSide<bool> born_;
     std::array<std::string, MaxMelds + 1> meldFaults_; // the fault last reported for each meld
+    // Each meld as it was when last checked: an unchanged meld has the same fault as then.
+    std::array<Meld, MaxMelds + 1> meldsChecked_;
+    std::array<bool, MaxMelds + 1> meldChecked_ {};
 };
 
 // Follows one game's round results and keeps its own totals and rounds won, from which it decides

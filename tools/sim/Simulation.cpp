@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 
@@ -197,31 +198,34 @@ private:
         const GameState& s = ctx_.state;
         if (s.NoRound)
             return;
-        std::array<int, MaxDeck + 1> seen {};
-        auto count = [&seen](CardCode c) {
+        // One bit per card number: a card seen twice sets its bit in twice, one outside the
+        // deck (or no card) the bit 0.
+        std::uint64_t seen = 0;
+        std::uint64_t twice = 0;
+        auto count = [&seen, &twice](CardCode c) {
             const int n = NumberOf(c);
-            if (n >= 1 && n <= MaxDeck)
-                ++seen[static_cast<std::size_t>(n)];
-            else
-                seen[0] += 1;
+            const std::uint64_t bit = n >= 1 && n <= MaxDeck ? std::uint64_t { 1 } << n : 1;
+            twice |= seen & bit;
+            seen |= bit;
         };
         for (int p = s.StockNext; p <= s.DeckSize; ++p)
             count(s.StockPile[static_cast<std::size_t>(p)]);
         for (int p = 1; p <= s.DiscardCount; ++p)
             count(s.DiscardAt(p));
-        for (CardCode c : s.PlayerHand.Cards())
-            count(c);
-        for (CardCode c : s.OpponentHand.Cards())
-            count(c);
+        for (const Hand* hand : { &s.PlayerHand, &s.OpponentHand }) {
+            for (int slot = 1; slot <= hand->SlotCount; ++slot) {
+                if ((*hand)[slot] != EmptySlot)
+                    count((*hand)[slot]);
+            }
+        }
         for (int m = 1; m <= s.Melds.MeldCount; ++m) {
             for (int i = 1; i <= s.Melds[m].Count; ++i)
                 count(s.Melds[m][i]);
         }
-        bool ok = seen[0] == 0;
-        for (int n = 1; n <= s.DeckSize; ++n)
-            ok = ok && seen[static_cast<std::size_t>(n)] == 1;
-        for (int n = s.DeckSize + 1; n <= MaxDeck; ++n)
-            ok = ok && seen[static_cast<std::size_t>(n)] == 0;
+        const int deck = s.DeckSize < 0 ? 0 : (s.DeckSize > MaxDeck ? MaxDeck : s.DeckSize);
+        const std::uint64_t whole
+            = ((std::uint64_t { 1 } << (deck + 1)) - 1) & ~std::uint64_t { 1 };
+        const bool ok = twice == 0 && seen == whole && s.DeckSize <= MaxDeck;
         if (!ok)
             Fault("cards", "cards not accounted for at " + event);
     }
