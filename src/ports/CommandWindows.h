@@ -34,6 +34,9 @@ public:
     // The League Table and Hall Of Fame, each with its own save question first.
     virtual void OpenLeagueTable() = 0;
     virtual void OpenHallOfFame() = 0;
+    // The charts of the game in progress and of the player's games: one window, left open
+    // beside the table.
+    virtual void OpenProgressChart() = 0;
     virtual void ChangeSkill() = 0;
     // The skill window in its AutoPlayer mode; nothing when it was cancelled.
     virtual std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() = 0;
