@@ -17,6 +17,7 @@ inline constexpr int AutoPlayerSkill = 1006;
 inline constexpr int Players = 1012;
 inline constexpr int OpponentSkill = 2100;
 inline constexpr int FirstPreferencesTab = 2001;
+inline constexpr int ProgressChart = 1030;
 } // namespace HelpTopic
 
 // The AutoPlayer's skill window: the level and the display options chosen.
