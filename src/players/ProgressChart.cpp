@@ -91,8 +91,8 @@ GamesChart ChartYourGames(
     const int count = static_cast<int>(chart.bars.size());
     const std::string against
         = skillFilter == AllOpponents ? "all opponents" : SkillName(skillFilter);
-    chart.title
-        = player + ": Won " + std::to_string(wins) + ", Lost " + std::to_string(count - wins);
+    chart.title = player + (skillFilter == AllOpponents ? "" : " Against " + against) + ": Won "
+        + std::to_string(wins) + ", Lost " + std::to_string(count - wins);
     const GameBar& last = chart.bars.back();
     chart.description = Counted(count, "game", "games") + " against " + against + ": you won "
         + std::to_string(wins) + " and lost " + std::to_string(count - wins) + "; the last game "

@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -52,7 +53,8 @@ QChart* NewChart(const QColor& back, const QFont& font) {
     auto* chart = new QChart;
     chart->setBackgroundBrush(back);
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     QFont title = font;
     title.setBold(true);
     chart->setTitleFont(title);
@@ -124,6 +126,7 @@ QTableWidget* NewTable(QWidget* parent, const QString& name) {
     table->setAccessibleName(name);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
@@ -162,7 +165,9 @@ ProgressChartWindow::ProgressChartWindow(GameContext& ctx, QWidget* main)
         view->setBackgroundBrush(back);
         view->setFrameShape(QFrame::NoFrame);
         view->setFocusPolicy(Qt::StrongFocus);
-        view->setMinimumHeight(150);
+        // The charts fit what the window has: the axes' labels never widen it.
+        view->setMinimumSize(300, 150);
+        view->installEventFilter(this);
         charts->addWidget(view, 1);
     }
 
@@ -173,6 +178,8 @@ ProgressChartWindow::ProgressChartWindow(GameContext& ctx, QWidget* main)
     gameTable_ = NewTable(tablesPage, "This Game");
     gamesTableTitle_ = new QLabel(tablesPage);
     gamesTable_ = NewTable(tablesPage, "Your Games");
+    for (QLabel* title : { gameTableTitle_, gamesTableTitle_ })
+        title->setWordWrap(true);
     gameTableTitle_->setBuddy(gameTable_);
     gamesTableTitle_->setBuddy(gamesTable_);
     tables->addWidget(gameTableTitle_);
@@ -234,10 +241,10 @@ ProgressChartWindow::ProgressChartWindow(GameContext& ctx, QWidget* main)
     follow_->start();
 
     // Fit over the game window, at least as large as its smallest size allows.
-    QSize size(640, 520);
+    QSize size(620, 470);
     if (main && main->isVisible())
-        size = QSize(std::clamp(main->width() * 9 / 10, 560, 900),
-            std::clamp(main->height() * 9 / 10, 420, 720));
+        size = QSize(
+            std::clamp(main->width() - 20, 600, 900), std::clamp(main->height() - 10, 440, 720));
     resize(size);
     Refresh();
 }
@@ -263,6 +270,7 @@ void ProgressChartWindow::Refresh() {
 }
 
 void ProgressChartWindow::DrawThisGame() {
+    gameTicks_ = TicksThatFit(gameView_);
     QChart* chart = gameView_->chart();
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes())
@@ -297,7 +305,7 @@ void ProgressChartWindow::DrawThisGame() {
     mark->setPen(dashed);
     mark->append(0, game_.mark);
     mark->append(rounds, game_.mark);
-    for (QLineSeries* line : { mark, opponent, you })
+    for (QLineSeries* line : { you, opponent, mark })
         chart->addSeries(line);
 
     auto* x = NewValueAxis("Round", font());
@@ -305,14 +313,14 @@ void ProgressChartWindow::DrawThisGame() {
     x->setTickAnchor(0);
     x->setTickInterval(NiceStep(rounds, 10));
     x->setRange(0, rounds);
-    auto* y = NewValueAxis(game_.roundsWon ? "Rounds Won" : "Game Total", font());
+    auto* y = NewValueAxis(game_.roundsWon ? "Rounds Won" : "Points", font());
     if (game_.roundsWon) {
         y->setTickType(QValueAxis::TicksDynamic);
         y->setTickAnchor(0);
         y->setTickInterval(1);
         y->setRange(0, game_.mark);
     } else {
-        SetSteppedRange(y, low, high + 20, 5);
+        SetSteppedRange(y, low, high + 20, TicksThatFit(gameView_));
     }
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -325,6 +333,7 @@ void ProgressChartWindow::DrawThisGame() {
 }
 
 void ProgressChartWindow::DrawYourGames() {
+    gamesTicks_ = TicksThatFit(gamesView_);
     QChart* chart = gamesView_->chart();
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes())
@@ -367,10 +376,9 @@ void ProgressChartWindow::DrawYourGames() {
     const int count = static_cast<int>(games_.bars.size());
     x->setRange(-0.5, count - 0.5);
     x->setStartValue(-0.5);
-    const int labelWidth = fontMetrics().horizontalAdvance(ShortDate(11000)) + 16;
-    const int maxLabels = std::max(1, (gamesView_->width() - 140) / labelWidth);
+    dateLabels_ = DateLabelsThatFit();
     QStringList used;
-    for (const DateSpan& span : DateSpans(games_, maxLabels)) {
+    for (const DateSpan& span : DateSpans(games_, dateLabels_)) {
         QString label = ShortDate(span.day);
         while (used.contains(label))
             label += QChar(0x200B); // a day again after a later one: the axis needs new labels
@@ -378,13 +386,13 @@ void ProgressChartWindow::DrawYourGames() {
         x->append(label, span.last + 0.5);
     }
     x->setGridLineVisible(false);
-    auto* margin = NewValueAxis("Margin (Points)", font());
-    SetSteppedRange(margin, games_.lowestMargin, games_.highestMargin, 5);
+    auto* margin = NewValueAxis("Margin", font());
+    SetSteppedRange(margin, games_.lowestMargin, games_.highestMargin, TicksThatFit(gamesView_));
     auto* percent = NewValueAxis("Win Rate (%)", font());
     percent->setRange(0, 100);
     percent->setTickType(QValueAxis::TicksDynamic);
     percent->setTickAnchor(0);
-    percent->setTickInterval(25);
+    percent->setTickInterval(TicksThatFit(gamesView_) >= 4 ? 25 : 50);
     percent->setGridLineVisible(false);
     percent->setLinePenColor(RateGreen);
     percent->setLabelsColor(RateGreen);
@@ -456,10 +464,28 @@ void ProgressChartWindow::showEvent(QShowEvent* event) {
     SpeakText(ctx_, "Progress chart");
 }
 
-void ProgressChartWindow::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    // The dates along the games' axis depend on the width.
-    DrawYourGames();
+int ProgressChartWindow::DateLabelsThatFit() const {
+    // The plot is the view less its two axes' labels and titles.
+    const int labelWidth = fontMetrics().horizontalAdvance(ShortDate(11000)) + 24;
+    return std::max(1, (gamesView_->width() - 12 * fontMetrics().height()) / labelWidth);
+}
+
+int ProgressChartWindow::TicksThatFit(const QChartView* view) const {
+    // Title, legend and dates take about six lines; a step needs two.
+    const int line = fontMetrics().height();
+    return std::clamp((view->height() - 6 * line) / (2 * line), 2, 6);
+}
+
+bool ProgressChartWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The dates along the games' axis depend on the chart's width.
+    if (event->type() == QEvent::Resize) {
+        if (watched == gamesView_
+            && (DateLabelsThatFit() != dateLabels_ || TicksThatFit(gamesView_) != gamesTicks_))
+            DrawYourGames();
+        if (watched == gameView_ && TicksThatFit(gameView_) != gameTicks_)
+            DrawThisGame();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ProgressChartWindow::Open(

@@ -52,7 +52,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void DrawThisGame();
@@ -60,6 +60,10 @@ private:
     void FillTables();
     // What the charts are drawn from, to see when the scoreboard has moved on.
     std::string SourceKey() const;
+    // How many dates the games' axis has room for.
+    int DateLabelsThatFit() const;
+    // How many steps a chart's value axis has room for.
+    int TicksThatFit(const QChartView* view) const;
 
     GameContext& ctx_;
     QWidget* main_;
@@ -68,6 +72,9 @@ private:
     int filter_;
     std::string drawnFrom_;
     bool placed_ = false;
+    int dateLabels_ = 1;
+    int gameTicks_ = 0;
+    int gamesTicks_ = 0;
     QChartView* gameView_;
     QChartView* gamesView_;
     QTableWidget* gameTable_;

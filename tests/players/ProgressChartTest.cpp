@@ -85,6 +85,7 @@ TEST(ProgressChart, TheSkillFilterKeepsEachGamesNumberAndRatesOnlyTheGamesShown)
         (std::vector<int> { 1, 2, 4, 5, 7, 8, 10, 11 }));
     EXPECT_EQ(Column(expert, [](const GameBar& b) { return b.winRate; }),
         (std::vector<int> { 100, 50, 33, 25, 40, 50, 57, 63 }));
+    EXPECT_EQ(expert.title, "Bob Against Expert: Won 5, Lost 3");
     EXPECT_EQ(expert.description,
         "8 games against Expert: you won 5 and lost 3; the last game won by 35 points; win rate "
         "over the last 8 games 63%");

@@ -10,6 +10,7 @@
 #include "ui/HelpContext.h"
 
 #include <QAbstractSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -111,6 +112,14 @@ private Q_SLOTS:
         QVERIFY(HasColour(picture, ToQColor(game.ctx.prefs.ScoreWinColor)));
         QVERIFY(HasColour(picture, ToQColor(game.ctx.prefs.ScoreLossColor)));
         QVERIFY(game.dialogs.shown.empty());
+        // Dates along the games' axis, as many as the width has room for.
+        QCategoryAxis* dates = nullptr;
+        for (QAbstractAxis* axis : window.GamesView()->chart()->axes(Qt::Horizontal))
+            dates = qobject_cast<QCategoryAxis*>(axis);
+        QVERIFY(dates);
+        QVERIFY(dates->count() > 3);
+        QCOMPARE(dates->categoriesLabels().front(),
+            QLocale::system().toString(QDate(1994, 1, 1).addDays(12000), QLocale::ShortFormat));
 
         // The charts even from the table view, and a file that cannot be written is told.
         window.ShowAsTable(true);
