@@ -192,6 +192,7 @@ ProgressChartWindow::ProgressChartWindow(GameContext& ctx, QWidget* main)
     auto* filterLabel = new QLabel("Your &Games Against:", this);
     filterBox_ = new QComboBox(this);
     filterBox_->setObjectName("SkillFilter");
+    filterBox_->setAccessibleName("Your Games Against");
     filterLabel->setBuddy(filterBox_);
     // All opponents first, then the levels from the lowest.
     filterBox_->addItem("All Opponents", AllOpponents);
