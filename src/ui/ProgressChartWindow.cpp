@@ -305,7 +305,7 @@ void ProgressChartWindow::DrawThisGame() {
     QPen dashed(MarkGrey, 1.5, Qt::DashLine);
     mark->setPen(dashed);
     mark->append(0, game_.mark);
-    mark->append(rounds, game_.mark);
+    mark->append(rounds + 0.15 * NiceStep(rounds, 10), game_.mark);
     for (QLineSeries* line : { you, opponent, mark })
         chart->addSeries(line);
 
@@ -313,7 +313,8 @@ void ProgressChartWindow::DrawThisGame() {
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(0);
     x->setTickInterval(NiceStep(rounds, 10));
-    x->setRange(0, rounds);
+    // A little room after the last round, so its points are drawn whole.
+    x->setRange(0, mark->points().back().x());
     auto* y = NewValueAxis(game_.roundsWon ? "Rounds Won" : "Points", font());
     if (game_.roundsWon) {
         y->setTickType(QValueAxis::TicksDynamic);
