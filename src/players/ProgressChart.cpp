@@ -112,19 +112,26 @@ std::vector<DateSpan> DateSpans(const GamesChart& chart, int maxLabels) {
         else
             days.push_back({ index, index, day });
     }
-    const int limit = std::max(maxLabels, 1);
-    const int count = static_cast<int>(days.size());
-    if (count <= limit)
-        return days;
-    // Join days in groups of the same size, so the dates stand at even distances.
-    const int perSpan = (count + limit - 1) / limit;
-    std::vector<DateSpan> joined;
-    for (int i = 0; i < count; i += perSpan) {
-        const int end = std::min(count, i + perSpan) - 1;
-        joined.push_back({ days[static_cast<std::size_t>(i)].first,
-            days[static_cast<std::size_t>(end)].last, days[static_cast<std::size_t>(i)].day });
+    // Each date stands under at least its share of the bars, so that no two dates, each centred
+    // under its bars, run into each other: whole days are joined until a span has its share,
+    // and a short last span joins the one before it.
+    const int bars = static_cast<int>(chart.bars.size());
+    const int share = (bars + std::max(maxLabels, 1) - 1) / std::max(maxLabels, 1);
+    std::vector<DateSpan> spans;
+    bool open = false;
+    for (const DateSpan& day : days) {
+        if (open)
+            spans.back().last = day.last;
+        else
+            spans.push_back(day);
+        open = spans.back().last - spans.back().first + 1 < share;
     }
-    return joined;
+    if (open && spans.size() > 1) {
+        const int last = spans.back().last;
+        spans.pop_back();
+        spans.back().last = last;
+    }
+    return spans;
 }
 
 ChartTable GameChartTable(const GameChart& chart) {

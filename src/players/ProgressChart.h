@@ -62,9 +62,10 @@ struct DateSpan {
     int last = 0;
     int day = 0;
 };
-// The bars grouped by their day, the games of one day under one date; when that gives more
-// than maxLabels dates, neighbouring days are joined so that at most maxLabels remain, each
-// labelled with its first day. A day played again after a later one starts a new span.
+// The bars grouped by their day, the games of one day under one date, and neighbouring days
+// joined until each span holds at least its share of the bars (all of them over maxLabels), so
+// that at most maxLabels dates stand at least a label's width apart; a span is labelled with its
+// first day. A day played again after a later one starts a new span.
 std::vector<DateSpan> DateSpans(const GamesChart& chart, int maxLabels);
 
 // A chart's numbers as a table, for the "Show as Table" view. The games' date cell is left

@@ -122,9 +122,20 @@ TEST(ProgressChart, TheDatesGroupEachDaysGamesAndJoinDaysWhenCrowded) {
         (std::vector<std::vector<int>> { { 0, 1, 12000 }, { 2, 2, 12001 }, { 3, 4, 12002 },
             { 5, 5, 12003 }, { 6, 7, 12005 }, { 8, 8, 12006 }, { 9, 9, 12007 }, { 10, 10, 12008 },
             { 11, 11, 12009 } }));
-    // Nine days in at most four labels: three days a label.
+    // Twelve games under at most four dates: whole days joined until a span has three games.
     EXPECT_EQ(spans(DateSpans(chart, 4)),
-        (std::vector<std::vector<int>> { { 0, 4, 12000 }, { 5, 8, 12003 }, { 9, 11, 12007 } }));
+        (std::vector<std::vector<int>> {
+            { 0, 2, 12000 }, { 3, 5, 12002 }, { 6, 8, 12005 }, { 9, 11, 12007 } }));
+    // Three dates, four games a date: the three games left at the end join the span before
+    // them rather than stand under a date of their own too narrow for it.
+    EXPECT_EQ(spans(DateSpans(chart, 3)),
+        (std::vector<std::vector<int>> { { 0, 4, 12000 }, { 5, 11, 12003 } }));
+    // One long day and a short one, with room for many dates: the short day's single game is
+    // no span of its own.
+    const GamesChart lopsided = ChartYourGames(
+        { { 3, 12000, 500, 0 }, { 3, 12000, 500, 0 }, { 3, 12000, 500, 0 }, { 3, 12001, 500, 0 } },
+        AllOpponents, "Bob");
+    EXPECT_EQ(spans(DateSpans(lopsided, 2)), (std::vector<std::vector<int>> { { 0, 3, 12000 } }));
 
     // A clock put back: the earlier day comes again as a span of its own.
     const GamesChart back = ChartYourGames(
