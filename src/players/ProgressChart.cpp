@@ -149,6 +149,7 @@ ChartTable GamesChartTable(const GamesChart& chart) {
     ChartTable table;
     table.headings = { "Game", "Date", "Skill", "You", "Opponent", "Margin", "Result",
         "Win Rate (Last " + std::to_string(WinRateWindow) + ")" };
+    table.wordColumns = { ChartDateColumn, 2, 6 }; // the date, the skill and the result
     for (const GameBar& bar : chart.bars)
         table.rows.push_back({ std::to_string(bar.number), "", SkillName(bar.record.Skill),
             std::to_string(bar.record.PlayerPoints), std::to_string(bar.record.OpponentPoints),

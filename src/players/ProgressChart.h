@@ -6,6 +6,7 @@
 
 #include "core/ScoreRecord.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ std::vector<DateSpan> DateSpans(const GamesChart& chart, int maxLabels);
 struct ChartTable {
     std::vector<std::string> headings;
     std::vector<std::vector<std::string>> rows;
+    std::set<int> wordColumns; // set left, as words are; numbers are set right
 };
 inline constexpr int ChartDateColumn = 1;
 ChartTable GameChartTable(const GameChart& chart);

@@ -22,12 +22,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -66,10 +64,8 @@ QChart* NewChart(const QColor& back, const QFont& font) {
 QValueAxis* NewValueAxis(const QString& title, const QFont& font) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
-    QFont small = font;
-    axis->setLabelsFont(small);
-    small.setBold(false);
-    axis->setTitleFont(small);
+    axis->setLabelsFont(font);
+    axis->setTitleFont(font);
     axis->setLabelFormat("%d");
     return axis;
 }
@@ -109,9 +105,9 @@ void FillTable(QTableWidget* table, const ChartTable& data, bool dates, const Ga
                 text = ShortDate(games->bars[r].record.Day);
             auto* item = new QTableWidgetItem(text);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            item->setTextAlignment(c == 0 || (dates && c >= 3 && c != 6) || !dates
-                    ? Qt::AlignRight | Qt::AlignVCenter
-                    : Qt::AlignLeft | Qt::AlignVCenter);
+            item->setTextAlignment(
+                (data.wordColumns.count(static_cast<int>(c)) ? Qt::AlignLeft : Qt::AlignRight)
+                | Qt::AlignVCenter);
             table->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
