@@ -18,8 +18,10 @@ AreaWidget::AreaWidget(QWidget* parent, const QString& name)
 void AreaWidget::Place(const AreaRect& rect) {
     const QSize size(std::max(0, rect.width), std::max(0, rect.height));
     const qreal ratio = devicePixelRatioF();
-    if (LogicalSize(image_) != size || image_.devicePixelRatio() != ratio || image_.isNull())
+    if (LogicalSize(image_) != size || image_.devicePixelRatio() != ratio || image_.isNull()) {
         image_ = NewSurface(size, ratio);
+        look_ = 0;
+    }
     setGeometry(rect.left, rect.top, size.width(), size.height());
 }
 

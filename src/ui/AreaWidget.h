@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 
 class QMouseEvent;
@@ -15,8 +16,17 @@ class AreaWidget : public QWidget {
 public:
     AreaWidget(QWidget* parent, const QString& name);
 
-    QImage& Image() { return image_; }
+    // Drawing into the image forgets what it was known to show.
+    QImage& Image() {
+        look_ = 0;
+        return image_;
+    }
     const QImage& Image() const { return image_; }
+    // What the whole image shows when it holds only a background (and frame) drawn by the table:
+    // a digest of everything that picture depends on, so the same picture is not drawn again.
+    // 0 once anything else was drawn into it.
+    std::size_t Look() const { return look_; }
+    void SetLook(std::size_t look) { look_ = look; }
     // Moves and sizes the area; a new size gets a new backing image.
     void Place(const AreaRect& rect);
     void Place(QPoint position);
@@ -39,6 +49,7 @@ protected:
 
 private:
     QImage image_;
+    std::size_t look_ = 0;
 };
 
 } // namespace quorvane

@@ -429,7 +429,9 @@ void MainWindow::HidePanels(bool show) {
 // ---- the window's background, effect pictures and colours ------------------------------------
 
 void MainWindow::PaintWindowBackground() {
-    if (client_->Image().size() != client_->size())
+    const QImage& shown = std::as_const(*client_).Image();
+    if (LogicalSize(shown) != client_->size()
+        || shown.devicePixelRatio() != client_->devicePixelRatioF())
         client_->Place(
             AreaRect { client_->x(), client_->y(), client_->width(), client_->height() });
     canvas_.PaintBackground(client_, false);

@@ -1,7 +1,8 @@
 // How long a whole redraw of the table takes: the Main window offscreen on the program's own card
 // sheets and effect tiles, at every window preset and every card size it allows, on a screen of
 // pixel ratio 1 and one of ratio 2, over an idle table and over a crowded one (full hands, a long
-// pile and many melds). One iteration is RedrawTable and the window's synchronous repaint.
+// pile and many melds). One iteration is RedrawTable and the painting of what it marked for
+// repainting (the window's synchronous repaint).
 #include "game/GameContext.h"
 #include "game/MeldRules.h"
 #include "opponent/ComputerOpponent.h"
