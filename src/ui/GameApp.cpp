@@ -108,6 +108,7 @@ GameApp::~GameApp() {
 
 StartupResult GameApp::Start() {
     const StartupResult result = StartProgram(ctx_);
+    window_.ForgetSheetsReadAhead();
     window_.startupDone = true;
     return result;
 }

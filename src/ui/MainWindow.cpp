@@ -170,10 +170,51 @@ void MainWindow::ApplyWindowPreset(WindowPreset preset) {
     finish();
 }
 
+void MainWindow::ReadCardSheetsAhead() {
+    const qreal ratio = devicePixelRatioF();
+    for (int index = 1; index <= 4; ++index) {
+        const int width = CardSizeForIndex(index)->width;
+        const QString file = CardSheetFile(width);
+        if (file.isEmpty())
+            continue;
+        sheetsAhead_.push_back({ file, width, ratio, std::async(std::launch::async, [=] {
+                                    return CardSheet::ReadPicture(file, width, ratio);
+                                }) });
+    }
+}
+
+void MainWindow::ForgetSheetsReadAhead() {
+    sheetsAhead_.clear();
+}
+
+std::optional<QImage> MainWindow::ReadCardSheet(const QString& file, int cardWidth) {
+    const qreal ratio = devicePixelRatioF();
+    for (auto it = sheetsAhead_.begin(); it != sheetsAhead_.end(); ++it) {
+        if (it->file == file && it->cardWidth == cardWidth && it->ratio == ratio) {
+            std::optional<QImage> picture = it->picture.get();
+            sheetsAhead_.erase(it);
+            return picture;
+        }
+    }
+    return CardSheet::ReadPicture(file, cardWidth, ratio);
+}
+
 bool MainWindow::ChangeCardSize(int cardWidth) {
     const QString file = CardSheetFile(cardWidth);
-    if (file.isEmpty()
-        || !canvas_.sheet.Load(file, cardWidth, Ctx().prefs.CardPicture, devicePixelRatioF())) {
+    const bool same = canvas_.sheetLoaded && !file.isEmpty() && file == sheetFile_
+        && cardWidth == canvas_.sheet.CardWidth() && devicePixelRatioF() == picturesRatio_;
+    std::optional<QImage> picture;
+    if (!file.isEmpty() && !same)
+        picture = ReadCardSheet(file, cardWidth);
+    if (same) {
+        // The sheet in memory is that file's: only the back in use is set again.
+        const int back = Ctx().prefs.CardPicture;
+        canvas_.sheet.CopyStandardBack(IsCustomBack(back) ? back - StandardBackCount : back);
+    } else if (picture) {
+        canvas_.sheet.Adopt(*picture, cardWidth, Ctx().prefs.CardPicture);
+        sheetFile_ = file;
+    }
+    if (!same && !picture) {
         const auto size = CardSizeForWidth(cardWidth);
         const QString named = file.isEmpty()
             ? programFolder_ + "/Cards/" + (size ? size->fileStem : "?") + ".png"
