@@ -97,6 +97,8 @@ GameApp::GameApp(const AppOptions& options)
             SaveSettings(ctx_);
     };
     window_.SetInteraction(&interaction_);
+    // The card sheets are read while the Intro window shows and the player is found.
+    window_.ReadCardSheetsAhead();
 }
 
 GameApp::~GameApp() {

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -175,7 +176,9 @@ void MainWindow::ReadCardSheetsAhead() {
     for (int index = 1; index <= 4; ++index) {
         const int width = CardSizeForIndex(index)->width;
         const QString file = CardSheetFile(width);
-        if (file.isEmpty())
+        const bool reading = std::any_of(sheetsAhead_.begin(), sheetsAhead_.end(),
+            [&](const SheetAhead& s) { return s.file == file && s.ratio == ratio; });
+        if (file.isEmpty() || reading)
             continue;
         sheetsAhead_.push_back({ file, width, ratio, std::async(std::launch::async, [=] {
                                     return CardSheet::ReadPicture(file, width, ratio);

@@ -40,8 +40,9 @@ public:
     void ApplyWindowPreset(WindowPreset preset);
     bool ChangeCardSize(int cardWidth);
     // Start-up reads every card size's sheet for this screen at once, on worker threads, while it
-    // goes on with the player and the settings; the card size the settings choose then finds its
-    // sheet read. What start-up did not use is dropped after it.
+    // goes on with the Intro window, the player and the settings; the card size the settings
+    // choose then finds its sheet read. A sheet being read already is not read again. What
+    // start-up did not use is dropped after it.
     void ReadCardSheetsAhead();
     void ForgetSheetsReadAhead();
     // On a screen of another pixel ratio the pictures are loaded again for it (the @2x ones above
