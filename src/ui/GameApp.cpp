@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <malloc.h>
 
 namespace quorvane {
 
@@ -111,6 +112,9 @@ GameApp::~GameApp() {
 StartupResult GameApp::Start() {
     const StartupResult result = StartProgram(ctx_);
     window_.ForgetSheetsReadAhead();
+    // The sheets read and dropped at start-up leave free memory in the heaps of the threads that
+    // read them; it goes back to the system rather than staying with the idle table.
+    malloc_trim(0);
     window_.startupDone = true;
     return result;
 }
