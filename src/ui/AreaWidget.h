@@ -8,7 +8,10 @@
 
 class QMouseEvent;
 
+#include "table/CardPainter.h"
 #include "table/TableLayout.h"
+
+#include <optional>
 
 namespace quorvane {
 
@@ -29,6 +32,13 @@ public:
     void SetLook(std::size_t look) { look_ = look; }
     // Moves and sizes the area; a new size gets a new backing image.
     void Place(const AreaRect& rect);
+    // An area that only ever shows a background (the window's client area, under everything)
+    // keeps no image: it paints its backdrop straight onto the screen where it shows.
+    void KeepNoImage() { keepsNoImage_ = true; }
+    bool KeepsNoImage() const { return keepsNoImage_; }
+    void ShowBackdrop(const Backdrop& backdrop);
+    // The colour shown at a point of the area; nullopt outside it or when nothing was drawn.
+    std::optional<QColor> ColourAt(QPoint local) const;
     void Place(QPoint position);
     // Shows what was drawn into the backing image.
     void Refresh() { update(); }
@@ -50,6 +60,9 @@ protected:
 private:
     QImage image_;
     std::size_t look_ = 0;
+    bool keepsNoImage_ = false;
+    Backdrop backdrop_;
+    QImage backdropTile_; // the backdrop's tile, held while it shows
 };
 
 } // namespace quorvane

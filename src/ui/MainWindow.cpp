@@ -32,6 +32,7 @@ MainWindow::MainWindow(QString programFolder)
     setObjectName("Main");
     setWindowTitle("Quorvane");
     client_ = new AreaWidget(this, "MainClient");
+    client_->KeepNoImage();
     setCentralWidget(client_);
     canvas_.client = client_;
     tip_ = new AreaWidget(client_, "picTip");
@@ -473,11 +474,6 @@ void MainWindow::HidePanels(bool show) {
 // ---- the window's background, effect pictures and colours ------------------------------------
 
 void MainWindow::PaintWindowBackground() {
-    const QImage& shown = std::as_const(*client_).Image();
-    if (LogicalSize(shown) != client_->size()
-        || shown.devicePixelRatio() != client_->devicePixelRatioF())
-        client_->Place(
-            AreaRect { client_->x(), client_->y(), client_->width(), client_->height() });
     canvas_.PaintBackground(client_, false);
 }
 

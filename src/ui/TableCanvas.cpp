@@ -22,12 +22,14 @@ Backdrop TableCanvas::MatBackdrop(const AreaWidget* area) const {
 
 std::size_t TableCanvas::BackdropLook(const Backdrop& backdrop, const AreaWidget* area) {
     const QImage& image = area->Image();
-    if (image.isNull())
+    if (image.isNull() && !area->KeepsNoImage())
         return 0;
+    const QSize size = area->KeepsNoImage() ? area->size() : image.size();
+    const qreal ratio = area->KeepsNoImage() ? area->devicePixelRatioF() : image.devicePixelRatio();
     const bool tiled = backdrop.tile && !backdrop.tile->isNull();
     const std::size_t look = qHashMulti(0, tiled, tiled ? backdrop.tile->cacheKey() : 0,
-        tiled ? 0u : backdrop.colour.rgb(), backdrop.origin.x(), backdrop.origin.y(), image.width(),
-        image.height(), image.devicePixelRatio());
+        tiled ? 0u : backdrop.colour.rgb(), backdrop.origin.x(), backdrop.origin.y(), size.width(),
+        size.height(), ratio);
     return look != 0 ? look : 1;
 }
 
@@ -36,6 +38,11 @@ void TableCanvas::PaintBackground(AreaWidget* area, bool onMat) const {
     const std::size_t look = BackdropLook(backdrop, area);
     if (look != 0 && area->Look() == look)
         return;
+    if (area->KeepsNoImage()) {
+        area->ShowBackdrop(backdrop);
+        area->SetLook(look);
+        return;
+    }
     FillBackground(area->Image(), LogicalRect(area->Image()), backdrop);
     area->SetLook(look);
     area->Refresh();

@@ -74,8 +74,11 @@ def time_to_window(command, display, timeout):
                 if main_window(display, process.pid):
                     return time.monotonic() - began
                 if process.poll() is not None:
+                    print(f"{command[0]} ended with status {process.returncode} before its window",
+                          file=sys.stderr)
                     return None
                 time.sleep(POLL)
+            print(f"{command[0]}: no window within {timeout} s", file=sys.stderr)
             return None
         finally:
             process.kill()
