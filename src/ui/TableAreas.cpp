@@ -112,19 +112,16 @@ void TableAreas::ResetForCardSize(int cardWidth) {
 void TableAreas::LayoutPlayerHand() {
     display_.playerHand
         = LayoutUserHand(Ctx().state, Ctx().prefs, playerArea_->width(), CardWidth());
-    PaintArea(playerArea_);
 }
 
 void TableAreas::FitPlayerHand() {
     display_.playerHand = quorvane::LayoutPlayerHand(
         playerArea_->width(), Ctx().state.PlayerHand.SlotCount, CardWidth());
-    PaintArea(playerArea_);
 }
 
 void TableAreas::LayoutOpponentHand(const Hand& hand) {
     display_.opponentHand = quorvane::LayoutOpponentHand(
         opponentArea_->width(), hand, OpponentFaceUp() && !display_.Dealing, CardWidth());
-    PaintArea(opponentArea_);
 }
 
 void TableAreas::DrawPlayerHand() {
