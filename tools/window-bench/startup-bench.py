@@ -35,14 +35,20 @@ def xdotool(display, *args):
 
 def main_window(display, pid):
     """The first viewable, named window of the process at least the smallest Main window's size
-    (the search by process also answers the root window, which has no name)."""
-    for window in xdotool(display, "search", "--onlyvisible", "--pid", str(pid), "--name", "."):
-        fields = dict(line.split("=", 1) for line in subprocess.run(
-            ["xdotool", "getwindowgeometry", "--shell", window],
-            env=dict(os.environ, DISPLAY=display), stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL, text=True).stdout.split())
-        if int(fields.get("WIDTH", 0)) >= MIN_WIDTH and int(fields.get("HEIGHT", 0)) >= MIN_HEIGHT:
-            return window
+    (the search by process also answers the root window, which has no name). One X client per
+    poll: the search hands its windows straight to the geometry query."""
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name",
+                             ".", "getwindowgeometry", "--shell", "%@"],
+                            env=dict(os.environ, DISPLAY=display), stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True)
+    fields = {}
+    for line in result.stdout.split():
+        key, _, value = line.partition("=")
+        fields[key] = value
+        if key == "SCREEN":  # the last line of one window's block
+            if int(fields.get("WIDTH", 0)) >= MIN_WIDTH and int(fields.get("HEIGHT", 0)) >= MIN_HEIGHT:
+                return fields.get("WINDOW")
+            fields = {}
     return None
 
 
@@ -70,14 +76,17 @@ def time_to_window(command, display, timeout):
         began = time.monotonic()
         process = start(command, display, root)
         try:
+            tick = began
             while time.monotonic() - began < timeout:
                 if main_window(display, process.pid):
                     return time.monotonic() - began
+                # Polls start every 10 ms, or at once when the last one took longer.
+                tick += POLL
+                time.sleep(max(0.0, tick - time.monotonic()))
                 if process.poll() is not None:
                     print(f"{command[0]} ended with status {process.returncode} before its window",
                           file=sys.stderr)
                     return None
-                time.sleep(POLL)
             print(f"{command[0]}: no window within {timeout} s", file=sys.stderr)
             return None
         finally:
@@ -88,7 +97,10 @@ def time_to_window(command, display, timeout):
 def median_of(command, display, runs, timeout):
     times = []
     for _ in range(runs):
+        # A loaded X server now and then refuses a connection: such a start is tried once more.
         seconds = time_to_window(command, display, timeout)
+        if seconds is None:
+            seconds = time_to_window(command, display, timeout)
         if seconds is None:
             return None, []
         times.append(seconds)
