@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <malloc.h>
 
 namespace quorvane {
 
@@ -98,6 +99,8 @@ GameApp::GameApp(const AppOptions& options)
             SaveSettings(ctx_);
     };
     window_.SetInteraction(&interaction_);
+    // The card sheets are read while the Intro window shows and the player is found.
+    window_.ReadCardSheetsAhead();
 }
 
 GameApp::~GameApp() {
@@ -109,6 +112,10 @@ GameApp::~GameApp() {
 
 StartupResult GameApp::Start() {
     const StartupResult result = StartProgram(ctx_);
+    window_.ForgetSheetsReadAhead();
+    // The sheets read and dropped at start-up leave free memory in the heaps of the threads that
+    // read them; it goes back to the system rather than staying with the idle table.
+    malloc_trim(0);
     window_.startupDone = true;
     return result;
 }
