@@ -128,14 +128,17 @@ void MainWindow::RefreshHeldValue() {
 
 void MainWindow::ShowStatusText(const std::string& text) {
     statusBar_->ShowStatusText(text);
+    keyboard_->StatusChanged();
 }
 
 void MainWindow::ShowStartPrompt(const std::string& text) {
     statusBar_->ShowStartPrompt(text);
+    keyboard_->StatusChanged();
 }
 
 void MainWindow::ShowRefusalText(const std::string& text) {
     statusBar_->ShowRefusalText(text);
+    keyboard_->StatusChanged();
 }
 
 // ---- areas, pointer and menu items -------------------------------------------------------------
@@ -290,6 +293,7 @@ bool MainWindow::ShowPopupMenu(CardCode discardCard) {
 
 void MainWindow::SetInteraction(TableInteraction* interaction) {
     interaction_ = interaction;
+    keyboard_->SetInteraction(interaction);
     const std::pair<AreaWidget*, std::optional<TableArea>> areas[]
         = { { Area(TableArea::OpponentArea), TableArea::OpponentArea },
               { Area(TableArea::Table), TableArea::Table },
@@ -344,6 +348,7 @@ void MainWindow::Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWid
         = event->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
     switch (kind) {
     case AreaWidget::MouseKind::Press:
+        keyboard_->MouseUsed();
         animator_->ForgetDrop();
         interaction_->Press(at, button, alt);
         break;
