@@ -8,6 +8,8 @@
 #include "ui/MainWindow.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMenuBar>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -46,9 +48,8 @@ TableKeyboard::TableKeyboard(MainWindow& window)
     QWidget* client = window.Client();
     client->setFocusPolicy(Qt::StrongFocus);
     client->setAccessibleName("Table");
-    client->installEventFilter(this);
-    for (TableArea area : CardAreas)
-        window.Area(area)->installEventFilter(this);
+    // Key presses are watched for the whole program and taken only for the Main window.
+    qApp->installEventFilter(this);
 
     reader_.focus = [this] { return keys_ ? keys_->Focus() : TableFocus {}; };
     reader_.focusShown = [this] { return shown_ && keys_ != nullptr; };
@@ -154,11 +155,18 @@ bool TableKeyboard::KeyOf(const QKeyEvent& event, TableKey& key) {
 bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint || event->type() == QEvent::Show
         || event->type() == QEvent::Hide || event->type() == QEvent::Move) {
-        if (watched != window_.Client())
+        if (watched != window_.Client() && watched != ring_ && watched->parent() == window_.Client()
+            && watched->isWidgetType())
             QueueRefresh();
         return false;
     }
-    if (event->type() != QEvent::KeyPress || !keys_)
+    if (event->type() != QEvent::KeyPress || !keys_ || !watched->isWidgetType())
+        return false;
+    // The keys reach the table from whichever part of the Main window holds the keyboard (the
+    // score sheet may); the menu bar keeps its own while it is being worked.
+    auto* target = static_cast<QWidget*>(watched);
+    if (target->window() != &window_ || qobject_cast<QMenuBar*>(target)
+        || QApplication::activePopupWidget())
         return false;
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     TableKey key;
