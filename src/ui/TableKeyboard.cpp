@@ -9,8 +9,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QMenuBar>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QTimer>
 
 namespace quorvane {
