@@ -9,9 +9,13 @@
 #include "table/TableInteraction.h"
 #include "ui/FocusRingWidget.h"
 #include "ui/MainWindow.h"
+#include "ui/MenuBuilder.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -319,6 +323,43 @@ private Q_SLOTS:
         f.Key(Qt::Key_S, Qt::AltModifier);
         QCOMPARE(f.ctx.prefs.SortBySuit, !bySuit);
         QCOMPARE(f.Focus(), before);
+    }
+
+    void noTableKeyIsAMenuKeyOrAShortcut() {
+        Fixture f;
+        MenuBuilder menus(f.ctx, &f.window);
+        f.window.setMenuBar(menus.Bar());
+        // Every access key of the menus (Alt with the underlined letter) is left to the menus.
+        QStringList letters;
+        std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+            for (const QAction* action : actions) {
+                const QString text = action->text();
+                const qsizetype amp = text.indexOf('&');
+                if (amp >= 0 && amp + 1 < text.size())
+                    letters << text.mid(amp + 1, 1).toUpper();
+                // No menu item has a shortcut of its own that a table key would take.
+                QVERIFY2(action->shortcut().isEmpty(), qPrintable(text));
+                if (action->menu())
+                    collect(action->menu()->actions());
+            }
+        };
+        collect(menus.Bar()->actions());
+        QVERIFY(letters.contains("G") && letters.contains("S"));
+        for (const QString& letter : letters) {
+            const QKeyEvent alt(QEvent::KeyPress, QKeySequence(letter)[0].key(), Qt::AltModifier);
+            TableKey key;
+            QVERIFY2(!TableKeyboard::KeyOf(alt, key), qPrintable("Alt+" + letter));
+        }
+        // F1 is the help's; Ctrl and Alt with the table's letters are nobody's on the table.
+        for (const auto& [k, mods] :
+            std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> {
+                { Qt::Key_F1, Qt::NoModifier }, { Qt::Key_S, Qt::ControlModifier },
+                { Qt::Key_D, Qt::AltModifier }, { Qt::Key_Tab, Qt::ControlModifier },
+                { Qt::Key_Escape, Qt::NoModifier } }) {
+            const QKeyEvent event(QEvent::KeyPress, k, mods);
+            TableKey key;
+            QVERIFY(!TableKeyboard::KeyOf(event, key));
+        }
     }
 
     void theFocusRingFramesTheFocusedCardInTheErrorColours() {
