@@ -34,9 +34,12 @@ void FocusRingWidget::Frame(const QRect& target, QColor band, QColor edge) {
 }
 
 void FocusRingWidget::paintEvent(QPaintEvent*) {
+    // Outside, a line that stands off the edge colour (light on a dark edge), so the ring shows on
+    // the dark wood; then the band; inside, the edge colour, so it shows on a white card.
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, edge_);
+    const QColor outer = edge_.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    p.fillRect(r, outer);
     p.fillRect(r.adjusted(1, 1, -1, -1), band_);
     p.fillRect(r.adjusted(Width - 1, Width - 1, -(Width - 1), -(Width - 1)), edge_);
 }

@@ -378,7 +378,9 @@ private Q_SLOTS:
         const QImage shot = f.window.Client()->grab().toImage();
         const QPoint band = ring->geometry().topLeft() + QPoint(2, ring->height() / 2);
         QCOMPARE(shot.pixelColor(band), ToQColor(f.ctx.prefs.ErrorBackColor));
-        QCOMPARE(shot.pixelColor(ring->geometry().topLeft() + QPoint(0, ring->height() / 2)),
+        const QPoint left = ring->geometry().topLeft() + QPoint(0, ring->height() / 2);
+        QCOMPARE(shot.pixelColor(left), QColor(Qt::white)); // off the black edge colour
+        QCOMPARE(shot.pixelColor(left + QPoint(FocusRingWidget::Width - 1, 0)),
             ToQColor(f.ctx.prefs.ErrorTextColor));
         // Inside the ring the card shows as drawn.
         const QPoint inside = card + QPoint(h.fit.step / 2, 50);
