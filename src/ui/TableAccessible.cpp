@@ -330,6 +330,23 @@ QAccessible::State NodeInterface::state() const {
     return st;
 }
 
+Announcer& TheAnnouncer() {
+    static Announcer announcer = nullptr;
+    return announcer;
+}
+
+// Whether anyone hears announcements: without them the tools' interfaces are not even made.
+bool Heard() {
+    return TheAnnouncer() != nullptr || QAccessible::isActive();
+}
+
+void Announce(QAccessibleEvent& event) {
+    if (TheAnnouncer())
+        TheAnnouncer()(&event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
 QAccessibleInterface* TableFactory(const QString&, QObject* object) {
     const auto it = Registry().find(object);
     if (it == Registry().end())
@@ -338,7 +355,7 @@ QAccessibleInterface* TableFactory(const QString&, QObject* object) {
     return new AreaInterface(widget, it->second.area, it->second.reader);
 }
 
-QAccessibleInterface* NodeOfFocus(QWidget* areaWidget, const TableFocus& focus) {
+QAccessibleInterface* NodeOfFocus(QWidget* areaWidget) {
     QAccessibleInterface* area = QAccessible::queryAccessibleInterface(areaWidget);
     if (!area)
         return nullptr;
@@ -352,7 +369,6 @@ QAccessibleInterface* NodeOfFocus(QWidget* areaWidget, const TableFocus& focus) 
             if (c->child(k)->state().focused)
                 return c->child(k);
     }
-    (void)focus;
     return area;
 }
 
@@ -388,29 +404,37 @@ void ForgetTableArea(QWidget* widget) {
         QAccessible::deleteAccessibleInterface(id);
 }
 
-void AnnounceFocus(QWidget* areaWidget, const TableFocus& focus) {
-    if (!QAccessible::isActive())
+void SetAnnouncer(Announcer announcer) {
+    TheAnnouncer() = announcer;
+}
+
+bool AnnouncementsHeard() {
+    return Heard();
+}
+
+void AnnounceFocus(QWidget* areaWidget) {
+    if (!Heard())
         return;
-    if (QAccessibleInterface* node = NodeOfFocus(areaWidget, focus)) {
+    if (QAccessibleInterface* node = NodeOfFocus(areaWidget)) {
         QAccessibleEvent event(node, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
+        Announce(event);
     }
 }
 
 void AnnounceAreaChanged(QWidget* areaWidget) {
-    if (!QAccessible::isActive())
+    if (!Heard())
         return;
     QAccessibleEvent name(areaWidget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
+    Announce(name);
     QAccessibleEvent reorder(areaWidget, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reorder);
+    Announce(reorder);
 }
 
 void AnnounceStatusChanged(QWidget* statusWidget) {
-    if (!QAccessible::isActive())
+    if (!Heard())
         return;
     QAccessibleEvent name(statusWidget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
+    Announce(name);
 }
 
 } // namespace quorvane

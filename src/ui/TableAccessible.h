@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace quorvane {
@@ -34,12 +35,17 @@ struct TableReader {
 void ExposeTableArea(QWidget* widget, AccessibleArea area, const TableReader* reader);
 // The widget is read no more (before it or the reader goes).
 void ForgetTableArea(QWidget* widget);
-// Tells the tools the focus is on this card or place now.
-void AnnounceFocus(QWidget* areaWidget, const TableFocus& focus);
+// Tells the tools the focus is on the area's focused card (or on the area) now.
+void AnnounceFocus(QWidget* areaWidget);
 // Tells the tools the area's name, children or states may have changed.
 void AnnounceAreaChanged(QWidget* areaWidget);
 // Tells the tools the status bar's text changed.
 void AnnounceStatusChanged(QWidget* statusWidget);
+// Where the announcements go: the accessibility tools, or (a test's) receiver in their place.
+using Announcer = void (*)(QAccessibleEvent* event);
+void SetAnnouncer(Announcer announcer);
+// Whether announcements are heard now (the tools are active, or a receiver is set).
+bool AnnouncementsHeard();
 // The hand slot, pile position or opponent's slot of an area's child, from its index (0-based).
 int CardPlaceOfChild(const GameContext& ctx, AccessibleArea area, int child);
 

@@ -199,7 +199,7 @@ void TableKeyboard::FocusMoved(const TableFocus& focus) {
     if (!ctx_)
         return;
     if (QWidget* area = WidgetOf(focus.place))
-        AnnounceFocus(area, focus);
+        AnnounceFocus(area);
     SpeakFocus(*ctx_, FocusPhrase(ctx_->state, focus));
 }
 
@@ -274,7 +274,7 @@ void TableKeyboard::Refresh() {
     for (TableArea area : CardAreas) {
         QWidget* widget = window_.Area(area);
         QAccessibleInterface* iface
-            = QAccessible::isActive() ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+            = AnnouncementsHeard() ? QAccessible::queryAccessibleInterface(widget) : nullptr;
         if (!iface)
             continue;
         const QString name = iface->text(QAccessible::Name);

@@ -129,6 +129,22 @@ QStringList ChildNames(QWidget* widget) {
     return names;
 }
 
+// The accessibility events the window sends, as a screen reader would receive them.
+struct SeenEvent {
+    QAccessible::Event type;
+    QObject* object;
+    QString name;
+};
+std::vector<SeenEvent>& Seen() {
+    static std::vector<SeenEvent> seen;
+    return seen;
+}
+void RecordEvent(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    Seen().push_back(
+        { event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString() });
+}
+
 const std::vector<CardCode> MeldingHand = { C(7, Clubs), C(7, Diamonds), C(7, Spades), C(7, Hearts),
     C(2, Clubs), C(4, Diamonds), C(9, Spades), C(11, Hearts), C(13, Clubs), C(3, Spades),
     C(5, Hearts), C(10, Diamonds), C(12, Spades) };
@@ -481,6 +497,36 @@ private Q_SLOTS:
         QCOMPARE(opponent->childCount(), 13);
         QCOMPARE(opponent->child(0)->text(QAccessible::Name),
             QString::fromStdString(CardName(s.OpponentHand.Cards().front())));
+    }
+
+    void newPromptsAndRefusalsAndTheFocusAreAnnounced() {
+        Fixture f;
+        f.Deal(MeldingHand);
+        SetAnnouncer(RecordEvent);
+        Seen().clear();
+        auto saw = [](QAccessible::Event type, const QString& name) {
+            return std::any_of(Seen().begin(), Seen().end(),
+                [&](const SeenEvent& e) { return e.type == type && e.name == name; });
+        };
+        // A refusal: the status bar's new name is told.
+        f.FocusHandCard(C(2, Clubs));
+        f.Key(Qt::Key_D);
+        QVERIFY(saw(QAccessible::NameChanged, "You haven't taken a card yet."));
+        // The focus on a card is told with the card.
+        QVERIFY(saw(QAccessible::Focus, "Two of Clubs"));
+        // A take: the new prompt, and the hand's new count.
+        f.TabTo(FocusPlace::Stock);
+        QVERIFY(saw(QAccessible::Focus, QString("Stock, %1 cards").arg(f.ctx.state.StockLeft())));
+        f.Key(Qt::Key_Return);
+        QVERIFY(saw(QAccessible::NameChanged, f.window.StatusMessage()));
+        QCoreApplication::processEvents();
+        QVERIFY(saw(QAccessible::NameChanged, "Your hand, 14 cards"));
+        // The scores are the status bar's value.
+        f.ctx.state.GameTotal = { 120, 85 };
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(f.window.StatusBar())->text(QAccessible::Value),
+            QString("Your score 120, opponent's score 85"));
+        SetAnnouncer(nullptr);
     }
 
     void meldsReadAsMeldsOfCards() {
