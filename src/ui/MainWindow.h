@@ -82,6 +82,8 @@ public:
     bool startupDone = false;
     // The table's pop-up menu with the menus' items; true when its discard item was chosen.
     std::function<bool(CardCode discardCard)> popupMenu;
+    // Where the pop-up menu opens: at the focused card when a key opened it, else at the pointer.
+    QPoint PopupPlace() const;
 
     // TableView
     void ClearTable() override;

@@ -3,6 +3,7 @@
 // mouse events of the areas handed to the table interaction.
 #include "shell/MenuRules.h"
 #include "table/TableInteraction.h"
+#include "ui/FocusRingWidget.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -285,8 +286,15 @@ bool MainWindow::ShowPopupMenu(CardCode discardCard) {
         buildPopupMenu(menu);
     if (menu.isEmpty())
         return false;
-    QAction* chosen = menu.exec(QCursor::pos());
+    QAction* chosen = menu.exec(PopupPlace());
     return discard && chosen == discard;
+}
+
+QPoint MainWindow::PopupPlace() const {
+    // Opened by a key, the menu stands at the focused card; by the mouse, at the pointer.
+    if (const QWidget* ring = keyboard_->Ring(); ring && ring->isVisible())
+        return ring->mapToGlobal(QPoint(FocusRingWidget::Width, ring->height() / 2));
+    return QCursor::pos();
 }
 
 // ---- the mouse on the table areas --------------------------------------------------------------

@@ -409,6 +409,42 @@ private Q_SLOTS:
         QVERIFY(!ring->isVisible());
     }
 
+    void withDiscardProtectDOpensTheDiscardMenuAtTheFocusedCard() {
+        Fixture f;
+        f.ctx.prefs.ConfirmDiscard = true;
+        f.Deal(MeldingHand);
+        f.interaction.ClickStock();
+        f.FocusHandCard(C(2, Clubs)); // the left of the hand, so the menu fits the screen there
+        GameState& s = f.ctx.state;
+        const int pile = s.DiscardCount;
+        QPoint opened;
+        QString first;
+        QTimer::singleShot(0, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            QVERIFY(popup);
+            opened = popup->pos();
+            auto* menu = qobject_cast<QMenu*>(popup);
+            QVERIFY(menu);
+            first = menu->actions().front()->text();
+            // The menu is worked by keys too: Return chooses its first item, the discard.
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        f.Key(Qt::Key_D);
+        QCOMPARE(first, QString("Discard Two of Clubs"));
+        const QRect ring = f.window.Keyboard().Ring()->geometry();
+        const QPoint at = f.window.Client()->mapToGlobal(ring.topLeft());
+        QVERIFY2(std::abs(opened.x() - at.x()) <= FocusRingWidget::Width && opened.y() >= at.y()
+                && opened.y() <= at.y() + ring.height(),
+            qPrintable(QString("menu at %1,%2, ring at %3,%4")
+                           .arg(opened.x())
+                           .arg(opened.y())
+                           .arg(at.x())
+                           .arg(at.y())));
+        QCOMPARE(s.DiscardCount, pile + 1);
+        QVERIFY(SameCard(s.DiscardAt(s.DiscardCount), C(2, Clubs)));
+    }
+
     void theFocusIsSpokenAndWhatWasBeingSaidIsCutOff() {
         Fixture f;
         f.ctx.prefs.SpeakToMe = true;
