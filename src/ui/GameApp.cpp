@@ -93,7 +93,8 @@ GameApp::GameApp(const AppOptions& options)
     commandWindows_.help.contentsCommand = [this] { RunCommand(ctx_, MenuItem::menuHelpContents); };
 
     window_.setMenuBar(menus_.Bar());
-    window_.popupMenu = [this](CardCode card) { return menus_.ExecPopup(card, QCursor::pos()); };
+    window_.popupMenu
+        = [this](CardCode card) { return menus_.ExecPopup(card, window_.PopupPlace()); };
     window_.saveWindowSettings = [this] {
         if (!ctx_.profile.LoadingSettings)
             SaveSettings(ctx_);

@@ -42,6 +42,7 @@ MainWindow::MainWindow(QString programFolder)
     pointer_ = std::make_unique<TablePointer>(*this, canvas_, programFolder_);
     statusBar_ = std::make_unique<StatusBarWidget>(canvas_, *areas_, *pointer_, tip_);
     animator_ = std::make_unique<CardAnimator>(canvas_, *areas_, *statusBar_);
+    keyboard_ = std::make_unique<TableKeyboard>(*this);
 
     areas_->SetShownWithMat(panels_->SheetWidget());
     areas_->beforeHandRedrawn = [this] { animator_->ReturnFloatToHand(); };
@@ -61,6 +62,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::Attach(GameContext& ctx) {
     canvas_.ctx = &ctx;
+    keyboard_->Attach(ctx);
     areas_->ResetForCardSize(canvas_.cardWidth);
     areas_->Display().OpponentFaceUp = ctx.prefs.ShowOpponent && !ctx.prefs.ShowRemaining;
 }

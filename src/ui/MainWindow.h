@@ -13,6 +13,7 @@
 #include "ui/StatusBarWidget.h"
 #include "ui/TableAreas.h"
 #include "ui/TableCanvas.h"
+#include "ui/TableKeyboard.h"
 #include "ui/TablePointer.h"
 
 #include <QMainWindow>
@@ -75,6 +76,9 @@ public:
     TableDisplay& Display() { return areas_->Display(); }
     AreaWidget* Area(TableArea area) { return areas_->Area(area); }
     AreaWidget* StatusBar() { return statusBar_->Widget(); }
+    AreaWidget* Client() { return client_; }
+    // The table's keys, its focus ring and what the accessibility tools read of it.
+    TableKeyboard& Keyboard() { return *keyboard_; }
     double FontPoints() const { return fontPoints_; }
     int StatusBarHeight() const { return statusBarHeight_; }
     const QString& StatusMessage() const { return statusBar_->Message(); }
@@ -86,6 +90,8 @@ public:
     bool startupDone = false;
     // The table's pop-up menu with the menus' items; true when its discard item was chosen.
     std::function<bool(CardCode discardCard)> popupMenu;
+    // Where the pop-up menu opens: at the focused card when a key opened it, else at the pointer.
+    QPoint PopupPlace() const;
 
     // TableView
     void ClearTable() override;
@@ -198,6 +204,7 @@ private:
     std::unique_ptr<TablePointer> pointer_;
     std::unique_ptr<StatusBarWidget> statusBar_;
     std::unique_ptr<CardAnimator> animator_;
+    std::unique_ptr<TableKeyboard> keyboard_;
     class TableInteraction* interaction_ = nullptr;
 
     AllowedSizes allowed_ { true, false, false };
