@@ -2,6 +2,7 @@
 // refusals as the mouse for the same wrong moves, keys refused while the opponent plays, the
 // focus ring, the focus spoken, and the table as the accessibility tools read it, with no hidden
 // card anywhere in it.
+#include "MainWindowFixture.h"
 #include "MouseEvents.h"
 #include "game/RoundFlow.h"
 #include "support/FakePorts.h"
@@ -25,35 +26,10 @@ using namespace quorvane;
 
 namespace {
 
-struct ProgramFolder {
-    QTemporaryDir dir;
-    ProgramFolder() {
-        QDir(dir.path()).mkpath("Cards");
-        for (int w : { 58, 72 })
-            test::SheetPicture(w).save(
-                dir.filePath(QString("Cards/%1.png").arg(CardSizeForWidth(w)->fileStem)));
-    }
-};
+using test::C;
 
-CardCode C(int rank, int suit) {
-    return CodeOf(NumberFor(rank, suit));
-}
-
-struct Fixture : test::PortFakes {
-    Fixture()
-        : window(folder.dir.path())
-        , ctx(With(window), RandomSource { 11 })
-        , interaction(ctx, window.Display()) {
-        window.Attach(ctx);
-        window.SetScreen({ 1280, 1024, 0 });
-        window.InitialWindowSize();
-        window.SetCardSizeChoice(2, false);
-        window.show();
-        window.SetLayoutSuppressed(false);
-        window.ApplyWindowPreset(WindowPreset::W800);
-        window.SetInteraction(&interaction);
-        ctx.prefs.ConfirmDiscard = false;
-    }
+struct Fixture : test::PlayFixture {
+    Fixture() { ctx.prefs.ConfirmDiscard = false; }
     // A dealt round at the user's turn to take a card, the hand as given (unsorted as it stands).
     void Deal(const std::vector<CardCode>& hand = {}) {
         ctx.state.RoundNumber = 1;
@@ -103,11 +79,6 @@ struct Fixture : test::PortFakes {
         test::ClickAt(window.Area(TableArea::DiscardArea),
             QPoint((ctx.state.DiscardCount - 1) * window.Display().discardStep + 3, 30));
     }
-
-    ProgramFolder folder;
-    MainWindow window;
-    GameContext ctx;
-    TableInteraction interaction;
 };
 
 // Every name, description and value in the accessible tree under the interface.
