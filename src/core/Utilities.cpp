@@ -115,8 +115,6 @@ bool FolderTakesNewFiles(const std::string& folder) {
     return ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
 }
 
-namespace {
-// Whatever an interrupted save left in the new file's place, but never a folder.
 void RemoveStaleTemporary(const std::string& temporary) {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -124,6 +122,8 @@ void RemoveStaleTemporary(const std::string& temporary) {
     if (fs::exists(status) && !fs::is_directory(status))
         fs::remove(temporary, error);
 }
+
+namespace {
 
 bool WriteAll(int fd, const std::string& contents) {
     std::size_t done = 0;

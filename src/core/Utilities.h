@@ -37,6 +37,9 @@ std::string ResolvePictureName(const std::string& path);
 // Whether a new file can be made in the folder, as far as its permissions, the file system's
 // immutable flag and a read-only mount tell (a full disk is found only by writing).
 bool FolderTakesNewFiles(const std::string& folder);
+
+// Removes whatever an interrupted save left in the new file's place, but never a folder.
+void RemoveStaleTemporary(const std::string& temporary);
 // The suffix of the new file a save writes first.
 inline constexpr const char* NewFileSuffix = ".new";
 // Writes a new file beside the old one ("<path>.new", replacing one an interrupted save left),

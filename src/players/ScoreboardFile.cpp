@@ -217,17 +217,6 @@ FileRead ReadFileUpTo(const std::string& path, std::size_t limit, std::string& t
     return result;
 }
 
-namespace {
-// Whatever an interrupted save left in the new file's place, but never a folder.
-void RemoveStaleTemporary(const std::string& temporary) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(temporary, error);
-    if (fs::exists(status) && !fs::is_directory(status))
-        fs::remove(temporary, error);
-}
-} // namespace
-
 void RemoveStaleSaves(const std::string& folder, const std::string& extension) {
     namespace fs = std::filesystem;
     const std::string suffix = extension + NewFileSuffix;

@@ -28,6 +28,8 @@ public:
     std::filesystem::path folder;
 
 private:
+    // One value per frame, reduced from its channels' samples (each -1..1).
+    std::vector<float> PerFrame(float (*reduce)(const float* channels)) const;
     std::filesystem::path file_;
 };
 
