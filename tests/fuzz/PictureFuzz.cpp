@@ -9,6 +9,11 @@
 
 using namespace quorvane;
 
+// The font library fills caches on the first text drawn and keeps them for the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The renderer's warnings about broken files would drown the fuzzer's own report.

@@ -4,7 +4,6 @@
 # Usage: Smoke.sh TARGET CORPUS WORKDIR RUNS
 set -euo pipefail
 target=$1 corpus=$2 work=$3 runs=$4
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0"
 rm -rf "$work"
 mkdir -p "$work/new" "$work/crashes"
 options=(-runs="$runs" -seed=1 -timeout=30 -rss_limit_mb=2048 -print_final_stats=1

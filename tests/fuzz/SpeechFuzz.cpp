@@ -13,17 +13,23 @@ using namespace quorvane;
 namespace {
 const char* const Phrases[] = { "Hello Bob", "I meld three kings", "Your turn",
     "Ten of hearts, Queen of spades", "Bob wins the game 520 to 415" };
-}
+
+// Opened once before the inputs, so what the device and the speech engine keep for the process
+// is no leak of theirs.
+AudioOutput* output = nullptr;
+EspeakSpeech* speech = nullptr;
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // No sound is heard: the phrases are made and handed to a silent device.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    output = new AudioOutput;
+    speech = new EspeakSpeech(*output);
+    FUZZ_EXPECT(speech->SpeechAvailable());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static AudioOutput output;
-    static EspeakSpeech speech(output);
     const std::string text = fuzz::Text(data, size);
     const std::string path = fuzz::WriteScratchFile("speech.txt", text);
 
@@ -34,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto font = VoiceFont::Load(path);
     FUZZ_EXPECT(!font || !font->voice.empty());
 
-    speech.LoadDictionary(path);
-    if (speech.OpenSpeech(path))
-        speech.Speak(Phrases[size % std::size(Phrases)]);
+    speech->LoadDictionary(path);
+    if (speech->OpenSpeech(path))
+        speech->Speak(Phrases[size % std::size(Phrases)]);
     return 0;
 }
