@@ -30,9 +30,9 @@ std::string SoundFileBytes(const std::string& path) {
     return WaveLengthsWithinFile(std::move(bytes));
 }
 
-// SDL_mixer (2.6.2) keeps the stream it was handed for a file shorter than the four bytes it
-// tells the kinds apart by; no sound is that short.
-constexpr std::size_t ShortestSoundFile = 4;
+// SDL_mixer (2.6.2) never frees the stream it was handed for a file shorter than the twelve bytes
+// it tells the kinds apart by (from a file, an open descriptor each time); no sound is that short.
+constexpr std::size_t ShortestSoundFile = 12;
 
 Mix_Chunk* Decode(const std::string& bytes) {
     if (bytes.size() < ShortestSoundFile)
