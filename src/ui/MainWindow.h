@@ -19,8 +19,10 @@
 #include <QMenu>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace quorvane {
 
@@ -37,6 +39,12 @@ public:
     void ApplySavedWindowSize(int resolution, int customHeight, int customWidth);
     void ApplyWindowPreset(WindowPreset preset);
     bool ChangeCardSize(int cardWidth);
+    // Start-up reads every card size's sheet for this screen at once, on worker threads, while it
+    // goes on with the Intro window, the player and the settings; the card size the settings
+    // choose then finds its sheet read. A sheet being read already is not read again. What
+    // start-up did not use is dropped after it.
+    void ReadCardSheetsAhead();
+    void ForgetSheetsReadAhead();
     // On a screen of another pixel ratio the pictures are loaded again for it (the @2x ones above
     // 1) and the table drawn anew; on the same ratio nothing happens.
     void FollowPixelRatio();
@@ -174,6 +182,8 @@ private:
         QMouseEvent* event);
     void ScaleFonts(int newClass);
     QString CardSheetFile(int cardWidth) const;
+    // The sheet picture for a card width on this screen: read ahead, or read now.
+    std::optional<QImage> ReadCardSheet(const QString& file, int cardWidth);
     QString EffectFile(const std::string& setting, const char* fallback) const;
     void PaintWindowBackground();
     bool AutoMouseAllowed() const;
@@ -206,6 +216,15 @@ private:
     bool frameChecked_ = false;
     // The pixel ratio the card sheet, the effects and the pointers were loaded for.
     qreal picturesRatio_ = 0;
+    // The file of the sheet in use: choosing the same card size again reads nothing.
+    QString sheetFile_;
+    struct SheetAhead {
+        QString file;
+        int cardWidth;
+        qreal ratio;
+        std::future<std::optional<QImage>> picture;
+    };
+    std::vector<SheetAhead> sheetsAhead_;
     bool ratioWatched_ = false;
 };
 

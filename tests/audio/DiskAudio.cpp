@@ -1,6 +1,7 @@
 #include "DiskAudio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -40,6 +41,24 @@ std::vector<float> DiskAudio::Levels() const {
             loudest = std::max(
                 loudest, std::abs(static_cast<int>(samples[f * AudioOutput::Channels + c])));
         levels[f] = loudest / 32768.0f;
+    }
+    return levels;
+}
+
+std::vector<float> DiskAudio::Mono() const {
+    std::ifstream in(file_, std::ios::binary);
+    const std::vector<char> bytes(
+        (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t frames = bytes.size() / (2 * AudioOutput::Channels);
+    std::vector<float> levels(frames);
+    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.data());
+    for (std::size_t f = 0; f < frames; ++f) {
+        double power = 0;
+        for (int c = 0; c < AudioOutput::Channels; ++c) {
+            const double v = samples[f * AudioOutput::Channels + c] / 32768.0;
+            power += v * v;
+        }
+        levels[f] = static_cast<float>(std::sqrt(power / AudioOutput::Channels));
     }
     return levels;
 }

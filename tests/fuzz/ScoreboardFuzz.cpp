@@ -14,7 +14,8 @@ using namespace quorvane;
 namespace {
 
 std::string ReadBack(const std::string& path) {
-    return ReadWholeFile(path).value_or("<unreadable>");
+    std::string text;
+    return ReadFileUpTo(path, MaxScoreboardBytes, text) == FileRead::Read ? text : "<unreadable>";
 }
 
 void CheckReaders(const std::string& text) {

@@ -435,8 +435,13 @@ private Q_SLOTS:
             auto* card = static_cast<AreaWidget*>(f.window.findChild<QWidget*>("picFloatCard"));
             QVERIFY(card->isVisible());
             const QImage& image = card->Image();
-            const QImage& window = static_cast<AreaWidget*>(f.window.centralWidget())->Image();
-            const QColor under = window.pixelColor(card->pos());
+            // What the window shows at the float's corner with the float out of the way.
+            card->hide();
+            const QColor under = f.window.centralWidget()
+                                     ->grab(QRect(card->pos(), QSize(1, 1)))
+                                     .toImage()
+                                     .pixelColor(0, 0);
+            card->show();
             QVERIFY(under != QColor(Qt::black));
             QCOMPARE(image.pixelColor(0, 0) == under, trueCorners);
             if (trueCorners)

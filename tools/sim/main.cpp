@@ -20,7 +20,8 @@ int Fail(const std::string& text) {
 
 const char* Usage
     = "usage: quorvane-sim [--games N] [--seed S] [--user-skill LEVEL] [--opp-skill LEVEL]\n"
-      "                    [--rules LIST] [--prefs LIST] [--trace FILE] [--json] [--matrix]\n";
+      "                    [--rules LIST] [--prefs LIST] [--trace FILE] [--json] [--matrix]\n"
+      "       quorvane-sim --soak N [--seed S] [--json]\n";
 
 bool ParseCount(const std::string& text, long long& out, long long minimum) {
     try {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     std::string tracePath;
     bool json = false;
     bool matrix = false;
+    long long soak = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -66,6 +68,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--help" || arg == "-h") {
             std::cout << Usage;
             return 0;
+        } else if (arg == "--soak") {
+            if (!value(v) || !ParseCount(v, soak, 1))
+                return Fail("bad value for --soak" + (v.empty() ? "" : ": " + v));
         } else if (arg == "--games" || arg == "--seed") {
             long long n = 0;
             if (!value(v) || !ParseCount(v, n, arg == "--games" ? 1 : 0))
@@ -120,6 +125,31 @@ int main(int argc, char** argv) {
     std::ostream* trace = tracePath.empty() ? nullptr : &traceFile;
 
     const auto start = std::chrono::steady_clock::now();
+    if (soak > 0) {
+        // Every level pair under every rule set, with and without animation, in turn.
+        const sim::Summary s = sim::Soak(0, soak, options.seed);
+        const double seconds
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (const auto& f : s.faults)
+            std::cerr << f << '\n';
+        if (json) {
+            std::cout << "{\"soak\":" << soak << ",\"games\":" << s.games
+                      << ",\"unfinished\":" << s.unfinished << ",\"rounds\":" << s.rounds
+                      << ",\"events\":" << s.events << ",\"faults\":" << s.faultCount
+                      << ",\"seconds\":" << Fixed(seconds, 3)
+                      << ",\"games_per_second\":" << Fixed(soak / seconds, 1) << "}\n";
+        } else {
+            std::cout << "soak: " << soak << " games over " << sim::SoakConfigurations()
+                      << " combinations of levels, rules and animation\n"
+                      << "finished: " << s.games << ", unfinished: " << s.unfinished
+                      << ", rounds: " << s.rounds << ", events checked: " << s.events << '\n'
+                      << "faults: " << s.faultCount << '\n';
+            PrintFaultsByCheck(s.faultsByCheck);
+            std::cout << "time: " << Fixed(seconds, 3) << " s (" << Fixed(soak / seconds, 1)
+                      << " games/s)\n";
+        }
+        return s.faultCount == 0 ? 0 : 1;
+    }
     int faults = 0;
     if (matrix) {
         static const char* names[]
