@@ -5,7 +5,13 @@
 
 namespace quorvane {
 
-// Milliseconds from the start to the last event; -1 when the file cannot be read as MIDI.
+// Milliseconds from the start to the last event of any track, with the tempo changes of every
+// track; -1 when the file cannot be read as MIDI: not a Standard MIDI File, a chunk or an event
+// that runs past its end (a file cut short), time in SMPTE frames, or a file too large to be
+// music.
 int MidiLengthMs(const std::string& path);
+
+// The same for the bytes of a file.
+int MidiLengthMsOf(const std::string& bytes);
 
 } // namespace quorvane

@@ -42,6 +42,15 @@ std::vector<std::pair<std::string, std::string>> Pairs(const std::string& text) 
     return pairs;
 }
 
+// eSpeak NG finds a voice and a variant as files of its data folder by these names, so a name is
+// only letters, digits and "-_()": never a path such as "." or "../x", which it would open as a
+// voice and then crash on.
+bool PlainVoiceName(const std::string& name) {
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '_' || c == '(' || c == ')';
+    });
+}
+
 std::optional<std::string> ReadFile(const std::string& path) {
     std::ifstream in(path);
     if (!in)
@@ -97,7 +106,7 @@ std::optional<VoiceFont> VoiceFont::Load(const std::string& path) {
         else if (Lower(key) == "variant")
             font.variant = value;
     }
-    if (font.voice.empty())
+    if (font.voice.empty() || !PlainVoiceName(font.voice) || !PlainVoiceName(font.variant))
         return std::nullopt;
     return font;
 }

@@ -24,7 +24,8 @@ private:
     std::vector<std::pair<std::string, std::string>> entries_; // lower-case word, saying
 };
 
-// A voice font file: "voice = <eSpeak NG voice name>" and optionally "variant = <variant>".
+// A voice font file: "voice = <eSpeak NG voice name>" and optionally "variant = <variant>"; a
+// name with anything but letters, digits and "-_()" makes the file unusable.
 struct VoiceFont {
     std::string voice;
     std::string variant;

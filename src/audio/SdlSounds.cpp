@@ -1,6 +1,7 @@
 #include "audio/SdlSounds.h"
 
 #include "audio/AudioOutput.h"
+#include "audio/WaveFile.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -12,6 +13,33 @@
 namespace quorvane {
 
 namespace {
+// Far longer than any sound effect; a larger file is not read.
+constexpr std::streamoff LargestSoundFile = 64 << 20;
+
+// The file's bytes with the wave header's lengths held to the file; empty when it cannot be read
+// or is too large.
+std::string SoundFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size <= 0 || size > LargestSoundFile)
+        return {};
+    in.seekg(0);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof())
+        return {};
+    return WaveLengthsWithinFile(std::move(bytes));
+}
+
+// SDL_mixer (2.6.2) never frees the stream it was handed for a file shorter than the twelve bytes
+// it tells the kinds apart by (from a file, an open descriptor each time); no sound is that short.
+constexpr std::size_t ShortestSoundFile = 12;
+
+Mix_Chunk* Decode(const std::string& bytes) {
+    if (bytes.size() < ShortestSoundFile)
+        return nullptr;
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+}
+
 // A short, soft two-tone beep stands in for the system bell, which a desktop may not have.
 std::vector<std::int16_t> BellSamples() {
     const int frames = AudioOutput::Rate * 12 / 100;
@@ -69,7 +97,7 @@ void SdlSounds::Start(Mix_Chunk* chunk, bool owned) {
 void SdlSounds::PlayFile(const std::string& path, bool toEnd) {
     if (!output_.IsOpen() || path.empty())
         return;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = Decode(SoundFileBytes(path));
     if (!chunk)
         return;
     Start(chunk, true);
@@ -88,14 +116,8 @@ void SdlSounds::PlayCached(const std::string& path) {
             Mix_FreeChunk(cachedChunk_);
         cachedChunk_ = nullptr;
         cachedPath_.clear();
-        std::ifstream in(path, std::ios::binary);
-        cachedBytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof())
-            cachedBytes_.clear();
-        if (cachedBytes_.empty())
-            return;
-        cachedChunk_ = Mix_LoadWAV_RW(
-            SDL_RWFromConstMem(cachedBytes_.data(), static_cast<int>(cachedBytes_.size())), 1);
+        cachedBytes_ = SoundFileBytes(path);
+        cachedChunk_ = Decode(cachedBytes_);
         if (!cachedChunk_)
             return;
         cachedPath_ = path;

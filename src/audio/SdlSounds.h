@@ -36,7 +36,7 @@ private:
     bool playingOwned_ = false;
     // CardSoundCache: the card sound's path and bytes, decoded once from memory.
     std::string cachedPath_;
-    std::vector<unsigned char> cachedBytes_;
+    std::string cachedBytes_;
     Mix_Chunk* cachedChunk_ = nullptr;
     std::vector<std::int16_t> bellSamples_;
     Mix_Chunk* bell_ = nullptr;

@@ -19,13 +19,35 @@ namespace quorvane {
 namespace {
 
 #ifdef QUORVANE_HAVE_LIBWMF
+quint32 LittleEndian(const QByteArray& data, qsizetype at, int bytes) {
+    quint32 value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value << 8 | static_cast<quint8>(data[at + i]);
+    return value;
+}
+
+// libwmf takes the header's largest record for true and asks for that much memory at once, so a
+// metafile whose header claims a record larger than the whole file is turned away before it.
+bool PlausibleMetafile(const QByteArray& data) {
+    constexpr quint32 PlaceableKey = 0x9AC6CDD7;
+    constexpr qsizetype PlaceableHeader = 22;
+    constexpr qsizetype Header = 18;
+    const qsizetype at = data.size() >= PlaceableHeader && LittleEndian(data, 0, 4) == PlaceableKey
+        ? PlaceableHeader
+        : 0;
+    if (data.size() < at + Header || LittleEndian(data, at + 2, 2) != Header / 2)
+        return false;
+    const quint64 largestRecordBytes = 2ull * LittleEndian(data, at + 12, 4);
+    return largestRecordBytes <= static_cast<quint64>(data.size());
+}
+
 // Converts a metafile to SVG text with libwmf's SVG device.
 std::optional<QByteArray> WmfToSvg(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QByteArray data = file.readAll();
-    if (data.isEmpty())
+    if (!PlausibleMetafile(data))
         return std::nullopt;
 
     wmfAPI_Options options {};
@@ -70,13 +92,51 @@ std::optional<QByteArray> WmfToSvg(const QString& path) {
 }
 #endif
 
+// A PNG file is a run of chunks, each with its length in front. The decoder takes a length for true
+// and asks for that much memory before it finds the file too short, so a file whose chunks run
+// past its end is refused before it is decoded.
+bool PngChunksFit(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (file.read(signature.size()) != signature)
+        return true; // not a PNG file: for its own reader
+    const qint64 size = file.size();
+    qint64 at = signature.size();
+    while (at < size) {
+        if (!file.seek(at))
+            return false;
+        const QByteArray head = file.read(8);
+        if (head.size() < 8)
+            return false;
+        quint32 length = 0;
+        for (int i = 0; i < 4; ++i)
+            length = length << 8 | static_cast<quint8>(head[i]);
+        const qint64 next = at + 12 + qint64(length); // length, type, data, check sum
+        if (next > size)
+            return false;
+        if (head.mid(4) == "IEND")
+            return true;
+        at = next;
+    }
+    return false;
+}
+
+// A drawing is made at its own size only within the memory the raster readers may take for one
+// picture, so a file naming a huge size is refused like a huge photograph.
+bool Allocatable(QSize size) {
+    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) << 20;
+    return limitBytes <= 0 || qint64(size.width()) * size.height() * 4 <= limitBytes;
+}
+
 std::optional<QImage> RenderSvg(const QByteArray& svg, QSize size) {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return std::nullopt;
     if (!size.isValid() || size.isEmpty())
         size = renderer.defaultSize();
-    if (size.isEmpty())
+    if (size.isEmpty() || !Allocatable(size))
         return std::nullopt;
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -116,6 +176,8 @@ std::optional<QImage> LoadPicture(const QString& path, QSize size) {
             return std::nullopt;
         return RenderSvg(file.readAll(), size);
     }
+    if (!PngChunksFit(path))
+        return std::nullopt;
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())

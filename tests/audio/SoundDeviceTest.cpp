@@ -186,3 +186,28 @@ TEST(NoAudioDevice, TheGameGoesOnWithSoundMusicAndSpeechUnavailable) {
     EXPECT_TRUE(game.fakes.dialogs.shown.empty());
     EXPECT_EQ(game.fakes.sounds.beeps, 0);
 }
+
+TEST_F(SoundDevice, ATinyOrTruncatedSoundFilePlaysWhatItHoldsAndKeepsNoFileOpen) {
+    // The mixer once kept the file open for each play of a file too short to tell its kind.
+    const auto countOpenFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+            std::filesystem::directory_iterator {});
+    };
+    const auto write = [&](const char* name, const std::string& bytes) {
+        const std::string path = (disk.folder / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    const std::string tiny = write("tiny.wav", "K\xB0\x1A*");
+    // The shipped card sound cut short, its header still claiming the whole.
+    std::ifstream in(DataFile("Sounds/card.wav"), std::ios::binary);
+    const std::string card((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string cut = write("cut.wav", card.substr(0, card.size() / 2));
+    const auto before = countOpenFiles();
+    for (int i = 0; i < 20; ++i)
+        devices->sounds.PlayFile(tiny, true);
+    EXPECT_EQ(countOpenFiles(), before);
+    devices->sounds.PlayFile(cut, true);
+    Pause();
+    EXPECT_EQ(Bursts(Output(), Audible, 0.2).size(), 1u);
+}

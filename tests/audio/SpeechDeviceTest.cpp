@@ -124,9 +124,17 @@ TEST_F(SpeechDevice, MissingOrUnusableSpeechFilesDoNotOpen) {
     std::ofstream(unknownVoice) << "voice = no-such-voice\n";
     const auto noVoice = disk.folder / "empty.wsf";
     std::ofstream(noVoice) << "# nothing here\n";
+    // Names the engine would take as paths of its data folder: it chose "." and then crashed
+    // saying the next phrase.
+    const auto pathVoice = disk.folder / "path.wsf";
+    std::ofstream(pathVoice) << "voice=.\n";
+    const auto pathVariant = disk.folder / "variant.wsf";
+    std::ofstream(pathVariant) << "voice = en-us\nvariant = ../m3\n";
     EXPECT_FALSE(devices->speech.OpenSpeech((disk.folder / "missing.wsf").string()));
     EXPECT_FALSE(devices->speech.OpenSpeech(unknownVoice.string()));
     EXPECT_FALSE(devices->speech.OpenSpeech(noVoice.string()));
+    EXPECT_FALSE(devices->speech.OpenSpeech(pathVoice.string()));
+    EXPECT_FALSE(devices->speech.OpenSpeech(pathVariant.string()));
     EXPECT_FALSE(devices->speech.LoadDictionary((disk.folder / "missing.wsd").string()));
     devices->speech.Speak("Hello Player");
     LetPlay(devices->output, 0.5);

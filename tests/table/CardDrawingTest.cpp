@@ -284,6 +284,38 @@ private Q_SLOTS:
             qPrintable(centre.name()));
     }
 
+    void aPictureThatClaimsMoreThanItsFileHoldsIsRefused() {
+        // Each header names far more than the file: a metafile record of gigabytes, a PNG text
+        // chunk past the end, a drawing of ten billion pixels. The good file beside each loads.
+        QTemporaryDir dir;
+        const QString corpus = QStringLiteral(QUORVANE_FUZZ_CORPUS);
+        const auto huge = QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" "
+                                     "height=\"100000\"><rect width=\"10\" height=\"10\"/></svg>");
+        const QString hugeSvg = dir.filePath("huge.svg");
+        QFile file(hugeSvg);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(huge);
+        file.close();
+        const struct {
+            QString refused;
+            QString loads;
+        } cases[] = {
+            { corpus + "/picture_png/text_chunk_longer_than_file.png",
+                corpus + "/picture_png/icon16.png" },
+            { hugeSvg, corpus + "/picture_svg/text_gradient.svg" },
+            { corpus + "/picture_wmf/record_size_claims_3_gigabytes.wmf",
+                corpus + "/picture_wmf/red_rectangle.wmf" },
+        };
+        for (const auto& c : cases) {
+            if (c.refused.endsWith(".wmf") && !WmfSupported())
+                continue;
+            QVERIFY2(!LoadPicture(c.refused).has_value(), qPrintable(c.refused));
+            QVERIFY2(LoadPicture(c.loads).has_value(), qPrintable(c.loads));
+        }
+        // Asked at a card's size, the huge drawing is made small.
+        QCOMPARE(LoadPicture(hugeSvg, QSize(71, 96))->size(), QSize(71, 96));
+    }
+
     void aDenseSheetDrawsAtTheSameTablePixels() {
         // Twice the pixels in each direction: every table pixel is a 2 x 2 block.
         CardSheet sheet;
