@@ -53,6 +53,7 @@ public:
         p.SpeakToMe = false;
         p.MusicOn = false;
         ctx_.assistant.AutoPlayerSkill = static_cast<int>(options.userSkill);
+        ctx_.search = { options.thinkMs, options.playouts, options.threads };
         ctx_.autoPlay.Quickly = true;
         ctx_.autoPlay.Quietly = true;
         if (trace)
@@ -249,13 +250,14 @@ Summary Play(const Options& options, std::ostream* trace) {
     return summary;
 }
 
-std::optional<SkillLevel> ParseSkill(const std::string& text) {
+std::optional<SkillLevel> ParseSkill(const std::string& text, bool userSide) {
     static const char* const names[]
-        = { "carefree", "novice", "standard", "expert", "champion", "master" };
+        = { "carefree", "novice", "standard", "expert", "champion", "master", "grandmaster" };
     std::string lower = text;
     std::transform(
         lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (int i = 0; i < 6; ++i) {
+    const int levels = userSide ? kAutoPlayerLevelCount : kSkillLevelCount;
+    for (int i = 0; i < levels; ++i) {
         if (lower == names[i] || lower == std::to_string(i))
             return static_cast<SkillLevel>(i);
     }
