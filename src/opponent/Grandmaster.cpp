@@ -348,17 +348,21 @@ Decision Search(GameContext& ctx, const Observation& seen, const std::vector<Can
             results[world][static_cast<std::size_t>(k % n)] = diff;
         }
     };
+    bool stopped = false;
     auto idle = [&] {
-        if (ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested)
-            abort = true;
-        if (!counted && SteadyClock::now() >= cutOff)
+        stopped = stopped || (ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested);
+        if (stopped || (!counted && SteadyClock::now() >= cutOff))
             abort = true;
         if (!abort)
             ctx.ports.clock.ProcessEvents();
-        if (ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested)
+        stopped = stopped || (ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested);
+        if (stopped)
             abort = true;
     };
     PlayoutPool::Shared().Run(threads, job, idle);
+    // Switched off while it thought: the turn ends without a choice.
+    if (stopped)
+        return d;
 
     // Only deals every candidate finished on are compared.
     std::vector<double> sum(plays.size()), squares(plays.size());
