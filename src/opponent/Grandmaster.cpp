@@ -27,6 +27,13 @@ using SteadyClock = std::chrono::steady_clock;
 
 std::atomic<std::uint64_t> playoutsRun { 0 };
 
+// How far another play must beat Master's on the same deals, in standard errors of the
+// difference, and on how many deals at least.
+constexpr double ClearMargin = 1.0;
+constexpr int MinimumDeals = 4;
+// The discards weighed besides Master's own: the ones it ranks next.
+constexpr std::size_t DiscardAlternatives = 4;
+
 std::uint64_t Mix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ULL;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -89,8 +96,10 @@ struct World {
         p.ColorMeldsAtEnd = false;
     }
 
-    // The table as dealt for one play-out.
-    void Reset(const GameState& dealt) {
+    // The table as dealt for one play-out, with the random source of its deal: every candidate
+    // meets the same luck on the same deal, whichever worker plays it.
+    void Reset(const GameState& dealt, std::uint64_t seed) {
+        ctx.random = RandomSource { seed };
         ctx.state = dealt;
         ctx.flow = {};
         ctx.turn = {};
@@ -325,11 +334,12 @@ Decision Search(GameContext& ctx, const Observation& seen, const std::vector<Can
                 break;
             const long long world = k / n;
             const int candidate = static_cast<int>(k % n);
-            if (!Deal(seen, Mix(seed ^ Mix(static_cast<std::uint64_t>(world))), dealt)) {
+            const std::uint64_t dealSeed = Mix(seed ^ Mix(static_cast<std::uint64_t>(world)));
+            if (!Deal(seen, dealSeed, dealt)) {
                 abort = true;
                 break;
             }
-            w.Reset(dealt);
+            w.Reset(dealt, Mix(dealSeed));
             std::optional<int> diff;
             {
                 Engine e(w.ctx, SkillLevel::Master);
@@ -385,9 +395,31 @@ Decision Search(GameContext& ctx, const Observation& seen, const std::vector<Can
         s.mean = sum[c] / worlds;
         s.variance = std::max(0.0, squares[c] / worlds - s.mean * s.mean);
     }
+    // Master's own play stands unless another beats it on the same deals by more than the
+    // deals' own scatter: the best of many noisy means is too often best by luck alone.
+    std::vector<double> gain(plays.size()), gainSquares(plays.size());
+    for (const auto& row : results) {
+        if (!std::all_of(row.begin(), row.end(), [](const auto& v) { return v.has_value(); }))
+            continue;
+        for (std::size_t c = 1; c < row.size(); ++c) {
+            const double g = *row[c] - *row[0];
+            gain[c] += g;
+            gainSquares[c] += g * g;
+        }
+    }
+    auto clear = [&](std::size_t c) {
+        if (worlds < MinimumDeals)
+            return false;
+        const double mean = gain[c] / worlds;
+        const double spread = std::max(0.0, gainSquares[c] / worlds - mean * mean);
+        return mean > ClearMargin * std::sqrt(spread / worlds);
+    };
     for (int c = 1; c < n; ++c) {
-        const CandidateScore& s = d.scores[static_cast<std::size_t>(c)];
+        const auto i = static_cast<std::size_t>(c);
+        const CandidateScore& s = d.scores[i];
         const CandidateScore& best = d.scores[static_cast<std::size_t>(d.chosen)];
+        if (!clear(i))
+            continue;
         if (s.mean > best.mean + 1e-9
             || (std::abs(s.mean - best.mean) <= 1e-9 && s.variance < best.variance - 1e-9))
             d.chosen = c;
@@ -407,7 +439,7 @@ int MastersTake(const Observation& seen, std::uint64_t seed) {
     GameState dealt;
     if (!Deal(seen, seed, dealt))
         return 0;
-    w.Reset(dealt);
+    w.Reset(dealt, seed);
     const int stockBefore = dealt.StockNext;
     Engine e(w.ctx, SkillLevel::Master);
     e.MayYield = false;
@@ -439,7 +471,7 @@ std::vector<CandidatePlay> DiscardCandidates(
     GameState dealt;
     if (!Deal(seen, seed, dealt))
         return plays;
-    w.Reset(dealt);
+    w.Reset(dealt, seed);
     GameState& s = w.ctx.state;
     const int pileBefore = s.DiscardCount;
     const CardCode justTaken = s.JustTakenCard;
@@ -451,14 +483,27 @@ std::vector<CandidatePlay> DiscardCandidates(
     if (s.DiscardCount != pileBefore + 1 || s.OpponentHand.CardCount == 0)
         return plays;
     const CardCode masters = s.DiscardAt(s.DiscardCount);
-    std::vector<CardNumber> listed;
-    for (CardCode c : s.OpponentHand.Cards()) {
-        if (SameCard(c, masters) || (justTaken != 0 && SameCard(c, justTaken))
-            || std::find(listed.begin(), listed.end(), NumberOf(c)) != listed.end())
+    // Master's own ranking of the hand it would have discarded from.
+    Hand& hand = s.OpponentHand;
+    hand[++hand.SlotCount] = masters;
+    hand.RecountCards();
+    --s.DiscardCount;
+    Engine rank(w.ctx, SkillLevel::Master);
+    rank.MayYield = false;
+    rank.ChooseDiscard();
+    std::vector<std::pair<int, CardCode>> ranked;
+    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+        const CardCode c = hand[slot];
+        if (c == EmptySlot || SameCard(c, masters) || (justTaken != 0 && SameCard(c, justTaken))
+            || std::any_of(ranked.begin(), ranked.end(),
+                [c](const auto& r) { return NumberOf(r.second) == NumberOf(c); }))
             continue;
-        listed.push_back(NumberOf(c));
-        plays.push_back({ TakeChoice::AsMaster, c });
+        ranked.emplace_back(rank.DiscardPriority[static_cast<std::size_t>(slot)], c);
     }
+    std::stable_sort(ranked.begin(), ranked.end(),
+        [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < ranked.size() && i < DiscardAlternatives; ++i)
+        plays.push_back({ TakeChoice::AsMaster, ranked[i].second });
     return plays;
 }
 
