@@ -25,7 +25,10 @@ const char* Usage
       "                    [--think-ms N] [--playouts N] [--threads N]\n"
       "Grandmaster plays the opponent's side only; --think-ms caps each of its decisions\n"
       "(20 by default), --playouts N plays N deals per candidate instead (the same run for a\n"
-      "seed whatever --threads), --threads N spreads them (0: every core).\n";
+      "seed whatever --threads; 4 in --matrix unless a budget is given), --threads N spreads\n"
+      "them (0: every core).\n";
+
+constexpr int MatrixPlayouts = 4;
 
 bool ParseCount(const std::string& text, long long& out, long long minimum) {
     try {
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
     std::string tracePath;
     bool json = false;
     bool matrix = false;
+    bool budgetGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -75,6 +79,7 @@ int main(int argc, char** argv) {
             long long n = 0;
             if (!value(v) || !ParseCount(v, n, arg == "--think-ms" ? 1 : 0) || n > 1000000)
                 return Fail("bad value for " + arg + (v.empty() ? "" : ": " + v));
+            budgetGiven = true;
             (arg == "--think-ms" ? options.thinkMs
                                  : (arg == "--playouts" ? options.playouts : options.threads))
                 = static_cast<int>(n);
@@ -137,6 +142,10 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     int faults = 0;
     if (matrix) {
+        // Without a budget of its own the matrix gives Grandmaster a count of deals that keeps
+        // the whole run to minutes.
+        if (!budgetGiven)
+            options.playouts = MatrixPlayouts;
         // Rows are the user's levels, columns the opponent's. Grandmaster plays the opponent's
         // side only: its row is its own win rate from that side against each level, and its
         // game against itself is not played.
@@ -195,6 +204,14 @@ int main(int argc, char** argv) {
                               << (playedCell[u][o] ? Fixed(rate[u][o], 3) : std::string("    -"));
                 std::cout << '\n';
             }
+            std::cout << "Grandmaster: "
+                      << (options.playouts > 0
+                                 ? std::to_string(options.playouts) + " deals per candidate"
+                                 : std::to_string(options.thinkMs) + " ms per decision")
+                      << ", "
+                      << (options.threads > 0 ? std::to_string(options.threads) + " threads"
+                                              : std::string("every core"))
+                      << '\n';
             std::cout << "games: " << played << "  games/s: " << Fixed(played / seconds, 1)
                       << "  seconds: " << Fixed(seconds, 1) << '\n'
                       << "faults: " << faults << '\n';
