@@ -294,8 +294,8 @@ std::optional<int> PlayOut(World& w, const std::atomic<bool>& abort) {
 
 // Scores every candidate on the same deals and picks the best mean, the lower variance between
 // equal means, the earlier candidate (Master's own) between equal both.
-Decision Search(GameContext& ctx, const Observation& seen, const std::vector<CandidatePlay>& plays,
-    const Play& play) {
+Decision Search(GameContext& ctx, SteadyClock::time_point start, const Observation& seen,
+    const std::vector<CandidatePlay>& plays, const Play& play) {
     Decision d;
     const int n = static_cast<int>(plays.size());
     for (const CandidatePlay& p : plays)
@@ -305,7 +305,6 @@ Decision Search(GameContext& ctx, const Observation& seen, const std::vector<Can
     const SearchBudget budget = ctx.search;
     const std::uint64_t seed = DecisionSeed(ctx.random);
     const bool counted = budget.playouts > 0;
-    const auto start = SteadyClock::now();
     const auto cap = std::chrono::microseconds(static_cast<long long>(budget.capMs) * 1000);
     // New play-outs start until 85% of the cap; those still running at 95% are abandoned.
     const auto lastStart = start + cap * 85 / 100;
@@ -508,9 +507,10 @@ std::vector<CandidatePlay> DiscardCandidates(
 }
 
 Decision TakeDecision(GameContext& ctx) {
+    const auto start = SteadyClock::now();
     const Observation seen = Observe(ctx);
     const std::vector<CandidatePlay> plays = TakeCandidates(ctx, seen);
-    return Search(ctx, seen, plays, [](Engine& e, const CandidatePlay& p) {
+    return Search(ctx, start, seen, plays, [](Engine& e, const CandidatePlay& p) {
         bool declined = false;
         if (!TakeAndPlan(e, p.take, declined)) {
             if (!declined)
@@ -524,10 +524,11 @@ Decision TakeDecision(GameContext& ctx) {
 }
 
 Decision DiscardDecision(GameContext& ctx, const PlanAfterTake& after) {
+    const auto start = SteadyClock::now();
     const Observation seen = Observe(ctx);
     const std::vector<CandidatePlay> plays = DiscardCandidates(
         seen, after, Mix(static_cast<std::uint64_t>(ctx.state.TurnCount) * 31 + 7));
-    return Search(ctx, seen, plays, [&after](Engine& e, const CandidatePlay& p) {
+    return Search(ctx, start, seen, plays, [&after](Engine& e, const CandidatePlay& p) {
         CopyPlan(after.plan, e.Plan);
         e.TakePosition = after.takePosition;
         e.ImposedDiscard = p.discard;
