@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
             long long n = 0;
             if (!value(v) || !ParseCount(v, n, arg == "--think-ms" ? 1 : 0) || n > 1000000)
                 return Fail("bad value for " + arg + (v.empty() ? "" : ": " + v));
-            budgetGiven = true;
+            budgetGiven = budgetGiven || arg != "--threads";
             (arg == "--think-ms" ? options.thinkMs
                                  : (arg == "--playouts" ? options.playouts : options.threads))
                 = static_cast<int>(n);
