@@ -5,14 +5,20 @@
 #include "audio/EspeakSpeech.h"
 #include "audio/SdlMusic.h"
 #include "audio/SdlSounds.h"
+#include "audio/SoundFonts.h"
+
+#include <string>
 
 namespace quorvane {
 
 // Members are destroyed in reverse order, so the devices let go of the output before it closes.
+// The music's SoundFont is looked for on the system and in the program folder.
 struct AudioDevices {
+    explicit AudioDevices(const std::string& programFolder = {})
+        : music(output, FindSoundFont(SystemSoundFontPlaces(programFolder))) { }
     AudioOutput output;
     SdlSounds sounds { output };
-    SdlMusic music { output };
+    SdlMusic music;
     EspeakSpeech speech { output };
 };
 

@@ -17,6 +17,8 @@ AudioOutput::AudioOutput() {
     }
     Mix_AllocateChannels(3);
     Mix_ReserveChannels(3);
+    Mix_Volume(SpeechChannel, SpeechVolume);
+    Mix_VolumeMusic(MusicVolume);
     Mix_SetPostMix(&AudioOutput::CountFrames, this);
     open_ = true;
 }

@@ -16,6 +16,11 @@ public:
     static constexpr int SpeechChannel = 0;
     static constexpr int EffectsChannel = 1;
     static constexpr int BellChannel = 2;
+    // Mixer volumes (of 128) that leave the mix headroom: music lies about 10 dB under speech,
+    // and speech at its loudest over the loudest music stays below full scale. The effects keep
+    // the full volume; their files peak at -4 dBFS or less.
+    static constexpr int SpeechVolume = 100; // -2.1 dB
+    static constexpr int MusicVolume = 43; // -9.5 dB
 
     // Opens the default output; without a usable audio device the output stays closed and
     // everything played through it is silently dropped.

@@ -29,12 +29,17 @@ void ShowMissingMusicFile(GameContext& ctx, const SplashHooks& splash) {
     Bell(ctx);
     splash.CloseIfShowing();
     ShowMessage(ctx,
-        { .text
-            = "Can no longer find MIDI file: " + ctx.prefs.Music + "\n\nAdjust Music Preferences.",
+        { .text = MissingMusicText(ctx.prefs.Music, ctx.audio.MusicLookedFor),
             .kind = MessageKind::Notice,
             .captions = { "OK" },
             .title = "Missing Music File" });
 }
+
+constexpr const char* kNoSoundFontText
+    = "No SoundFont was found, so the music cannot play.\n\n"
+      "Install the instruments for MIDI music (a General MIDI SoundFont, such as the package "
+      "fluid-soundfont-gm or timgm6mb-soundfont), or name a SoundFont file in the "
+      "SDL_SOUNDFONTS environment variable, and start the game again.";
 
 void UpdateSkipPossible(GameContext& ctx) {
     bool listed = false;
@@ -43,6 +48,17 @@ void UpdateSkipPossible(GameContext& ctx) {
     ctx.audio.SkipPossible = !listed || pieces.size() >= 2;
 }
 } // namespace
+
+std::string MissingMusicText(const std::string& music, const std::string& lookedFor) {
+    const std::string advice = "\n\nAdjust Music Preferences.";
+    if (!music.empty() || lookedFor.empty())
+        return "Can no longer find MIDI file: " + music + advice;
+    std::error_code error;
+    const std::string folder = FolderOf(lookedFor);
+    if (!std::filesystem::is_directory(folder, error))
+        return "Can no longer find the music folder: " + folder + advice;
+    return "Can no longer find MIDI file: " + lookedFor + advice;
+}
 
 int MusicTimerInterval(int lengthMs) {
     int interval = lengthMs + 100;
@@ -135,8 +151,14 @@ void MusicTimerTick(GameContext& ctx) {
         return;
     }
     // A long piece is looked at several times; only a piece that has ended moves on.
-    if (ctx.ports.music.Stopped())
+    Music& music = ctx.ports.music;
+    if (music.Stopped()) {
         AdvanceMusic(ctx, ctx.prefs.PlayMethod);
+        return;
+    }
+    // The output may run a little behind the clock: look again when the rest should have played,
+    // not a whole interval later.
+    music.ArmTimer(MusicTimerInterval(std::max(0, music.LengthMs() - music.PositionMs())));
 }
 
 void StartMusic(GameContext& ctx, const std::string& chosenFile, int chosenMethod, bool musicOn) {
@@ -165,6 +187,19 @@ void StartMusic(GameContext& ctx, const std::string& chosenFile, int chosenMetho
 }
 
 void StartMusicAtLoad(GameContext& ctx, const SplashHooks& splash) {
+    // Music the player wants but the output cannot play for want of instruments: say so, once a
+    // run, rather than staying silent.
+    if (ctx.profile.MusicHeldOff && ctx.ports.music.SoundFontMissing()
+        && !ctx.audio.SoundFontNoticeShown) {
+        ctx.audio.SoundFontNoticeShown = true;
+        Bell(ctx);
+        splash.CloseIfShowing();
+        ShowMessage(ctx,
+            { .text = kNoSoundFontText,
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Music Is Off" });
+    }
     const bool exists = FileExists(ctx.prefs.Music);
     if (!exists && ctx.prefs.MusicOn)
         ShowMissingMusicFile(ctx, splash);
@@ -191,6 +226,12 @@ int MusicPlayingCommand(GameContext& ctx) {
         ctx.ports.sounds.Beep();
         return 0;
     }
+    // A piece that ended since the timer last looked has made way for what follows, so that the
+    // dialog never names a piece that is over.
+    if (!ctx.audio.NowPlaying.empty() && ctx.ports.music.Stopped())
+        MusicTimerTick(ctx);
+    if (ctx.audio.NowPlaying.empty())
+        return 0;
     static const char* const modes[]
         = { "Single Play", "Repeat Play", "Cycle Play", "Random Play" };
     const int method = std::clamp(ctx.prefs.PlayMethod, 0, 3);

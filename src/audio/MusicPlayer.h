@@ -31,6 +31,9 @@ int MusicPlayingCommand(GameContext& ctx);
 // At exit: stops the music and closes the output once more.
 void CloseMusic(GameContext& ctx);
 
+// The notice of music missing at load: the piece named, or, when none could be found (music
+// empty), the piece looked for or its folder when that is gone too.
+std::string MissingMusicText(const std::string& music, const std::string& lookedFor);
 // How often the timer looks at a piece of the given length: never less often than a minute.
 int MusicTimerInterval(int lengthMs);
 // The pieces ("*.mid", any case) of a folder, as names in name order; empty when the folder

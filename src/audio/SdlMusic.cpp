@@ -13,7 +13,8 @@ SdlMusic::SdlMusic(AudioOutput& output, std::string soundFont)
     : output_(output)
     , soundFont_(std::move(soundFont)) {
     std::error_code error;
-    if (!output_.IsOpen() || !std::filesystem::is_regular_file(soundFont_, error))
+    if (!output_.IsOpen() || soundFont_.empty()
+        || !std::filesystem::is_regular_file(soundFont_, error))
         return;
     // The SoundFont must be named through the mixer: SDL_SOUNDFONTS alone is not read.
     midi_ = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0
@@ -22,6 +23,10 @@ SdlMusic::SdlMusic(AudioOutput& output, std::string soundFont)
 
 SdlMusic::~SdlMusic() {
     Close();
+}
+
+bool SdlMusic::SoundFontMissing() {
+    return output_.IsOpen() && soundFont_.empty();
 }
 
 bool SdlMusic::MidiAvailable() {
@@ -47,6 +52,12 @@ bool SdlMusic::Play(const std::string& path) {
     }
     lengthMs_ = length;
     return true;
+}
+
+int SdlMusic::PositionMs() {
+    if (!music_)
+        return 0;
+    return static_cast<int>((output_.FramesMixed() - startFrame_) * 1000 / AudioOutput::Rate);
 }
 
 bool SdlMusic::Stopped() {

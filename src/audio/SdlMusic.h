@@ -17,17 +17,18 @@ class AudioOutput;
 
 class SdlMusic : public Music {
 public:
-    // The General MIDI SoundFont of the system's sound font package.
-    static constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
-    explicit SdlMusic(AudioOutput& output, std::string soundFont = DefaultSoundFont);
+    // Plays with the General MIDI SoundFont given; without one (empty) there is no MIDI output.
+    SdlMusic(AudioOutput& output, std::string soundFont);
     ~SdlMusic() override;
     SdlMusic(const SdlMusic&) = delete;
     SdlMusic& operator=(const SdlMusic&) = delete;
 
     bool MidiAvailable() override;
+    bool SoundFontMissing() override;
+    const std::string& SoundFont() const { return soundFont_; }
     bool Play(const std::string& path) override;
     int LengthMs() override { return lengthMs_; }
+    int PositionMs() override;
     bool Stopped() override;
     void Close() override;
     // A plain timer for programs without a window loop: they poll TimerDue. The window replaces

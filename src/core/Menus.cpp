@@ -49,6 +49,9 @@ std::vector<MenuEntry> BuildTree() {
         Item(M::menuHallOfFame, M::menuView, "menuHallOfFame", "&Hall Of Fame"),
         Line(M::menuView),
         Item(M::menuRulesBonuses, M::menuView, "menuRulesBonuses", "Toggle Rules/&Bonuses"),
+        // Our own addition to the View menu and the pop-up, after the score items.
+        Line(M::menuView),
+        Item(M::menuProgressChart, M::menuView, "menuProgressChart", "&Progress Chart..."),
 
         Menu(M::menuAssistant, "menuAssistant", "&Assist"),
         Item(M::menuAssist, M::menuAssistant, "menuAssist", "&Explain"),
@@ -80,6 +83,7 @@ std::vector<MenuEntry> BuildTree() {
         Line(M::menuPopup),
         Item(M::menuPopRoundScoreboard, M::menuPopup, "menuPopRoundScoreboard", "Round Scores"),
         Item(M::menuPopGameScoreboard, M::menuPopup, "menuPopGameScoreboard", "Game Scores"),
+        Item(M::menuPopProgressChart, M::menuPopup, "menuPopProgressChart", "Progress Chart..."),
         Line(M::menuPopup),
         Item(M::menuPopHelp, M::menuPopup, "menuPopHelp", "Help"),
     };

@@ -39,6 +39,7 @@ enum class MenuItem : int {
     menuLeague,
     menuHallOfFame,
     menuRulesBonuses,
+    menuProgressChart,
     // Assist
     menuAssist,
     menuHint,
@@ -61,6 +62,7 @@ enum class MenuItem : int {
     menuPopChangeSkill,
     menuPopRoundScoreboard,
     menuPopGameScoreboard,
+    menuPopProgressChart,
     menuPopHelp,
     // An unnamed separator line.
     Separator,

@@ -1,9 +1,12 @@
 #include "core/Utilities.h"
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <filesystem>
 #include <fnmatch.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace quorvane {
 
@@ -106,6 +109,62 @@ namespace quorvane {
 
 std::string WithSignPosition(int value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+bool FolderTakesNewFiles(const std::string& folder) {
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
+}
+
+void RemoveStaleTemporary(const std::string& temporary) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(temporary, error);
+    if (fs::exists(status) && !fs::is_directory(status))
+        fs::remove(temporary, error);
+}
+
+namespace {
+
+bool WriteAll(int fd, const std::string& contents) {
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+} // namespace
+
+bool ReplaceFileSafely(const std::string& path, const std::string& contents) {
+    namespace fs = std::filesystem;
+    const std::string temporary = path + NewFileSuffix;
+    RemoveStaleTemporary(temporary);
+    // A new file of our own: never one that appeared in its place, nor the target of a link.
+    const int fd
+        = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, contents);
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    std::error_code error;
+    if (ok)
+        fs::rename(temporary, path, error);
+    if (!ok || error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    const std::string folder = FolderOf(path).empty() ? "." : FolderOf(path);
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 } // namespace quorvane

@@ -34,6 +34,20 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 // the extensions of the old design while the program folder holds our own PNG and SVG files.
 std::string ResolvePictureName(const std::string& path);
 
+// Whether a new file can be made in the folder, as far as its permissions, the file system's
+// immutable flag and a read-only mount tell (a full disk is found only by writing).
+bool FolderTakesNewFiles(const std::string& folder);
+
+// Removes whatever an interrupted save left in the new file's place, but never a folder.
+void RemoveStaleTemporary(const std::string& temporary);
+// The suffix of the new file a save writes first.
+inline constexpr const char* NewFileSuffix = ".new";
+// Writes a new file beside the old one ("<path>.new", replacing one an interrupted save left),
+// every byte checked, flushes it to the disk and only then puts it in the old one's place, so a
+// crash or a full disk never leaves a half-written file. False on failure, with the old file
+// untouched.
+bool ReplaceFileSafely(const std::string& path, const std::string& contents);
+
 } // namespace quorvane
 
 namespace quorvane {

@@ -92,6 +92,10 @@ struct AudioState {
     std::string NowPlaying; // the piece open on the MIDI output; empty when none
     std::string FolderPiece; // the current piece while playing through a folder
     bool SkipPossible = true; // the music folder holds two or more pieces
+    // The piece the preferences named, or the default one, when neither could be found at load:
+    // what the notice of the missing music names.
+    std::string MusicLookedFor;
+    bool SoundFontNoticeShown = false; // the player was told this run that music has no SoundFont
     bool SpeechOpen = false; // the speech engine is open with the current voice and dictionary
     int SavedVolume = 0; // the speech volume in force before ours, restored on reset
 };

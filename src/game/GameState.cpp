@@ -68,17 +68,21 @@ void OrderMeldCards(Meld& meld) {
             return meld.Kind == MeldKind::LowAceRun ? 1 : 14;
         return rank;
     };
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int i = 1; i < meld.Count; ++i) {
-            auto& a = meld.Cards[static_cast<std::size_t>(i)];
-            auto& b = meld.Cards[static_cast<std::size_t>(i + 1)];
-            if (key(a) < key(b)) {
-                std::swap(a, b);
-                swapped = true;
-            }
+    // A stable insertion sort by keys worked out once: a meld is in order already but for the
+    // card just laid on it.
+    std::array<int, MaxMeldCards + 1> keys {};
+    for (int i = 1; i <= meld.Count; ++i)
+        keys[static_cast<std::size_t>(i)] = key(meld.Cards[static_cast<std::size_t>(i)]);
+    for (int i = 2; i <= meld.Count; ++i) {
+        const CardCode card = meld.Cards[static_cast<std::size_t>(i)];
+        const int k = keys[static_cast<std::size_t>(i)];
+        int j = i - 1;
+        for (; j >= 1 && keys[static_cast<std::size_t>(j)] < k; --j) {
+            meld.Cards[static_cast<std::size_t>(j + 1)] = meld.Cards[static_cast<std::size_t>(j)];
+            keys[static_cast<std::size_t>(j + 1)] = keys[static_cast<std::size_t>(j)];
         }
+        meld.Cards[static_cast<std::size_t>(j + 1)] = card;
+        keys[static_cast<std::size_t>(j + 1)] = k;
     }
 }
 
@@ -170,11 +174,12 @@ void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs) {
         }
         buckets[static_cast<std::size_t>(bucket)] = SlotCard { hand[slot], hand.IsSelected(slot) };
     }
-    std::vector<SlotCard> group;
+    std::array<SlotCard, MaxHandSlots + 1> group {};
+    std::size_t groupCount = 0;
     if (hasGroup) {
         for (int slot = hand.SetAsideStart; slot <= hand.SlotCount; ++slot) {
             if (hand[slot] != EmptySlot)
-                group.push_back({ hand[slot], hand.IsSelected(slot) });
+                group[groupCount++] = { hand[slot], hand.IsSelected(slot) };
         }
     }
 
@@ -191,7 +196,7 @@ void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs) {
     }
     hand.EmptyCount = 0;
     hand.SetAsideStart = NoSetAside;
-    if (!group.empty()) {
+    if (groupCount > 0) {
         hand.SetAsideStart = n + 1;
         for (int g = 0; g < GroupGap; ++g) {
             ++n;
@@ -199,8 +204,8 @@ void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs) {
             hand.SetSelected(n, false);
             ++hand.EmptyCount;
         }
-        for (const auto& card : group)
-            put(card);
+        for (std::size_t i = 0; i < groupCount; ++i)
+            put(group[i]);
     }
     for (int slot = n + 1; slot <= oldSlotCount; ++slot) {
         hand[slot] = 0;

@@ -37,10 +37,18 @@ struct PlayerProfile {
     std::string WindowsFolder;
     // The game list file; empty keeps the finished games in memory only (tests, simulator).
     std::string GameListFile;
+    // The data folder the player has been told cannot be written, once in a run.
+    std::string ToldUnwritableFolder;
+    // The player has been told his preferences are not being kept, once in a run.
+    bool ToldSettingsNotKept = false;
 
     bool AutoResume = false; // LastPlayer was not empty at start-up
     bool SafeMode = false; // chosen after an abnormal end, for the whole run
     bool LoadingSettings = false; // window and card size being applied; no save may start
+    // Sound effects or music the player has on, switched off for this run only because the
+    // device is missing: saving keeps the player's choice, not the forced running value.
+    bool SoundHeldOff = false;
+    bool MusicHeldOff = false;
 
     // The defaults of the colour keys are the window's design colours, captured before any
     // setting is read; every other field keeps the default of Preferences.

@@ -42,7 +42,7 @@ int HeldValue(const GameState& state, SideCode side, const Rules& rules) {
     return sum;
 }
 
-int PlayPoints(const std::vector<CardCode>& cards, int meldCountBefore, MeldKind kindAfter,
+int PlayPoints(std::span<const CardCode> cards, int meldCountBefore, MeldKind kindAfter,
     CardCode loneCardBefore, const Rules& rules) {
     const bool loneAceTurnedLow
         = meldCountBefore == 1 && IsAce(loneCardBefore) && kindAfter == MeldKind::LowAceRun;

@@ -4,6 +4,7 @@
 #include "game/GameState.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace quorvane {
@@ -19,7 +20,7 @@ int HeldValue(const GameState& state, SideCode side, const Rules& rules);
 // the play (0 for a new meld), its kind after the play and, for a one-card meld, its card (0
 // otherwise). A Two that turns a lone ace low counts -12: the ace was scored 15 as a high ace
 // and is worth 1 now, so the pair is worth 3.
-int PlayPoints(const std::vector<CardCode>& cards, int meldCountBefore, MeldKind kindAfter,
+int PlayPoints(std::span<const CardCode> cards, int meldCountBefore, MeldKind kindAfter,
     CardCode loneCardBefore, const Rules& rules);
 
 // The going-out bonus of each side at the end of a round: for the side whose turn emptied its

@@ -42,23 +42,37 @@ bool OpenSpeechEngine(GameContext& ctx, const SplashHooks& splash) {
     return true;
 }
 
-void SpeakText(GameContext& ctx, const std::string& text) {
+namespace {
+// Whether a phrase may be spoken now, the engine opened with the voice's settings if need be.
+bool SpeechReady(GameContext& ctx, const std::string& text) {
     Speech& speech = ctx.ports.speech;
-    if (!text.empty() && ctx.prefs.SpeakToMe && !Quiet(ctx) && speech.SpeechAvailable()) {
-        bool ready = ctx.audio.SpeechOpen;
-        if (!ready && OpenSpeechEngine(ctx)) {
-            speech.SetPitch(ctx.prefs.WinSpeechPitch);
-            speech.SetTempo(ctx.prefs.WinSpeechTempo);
-            ctx.audio.SavedVolume = speech.GetVolume();
-            speech.SetVolume(ctx.prefs.WinSpeechVolume);
-            ready = true;
-        }
-        if (ready) {
-            WaitForSilence(ctx);
-            speech.Speak(text);
-        }
+    if (text.empty() || !ctx.prefs.SpeakToMe || Quiet(ctx) || !speech.SpeechAvailable())
+        return false;
+    if (ctx.audio.SpeechOpen)
+        return true;
+    if (!OpenSpeechEngine(ctx))
+        return false;
+    speech.SetPitch(ctx.prefs.WinSpeechPitch);
+    speech.SetTempo(ctx.prefs.WinSpeechTempo);
+    ctx.audio.SavedVolume = speech.GetVolume();
+    speech.SetVolume(ctx.prefs.WinSpeechVolume);
+    return true;
+}
+} // namespace
+
+void SpeakText(GameContext& ctx, const std::string& text) {
+    if (SpeechReady(ctx, text)) {
+        WaitForSilence(ctx);
+        ctx.ports.speech.Speak(text);
     }
     ctx.message.PendingSpeech.clear();
+}
+
+void SpeakFocus(GameContext& ctx, const std::string& text) {
+    if (!SpeechReady(ctx, text))
+        return;
+    ctx.ports.speech.PurgeAll();
+    ctx.ports.speech.Speak(text);
 }
 
 void ResetSpeech(GameContext& ctx) {

@@ -170,7 +170,7 @@ void PlanForUser(Engine& e) {
         e.YieldToWindow();
         e.FillCardGrid(OpponentCards, true);
         e.SearchMelds(ordering);
-        e.AddDiscardStep();
+        e.AddTrialDiscardStep();
         const int sum = e.Plan.LastEntry >= 4 ? e.Plan.PlayPointsTotal() : 0;
         if (ordering == 1) {
             e.SavePlan();

@@ -53,7 +53,7 @@ std::string RecallText(GameContext& ctx, RecallChoice choice) {
         // that last card is still one the user has not seen.
         const GameState& s = ctx.state;
         if (s.StockNext == s.DeckSize) {
-            engine.Grid.At(CardRank(s.StockTop()), CardSuit(s.StockTop())) = 1;
+            engine.Grid.Set(CardRank(s.StockTop()), CardSuit(s.StockTop()), 1);
             ++unseen;
         }
         unseen += engine.FillCardGrid(OpponentUnseen, false);
@@ -145,7 +145,7 @@ CardGrid DistributionGrid(GameContext& ctx, SkillLevel rememberedAt) {
             for (int suit = Clubs; suit <= Hearts; ++suit) {
                 const int where = engine.Grid.At(rank, suit);
                 if (where != 0 && codes.At(rank, suit) < PileInitial)
-                    codes.At(rank, suit) = static_cast<std::int16_t>(codeOf(where));
+                    codes.Set(rank, suit, static_cast<std::int16_t>(codeOf(where)));
             }
         }
     };

@@ -7,62 +7,92 @@
 namespace quorvane {
 
 int Engine::ChooseDiscard() {
-    Hand& hand = state.OpponentHand;
+    const int randomChoice = RandomDiscard();
+    if (Skill() <= 1 || randomChoice == 0)
+        return randomChoice;
+    return RatedDiscard(randomChoice);
+}
+
+bool Engine::DiscardAllowed(int slot) const {
+    const Hand& hand = state.OpponentHand;
+    return hand[slot] != EmptySlot
+        && !DiscardRefusedAsJustTaken(hand, hand[slot], state.JustTakenCard);
+}
+
+int Engine::RandomDiscard() {
+    const Hand& hand = state.OpponentHand;
     if (hand.CardCount == 0 || hand.SlotCount == 0)
         return 0;
-    auto allowed = [&](int slot) {
-        return hand[slot] != EmptySlot
-            && !DiscardRefusedAsJustTaken(hand, hand[slot], state.JustTakenCard);
-    };
-
     ctx.random.Reseed(static_cast<float>(ctx.ports.clock.SecondsSinceMidnight()));
     int slot = static_cast<int>(ctx.random.Next() * hand.SlotCount) + 1;
     int randomChoice = 0;
     for (int tries = 0; tries < hand.SlotCount; ++tries) {
         if (slot > hand.SlotCount)
             slot = 1;
-        if (allowed(slot)) {
+        if (DiscardAllowed(slot)) {
             randomChoice = slot;
             break;
         }
         ++slot;
     }
-    if (Skill() <= 1 || randomChoice == 0)
-        return randomChoice;
+    return randomChoice;
+}
+
+int Engine::RatedDiscard(int randomChoice) {
+    const Hand& hand = state.OpponentHand;
 
     DiscardPriority.fill(0);
+    // Each rule gives a priority to the cards the rules before it left at 0; the cards still
+    // unmarked are kept in a list that shrinks as they are marked.
+    std::array<std::uint8_t, MaxHandSlots + 1> open {};
+    std::array<CardKey, MaxHandSlots + 1> keys {};
+    int openCount = 0;
+    for (int s = 1; s <= hand.SlotCount; ++s) {
+        if (hand[s] == EmptySlot)
+            continue;
+        open[static_cast<std::size_t>(openCount++)] = static_cast<std::uint8_t>(s);
+        keys[static_cast<std::size_t>(s)] = KeyOf(hand[s]);
+    }
     auto mark = [&](auto rule) {
-        for (int s = 1; s <= hand.SlotCount; ++s) {
-            if (hand[s] == EmptySlot || DiscardPriority[static_cast<std::size_t>(s)] != 0)
-                continue;
-            DiscardPriority[static_cast<std::size_t>(s)] = rule(hand[s]);
+        int kept = 0;
+        for (int i = 0; i < openCount; ++i) {
+            const std::uint8_t s = open[static_cast<std::size_t>(i)];
+            const int p = rule(keys[s]);
+            DiscardPriority[s] = p;
+            if (p == 0)
+                open[static_cast<std::size_t>(kept++)] = s;
         }
+        openCount = kept;
     };
 
+    // Only which cards each source holds matters here: the sets stand in for the card grid, which
+    // is left holding the hand, as the last source leaves it.
+    CardSet cards;
     if (Skill() >= 3) {
-        FillCardGrid(TableMelds, true);
-        mark([this](CardCode c) { return ConnectionValue(c, 999) == 2 ? -2000 : 0; });
+        cards = CardsOf(TableMelds);
+        mark([&](CardKey c) { return ConnectionIn(cards, c, 999) == 2 ? -2000 : 0; });
     }
     if (Skill() >= 4) {
-        FillCardGrid(OpponentCards, false);
-        mark([this](CardCode c) { return ConnectionValue(c, 999) == 2 ? -1000 : 0; });
+        cards |= CardsOf(OpponentCards);
+        mark([&](CardKey c) { return ConnectionIn(cards, c, 999) == 2 ? -1000 : 0; });
     }
-    FillCardGrid(TableRuns, true);
-    mark([this](CardCode c) {
-        const int cat = ConnectionValue(c, 40);
+    cards = CardsOf(TableRuns);
+    mark([&](CardKey c) {
+        const int cat = ConnectionIn(cards, c, 40);
         return cat >= 600 ? cat + 10000 : 0;
     });
+    const CardSet pile = CardsOf(RememberedPile);
     if (Skill() == 5) {
-        FillCardGrid(RememberedPile, true);
-        FillCardGrid(PlayerSeen, false);
-        mark([this](CardCode c) {
-            const int cat = ConnectionValue(c, 1);
+        cards = pile;
+        cards |= CardsOf(PlayerSeen);
+        mark([&](CardKey c) {
+            const int cat = ConnectionIn(cards, c, 1);
             return cat >= 500 ? cat + 9000 : 0;
         });
     }
-    FillCardGrid(RememberedPile, true);
-    mark([this](CardCode c) {
-        const int cat = ConnectionValue(c, 1);
+    cards = pile;
+    mark([&](CardKey c) {
+        const int cat = ConnectionIn(cards, c, 1);
         if (cat >= 500)
             return cat + 8000;
         if (Skill() >= 3 && cat >= 200)
@@ -76,21 +106,22 @@ int Engine::ChooseDiscard() {
         // them are in the stock and which in that hand is not known: only how many are where.
         const Hand& other = state.PlayerHand;
         int unseen = other.CardCount;
-        for (CardCode c : other.Cards())
-            unseen -= c % 10 != 0 ? 1 : 0;
+        for (int s = 1; s <= other.SlotCount; ++s)
+            unseen -= other[s] != EmptySlot && other[s] % 10 != 0 ? 1 : 0;
         const int inStock = state.StockEmpty() ? 0 : state.DeckSize - state.StockNext + 1;
-        FillCardGrid(UnseenCards, false);
         if (inStock < unseen) {
-            FillCardGrid(PlayerSeen, false);
-            mark([this](CardCode c) {
-                const int cat = ConnectionValue(c, 1);
+            cards |= CardsOf(UnseenCards);
+            cards |= CardsOf(PlayerSeen);
+            mark([&](CardKey c) {
+                const int cat = ConnectionIn(cards, c, 1);
                 return cat >= 500 ? cat + 6000 : 0;
             });
         }
     }
     FillCardGrid(OpponentCards, true);
-    mark([this](CardCode c) {
-        const int cat = ConnectionValue(c, 1);
+    cards = Grid.Present();
+    mark([&](CardKey c) {
+        const int cat = ConnectionIn(cards, c, 1);
         return cat >= 300 ? cat + 5000 : 0;
     });
 
@@ -109,7 +140,7 @@ int Engine::ChooseDiscard() {
 
     int best = 0;
     for (int s = 1; s <= hand.SlotCount; ++s) {
-        if (!allowed(s))
+        if (!DiscardAllowed(s))
             continue;
         const int p = DiscardPriority[static_cast<std::size_t>(s)];
         if (p < 20000 && (best == 0 || p < DiscardPriority[static_cast<std::size_t>(best)]))

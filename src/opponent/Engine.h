@@ -7,7 +7,9 @@
 #include "opponent/TurnPlan.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,17 +31,93 @@ enum GridSource : int {
     UnseenCards = 75,
 };
 
-// Presence of cards by rank (1 Ace .. 13 King, 14 Joker) and suit (1..4); 0 when absent.
-struct CardGrid {
-    std::array<std::array<std::int16_t, 5>, 15> cells {};
-    std::int16_t& At(int rank, int suit) {
-        return cells[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)];
+// The rank, the suit and whether it is a joker of a stored card code, read from a table: the
+// searches ask for them at every card they look at.
+struct CardKey {
+    int rank = 0;
+    int suit = 0;
+    bool joker = false;
+};
+namespace detail {
+inline constexpr int KeyedCodes = 1000; // every card code and the empty slot
+inline constexpr auto KeyByCode = [] {
+    std::array<std::uint8_t, KeyedCodes> table {};
+    for (int c = 0; c < KeyedCodes; ++c) {
+        const auto code = static_cast<CardCode>(c);
+        table[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
+            CardRank(code) | CardSuit(code) << 4 | (IsJoker(code) ? 1 : 0) << 7);
     }
+    return table;
+}();
+} // namespace detail
+inline CardKey KeyOf(CardCode code) {
+    if (code < 0)
+        return {}; // no card
+    if (code >= detail::KeyedCodes)
+        return { CardRank(code), CardSuit(code), IsJoker(code) };
+    const unsigned packed = detail::KeyByCode[static_cast<std::size_t>(code)];
+    return { static_cast<int>(packed & 15u), static_cast<int>(packed >> 4 & 7u), packed >= 128 };
+}
+inline int RankOfCode(CardCode code) {
+    return KeyOf(code).rank;
+}
+inline int SuitOfCode(CardCode code) {
+    return KeyOf(code).suit;
+}
+
+// Which cards a source holds: for each suit a bit per rank (1..14, 14 the joker) and for each rank
+// a bit per suit (1..4), so that presence, neighbours in a suit and the suits holding a rank are
+// each one read.
+struct CardSet {
+    std::array<std::uint16_t, 5> ranksOf {};
+    std::array<std::uint8_t, 15> suitsOf {};
+
+    // rank 0..14 and suit 0..4, as every stored card code gives (0 for none).
+    void Add(int rank, int suit) {
+        auto& ranks = ranksOf[static_cast<std::size_t>(suit)];
+        auto& suits = suitsOf[static_cast<std::size_t>(rank)];
+        ranks = static_cast<std::uint16_t>(ranks | 1u << rank);
+        suits = static_cast<std::uint8_t>(suits | 1u << suit);
+    }
+    void Remove(int rank, int suit) {
+        auto& ranks = ranksOf[static_cast<std::size_t>(suit)];
+        auto& suits = suitsOf[static_cast<std::size_t>(rank)];
+        ranks = static_cast<std::uint16_t>(ranks & ~(1u << rank));
+        suits = static_cast<std::uint8_t>(suits & ~(1u << suit));
+    }
+    bool Has(int rank, int suit) const {
+        return rank >= 0 && rank <= 14 && suit >= 0 && suit <= 4
+            && (ranksOf[static_cast<std::size_t>(suit)] >> rank & 1u) != 0;
+    }
+    CardSet& operator|=(const CardSet& other) {
+        for (std::size_t s = 0; s < ranksOf.size(); ++s)
+            ranksOf[s] = static_cast<std::uint16_t>(ranksOf[s] | other.ranksOf[s]);
+        for (std::size_t r = 0; r < suitsOf.size(); ++r)
+            suitsOf[r] = static_cast<std::uint8_t>(suitsOf[r] | other.suitsOf[r]);
+        return *this;
+    }
+};
+
+// Presence of cards by rank (1 Ace .. 13 King, 14 Joker) and suit (1..4); 0 when absent. Set also
+// keeps the set of the cards present, which the searches test instead of reading the cells.
+struct CardGrid {
     std::int16_t At(int rank, int suit) const {
         return cells[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)];
     }
-    bool Has(int rank, int suit) const { return At(rank, suit) != 0; }
-    void Clear() { cells = {}; }
+    void Set(int rank, int suit, std::int16_t value) {
+        cells[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)] = value;
+        if (value != 0)
+            present.Add(rank, suit);
+        else
+            present.Remove(rank, suit);
+    }
+    bool Has(int rank, int suit) const { return present.Has(rank, suit); }
+    const CardSet& Present() const { return present; }
+    void Clear() { *this = CardGrid {}; }
+
+private:
+    std::array<std::array<std::int16_t, 5>, 15> cells {};
+    CardSet present;
 };
 
 class Engine {
@@ -62,7 +140,7 @@ public:
     int KeepForDiscard() const { return rules.DiscardToGoOut ? 1 : 0; }
     SideCode Actor() const { return state.WhoseTurn; }
     // The AutoPlayer has been switched off while it runs: every loop stops at its next check.
-    bool Stopped() const;
+    bool Stopped() const { return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested; }
     // Lets the window handle what is pending (the AutoPlayer's stop among it) between two trials
     // of a search, where the table is as it really stands; not when the engine runs inside a
     // user's action that must not be re-entered.
@@ -76,10 +154,21 @@ public:
 
     // The toolkit.
     int FillCardGrid(int source, bool clear);
+    // The cards FillCardGrid(source) records, as a set.
+    CardSet CardsOf(int source) const;
     int ConnectionValue(CardCode card, int mode) const;
+    // ConnectionValue against a set of cards in place of the grid.
+    int ConnectionIn(const CardSet& cards, CardCode card, int mode) const {
+        return ConnectionIn(cards, KeyOf(card), mode);
+    }
+    int ConnectionIn(const CardSet& cards, CardKey card, int mode) const;
     int HandPenalty() const;
     bool LowAceWanted(int suit) const;
     bool RunPresent(int suit, int lowRank) const;
+    // The highest rank from top (12) down from which RunPresent holds for the suit, or 0.
+    int HighestRunFrom(int suit, int top) const;
+    // How many suits hold the rank in the grid.
+    int SuitsHolding(int rank) const;
     void FindRuns();
     void FindSets();
     void FindLayOffs();
@@ -87,6 +176,11 @@ public:
     // the lay-offs.
     void SearchMelds(int ordering);
     void AddDiscardStep();
+    // AddDiscardStep for a trial plan of a search: the random pick is drawn at once, as every
+    // trial draws it, but the rated choice of the card waits until the plan is kept (SavePlan or
+    // CommitPlan): a trial's discard card is read only in a kept plan. The hand and the melds
+    // must stay as they are until then; ResetPlan and RestorePlan drop the pending choice.
+    void AddTrialDiscardStep();
     int ChooseDiscard();
     void ResetPlan();
     void SavePlan();
@@ -107,17 +201,125 @@ public:
     void OpponentDiscard(int slot);
 
 private:
+    // Calls record(code, value) for each card of a FillCardGrid source, with the value the grid
+    // keeps for it.
+    template <typename Record> int ForEachCard(int source, Record&& record) const;
+    struct PendingDiscard {
+        int entry = 0; // the plan entry whose card is still the random pick
+        int randomChoice = 0;
+        int takePosition = 0;
+        CardCode justTaken = 0;
+    };
+    PendingDiscard pendingDiscard_;
+    int RandomDiscard();
+    int RatedDiscard(int randomChoice);
+    bool DiscardAllowed(int slot) const;
+    void SettleTrialDiscard();
+    void AddGoOutStep();
     void RemoveFromHand(int slot);
     void AppendToHand(CardCode code);
     bool MeldsPermitted() const;
     bool SearchStops() const;
     bool PlanEmptiesHand() const;
-    int PlayValue(const std::vector<CardCode>& cards, int countBefore, MeldKind kindAfter) const;
+    int PlayValue(std::span<const CardCode> cards, int countBefore, MeldKind kindAfter) const;
     bool OnTable(CardNumber number) const;
     int MeldHolding(CardCode card) const;
     void LayCards(const PlanEntry& entry, int target, const std::vector<CardCode>& cards,
         MeldKind kind, int suit);
     void Remark(std::string& lead, int points);
 };
+
+// In the header, so that each caller's mode folds into it.
+inline int Engine::ConnectionIn(const CardSet& cards, CardKey card, int mode) const {
+    const int r = card.rank;
+    const int s = card.suit;
+    const bool joker = card.joker;
+    // How many bits are set of four, by the bits of suits 1..4.
+    static constexpr std::array<int, 16> suitCount { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3,
+        4 };
+
+    int g = 0;
+    if (mode != 40)
+        g += 29 * suitCount[(cards.suitsOf[static_cast<std::size_t>(r)] & ~(1u << s)) >> 1 & 15u];
+    if (!joker) {
+        // The suit's ranks two places up (bit r + 2 for rank r), the ace also above the king
+        // when it may count high, so that every neighbour asked is a bit of it.
+        const unsigned ranks = cards.ranksOf[static_cast<std::size_t>(s)] & 0x3FFEu;
+        const unsigned acePlaced = rules.AceHighAllowed() ? ranks | (ranks >> 1 & 1u) << 14 : ranks;
+        const unsigned bits = acePlaced << 2;
+        // By the ranks two below to two above a card, bit 0 the lowest: a neighbour is worth 30,
+        // the card beyond it 30 more, or 14 without the card between.
+        static constexpr auto around = [] {
+            constexpr std::array<int, 4> side { 0, 30, 14, 60 }; // by near | far << 1
+            std::array<int, 32> value {};
+            for (unsigned w = 0; w < 32; ++w)
+                value[w] = side[(w >> 1 & 1u) | (w & 1u) << 1]
+                    + side[(w >> 3 & 1u) | (w >> 4 & 1u) << 1];
+            return value;
+        }();
+        auto near = [bits](int rank) { return around[bits >> rank & 31u]; };
+        if (r == 1) {
+            // The ace has neighbours above it when it may count low, below it (as rank 14) when
+            // it may count high.
+            if (rules.AceLowAllowed())
+                g += near(1);
+            if (rules.AceHighAllowed())
+                g += near(14);
+        } else {
+            g += near(r);
+        }
+    }
+
+    switch (mode) {
+    case 4:
+        return g;
+    case 999:
+        if (joker)
+            return 0;
+        if (g == 102)
+            return 2;
+        return g == 44 || g == 58 ? 1 : 0;
+    default:
+        if (g >= 60)
+            return 600;
+        switch (g) {
+        case 58:
+            return 500;
+        case 57:
+        case 59:
+            return 450;
+        case 44:
+            return 200;
+        case 43:
+            return 400;
+        case 28:
+        case 29:
+        case 30:
+            return 300;
+        case 14:
+            return 100;
+        default:
+            return 0;
+        }
+    }
+}
+
+inline int Engine::HighestRunFrom(int suit, int top) const {
+    // Bit r set when the ranks r, r + 1 and r + 2 of the suit are in the grid, the ace standing
+    // also above the king when it may count high, and at the bottom only when it may count low.
+    const unsigned ranks = Grid.Present().ranksOf[static_cast<std::size_t>(suit)] & 0x3FFEu;
+    const unsigned placed = rules.AceHighAllowed() ? ranks | (ranks >> 1 & 1u) << 14 : ranks;
+    unsigned starts = placed & placed >> 1 & placed >> 2;
+    if (!rules.AceLowAllowed())
+        starts &= ~2u;
+    starts &= (2u << top) - 1;
+    return starts == 0 ? 0 : std::bit_width(starts) - 1;
+}
+
+inline int Engine::SuitsHolding(int rank) const {
+    const unsigned suits = Grid.Present().suitsOf[static_cast<std::size_t>(rank)];
+    return static_cast<int>(
+        (suits >> 1 & 1u) + (suits >> 2 & 1u) + (suits >> 3 & 1u) + (suits >> 4 & 1u));
+}
 
 } // namespace quorvane

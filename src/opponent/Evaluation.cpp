@@ -4,6 +4,9 @@
 #include "opponent/Engine.h"
 #include "ports/Clock.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace quorvane {
 
 Engine::Engine(GameContext& context, SkillLevel skill)
@@ -11,10 +14,6 @@ Engine::Engine(GameContext& context, SkillLevel skill)
     , state(context.state)
     , rules(context.prefs.rules)
     , EffectiveSkill(skill) { }
-
-bool Engine::Stopped() const {
-    return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested;
-}
 
 void Engine::YieldToWindow() {
     if (MayYield)
@@ -24,9 +23,25 @@ void Engine::YieldToWindow() {
 int Engine::FillCardGrid(int source, bool clear) {
     if (clear)
         Grid.Clear();
+    return ForEachCard(source, [this](CardCode code, int value) {
+        const CardKey key = KeyOf(code);
+        Grid.Set(key.rank, key.suit, static_cast<std::int16_t>(value));
+    });
+}
+
+CardSet Engine::CardsOf(int source) const {
+    CardSet set;
+    ForEachCard(source, [&set](CardCode code, int) {
+        const CardKey key = KeyOf(code);
+        set.Add(key.rank, key.suit);
+    });
+    return set;
+}
+
+template <typename Record> int Engine::ForEachCard(int source, Record&& sink) const {
     int recorded = 0;
-    auto record = [this, &recorded](CardCode code, int value) {
-        Grid.At(CardRank(code), CardSuit(code)) = static_cast<std::int16_t>(value);
+    auto record = [&sink, &recorded](CardCode code, int value) {
+        sink(code, value);
         ++recorded;
     };
     auto fromHand = [&](const Hand& hand, int digitFilter) {
@@ -78,10 +93,15 @@ int Engine::FillCardGrid(int source, bool clear) {
             if (n >= 1 && n <= MaxDeck)
                 inView[static_cast<std::size_t>(n)] = true;
         };
-        for (CardCode c : state.OpponentHand.Cards())
-            see(c);
-        for (CardCode c : state.PlayerHand.Cards()) {
-            if (c % 10 != 0) // taken from the pile in view of the actor
+        const Hand& own = state.OpponentHand;
+        for (int slot = 1; slot <= own.SlotCount; ++slot) {
+            if (own[slot] != EmptySlot)
+                see(own[slot]);
+        }
+        const Hand& other = state.PlayerHand;
+        for (int slot = 1; slot <= other.SlotCount; ++slot) {
+            const CardCode c = other[slot];
+            if (c != EmptySlot && c % 10 != 0) // taken from the pile in view of the actor
                 see(c);
         }
         for (int p = 1; p <= state.DiscardCount; ++p)
@@ -110,94 +130,7 @@ int Engine::FillCardGrid(int source, bool clear) {
 }
 
 int Engine::ConnectionValue(CardCode card, int mode) const {
-    const int r = CardRank(card);
-    const int s = CardSuit(card);
-    const bool aceHigh = rules.AceHighAllowed();
-    const bool aceLow = rules.AceLowAllowed();
-    const bool joker = IsJoker(card);
-    auto has = [this, s](int rank) { return Grid.Has(rank, s); };
-
-    int g = 0;
-    if (mode != 40) {
-        for (int other = 1; other <= 4; ++other) {
-            if (other != s && Grid.Has(r, other))
-                g += 29;
-        }
-    }
-    if (!joker) {
-        // Neighbours in the suit.
-        if (r == 1) {
-            if (aceLow && has(2))
-                g += 30;
-            if (aceHigh && has(13))
-                g += 30;
-        } else if (r == 13) {
-            if (has(12))
-                g += 30;
-            if (aceHigh && has(1))
-                g += 30;
-        } else {
-            if (has(r - 1))
-                g += 30;
-            if (has(r + 1))
-                g += 30;
-        }
-        // Cards two steps away, worth more when the card between is there too.
-        auto second = [&g, &has](int far, int between) {
-            if (has(far))
-                g += has(between) ? 30 : 14;
-        };
-        if (r == 1) {
-            if (aceLow)
-                second(3, 2);
-            if (aceHigh)
-                second(12, 13);
-        } else if (r == 13) {
-            second(11, 12);
-        } else if (r == 12) {
-            second(10, 11);
-            if (aceHigh)
-                second(1, 13);
-        } else if (r == 2) {
-            second(4, 3);
-        } else {
-            second(r - 2, r - 1);
-            second(r + 2, r + 1);
-        }
-    }
-
-    switch (mode) {
-    case 4:
-        return g;
-    case 999:
-        if (joker)
-            return 0;
-        if (g == 102)
-            return 2;
-        return g == 44 || g == 58 ? 1 : 0;
-    default:
-        if (g >= 60)
-            return 600;
-        switch (g) {
-        case 58:
-            return 500;
-        case 57:
-        case 59:
-            return 450;
-        case 44:
-            return 200;
-        case 43:
-            return 400;
-        case 28:
-        case 29:
-        case 30:
-            return 300;
-        case 14:
-            return 100;
-        default:
-            return 0;
-        }
-    }
+    return ConnectionIn(Grid.Present(), card, mode);
 }
 
 int Engine::HandPenalty() const {
@@ -221,13 +154,16 @@ bool Engine::RunPresent(int suit, int lowRank) const {
 }
 
 void Engine::ResetPlan() {
-    for (int i = 2; i <= MaxPlanEntries; ++i)
-        Plan[i] = PlanEntry {};
+    pendingDiscard_ = {};
+    // One block copy of blank entries.
+    static const TurnPlan blank {};
+    std::copy(blank.entries.begin() + 2, blank.entries.end(), Plan.entries.begin() + 2);
     Plan.LastEntry = 2;
     Plan.Header().Card(5) = static_cast<CardCode>(state.WhoseTurn);
 }
 
 void Engine::SavePlan() {
+    SettleTrialDiscard();
     CopyPlan(Plan, BestPlan);
     PlanEntry& h = BestPlan.Header();
     h.Count = Plan.LastEntry;
@@ -240,6 +176,7 @@ void Engine::SavePlan() {
 void Engine::RestorePlan() {
     const PlanEntry& h = BestPlan.Header();
     BestPlan.LastEntry = h.Count < 1 ? 1 : h.Count;
+    pendingDiscard_ = {};
     CopyPlan(BestPlan, Plan);
     TakePosition = h.Card(1);
     state.DiscardCount = h.Card(2);
@@ -248,6 +185,7 @@ void Engine::RestorePlan() {
 }
 
 void Engine::CommitPlan() {
+    SettleTrialDiscard();
     CopyPlan(Plan, CommittedPlan);
 }
 
@@ -256,8 +194,9 @@ void Engine::RemoveFromHand(int slot) {
     const CardCode code = hand[slot];
     if (code == EmptySlot)
         return;
-    if (Grid.At(CardRank(code), CardSuit(code)) == slot)
-        Grid.At(CardRank(code), CardSuit(code)) = 0;
+    const auto [rank, suit, joker] = KeyOf(code);
+    if (Grid.At(rank, suit) == slot)
+        Grid.Set(rank, suit, 0);
     hand[slot] = EmptySlot;
     ++hand.EmptyCount;
     hand.RecountCards();
@@ -293,8 +232,7 @@ int Engine::MeldHolding(CardCode card) const {
     return 0;
 }
 
-int Engine::PlayValue(
-    const std::vector<CardCode>& cards, int countBefore, MeldKind kindAfter) const {
+int Engine::PlayValue(std::span<const CardCode> cards, int countBefore, MeldKind kindAfter) const {
     return PlayPoints(cards, countBefore, kindAfter, 0, rules);
 }
 

@@ -4,6 +4,9 @@
 #include "game/TurnRules.h"
 #include "opponent/Engine.h"
 
+#include <array>
+#include <span>
+
 namespace quorvane {
 
 bool Engine::MeldsPermitted() const {
@@ -22,19 +25,23 @@ void Engine::FindRuns() {
     Hand& hand = state.OpponentHand;
     for (int suit = Clubs; suit <= Hearts; ++suit) {
         const int lowest = LowAceWanted(suit) ? 1 : 2;
+        // From the highest run down; a run laid takes its cards out of the grid before the next
+        // is looked for. The stops are checked where a run would be laid: nothing between two
+        // runs changes them.
         for (int r = 12; r >= lowest; --r) {
+            r = HighestRunFrom(suit, r);
+            if (r < lowest)
+                break;
             if (SearchStops() || state.Melds.MeldCount >= MaxMelds)
                 return;
-            if (!RunPresent(suit, r))
-                continue;
             PlanEntry entry;
             entry.Kind = r == 1 ? NewLowAceRun : NewRun;
             entry.Suit = suit;
-            std::vector<CardCode> cards;
+            std::array<CardCode, 3> cards {};
             for (int k = 0; k < 3; ++k) {
                 const int rank = r + k == 14 ? 1 : r + k;
                 const int slot = Grid.At(rank, suit);
-                cards.push_back(hand[slot]);
+                cards[static_cast<std::size_t>(k)] = hand[slot];
                 entry.Append(hand[slot]);
                 RemoveFromHand(slot);
             }
@@ -58,11 +65,13 @@ void Engine::FindSets() {
         return;
     Hand& hand = state.OpponentHand;
     for (int rank = 1; rank <= 14; ++rank) {
+        // Only a rank held in three suits or more can make a group; the stops are checked where
+        // one would be laid, as nothing between two groups changes them.
+        int n = SuitsHolding(rank);
+        if (n < 3)
+            continue;
         if (SearchStops() || state.Melds.MeldCount >= MaxMelds)
             return;
-        int n = 0;
-        for (int s = 1; s <= 4; ++s)
-            n += Grid.Has(rank, s) ? 1 : 0;
         int keptSuit = 0;
         if (n == 4) {
             // A card that sits inside a run of its own suit is worth more there.
@@ -79,7 +88,8 @@ void Engine::FindSets() {
         PlanEntry entry;
         entry.Kind = NewGroup;
         entry.Suit = GroupSuit;
-        std::vector<CardCode> cards;
+        std::array<CardCode, 4> held {};
+        std::size_t count = 0;
         for (int s = 1; s <= 4; ++s) {
             if (!Grid.Has(rank, s) || s == keptSuit)
                 continue;
@@ -88,10 +98,11 @@ void Engine::FindSets() {
                 continue;
             }
             const int slot = Grid.At(rank, s);
-            cards.push_back(hand[slot]);
+            held[count++] = hand[slot];
             entry.Append(hand[slot]);
             RemoveFromHand(slot);
         }
+        const std::span<const CardCode> cards(held.data(), count);
         Meld& meld = state.Melds[++state.Melds.MeldCount];
         meld = Meld {};
         meld.Kind = MeldKind::Group;
@@ -122,6 +133,29 @@ void Engine::FindLayOffs() {
         return;
     Hand& hand = state.OpponentHand;
     const int keep = KeepForDiscard();
+    // Every card some meld might take, a few more perhaps: a card outside it is not tried
+    // against each meld.
+    auto reachable = [this] {
+        CardSet set;
+        for (int m = 1; m <= state.Melds.MeldCount; ++m) {
+            const Meld& meld = state.Melds[m];
+            if (meld.Count <= 0)
+                continue;
+            if (meld.IsGroup()) {
+                for (int s = 1; s <= 4 && meld.Low >= 0 && meld.Low <= 14; ++s)
+                    set.Add(meld.Low, s);
+            } else if (meld.Suit >= 1 && meld.Suit <= 4) {
+                if (meld.High == 13)
+                    set.Add(1, meld.Suit);
+                if (meld.Low >= 1 && meld.Low <= 14)
+                    set.Add(meld.Low - 1, meld.Suit);
+                if (meld.High >= 0 && meld.High <= 12)
+                    set.Add(meld.High + 1, meld.Suit);
+            }
+        }
+        return set;
+    };
+    CardSet reach = reachable();
     bool laid = true;
     while (laid) {
         laid = false;
@@ -131,8 +165,10 @@ void Engine::FindLayOffs() {
             const CardCode card = hand[slot];
             if (card == EmptySlot)
                 continue;
-            const int rank = CardRank(card);
-            const int suit = CardSuit(card);
+            const int rank = RankOfCode(card);
+            const int suit = SuitOfCode(card);
+            if (!reach.Has(rank, suit))
+                continue;
             for (int m = 1; m <= state.Melds.MeldCount; ++m) {
                 Meld& meld = state.Melds[m];
                 enum { None, HighEnd, LowEnd, OnGroup } place = None;
@@ -164,7 +200,7 @@ void Engine::FindLayOffs() {
                         meld.Kind = MeldKind::LowAceRun;
                 }
                 OrderMeldCards(meld);
-                entry.Points = PlayValue({ card }, countBefore,
+                entry.Points = PlayValue(std::span<const CardCode>(&card, 1), countBefore,
                     place == LowEnd && rank == 1
                         ? MeldKind::LowAceRun
                         : (meld.IsGroup() ? MeldKind::Group : MeldKind::Run));
@@ -173,6 +209,7 @@ void Engine::FindLayOffs() {
                 laid = true;
                 if (hand.CardCount == keep)
                     return;
+                reach = reachable();
                 break;
             }
         }
@@ -190,6 +227,47 @@ void Engine::AddDiscardStep() {
             Plan.Append(entry);
         }
     }
+    AddGoOutStep();
+}
+
+void Engine::AddTrialDiscardStep() {
+    pendingDiscard_ = {};
+    const Hand& hand = state.OpponentHand;
+    if (hand.CardCount > 0) {
+        const int slot = RandomDiscard();
+        if (slot > 0) {
+            PlanEntry entry;
+            entry.Kind = DiscardCard;
+            entry.Append(hand[slot]);
+            Plan.Append(entry);
+            if (Skill() > 1)
+                pendingDiscard_ = { Plan.LastEntry, slot, TakePosition, state.JustTakenCard };
+        }
+    }
+    AddGoOutStep();
+    // A full plan takes the way out in place of the discard.
+    if (pendingDiscard_.entry != 0 && Plan[pendingDiscard_.entry].Kind != DiscardCard)
+        pendingDiscard_ = {};
+}
+
+void Engine::SettleTrialDiscard() {
+    if (pendingDiscard_.entry == 0)
+        return;
+    const PendingDiscard pending = pendingDiscard_;
+    pendingDiscard_ = {};
+    // The choice as it would have been made when the step was added.
+    const int take = TakePosition;
+    const CardCode justTaken = state.JustTakenCard;
+    TakePosition = pending.takePosition;
+    state.JustTakenCard = pending.justTaken;
+    const int slot = RatedDiscard(pending.randomChoice);
+    TakePosition = take;
+    state.JustTakenCard = justTaken;
+    Plan[pending.entry].Card(1) = state.OpponentHand[slot];
+}
+
+void Engine::AddGoOutStep() {
+    const Hand& hand = state.OpponentHand;
     if ((hand.CardCount == 0 && TakePosition == 0) || (hand.CardCount < 2 && TakePosition != 0)) {
         PlanEntry out;
         out.Kind = GoOut;

@@ -72,7 +72,7 @@ int Engine::PlanFromHand() {
         YieldToWindow();
         FillCardGrid(OpponentCards, true);
         SearchMelds(ordering);
-        AddDiscardStep();
+        AddTrialDiscardStep();
         if (Stopped()) {
             state.RestoreSide(SideCode::Opponent);
             return 0;
@@ -147,7 +147,7 @@ void Engine::SearchDiscardTake() {
             if (p != n || rules.MeldLastDiscard)
                 state.Born[Actor()] = true;
             SearchMelds(ordering);
-            AddDiscardStep();
+            AddTrialDiscardStep();
             if (Stopped()) {
                 done = true;
                 break;
@@ -203,12 +203,11 @@ int Engine::TakeBonus(
     // What is left in the trial hand, measured against every meld on the table.
     int r = 0;
     if (Skill() == 5) {
-        Engine probe(ctx, EffectiveSkill);
-        probe.FillCardGrid(TableMelds, true);
+        const CardSet melds = CardsOf(TableMelds);
         const Hand& hand = state.OpponentHand;
         for (int s = 1; s <= hand.SlotCount; ++s) {
             if (hand[s] != EmptySlot)
-                r += probe.ConnectionValue(hand[s], 999);
+                r += ConnectionIn(melds, hand[s], 999);
         }
     }
     const std::array<int, 12> f = { 0, clamp((10.0 * state.TurnCount - 10) / 24),

@@ -17,9 +17,11 @@ std::vector<PlayerGames> ReadRosterGames(const PlayerProfile& profile) {
     for (const std::string& name : ListRoster(profile)) {
         PlayerGames player { name, {} };
         if (const auto path = ScoreboardPath(profile, name)) {
-            const auto text = ReadWholeFile(*path);
-            if (const auto contents = text ? ParseScoreboard(*text) : std::nullopt)
-                player.games = contents->games;
+            std::string text;
+            if (ReadFileUpTo(*path, MaxScoreboardBytes, text) == FileRead::Read) {
+                if (const auto contents = ParseScoreboard(text))
+                    player.games = contents->games;
+            }
         }
         players.push_back(std::move(player));
     }

@@ -60,6 +60,21 @@ void NoticeFolderNotWritable(GameContext& ctx) {
         "Scores cannot be saved.");
 }
 
+// The player's file was read, but no save can replace it: the folder refuses new files (a
+// read-only folder or disk). Told once a run for the folder, at the start or when he is opened.
+void NoticeIfFolderNotWritable(GameContext& ctx) {
+    PlayerProfile& profile = ctx.profile;
+    if (profile.ToldUnwritableFolder == profile.DataFolder
+        || FolderTakesNewFiles(profile.DataFolder))
+        return;
+    profile.ToldUnwritableFolder = profile.DataFolder;
+    Notice(ctx, "Quorvane",
+        "The folder " + profile.DataFolder + " cannot be written, so the scoreboard for "
+            + profile.CurrentPlayer + " cannot be saved.\nThe game goes on, but its scores cannot"
+            + " be saved.",
+        "Scores cannot be saved.");
+}
+
 // The file is there but cannot be read: it is kept as it is, and the game goes on without it.
 void NoticeUnreadable(GameContext& ctx, const std::string& path) {
     ctx.profile.scoreboard.KeepFile = true;
@@ -190,9 +205,12 @@ PlayerOutcome OpenPlayer(GameContext& ctx) {
     PlayerOutcome outcome = PlayerOutcome::Opened;
     if (path && MissingOrEmpty(*path) && !CreateScoreboard(ctx, profile.CurrentPlayer)) {
         NoticeFolderNotWritable(ctx);
+        profile.ToldUnwritableFolder = profile.DataFolder;
         TakeContents(ctx, {});
     } else {
         outcome = LoadScoreboard(ctx);
+        if (outcome != PlayerOutcome::ExitRequested && !profile.scoreboard.KeepFile)
+            NoticeIfFolderNotWritable(ctx);
     }
     // Whatever could not be loaded has nothing to save: in particular a corrupt file left with
     // "No" is never offered for saving on the way out, which would replace it.
@@ -209,11 +227,17 @@ PlayerOutcome LoadScoreboard(GameContext& ctx) {
     ScoreboardContents contents;
     PlayerOutcome outcome = PlayerOutcome::Opened;
     if (const auto path = ScoreboardPath(ctx.profile, ctx.profile.CurrentPlayer)) {
-        if (const auto text = ReadWholeFile(*path); !text) {
+        std::string text;
+        const FileRead read = ReadFileUpTo(*path, MaxScoreboardBytes, text);
+        std::optional<ScoreboardContents> parsed;
+        if (read == FileRead::Read)
+            parsed = ParseScoreboard(text);
+        if (read == FileRead::Unreadable) {
             NoticeUnreadable(ctx, *path);
-        } else if (auto parsed = ParseScoreboard(*text)) {
+        } else if (parsed) {
             contents = std::move(*parsed);
         } else {
+            // Too large to be a scoreboard, or not one.
             outcome = AskAboutCorruptFile(ctx, *path);
             if (outcome == PlayerOutcome::ExitRequested)
                 return outcome;
@@ -393,6 +417,23 @@ PlayerOutcome RestorePlayerAfterAutoPlay(GameContext& ctx, const std::string& pl
     return OpenPlayer(ctx);
 }
 
+namespace {
+// Writes to the game list file itself, never through a link put in its place.
+void WriteGameListFile(const std::string& path, const std::string& text, int mode) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | mode, 0666);
+    if (fd < 0)
+        return;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+}
+} // namespace
+
 void RewriteGameListFile(GameContext& ctx) {
     const PlayerProfile& profile = ctx.profile;
     if (profile.GameListFile.empty())
@@ -400,15 +441,17 @@ void RewriteGameListFile(GameContext& ctx) {
     std::string text;
     for (const ScoreRecord& game : profile.scoreboard.GameList)
         text += FormatRecordLine(game);
-    std::ofstream file(profile.GameListFile, std::ios::binary | std::ios::trunc);
-    file << text;
+    // A link in the file's place goes, and a file of the game's own replaces it.
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(profile.GameListFile, error)))
+        fs::remove(profile.GameListFile, error);
+    WriteGameListFile(profile.GameListFile, text, O_TRUNC);
 }
 
 void AppendToGameListFile(GameContext& ctx, const ScoreRecord& record) {
     if (ctx.profile.GameListFile.empty())
         return;
-    std::ofstream file(ctx.profile.GameListFile, std::ios::binary | std::ios::app);
-    file << FormatRecordLine(record);
+    WriteGameListFile(ctx.profile.GameListFile, FormatRecordLine(record), O_APPEND);
 }
 
 void DeleteGameListFile(GameContext& ctx) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -181,78 +182,44 @@ std::string FormatScoreboard(const std::vector<ScoreRecord>& games, SideCode gam
     return text;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+FileRead ReadFileUpTo(const std::string& path, std::size_t limit, std::string& text) {
+    text.clear();
+    // Never waits on a pipe left in the file's place.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return FileRead::Unreadable;
+    struct stat info { };
+    FileRead result = FileRead::Read;
     // A folder opens like a file and reads as nothing.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad())
-        return std::nullopt;
-    return contents.str();
-}
-
-namespace {
-const std::string TemporarySuffix = ".new";
-
-// Whatever an interrupted save left in the new file's place, but never a folder.
-void RemoveStaleTemporary(const std::string& temporary) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(temporary, error);
-    if (fs::exists(status) && !fs::is_directory(status))
-        fs::remove(temporary, error);
-}
-
-bool WriteAll(int fd, const std::string& contents) {
-    std::size_t done = 0;
-    while (done < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        result = FileRead::Unreadable;
+    else if (static_cast<unsigned long long>(info.st_size) > limit)
+        result = FileRead::TooLarge;
+    else
+        text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    while (result == FileRead::Read) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
+        if (n < 0)
+            result = FileRead::Unreadable;
+        else if (n == 0)
+            break;
+        else if (text.size() + static_cast<std::size_t>(n) > limit)
+            result = FileRead::TooLarge; // it grew while being read
+        else
+            text.append(buffer, static_cast<std::size_t>(n));
     }
-    return true;
-}
-} // namespace
-
-bool ReplaceFileSafely(const std::string& path, const std::string& contents) {
-    namespace fs = std::filesystem;
-    const std::string temporary = path + TemporarySuffix;
-    RemoveStaleTemporary(temporary);
-    // A new file of our own: never one that appeared in its place, nor the target of a link.
-    const int fd
-        = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, contents);
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    std::error_code error;
-    if (ok)
-        fs::rename(temporary, path, error);
-    if (!ok || error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    const std::string folder = FolderOf(path).empty() ? "." : FolderOf(path);
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    ::close(fd);
+    if (result != FileRead::Read)
+        text.clear();
+    return result;
 }
 
 void RemoveStaleSaves(const std::string& folder, const std::string& extension) {
     namespace fs = std::filesystem;
-    const std::string suffix = extension + TemporarySuffix;
+    const std::string suffix = extension + NewFileSuffix;
     std::error_code error;
     fs::directory_iterator it(folder.empty() ? "." : folder, error);
     for (; !error && it != fs::directory_iterator {}; it.increment(error)) {

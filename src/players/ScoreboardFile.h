@@ -4,6 +4,7 @@
 
 #include "core/Cards.h"
 #include "core/ScoreRecord.h"
+#include "core/Utilities.h"
 
 #include <optional>
 #include <string>
@@ -38,12 +39,15 @@ std::string FormatSeparatorLine(SideCode gameStarter);
 std::string FormatScoreboard(const std::vector<ScoreRecord>& games, SideCode gameStarter,
     const std::vector<ScoreRecord>& rounds);
 
-// The file's bytes, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
-// Writes a new file beside the old one ("<path>.new", replacing one an interrupted save left),
-// flushes it to the disk and only then puts it in the old one's place, so a crash or a full disk
-// never leaves a half-written file. False on failure, with the old file untouched.
-bool ReplaceFileSafely(const std::string& path, const std::string& contents);
+// The largest scoreboard file read: some 170,000 games at 48 bytes a line, far more than a
+// lifetime of play. A larger file is refused as corrupt without being read.
+inline constexpr std::size_t MaxScoreboardBytes = std::size_t { 8 } << 20;
+
+enum class FileRead { Read, Unreadable, TooLarge };
+// Reads a regular file (through a link) of at most `limit` bytes into the text: the size is
+// checked on the opened file before anything is read, and the reading stops once past the limit
+// (a file that grows meanwhile). A folder, a device or a pipe is Unreadable, never waited on.
+FileRead ReadFileUpTo(const std::string& path, std::size_t limit, std::string& text);
 // Removes the new files ("<name><extension>.new") that interrupted saves left in the folder.
 // Only at start-up, when no save of this program can be under way.
 void RemoveStaleSaves(const std::string& folder, const std::string& extension);

@@ -17,6 +17,7 @@ inline constexpr int AutoPlayerSkill = 1006;
 inline constexpr int Players = 1012;
 inline constexpr int OpponentSkill = 2100;
 inline constexpr int FirstPreferencesTab = 2001;
+inline constexpr int ProgressChart = 1030;
 } // namespace HelpTopic
 
 // The AutoPlayer's skill window: the level and the display options chosen.
@@ -34,6 +35,9 @@ public:
     // The League Table and Hall Of Fame, each with its own save question first.
     virtual void OpenLeagueTable() = 0;
     virtual void OpenHallOfFame() = 0;
+    // The charts of the game in progress and of the player's games: one window, left open
+    // beside the table.
+    virtual void OpenProgressChart() = 0;
     virtual void ChangeSkill() = 0;
     // The skill window in its AutoPlayer mode; nothing when it was cancelled.
     virtual std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() = 0;

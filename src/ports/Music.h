@@ -10,11 +10,17 @@ public:
     virtual ~Music() = default;
     // There is a MIDI output to play music through.
     virtual bool MidiAvailable() = 0;
+    // The sound output works but the MIDI output has no instruments (no SoundFont was found), so
+    // the player can be told what to install.
+    virtual bool SoundFontMissing() { return false; }
     // Opens a piece and starts it without waiting; false, with nothing playing, when the file
     // cannot be opened or played.
     virtual bool Play(const std::string& path) = 0;
     // The length of the open piece in milliseconds.
     virtual int LengthMs() = 0;
+    // How much of the open piece the output has played, in milliseconds; the output's own pace
+    // may differ a little from the clock's.
+    virtual int PositionMs() = 0;
     // The open piece has played to its end (or nothing is open).
     virtual bool Stopped() = 0;
     // Closes the piece and the output; harmless when nothing is open.
@@ -32,6 +38,7 @@ public:
     bool MidiAvailable() override { return false; }
     bool Play(const std::string&) override { return false; }
     int LengthMs() override { return 0; }
+    int PositionMs() override { return 0; }
     bool Stopped() override { return true; }
     void Close() override { }
     void ArmTimer(int) override { }

@@ -55,6 +55,7 @@ public:
     void OpenScoreboard(ScoreboardMode) override { }
     void OpenLeagueTable() override { }
     void OpenHallOfFame() override { }
+    void OpenProgressChart() override { }
     void ChangeSkill() override { }
     std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() override { return std::nullopt; }
     void Explain() override { }

@@ -18,6 +18,30 @@ public:
         = 0;
     // Removes the section with all its keys; false when there was no such section.
     virtual bool DeleteSection(const std::string& section) = 0;
+    // False when the last change failed to reach the store's file (a folder that cannot be
+    // written, a full disk): the values then last only while the program runs.
+    virtual bool WritesKept() const { return true; }
+    // Where the store keeps its values, to name in a notice.
+    virtual std::string Location() const { return {}; }
+    // The changes between the two reach the file together, once, at the end: it holds all of
+    // them or none. Pairs may nest; the outermost end keeps them.
+    virtual void BeginChanges() { }
+    virtual void EndChanges() { }
+};
+
+// Begins a set of changes of the store and ends it with its scope.
+class SettingsChanges {
+public:
+    explicit SettingsChanges(SettingsStore& store)
+        : store_(store) {
+        store_.BeginChanges();
+    }
+    ~SettingsChanges() { store_.EndChanges(); }
+    SettingsChanges(const SettingsChanges&) = delete;
+    SettingsChanges& operator=(const SettingsChanges&) = delete;
+
+private:
+    SettingsStore& store_;
 };
 
 class MemorySettingsStore : public SettingsStore {

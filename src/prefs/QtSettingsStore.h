@@ -1,5 +1,7 @@
 // The per-user settings store on QSettings: one INI file, one group per section, every value
-// kept and read back as text.
+// kept and read back as text. Every change replaces the file whole: QSettings writes a copy of
+// its own, which is checked and then put in the file's place, so a crash or a full disk never
+// leaves a half-written file.
 #pragma once
 
 #include "ports/SettingsStore.h"
@@ -8,6 +10,7 @@
 #include <string>
 
 class QSettings;
+class QTemporaryDir;
 
 namespace quorvane {
 
@@ -26,9 +29,20 @@ public:
     void Write(
         const std::string& section, const std::string& key, const std::string& value) override;
     bool DeleteSection(const std::string& section) override;
+    bool WritesKept() const override;
+    std::string Location() const override { return FilePath(); }
+    void BeginChanges() override;
+    void EndChanges() override;
 
 private:
+    void Keep();
+
+    std::string path_;
+    std::unique_ptr<QTemporaryDir> work_; // the folder of QSettings' own copy
     std::unique_ptr<QSettings> settings_;
+    bool kept_ = true;
+    int changesOpen_ = 0; // nested BeginChanges not yet ended
+    bool changed_ = false; // written since the outermost BeginChanges
 };
 
 } // namespace quorvane

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -236,9 +237,13 @@ void DeriveRunningValues(GameContext& ctx) {
     if (p.rules.AceMustBeLow)
         p.SortAceLow = true;
     ctx.flow.WaitingForStart = false;
-    if (!effects.MidiAvailable())
+    // A missing device turns the feature off for the run; the player's choice stays stored.
+    PlayerProfile& profile = ctx.profile;
+    profile.MusicHeldOff = p.MusicOn && !effects.MidiAvailable();
+    if (profile.MusicHeldOff)
         p.MusicOn = false;
-    if (!ctx.ports.sounds.WaveAvailable())
+    profile.SoundHeldOff = p.SoundEnabled && !ctx.ports.sounds.WaveAvailable();
+    if (profile.SoundHeldOff)
         p.SoundEnabled = false;
     // Without a dragged card image the card pointers show what is dragged; with it they
     // would hide it. The stored choice stays as it is.
@@ -316,7 +321,12 @@ void LoadSettings(GameContext& ctx) {
 
     load.Paths({ "SoundEntry", "SoundShuffle", "SoundCardPlace", "SoundExit", "SoundRoundLose",
         "SoundRoundWin", "SoundGameLose", "SoundGameWin" });
+    const std::string storedMusic
+        = Trimmed(ReadTextSetting(profile.Store(), CurrentSection(ctx), "Music", ""));
     p.Music = load.Path("Music", DefaultMusicPath(profile));
+    ctx.audio.MusicLookedFor = p.Music.empty() && !storedMusic.empty()
+        ? storedMusic
+        : JoinPath(profile.WindowsFolder, DefaultMusicFile);
 
     load.Integers({ "CustomHeight", "CustomWidth" });
     if (p.CustomHeight >= 1)
@@ -346,10 +356,18 @@ void SaveSettings(GameContext& ctx) {
     Preferences defaults = profile.Defaults;
     const std::string& folder = profile.ProgramFolder;
 
+    // What a missing device forced off is written as the player chose it.
+    Preferences chosen = p;
+    chosen.SoundEnabled = p.SoundEnabled || profile.SoundHeldOff;
+    chosen.MusicOn = p.MusicOn || profile.MusicHeldOff;
+
+    // The old section goes and the new one comes in one change of the file, so an end at any
+    // moment leaves the one or the other.
+    std::optional<SettingsChanges> changes(store);
     DeletePlayerSettings(store, section);
     for (const FlagKey& key : FlagKeys())
         WriteSetting(
-            store, section, key.name, FlagText(key.field(p)), FlagText(key.field(defaults)));
+            store, section, key.name, FlagText(key.field(chosen)), FlagText(key.field(defaults)));
     for (const IntegerKey& key : IntegerKeys())
         WriteSetting(store, section, key.name, key.field(p), key.field(defaults));
     for (const ColourKey& key : ColourKeys())
@@ -367,9 +385,23 @@ void SaveSettings(GameContext& ctx) {
         static_cast<int>(defaults.OpponentSkill));
     WriteSetting(store, section, "CardSize", p.CardSize + p.CardResize, 2);
     WriteSetting(store, section, "Resolution", EncodedResolution(p.Resolution), 640);
-    WriteSetting(store, section, "MusicEnabled", (p.MusicOn ? 10 : 0) + p.PlayMethod, 12);
+    WriteSetting(store, section, "MusicEnabled", (chosen.MusicOn ? 10 : 0) + p.PlayMethod, 12);
     WriteSetting(store, section, "CustomCardFile", p.CustomCardFile, StandardCardBackPath(folder));
     WriteSetting(store, section, "Music", p.Music, DefaultMusicPath(profile));
+    changes.reset();
+    // Told once a run; the start has told already when nothing could be written from the first.
+    if (!store.WritesKept() && !profile.ToldSettingsNotKept) {
+        profile.ToldSettingsNotKept = true;
+        ShowMessage(ctx,
+            { .text = "The preferences could not be saved in "
+                    + (store.Location().empty() ? std::string("the settings file")
+                                                : store.Location())
+                    + ".\nThey last only until Quorvane ends.",
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane",
+                .speech = "Preferences not saved." });
+    }
 }
 
 void SaveSettingsIfAuto(GameContext& ctx) {
@@ -399,6 +431,19 @@ void CheckPreviousExit(GameContext& ctx) {
             ctx.profile.SafeMode = true;
     }
     store.Write(ApplicationSection, LastExitOKKey, FlagText(false));
+    // The run's first write: when it cannot reach the store, nothing of this run will.
+    if (!store.WritesKept()) {
+        ctx.profile.ToldSettingsNotKept = true;
+        const std::string where = store.Location().empty() ? "the settings file" : store.Location();
+        ShowMessage(ctx,
+            { .text = "The preferences cannot be saved: " + where
+                    + " cannot be written.\nThe game goes on, but changes to the preferences last"
+                      " only until Quorvane ends.",
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane",
+                .speech = "Preferences cannot be saved." });
+    }
 }
 
 bool CheckFirstRun(GameContext& ctx) {

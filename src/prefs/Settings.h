@@ -16,12 +16,14 @@ std::string CurrentSection(const GameContext& ctx);
 // window and card size, card back, colours, music, speech. In safe mode the effects, sounds,
 // music, speech and custom back are forced off and the forced values are saved.
 void LoadSettings(GameContext& ctx);
-// Rewrites the current section with the values that differ from the defaults.
+// Rewrites the current section with the values that differ from the defaults, in one change of
+// the store; when that change is not kept, tells the player so, once a run.
 void SaveSettings(GameContext& ctx);
 // SaveSettings, when AutoSave is on and no load is applying the window size.
 void SaveSettingsIfAuto(GameContext& ctx);
 
-// Start-up: after an abnormal end, offers safe mode; then marks the run as not yet ended cleanly.
+// Start-up: after an abnormal end, offers safe mode; then marks the run as not yet ended cleanly,
+// telling the player when that cannot be written (no preference of the run will be kept).
 void CheckPreviousExit(GameContext& ctx);
 // True on the first run, whose day number is then remembered.
 bool CheckFirstRun(GameContext& ctx);

@@ -138,6 +138,10 @@ void RunCommand(GameContext& ctx, MenuItem item) {
     case M::menuRulesBonuses:
         windows.ToggleRulesPanel();
         return;
+    case M::menuProgressChart:
+    case M::menuPopProgressChart:
+        windows.OpenProgressChart();
+        return;
     // Assist
     case M::menuAssist:
         windows.Explain();

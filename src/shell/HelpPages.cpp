@@ -25,6 +25,8 @@ std::string HelpPageForTopic(int topic) {
         return "players.html";
     case HelpTopic::OpponentSkill:
         return "skills.html";
+    case HelpTopic::ProgressChart:
+        return "progress-chart.html";
     default:
         break;
     }
@@ -37,7 +39,7 @@ std::string HelpPageForTopic(int topic) {
 const std::vector<int>& HelpTopicNumbers() {
     static const std::vector<int> topics = [] {
         std::vector<int> numbers { HelpTopic::AutoPlayerSkill, HelpTopic::Players,
-            HelpTopic::OpponentSkill };
+            HelpTopic::OpponentSkill, HelpTopic::ProgressChart };
         for (int tab = 0; tab < static_cast<int>(PreferencesTabPages.size()); ++tab)
             numbers.push_back(HelpTopic::FirstPreferencesTab + tab);
         return numbers;

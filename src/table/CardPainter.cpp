@@ -104,20 +104,31 @@ void DrawCard(QImage& target, int x, int y, int wd, int ht, CardSheet& sheet, in
     }
 }
 
+namespace {
+int Wrap(int v, int m) {
+    return ((v % m) + m) % m;
+}
+} // namespace
+
 void TileRect(QImage& target, const QRect& rect, const QImage& tile, QPoint origin) {
+    if (target.isNull())
+        return;
+    QPainter painter(&target);
+    TileRect(painter, rect, tile, origin);
+}
+
+void TileRect(QPainter& painter, const QRect& rect, const QImage& tile, QPoint origin) {
     const int pw = LogicalSize(tile).width();
     const int ph = LogicalSize(tile).height();
-    if (pw <= 0 || ph <= 0 || rect.isEmpty() || target.isNull())
+    if (pw <= 0 || ph <= 0 || rect.isEmpty())
         return;
-    auto wrap = [](int v, int m) { return ((v % m) + m) % m; };
-    QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     int y = rect.top();
-    int oy = wrap(rect.top() + origin.y(), ph);
+    int oy = Wrap(rect.top() + origin.y(), ph);
     while (y <= rect.bottom()) {
         const int hgt = std::min(rect.bottom() + 1 - y, ph - oy);
         int x = rect.left();
-        int ox = wrap(rect.left() + origin.x(), pw);
+        int ox = Wrap(rect.left() + origin.x(), pw);
         while (x <= rect.right()) {
             const int wid = std::min(rect.right() + 1 - x, pw - ox);
             painter.drawImage(QPointF(x, y), tile, DeviceRect(tile, QRect(ox, oy, wid, hgt)));
@@ -140,6 +151,31 @@ void FillBackground(QImage& target, const QRect& rect, const Backdrop& backdrop)
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(r, backdrop.colour);
+}
+
+void FillBackground(QPainter& painter, const QRect& rect, const Backdrop& backdrop) {
+    if (rect.isEmpty())
+        return;
+    if (backdrop.tile && !backdrop.tile->isNull()) {
+        TileRect(painter, rect, *backdrop.tile, backdrop.origin);
+        return;
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect, backdrop.colour);
+}
+
+QColor BackdropColourAt(const Backdrop& backdrop, QPoint at) {
+    if (!backdrop.tile || backdrop.tile->isNull())
+        return backdrop.colour;
+    const QImage& tile = *backdrop.tile;
+    const QSize size = LogicalSize(tile);
+    if (size.isEmpty())
+        return backdrop.colour;
+    // The tile's pixel at the top left of that point, as TileRect puts it there.
+    const qreal k = tile.devicePixelRatio();
+    const QPoint p(static_cast<int>(Wrap(at.x() + backdrop.origin.x(), size.width()) * k),
+        static_cast<int>(Wrap(at.y() + backdrop.origin.y(), size.height()) * k));
+    return tile.rect().contains(p) ? tile.pixelColor(p) : backdrop.colour;
 }
 
 void DrawPanelFrame(QImage& target, bool sunken, bool clear, QColor background, bool no3D) {

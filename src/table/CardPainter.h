@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 
@@ -59,8 +60,13 @@ struct Backdrop {
 
 // Copies tiles of the picture over the rectangle, phase-aligned to the surface's origin.
 void TileRect(QImage& target, const QRect& rect, const QImage& tile, QPoint origin);
+void TileRect(QPainter& painter, const QRect& rect, const QImage& tile, QPoint origin);
 // Repaints a rectangle of an area with its background.
 void FillBackground(QImage& target, const QRect& rect, const Backdrop& backdrop);
+// The same straight onto a painter (a surface that keeps no image of its own).
+void FillBackground(QPainter& painter, const QRect& rect, const Backdrop& backdrop);
+// The colour the background shows at a point of the area (one pixel in the table's units).
+QColor BackdropColourAt(const Backdrop& backdrop, QPoint at);
 // A one-pixel 3D frame on the area's edge; clear fills the area with the colour first.
 void DrawPanelFrame(QImage& target, bool sunken, bool clear, QColor background, bool no3D);
 

@@ -11,6 +11,15 @@
 namespace quorvane {
 
 bool CardSheet::Load(const QString& file, int cardWidth, int cardPicture, double devicePixelRatio) {
+    const auto picture = ReadPicture(file, cardWidth, devicePixelRatio);
+    if (!picture)
+        return false;
+    Adopt(*picture, cardWidth, cardPicture);
+    return true;
+}
+
+std::optional<QImage> CardSheet::ReadPicture(
+    const QString& file, int cardWidth, double devicePixelRatio) {
     const int h = CardHeightFor(cardWidth);
     const QSize cells(SheetColumns * cardWidth, SheetRows * h);
     const bool vector = QFileInfo(file).suffix().compare("svg", Qt::CaseInsensitive) == 0;
@@ -25,7 +34,7 @@ bool CardSheet::Load(const QString& file, int cardWidth, int cardPicture, double
         picture = LoadPictureFor(file, devicePixelRatio);
     }
     if (!picture)
-        return false;
+        return std::nullopt;
     // A bitmap larger than the sheet is brought down to it.
     const QSize logical = picture->deviceIndependentSize().toSize();
     if (logical.width() > cells.width() + 2 || logical.height() > cells.height() + 2) {
@@ -33,8 +42,7 @@ bool CardSheet::Load(const QString& file, int cardWidth, int cardPicture, double
         *picture = picture->scaled(cells * k, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         picture->setDevicePixelRatio(k);
     }
-    Adopt(*picture, cardWidth, cardPicture);
-    return true;
+    return picture;
 }
 
 void CardSheet::Adopt(const QImage& picture, int cardWidth, int cardPicture) {

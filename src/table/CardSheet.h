@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <optional>
 
 namespace quorvane {
 
@@ -18,6 +19,10 @@ public:
     // On a denser screen (device pixel ratio above 1) the sheet drawn for it is used when there
     // is one; cells and cards keep their sizes in the table's pixels.
     bool Load(const QString& file, int cardWidth, int cardPicture, double devicePixelRatio = 1.0);
+    // The sheet picture Load reads, at the cells' size, without touching a sheet: it may run on
+    // any thread. nullopt when the file is missing or unreadable.
+    static std::optional<QImage> ReadPicture(
+        const QString& file, int cardWidth, double devicePixelRatio = 1.0);
     // Uses an image already in memory as the sheet (tests, and sheets drawn by the program).
     void Adopt(const QImage& picture, int cardWidth, int cardPicture);
 

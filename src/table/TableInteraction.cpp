@@ -93,11 +93,7 @@ void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt)
     pressY_ = at.y;
     GameState& s = ctx_.state;
 
-    if ((ctx_.flow.Busy || ctx_.autoPlay.AutoPlayerRunning) && TakesPresses(area)) {
-        if (s.Phase == TurnPhase::OpponentTurn)
-            ShowRefusal(ctx_, RefusalCode::WaitForYourTurn);
-        else
-            Bell(ctx_);
+    if (RefusedWhileBusy(area)) {
         ignoreRelease_ = true;
         return;
     }
@@ -114,21 +110,10 @@ void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt)
 
     switch (area) {
     case TableArea::DeckBox:
-        if (ctx_.flow.WaitingForStart) {
+        if (PressStock())
+            source_ = s.StockEmpty() ? Source::None : Source::Stock;
+        else
             ignoreRelease_ = true;
-        } else if (s.NoRound) {
-            if (s.WhoseTurn == SideCode::Opponent) {
-                ShowRefusal(ctx_, RefusalCode::WaitForYourTurn);
-                if (ctx_.prefs.AutoMouse)
-                    ctx_.ports.view.PointerToNextAction();
-            }
-            ignoreRelease_ = true;
-        } else if (s.Phase != TurnPhase::TakeCard) {
-            ShowRefusal(ctx_, RefusalCode::DiscardToEndTurn);
-            ignoreRelease_ = true;
-        } else if (!s.StockEmpty()) {
-            source_ = Source::Stock;
-        }
         break;
     case TableArea::DiscardArea:
         pressedDiscard_ = DiscardAt(at.x);
@@ -143,6 +128,92 @@ void TableInteraction::Press(const TablePoint& at, MouseButton button, bool alt)
     default:
         break;
     }
+}
+
+bool TableInteraction::RefusedWhileBusy(TableArea area) {
+    if (!(ctx_.flow.Busy || ctx_.autoPlay.AutoPlayerRunning) || !TakesPresses(area))
+        return false;
+    if (ctx_.state.Phase == TurnPhase::OpponentTurn)
+        ShowRefusal(ctx_, RefusalCode::WaitForYourTurn);
+    else
+        Bell(ctx_);
+    return true;
+}
+
+bool TableInteraction::PressStock() {
+    const GameState& s = ctx_.state;
+    if (ctx_.flow.WaitingForStart)
+        return false;
+    if (s.NoRound) {
+        if (s.WhoseTurn == SideCode::Opponent) {
+            ShowRefusal(ctx_, RefusalCode::WaitForYourTurn);
+            if (ctx_.prefs.AutoMouse)
+                ctx_.ports.view.PointerToNextAction();
+        }
+        return false;
+    }
+    if (s.Phase != TurnPhase::TakeCard) {
+        ShowRefusal(ctx_, RefusalCode::DiscardToEndTurn);
+        return false;
+    }
+    return true;
+}
+
+// ---- the keyboard's presses ---------------------------------------------------------------------
+
+void TableInteraction::ClickStock() {
+    Reset();
+    if (RefusedWhileBusy(TableArea::DeckBox) || !PressStock())
+        return;
+    TakeStock(ctx_);
+}
+
+void TableInteraction::ClickDiscard(int position) {
+    Reset();
+    if (RefusedWhileBusy(TableArea::DiscardArea))
+        return;
+    if (position >= 1 && position <= ctx_.state.DiscardCount)
+        PickUpDiscards(ctx_, position);
+}
+
+void TableInteraction::ClickHandCard(int slot) {
+    Reset();
+    if (RefusedWhileBusy(TableArea::PlayerArea))
+        return;
+    if (ctx_.state.PlayerHand.HasCard(slot))
+        ToggleSelect(ctx_, slot);
+}
+
+void TableInteraction::ClickMeld(int meld) {
+    Reset();
+    if (RefusedWhileBusy(TableArea::MeldArea))
+        return;
+    MeldCards(ctx_, meld > 0 && meld <= ctx_.state.Melds.MeldCount ? meld : NewMeld);
+}
+
+void TableInteraction::ClickTable() {
+    Reset();
+    MeldCards(ctx_, MeldOnTable);
+}
+
+void TableInteraction::DiscardHandCard(int slot) {
+    Reset();
+    if (RefusedWhileBusy(TableArea::PlayerArea))
+        return;
+    if (ctx_.state.PlayerHand.HasCard(slot))
+        HandRightClick(slot, false);
+}
+
+void TableInteraction::MoveHandCard(int slot, int target) {
+    Reset();
+    if (RefusedWhileBusy(TableArea::PlayerArea))
+        return;
+    GameState& s = ctx_.state;
+    if (!s.PlayerHand.HasCard(slot) || target < 1 || target > s.PlayerHand.SlotCount
+        || target == slot)
+        return;
+    s.MoveWithinPlayerHand(slot, target);
+    ctx_.ports.view.RedrawHand(SideCode::Player);
 }
 
 void TableInteraction::Move(const TablePoint& at, bool leftHeld, bool rightHeld, bool alt) {

@@ -49,6 +49,22 @@ public:
 
     bool Dragging() const { return dragActive_; }
 
+    // The keyboard's presses, each the same target as the mouse's click on it, with the same
+    // refusal while the table is held. The hand slot, pile position and meld are the focused
+    // ones; meld NewMeld is the meld area's free part.
+    void ClickStock();
+    void ClickDiscard(int position);
+    void ClickHandCard(int slot);
+    void ClickMeld(int meld);
+    void ClickTable();
+    // A right click on a hand card: the discard, through the pop-up menu when discards are
+    // confirmed.
+    void DiscardHandCard(int slot);
+    // A hand card dragged and dropped on another slot of the hand.
+    void MoveHandCard(int slot, int target);
+    // Whether a press on the area is refused because the table is held (refusal or beep given).
+    bool RefusedWhileBusy(TableArea area);
+
     // Hit tests of the areas, in area coordinates.
     int HandSlotAt(int x, int y, bool forDrop) const;
     bool RightOfHand(int x) const;
@@ -78,6 +94,8 @@ private:
     void OpenPopup(CardCode discardCard);
     void SetPointer(PointerCode code);
     void Reset();
+    // What a press on the stock decides before its release: true when the release takes it.
+    bool PressStock();
 
     GameContext& ctx_;
     const TableDisplay& display_;

@@ -14,6 +14,7 @@
 #include "ui/HallOfFameWindow.h"
 #include "ui/LeagueTableWindow.h"
 #include "ui/PreferencesWindow.h"
+#include "ui/ProgressChartWindow.h"
 #include "ui/ScoreboardWindow.h"
 #include "ui/SkillWindow.h"
 #include "ui/WizardWindow.h"
@@ -123,6 +124,10 @@ void AppCommandWindows::OpenLeagueTable() {
 
 void AppCommandWindows::OpenHallOfFame() {
     HallOfFameWindow::Run(ctx_, main_);
+}
+
+void AppCommandWindows::OpenProgressChart() {
+    ProgressChartWindow::Open(progressChart_, ctx_, main_);
 }
 
 void AppCommandWindows::ChangeSkill() {

@@ -6,6 +6,7 @@
 #include "ports/NullShellPorts.h"
 #include "ui/HelpViewer.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <functional>
 
@@ -14,6 +15,7 @@ class QWidget;
 namespace quorvane {
 
 struct GameContext;
+class ProgressChartWindow;
 
 // The About window's version line.
 std::string AboutText();
@@ -37,6 +39,7 @@ public:
     void OpenScoreboard(ScoreboardMode mode) override;
     void OpenLeagueTable() override;
     void OpenHallOfFame() override;
+    void OpenProgressChart() override;
     void ChangeSkill() override;
     std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() override;
     void Explain() override;
@@ -53,6 +56,7 @@ public:
 private:
     GameContext& ctx_;
     QWidget* main_;
+    QPointer<ProgressChartWindow> progressChart_;
 };
 
 } // namespace quorvane

@@ -2,6 +2,7 @@
 // effects outside the Main window, the Change Players window and the table rebuilt after it.
 #include "ui/AppPorts.h"
 
+#include "audio/MidiLength.h"
 #include "audio/MusicPlayer.h"
 #include "game/GameContext.h"
 #include "game/Speaking.h"
@@ -47,6 +48,50 @@ WindowMusic::WindowMusic(Music& device)
         if (ctx_)
             MusicTimerTick(*ctx_);
     });
+}
+
+WindowMusic::~WindowMusic() {
+    Settle(true);
+}
+
+bool WindowMusic::Play(const std::string& path) {
+    Close();
+    if (!device_.MidiAvailable())
+        return false;
+    // What the device refuses before it opens anything: a file that is no MIDI piece.
+    const int length = MidiLengthMs(path);
+    if (length < 0)
+        return false;
+    openingLength_ = length;
+    opening_ = std::async(std::launch::async, [this, path] { return device_.Play(path); });
+    return true;
+}
+
+void WindowMusic::Settle(bool wait) {
+    if (!opening_.valid())
+        return;
+    if (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    opened_ = opening_.get();
+}
+
+bool WindowMusic::Stopped() {
+    Settle(false);
+    if (opening_.valid())
+        return false; // still opening
+    return !opened_ || device_.Stopped();
+}
+
+int WindowMusic::PositionMs() {
+    Settle(false);
+    // A piece still opening has not begun.
+    return opening_.valid() || !opened_ ? 0 : device_.PositionMs();
+}
+
+void WindowMusic::Close() {
+    Settle(true);
+    opened_ = false;
+    device_.Close();
 }
 
 void WindowMusic::ArmTimer(int intervalMs) {

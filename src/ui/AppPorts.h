@@ -11,6 +11,7 @@
 #include "ports/SettingsEffects.h"
 
 #include <QTimer>
+#include <future>
 
 namespace quorvane {
 
@@ -47,17 +48,23 @@ public:
 };
 
 // The music device, watched by a timer of the window's event loop, with the Music Playing items
-// following the piece that is open.
+// following the piece that is open. Opening a piece reads the whole SoundFont, longer than the
+// rest of the start takes, so the device opens and starts it on a worker thread while the window
+// goes on: Play answers from the file's own length, and until the device has the piece going it
+// counts as playing. Every other call waits for the worker first.
 class WindowMusic : public Music {
 public:
     explicit WindowMusic(Music& device);
+    ~WindowMusic() override;
     void Bind(GameContext& ctx) { ctx_ = &ctx; }
 
     bool MidiAvailable() override { return device_.MidiAvailable(); }
-    bool Play(const std::string& path) override { return device_.Play(path); }
-    int LengthMs() override { return device_.LengthMs(); }
-    bool Stopped() override { return device_.Stopped(); }
-    void Close() override { device_.Close(); }
+    bool SoundFontMissing() override { return device_.SoundFontMissing(); }
+    bool Play(const std::string& path) override;
+    int LengthMs() override { return opening_.valid() ? openingLength_ : device_.LengthMs(); }
+    int PositionMs() override;
+    bool Stopped() override;
+    void Close() override;
     void ArmTimer(int intervalMs) override;
     void DisarmTimer() override { timer_.stop(); }
     void EnableMusicPlaying(bool enabled) override;
@@ -65,9 +72,15 @@ public:
     const QTimer& Timer() const { return timer_; }
 
 private:
+    // Takes the worker's answer: waits for it, or only when it is there.
+    void Settle(bool wait);
+
     Music& device_;
     GameContext* ctx_ = nullptr;
     QTimer timer_;
+    std::future<bool> opening_;
+    int openingLength_ = 0;
+    bool opened_ = false; // the device took the last piece
 };
 
 // Loading the preferences, beyond the Main window: the Intro window's status line, music and

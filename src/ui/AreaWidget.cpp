@@ -1,6 +1,7 @@
 // An area of the Main window: its backing image placed, shown, and its mouse events passed on.
 #include "ui/AreaWidget.h"
 
+#include "core/Utilities.h"
 #include "table/CardPainter.h"
 
 #include <QMouseEvent>
@@ -18,8 +19,11 @@ AreaWidget::AreaWidget(QWidget* parent, const QString& name)
 void AreaWidget::Place(const AreaRect& rect) {
     const QSize size(std::max(0, rect.width), std::max(0, rect.height));
     const qreal ratio = devicePixelRatioF();
-    if (LogicalSize(image_) != size || image_.devicePixelRatio() != ratio || image_.isNull())
+    if (!keepsNoImage_
+        && (LogicalSize(image_) != size || image_.devicePixelRatio() != ratio || image_.isNull())) {
         image_ = NewSurface(size, ratio);
+        look_ = 0;
+    }
     setGeometry(rect.left, rect.top, size.width(), size.height());
 }
 
@@ -27,8 +31,32 @@ void AreaWidget::Place(QPoint position) {
     move(position);
 }
 
+void AreaWidget::ShowBackdrop(const Backdrop& backdrop) {
+    backdrop_ = backdrop;
+    backdropTile_ = backdrop.tile ? *backdrop.tile : QImage();
+    backdrop_.tile = backdrop.tile ? &backdropTile_ : nullptr;
+    update();
+}
+
+std::optional<QColor> AreaWidget::ColourAt(QPoint local) const {
+    if (keepsNoImage_)
+        return rect().contains(local) ? std::optional(BackdropColourAt(backdrop_, local))
+                                      : std::nullopt;
+    if (image_.isNull())
+        return std::nullopt;
+    const qreal k = image_.devicePixelRatio();
+    const QPoint device(CInt(local.x() * k), CInt(local.y() * k));
+    if (!image_.rect().contains(device))
+        return std::nullopt;
+    return image_.pixelColor(device);
+}
+
 void AreaWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    if (keepsNoImage_) {
+        FillBackground(painter, event->rect(), backdrop_);
+        return;
+    }
     painter.drawImage(QRectF(event->rect()), image_, DeviceRect(image_, event->rect()));
 }
 

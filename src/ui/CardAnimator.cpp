@@ -149,15 +149,8 @@ QColor CardAnimator::ColourUnder(QPoint at) const {
             break;
         }
     }
-    const QImage& image = under->Image();
-    if (image.isNull())
-        return ToQColor(Ctx().prefs.MainTableColor);
     const QPoint local = under == canvas_.client ? at : at - under->pos();
-    const qreal k = image.devicePixelRatio();
-    const QPoint device(CInt(local.x() * k), CInt(local.y() * k));
-    if (!image.rect().contains(device))
-        return ToQColor(Ctx().prefs.MainTableColor);
-    return image.pixelColor(device);
+    return under->ColourAt(local).value_or(ToQColor(Ctx().prefs.MainTableColor));
 }
 
 // With true corners the float's square corners take the colours under them, so the moving card

@@ -88,16 +88,22 @@ int DialogWindow::Show(const MessageRequest& request) {
     setWindowTitle(QString::fromStdString(request.title));
     const QString text = QString::fromStdString(request.text);
     text_->setText(text);
+    // The text stands on its own colour, framed only when that differs from the window's grey.
+    QPalette palette = text_->palette();
+    palette.setColor(QPalette::Window, textBackground_);
+    text_->setPalette(palette);
+    text_->setFrameStyle(
+        textBackground_ == WindowGrey ? QFrame::NoFrame : (QFrame::Box | QFrame::Plain));
+    text_->setLineWidth(1);
     const QFontMetrics metrics(font);
-    int widest = 0;
-    const QStringList lines = text.split('\n');
-    for (const QString& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    const int textHeight = metrics.lineSpacing() * static_cast<int>(lines.size());
+    // The box is what the label itself asks for (on a scaled screen a line's height falls between
+    // whole pixels, so line counts times a rounded spacing come short), less the margins the
+    // layout adds back.
+    const QSize needed = text_->sizeHint();
 
     MessageLayoutInput in;
-    in.textWidth = widest;
-    in.textHeight = textHeight;
+    in.textWidth = std::max(0, needed.width() - 4);
+    in.textHeight = std::max(0, needed.height() - 4);
     in.kind = static_cast<int>(request.kind);
     // Captions in a large table font widen and heighten the buttons rather than being cut.
     for (std::size_t i = 0; i < 4; ++i) {
@@ -126,13 +132,6 @@ int DialogWindow::Show(const MessageRequest& request) {
     }
     text_->setGeometry(
         layout_.text.left, layout_.text.top, layout_.text.width, layout_.text.height);
-    // The text stands on its own colour, framed only when that differs from the window's grey.
-    QPalette palette = text_->palette();
-    palette.setColor(QPalette::Window, textBackground_);
-    text_->setPalette(palette);
-    text_->setFrameStyle(
-        textBackground_ == WindowGrey ? QFrame::NoFrame : (QFrame::Box | QFrame::Plain));
-    text_->setLineWidth(1);
     icon_->setGeometry(layout_.icon.left, layout_.icon.top, 32, 32);
     setFixedSize(layout_.window.width, layout_.window.height);
     move(layout_.window.left, layout_.window.top);

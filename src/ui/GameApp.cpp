@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <malloc.h>
 
 namespace quorvane {
 
@@ -23,13 +24,14 @@ GameApp::GameApp(const AppOptions& options)
     , window_(options.programFolder)
     , dialog_(&window_)
     , dialogs_(dialog_)
+    , audio_(options.programFolder.toStdString())
     , music_(audio_.music)
     , ctx_(Ports { dialogs_, window_, audio_.sounds, audio_.speech, clock_, opponent_, records_,
                shell_, music_ },
           RandomSource(options.seed))
     , lock_(options.lockPath.empty()
-              ? DefaultInstanceLockPath(StoreFolder(options.configDir), UserDataFolder())
-              : options.lockPath)
+              ? DefaultInstanceLockPaths(StoreFolder(options.configDir), UserDataFolder())
+              : std::vector<std::string> { options.lockPath })
     , menus_(ctx_, &window_)
     , shellWindow_(ctx_, window_, dialog_, audio_.speech, options.programFolder)
     , commandWindows_(ctx_, &window_)
@@ -91,12 +93,15 @@ GameApp::GameApp(const AppOptions& options)
     commandWindows_.help.contentsCommand = [this] { RunCommand(ctx_, MenuItem::menuHelpContents); };
 
     window_.setMenuBar(menus_.Bar());
-    window_.popupMenu = [this](CardCode card) { return menus_.ExecPopup(card, QCursor::pos()); };
+    window_.popupMenu
+        = [this](CardCode card) { return menus_.ExecPopup(card, window_.PopupPlace()); };
     window_.saveWindowSettings = [this] {
         if (!ctx_.profile.LoadingSettings)
             SaveSettings(ctx_);
     };
     window_.SetInteraction(&interaction_);
+    // The card sheets are read while the Intro window shows and the player is found.
+    window_.ReadCardSheetsAhead();
 }
 
 GameApp::~GameApp() {
@@ -108,6 +113,10 @@ GameApp::~GameApp() {
 
 StartupResult GameApp::Start() {
     const StartupResult result = StartProgram(ctx_);
+    window_.ForgetSheetsReadAhead();
+    // The sheets read and dropped at start-up leave free memory in the heaps of the threads that
+    // read them; it goes back to the system rather than staying with the idle table.
+    malloc_trim(0);
     window_.startupDone = true;
     return result;
 }

@@ -50,6 +50,7 @@ bool MainShellWindow::LoadCardImages() {
     // A missing sheet is start-up's fatal notice, not the card-size change's own message.
     if (ResolvePictureFile(programFolder_ + "/Cards/Regular.png").isEmpty())
         return false;
+    window_.ReadCardSheetsAhead();
     return window_.ChangeCardSize(72);
 }
 

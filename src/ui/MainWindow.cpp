@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -31,6 +32,7 @@ MainWindow::MainWindow(QString programFolder)
     setObjectName("Main");
     setWindowTitle("Quorvane");
     client_ = new AreaWidget(this, "MainClient");
+    client_->KeepNoImage();
     setCentralWidget(client_);
     canvas_.client = client_;
     tip_ = new AreaWidget(client_, "picTip");
@@ -40,6 +42,7 @@ MainWindow::MainWindow(QString programFolder)
     pointer_ = std::make_unique<TablePointer>(*this, canvas_, programFolder_);
     statusBar_ = std::make_unique<StatusBarWidget>(canvas_, *areas_, *pointer_, tip_);
     animator_ = std::make_unique<CardAnimator>(canvas_, *areas_, *statusBar_);
+    keyboard_ = std::make_unique<TableKeyboard>(*this);
 
     areas_->SetShownWithMat(panels_->SheetWidget());
     areas_->beforeHandRedrawn = [this] { animator_->ReturnFloatToHand(); };
@@ -59,6 +62,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::Attach(GameContext& ctx) {
     canvas_.ctx = &ctx;
+    keyboard_->Attach(ctx);
     areas_->ResetForCardSize(canvas_.cardWidth);
     areas_->Display().OpponentFaceUp = ctx.prefs.ShowOpponent && !ctx.prefs.ShowRemaining;
 }
@@ -170,10 +174,53 @@ void MainWindow::ApplyWindowPreset(WindowPreset preset) {
     finish();
 }
 
+void MainWindow::ReadCardSheetsAhead() {
+    const qreal ratio = devicePixelRatioF();
+    for (int index = 1; index <= 4; ++index) {
+        const int width = CardSizeForIndex(index)->width;
+        const QString file = CardSheetFile(width);
+        const bool reading = std::any_of(sheetsAhead_.begin(), sheetsAhead_.end(),
+            [&](const SheetAhead& s) { return s.file == file && s.ratio == ratio; });
+        if (file.isEmpty() || reading)
+            continue;
+        sheetsAhead_.push_back({ file, width, ratio, std::async(std::launch::async, [=] {
+                                    return CardSheet::ReadPicture(file, width, ratio);
+                                }) });
+    }
+}
+
+void MainWindow::ForgetSheetsReadAhead() {
+    sheetsAhead_.clear();
+}
+
+std::optional<QImage> MainWindow::ReadCardSheet(const QString& file, int cardWidth) {
+    const qreal ratio = devicePixelRatioF();
+    for (auto it = sheetsAhead_.begin(); it != sheetsAhead_.end(); ++it) {
+        if (it->file == file && it->cardWidth == cardWidth && it->ratio == ratio) {
+            std::optional<QImage> picture = it->picture.get();
+            sheetsAhead_.erase(it);
+            return picture;
+        }
+    }
+    return CardSheet::ReadPicture(file, cardWidth, ratio);
+}
+
 bool MainWindow::ChangeCardSize(int cardWidth) {
     const QString file = CardSheetFile(cardWidth);
-    if (file.isEmpty()
-        || !canvas_.sheet.Load(file, cardWidth, Ctx().prefs.CardPicture, devicePixelRatioF())) {
+    const bool same = canvas_.sheetLoaded && !file.isEmpty() && file == sheetFile_
+        && cardWidth == canvas_.sheet.CardWidth() && devicePixelRatioF() == picturesRatio_;
+    std::optional<QImage> picture;
+    if (!file.isEmpty() && !same)
+        picture = ReadCardSheet(file, cardWidth);
+    if (same) {
+        // The sheet in memory is that file's: only the back in use is set again.
+        const int back = Ctx().prefs.CardPicture;
+        canvas_.sheet.CopyStandardBack(IsCustomBack(back) ? back - StandardBackCount : back);
+    } else if (picture) {
+        canvas_.sheet.Adopt(*picture, cardWidth, Ctx().prefs.CardPicture);
+        sheetFile_ = file;
+    }
+    if (!same && !picture) {
         const auto size = CardSizeForWidth(cardWidth);
         const QString named = file.isEmpty()
             ? programFolder_ + "/Cards/" + (size ? size->fileStem : "?") + ".png"
@@ -429,9 +476,6 @@ void MainWindow::HidePanels(bool show) {
 // ---- the window's background, effect pictures and colours ------------------------------------
 
 void MainWindow::PaintWindowBackground() {
-    if (client_->Image().size() != client_->size())
-        client_->Place(
-            AreaRect { client_->x(), client_->y(), client_->width(), client_->height() });
     canvas_.PaintBackground(client_, false);
 }
 

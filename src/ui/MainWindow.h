@@ -13,14 +13,17 @@
 #include "ui/StatusBarWidget.h"
 #include "ui/TableAreas.h"
 #include "ui/TableCanvas.h"
+#include "ui/TableKeyboard.h"
 #include "ui/TablePointer.h"
 
 #include <QMainWindow>
 #include <QMenu>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace quorvane {
 
@@ -37,6 +40,12 @@ public:
     void ApplySavedWindowSize(int resolution, int customHeight, int customWidth);
     void ApplyWindowPreset(WindowPreset preset);
     bool ChangeCardSize(int cardWidth);
+    // Start-up reads every card size's sheet for this screen at once, on worker threads, while it
+    // goes on with the Intro window, the player and the settings; the card size the settings
+    // choose then finds its sheet read. A sheet being read already is not read again. What
+    // start-up did not use is dropped after it.
+    void ReadCardSheetsAhead();
+    void ForgetSheetsReadAhead();
     // On a screen of another pixel ratio the pictures are loaded again for it (the @2x ones above
     // 1) and the table drawn anew; on the same ratio nothing happens.
     void FollowPixelRatio();
@@ -67,6 +76,9 @@ public:
     TableDisplay& Display() { return areas_->Display(); }
     AreaWidget* Area(TableArea area) { return areas_->Area(area); }
     AreaWidget* StatusBar() { return statusBar_->Widget(); }
+    AreaWidget* Client() { return client_; }
+    // The table's keys, its focus ring and what the accessibility tools read of it.
+    TableKeyboard& Keyboard() { return *keyboard_; }
     double FontPoints() const { return fontPoints_; }
     int StatusBarHeight() const { return statusBarHeight_; }
     const QString& StatusMessage() const { return statusBar_->Message(); }
@@ -78,6 +90,8 @@ public:
     bool startupDone = false;
     // The table's pop-up menu with the menus' items; true when its discard item was chosen.
     std::function<bool(CardCode discardCard)> popupMenu;
+    // Where the pop-up menu opens: at the focused card when a key opened it, else at the pointer.
+    QPoint PopupPlace() const;
 
     // TableView
     void ClearTable() override;
@@ -174,6 +188,8 @@ private:
         QMouseEvent* event);
     void ScaleFonts(int newClass);
     QString CardSheetFile(int cardWidth) const;
+    // The sheet picture for a card width on this screen: read ahead, or read now.
+    std::optional<QImage> ReadCardSheet(const QString& file, int cardWidth);
     QString EffectFile(const std::string& setting, const char* fallback) const;
     void PaintWindowBackground();
     bool AutoMouseAllowed() const;
@@ -188,6 +204,7 @@ private:
     std::unique_ptr<TablePointer> pointer_;
     std::unique_ptr<StatusBarWidget> statusBar_;
     std::unique_ptr<CardAnimator> animator_;
+    std::unique_ptr<TableKeyboard> keyboard_;
     class TableInteraction* interaction_ = nullptr;
 
     AllowedSizes allowed_ { true, false, false };
@@ -206,6 +223,15 @@ private:
     bool frameChecked_ = false;
     // The pixel ratio the card sheet, the effects and the pointers were loaded for.
     qreal picturesRatio_ = 0;
+    // The file of the sheet in use: choosing the same card size again reads nothing.
+    QString sheetFile_;
+    struct SheetAhead {
+        QString file;
+        int cardWidth;
+        qreal ratio;
+        std::future<std::optional<QImage>> picture;
+    };
+    std::vector<SheetAhead> sheetsAhead_;
     bool ratioWatched_ = false;
 };
 

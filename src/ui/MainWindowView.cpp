@@ -3,6 +3,7 @@
 // mouse events of the areas handed to the table interaction.
 #include "shell/MenuRules.h"
 #include "table/TableInteraction.h"
+#include "ui/FocusRingWidget.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -128,14 +129,17 @@ void MainWindow::RefreshHeldValue() {
 
 void MainWindow::ShowStatusText(const std::string& text) {
     statusBar_->ShowStatusText(text);
+    keyboard_->StatusChanged();
 }
 
 void MainWindow::ShowStartPrompt(const std::string& text) {
     statusBar_->ShowStartPrompt(text);
+    keyboard_->StatusChanged();
 }
 
 void MainWindow::ShowRefusalText(const std::string& text) {
     statusBar_->ShowRefusalText(text);
+    keyboard_->StatusChanged();
 }
 
 // ---- areas, pointer and menu items -------------------------------------------------------------
@@ -282,14 +286,22 @@ bool MainWindow::ShowPopupMenu(CardCode discardCard) {
         buildPopupMenu(menu);
     if (menu.isEmpty())
         return false;
-    QAction* chosen = menu.exec(QCursor::pos());
+    QAction* chosen = menu.exec(PopupPlace());
     return discard && chosen == discard;
+}
+
+QPoint MainWindow::PopupPlace() const {
+    // Opened by a key, the menu stands at the focused card; by the mouse, at the pointer.
+    if (const QWidget* ring = keyboard_->Ring(); ring && ring->isVisible())
+        return ring->mapToGlobal(QPoint(FocusRingWidget::Width, ring->height() / 2));
+    return QCursor::pos();
 }
 
 // ---- the mouse on the table areas --------------------------------------------------------------
 
 void MainWindow::SetInteraction(TableInteraction* interaction) {
     interaction_ = interaction;
+    keyboard_->SetInteraction(interaction);
     const std::pair<AreaWidget*, std::optional<TableArea>> areas[]
         = { { Area(TableArea::OpponentArea), TableArea::OpponentArea },
               { Area(TableArea::Table), TableArea::Table },
@@ -344,6 +356,7 @@ void MainWindow::Mouse(AreaWidget* area, std::optional<TableArea> which, AreaWid
         = event->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
     switch (kind) {
     case AreaWidget::MouseKind::Press:
+        keyboard_->MouseUsed();
         animator_->ForgetDrop();
         interaction_->Press(at, button, alt);
         break;

@@ -29,6 +29,7 @@ public:
     const StatusBarLayout& Layout() const { return layout_; }
     int HoveredIcon() const { return hoveredIcon_; }
     const QString& Message() const { return text_; }
+    const QString& StartPrompt() const { return startPrompt_; }
     // The message as last drawn: its font, and whether it had to be cut.
     const FittedText& FittedMessage() const { return message_; }
     // The width a field's text may take.

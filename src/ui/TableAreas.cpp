@@ -8,6 +8,7 @@
 #include "table/TablePainter.h"
 
 #include <QCursor>
+#include <QHashFunctions>
 #include <QPainter>
 
 namespace quorvane {
@@ -80,10 +81,16 @@ void TableAreas::PaintArea(AreaWidget* area) {
 }
 
 void TableAreas::PaintMat() {
+    // The mat is its cloth and its sunken frame; drawn once, it stays until either changes.
+    const bool no3D = Ctx().prefs.No3D;
+    const std::size_t plain = TableCanvas::BackdropLook(canvas_.MatBackdrop(table_), table_);
+    const std::size_t framed = plain == 0 ? 0 : qHashMulti(plain, no3D) | 1;
+    if (framed != 0 && table_->Look() == framed)
+        return;
     PaintArea(table_);
-    if (!table_->Image().isNull())
-        DrawPanelFrame(
-            table_->Image(), true, false, ToQColor(Ctx().prefs.MatColor), Ctx().prefs.No3D);
+    if (!std::as_const(*table_).Image().isNull())
+        DrawPanelFrame(table_->Image(), true, false, ToQColor(Ctx().prefs.MatColor), no3D);
+    table_->SetLook(framed);
     table_->Refresh();
 }
 
@@ -105,19 +112,16 @@ void TableAreas::ResetForCardSize(int cardWidth) {
 void TableAreas::LayoutPlayerHand() {
     display_.playerHand
         = LayoutUserHand(Ctx().state, Ctx().prefs, playerArea_->width(), CardWidth());
-    PaintArea(playerArea_);
 }
 
 void TableAreas::FitPlayerHand() {
     display_.playerHand = quorvane::LayoutPlayerHand(
         playerArea_->width(), Ctx().state.PlayerHand.SlotCount, CardWidth());
-    PaintArea(playerArea_);
 }
 
 void TableAreas::LayoutOpponentHand(const Hand& hand) {
     display_.opponentHand = quorvane::LayoutOpponentHand(
         opponentArea_->width(), hand, OpponentFaceUp() && !display_.Dealing, CardWidth());
-    PaintArea(opponentArea_);
 }
 
 void TableAreas::DrawPlayerHand() {

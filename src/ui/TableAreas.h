@@ -43,7 +43,8 @@ public:
     void ResetForCardSize(int cardWidth);
 
     // The hands. Laying out the user's hand keeps the game's set-aside gap in step with the card
-    // spacing; a fit only places the slots as they stand, for the cards in flight.
+    // spacing; a fit only places the slots as they stand, for the cards in flight. Laying out
+    // paints nothing: the hand's drawing that follows repaints the whole area.
     void LayoutPlayerHand();
     void FitPlayerHand();
     void LayoutOpponentHand(const Hand& hand);

@@ -4,6 +4,8 @@
 #include "table/TableLayout.h"
 #include "table/TablePainter.h"
 
+#include <QHashFunctions>
+
 namespace quorvane {
 
 Backdrop TableCanvas::WindowBackdrop(const AreaWidget* area) const {
@@ -18,9 +20,31 @@ Backdrop TableCanvas::MatBackdrop(const AreaWidget* area) const {
         area == mat ? QPoint() : area->pos() - mat->pos() };
 }
 
+std::size_t TableCanvas::BackdropLook(const Backdrop& backdrop, const AreaWidget* area) {
+    const QImage& image = area->Image();
+    if (image.isNull() && !area->KeepsNoImage())
+        return 0;
+    const QSize size = area->KeepsNoImage() ? area->size() : image.size();
+    const qreal ratio = area->KeepsNoImage() ? area->devicePixelRatioF() : image.devicePixelRatio();
+    const bool tiled = backdrop.tile && !backdrop.tile->isNull();
+    const std::size_t look = qHashMulti(0, tiled, tiled ? backdrop.tile->cacheKey() : 0,
+        tiled ? 0u : backdrop.colour.rgb(), backdrop.origin.x(), backdrop.origin.y(), size.width(),
+        size.height(), ratio);
+    return look != 0 ? look : 1;
+}
+
 void TableCanvas::PaintBackground(AreaWidget* area, bool onMat) const {
-    FillBackground(
-        area->Image(), area->Image().rect(), onMat ? MatBackdrop(area) : WindowBackdrop(area));
+    const Backdrop backdrop = onMat ? MatBackdrop(area) : WindowBackdrop(area);
+    const std::size_t look = BackdropLook(backdrop, area);
+    if (look != 0 && area->Look() == look)
+        return;
+    if (area->KeepsNoImage()) {
+        area->ShowBackdrop(backdrop);
+        area->SetLook(look);
+        return;
+    }
+    FillBackground(area->Image(), LogicalRect(area->Image()), backdrop);
+    area->SetLook(look);
     area->Refresh();
 }
 

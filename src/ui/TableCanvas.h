@@ -9,6 +9,7 @@
 #include "ui/AreaWidget.h"
 
 #include <QImage>
+#include <cstddef>
 
 namespace quorvane {
 
@@ -30,8 +31,11 @@ struct TableCanvas {
 
     Backdrop WindowBackdrop(const AreaWidget* area) const;
     Backdrop MatBackdrop(const AreaWidget* area) const;
-    // Fills the area with its background only and shows it.
+    // Fills the area with its background only and shows it; an area that shows that background
+    // already is left as it is.
     void PaintBackground(AreaWidget* area, bool onMat) const;
+    // The digest of a whole area filled with a backdrop, at the area's size and pixel ratio.
+    static std::size_t BackdropLook(const Backdrop& backdrop, const AreaWidget* area);
     // A panel's frame, raised or sunken, over the panel colour.
     void PaintPanel(AreaWidget* panel, bool raised) const;
     // One card as the float and the cut window show it: a face, or the back in use.

@@ -50,7 +50,7 @@ int Snapshots(const QString& programFolder, const CommandLineOptions& options) {
     MainWindow window(programFolder);
     AnsweringDialogs dialogs;
     EventLoopClock clock(true);
-    AudioDevices audio;
+    AudioDevices audio(programFolder.toStdString());
     ComputerOpponent opponent;
     UnrecordedGames records;
     QuitShell shell;
@@ -105,6 +105,10 @@ int main(int argc, char* argv[]) {
     // The window, not the sound library, decides what a request to end the process does.
     if (qEnvironmentVariableIsEmpty("SDL_NO_SIGNAL_HANDLERS"))
         qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
+    // Every window draws with the raster engine: the X platform's OpenGL integration, which the
+    // first window would otherwise load with the system's GL libraries, is left out.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(ProductName);
     QApplication::setApplicationVersion(ProductVersion);

@@ -1,6 +1,7 @@
 #include "DiskAudio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -27,21 +28,38 @@ DiskAudio::~DiskAudio() {
     std::filesystem::remove_all(folder, error);
 }
 
-std::vector<float> DiskAudio::Levels() const {
+std::vector<float> DiskAudio::PerFrame(float (*reduce)(const float* channels)) const {
     std::ifstream in(file_, std::ios::binary);
     const std::vector<char> bytes(
         (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::size_t frames = bytes.size() / (2 * AudioOutput::Channels);
-    std::vector<float> levels(frames);
+    std::vector<float> values(frames);
     const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.data());
+    float channels[AudioOutput::Channels];
     for (std::size_t f = 0; f < frames; ++f) {
-        int loudest = 0;
         for (int c = 0; c < AudioOutput::Channels; ++c)
-            loudest = std::max(
-                loudest, std::abs(static_cast<int>(samples[f * AudioOutput::Channels + c])));
-        levels[f] = loudest / 32768.0f;
+            channels[c] = samples[f * AudioOutput::Channels + c] / 32768.0f;
+        values[f] = reduce(channels);
     }
-    return levels;
+    return values;
+}
+
+std::vector<float> DiskAudio::Levels() const {
+    return PerFrame([](const float* channels) {
+        float loudest = 0;
+        for (int c = 0; c < AudioOutput::Channels; ++c)
+            loudest = std::max(loudest, std::abs(channels[c]));
+        return loudest;
+    });
+}
+
+std::vector<float> DiskAudio::Mono() const {
+    return PerFrame([](const float* channels) {
+        double power = 0;
+        for (int c = 0; c < AudioOutput::Channels; ++c)
+            power += static_cast<double>(channels[c]) * channels[c];
+        return static_cast<float>(std::sqrt(power / AudioOutput::Channels));
+    });
 }
 
 double DiskAudio::Heard(float threshold) const {

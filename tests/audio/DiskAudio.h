@@ -21,11 +21,15 @@ public:
     ~DiskAudio();
     // The output as one level per frame (the louder channel, 0..1).
     std::vector<float> Levels() const;
+    // The output as one root-mean-square level of its channels per frame, for loudness.
+    std::vector<float> Mono() const;
     // How long the output was above the threshold, in seconds, pauses left out.
     double Heard(float threshold) const;
     std::filesystem::path folder;
 
 private:
+    // One value per frame, reduced from its channels' samples (each -1..1).
+    std::vector<float> PerFrame(float (*reduce)(const float* channels)) const;
     std::filesystem::path file_;
 };
 

@@ -84,6 +84,42 @@ double StrongestOnset(const std::vector<double>& env, double from, double to) {
     return at;
 }
 
+// Loudness in dBFS: the power of the 100 ms blocks above -50 dBFS, so that pauses between
+// words or notes do not count.
+double Loudness(const std::vector<float>& levels) {
+    const std::size_t block = AudioOutput::Rate / 10;
+    double sum = 0;
+    int counted = 0;
+    for (std::size_t i = 0; i + block <= levels.size(); i += block) {
+        double power = 0;
+        for (std::size_t k = i; k < i + block; ++k)
+            power += static_cast<double>(levels[k]) * levels[k];
+        power /= block;
+        if (power > 1e-5) {
+            sum += power;
+            ++counted;
+        }
+    }
+    return counted ? 10 * std::log10(sum / counted) : -100.0;
+}
+
+double Db(double level) {
+    return 20 * std::log10(level);
+}
+
+// Speech with the game's own voice and settings, loud as it comes by default.
+const std::string Phrases = "Hello Player. Select cards for melding first. Wait for your turn. "
+                            "Cannot meld until you have been born. Press button to start.";
+
+void OpenVoice(AudioDevices& devices) {
+    const Preferences defaults;
+    EXPECT_TRUE(devices.speech.LoadDictionary(DataFile("Speech/general.wsd")));
+    EXPECT_TRUE(devices.speech.OpenSpeech(DataFile("Speech/usenm11a.wsf")));
+    devices.speech.SetTempo(defaults.WinSpeechTempo);
+    devices.speech.SetPitch(defaults.WinSpeechPitch);
+    devices.speech.SetVolume(defaults.WinSpeechVolume);
+}
+
 struct Played {
     // Seconds of output from Play: the last time Stopped() said the piece still played, and the
     // time it first said it was over. Polling misses moments, so these bound its answer.
@@ -161,8 +197,8 @@ TEST(MusicDevice, EveryShippedPieceIsAsLongAsItsFileSays) {
         EXPECT_GT(bursts[0].end - start, length - 0.1);
         EXPECT_LT(bursts[0].end - start, length + 2.0);
         // A soft background: well below full scale, never clipped.
-        EXPECT_LT(Peak(played.output), 0.9f);
-        EXPECT_GT(Peak(played.output), 0.1f);
+        EXPECT_LT(Peak(played.output), 0.5f);
+        EXPECT_GT(Peak(played.output), 0.05f);
     }
 }
 
@@ -193,4 +229,63 @@ TEST(MusicDevice, ThePlayerCyclesThroughTheShippedPiecesOnTheRealOutput) {
     EXPECT_EQ(game.ctx.audio.NowPlaying, DataFile("Music/harbour.mid"));
     CloseMusic(game.ctx);
     EXPECT_FALSE(menuEnabled);
+}
+
+TEST(MusicDevice, WithoutASoundFontThereIsNoMidiOutputAndThePlayerCanBeToldWhy) {
+    DiskAudio disk;
+    AudioDevices devices;
+    EXPECT_FALSE(devices.music.SoundFontMissing());
+    EXPECT_EQ(devices.music.SoundFont(), FindSoundFont(SystemSoundFontPlaces("")));
+    devices.music.Close();
+    SdlMusic bare(devices.output, "");
+    EXPECT_FALSE(bare.MidiAvailable());
+    EXPECT_TRUE(bare.SoundFontMissing());
+    EXPECT_FALSE(bare.Play(DataFile("Music/canyon.mid")));
+}
+
+TEST(MusicDevice, TheShippedPiecesAreEquallyLoudAboutTenDecibelsUnderSpeechAndLeaveItHeadroom) {
+    double quietest = 0, loudest = -100;
+    float musicPeak = 0;
+    for (const char* name : { "canyon.mid", "meadow.mid", "harbour.mid" }) {
+        SCOPED_TRACE(name);
+        DiskAudio disk(name);
+        const Played played = PlayThrough(disk, DataFile(std::string("Music/") + name));
+        const double loudness = Loudness(disk.Mono());
+        quietest = std::min(quietest, loudness);
+        loudest = std::max(loudest, loudness);
+        musicPeak = std::max(musicPeak, Peak(played.output));
+    }
+    EXPECT_LT(loudest - quietest, 1.0);
+
+    std::vector<float> speech;
+    double speechLoudness = 0;
+    {
+        DiskAudio disk("speech");
+        auto devices = std::make_unique<AudioDevices>();
+        OpenVoice(*devices);
+        devices->speech.Speak(Phrases);
+        devices->sounds.AwaitSilence();
+        LetPlay(devices->output, 0.3);
+        devices.reset();
+        speech = disk.Levels();
+        speechLoudness = Loudness(disk.Mono());
+    }
+    const double underSpeech = speechLoudness - (loudest + quietest) / 2;
+    EXPECT_GT(underSpeech, 8.5);
+    EXPECT_LT(underSpeech, 11.5);
+    // Whenever the loudest moments of both meet, the sum stays below full scale.
+    EXPECT_LT(Peak(speech) + musicPeak, 0.95f) << Db(Peak(speech)) << " " << Db(musicPeak);
+
+    // And so it is heard: speech over the loudest piece clips no sample.
+    DiskAudio disk("mix");
+    {
+        AudioDevices devices;
+        OpenVoice(devices);
+        ASSERT_TRUE(devices.music.Play(DataFile("Music/canyon.mid")));
+        for (int i = 0; i < 4; ++i) {
+            devices.speech.Speak(Phrases);
+            devices.sounds.AwaitSilence();
+        }
+    }
+    EXPECT_LT(Peak(disk.Levels()), 0.95f);
 }

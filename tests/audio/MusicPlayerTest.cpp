@@ -1,5 +1,6 @@
 #include "audio/MusicPlayer.h"
 
+#include "core/Utilities.h"
 #include "support/FakePorts.h"
 
 #include <filesystem>
@@ -103,6 +104,61 @@ TEST_F(MusicFolder, TheTimerOnlyMovesOnFromAPieceThatHasEnded) {
     game.music.stopped = true;
     MusicTimerTick(game.ctx);
     EXPECT_EQ(game.music.played, (std::vector<std::string> { Path("a.mid"), Path("b.mid") }));
+}
+
+TEST_F(MusicFolder, ATickBeforeThePieceHasEndedLooksAgainWhenTheRestShouldHavePlayed) {
+    Pieces({ "a.mid", "b.mid" });
+    game.ctx.prefs.Music = Path("a.mid");
+    struct Case {
+        int lengthMs;
+        int positionMs; // what the output has played when the timer looks
+        int nextLookMs;
+    };
+    // The output runs behind the clock by 150 ms, by 20 ms past the end without having stopped
+    // yet, and a long piece is looked at again in halves of what is left.
+    for (const Case c : { Case { 60000, 59850, 250 }, Case { 60000, 60020, 100 },
+             Case { 150000, 37526, 56288 }, Case { 3000, 0, 3100 } }) {
+        SCOPED_TRACE(c.positionMs);
+        game.music.lengthMs = c.lengthMs;
+        PlayMusicFile(game.ctx, game.ctx.prefs.Music);
+        game.music.positionMs = c.positionMs;
+        MusicTimerTick(game.ctx);
+        EXPECT_EQ(game.music.played.back(), Path("a.mid"));
+        EXPECT_EQ(game.ctx.audio.NowPlaying, Path("a.mid"));
+        EXPECT_EQ(game.music.timerMs, c.nextLookMs);
+        StopMusic(game.ctx);
+    }
+    EXPECT_EQ(game.music.played.size(), 4u);
+}
+
+TEST_F(MusicFolder, TheMusicPlayingDialogNeverNamesAPieceThatHasEnded) {
+    Pieces({ "a.mid", "b.mid" });
+    game.ctx.prefs.Music = Path("a.mid");
+    struct Case {
+        int method;
+        const char* shown; // the file the dialog names; none when the music ended with the piece
+    };
+    for (const Case c : { Case { 2, "b.mid" }, Case { 0, nullptr } }) {
+        SCOPED_TRACE(c.method);
+        game.ctx.prefs.PlayMethod = c.method;
+        game.ctx.audio.FolderPiece.clear();
+        game.dialogs.shown.clear();
+        PlayMusicFile(game.ctx, game.ctx.prefs.Music);
+        game.music.stopped = true; // over, and the timer has not looked yet
+        game.dialogs.answers = { 3 };
+        const int button = MusicPlayingCommand(game.ctx);
+        if (c.shown) {
+            EXPECT_EQ(button, 3);
+            ASSERT_EQ(game.dialogs.shown.size(), 1u);
+            EXPECT_EQ(game.dialogs.shown[0].text.rfind(std::string("File:     ") + c.shown, 0), 0u)
+                << game.dialogs.shown[0].text;
+        } else {
+            EXPECT_EQ(button, 0);
+            EXPECT_TRUE(game.dialogs.shown.empty());
+            EXPECT_FALSE(game.music.itemsEnabled);
+        }
+        StopMusic(game.ctx);
+    }
 }
 
 TEST_F(MusicFolder, CyclingGoesFromTheLastPieceBackToTheFirstInNameOrder) {
@@ -239,6 +295,58 @@ TEST_F(MusicFolder, AMissingPieceAtLoadIsReportedAndNothingPlays) {
     EXPECT_EQ(game.sounds.beeps, 1);
     EXPECT_EQ(splashLog, std::vector<std::string> { "close" });
     EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+}
+
+TEST_F(MusicFolder, WhenNoPieceCouldBeFoundTheNoticeNamesWhatWasLookedForOrItsMissingFolder) {
+    Pieces({ "a.mid" });
+    struct Case {
+        std::string lookedFor;
+        std::string named;
+    };
+    const std::string gone = (folder / "Music").string();
+    for (const Case& c : { Case { JoinPath(gone, "canyon.mid"), "the music folder: " + gone },
+             Case { Path("canyon.mid"), "MIDI file: " + Path("canyon.mid") } }) {
+        SCOPED_TRACE(c.lookedFor);
+        game.dialogs.shown.clear();
+        game.ctx.prefs.Music.clear();
+        game.ctx.audio.MusicLookedFor = c.lookedFor;
+        StartMusicAtLoad(game.ctx);
+        ASSERT_EQ(game.dialogs.shown.size(), 1u);
+        EXPECT_EQ(game.dialogs.shown[0].title, "Missing Music File");
+        EXPECT_EQ(game.dialogs.shown[0].text,
+            "Can no longer find " + c.named + "\n\nAdjust Music Preferences.");
+    }
+}
+
+TEST_F(MusicFolder, MusicWantedButWithoutASoundFontIsToldOnceARun) {
+    Pieces({ "a.mid" });
+    struct Case {
+        const char* name;
+        bool wanted; // the player has music on, and only the device turned it off
+        bool soundFontMissing;
+        std::size_t notices; // over two loads
+    };
+    for (const Case c : { Case { "no SoundFont", true, true, 1 },
+             Case { "music off by the player", false, true, 0 },
+             Case { "no sound output at all", true, false, 0 } }) {
+        SCOPED_TRACE(c.name);
+        game.dialogs.shown.clear();
+        game.ctx.audio.SoundFontNoticeShown = false;
+        game.music.soundFontMissing = c.soundFontMissing;
+        for (int load = 0; load < 2; ++load) {
+            game.ctx.prefs.Music = Path("a.mid");
+            game.ctx.prefs.MusicOn = false;
+            game.ctx.profile.MusicHeldOff = c.wanted;
+            StartMusicAtLoad(game.ctx);
+        }
+        ASSERT_EQ(game.dialogs.shown.size(), c.notices);
+        if (c.notices) {
+            EXPECT_EQ(game.dialogs.shown[0].title, "Music Is Off");
+            EXPECT_EQ(game.dialogs.shown[0].text.rfind("No SoundFont was found", 0), 0u);
+            EXPECT_NE(game.dialogs.shown[0].text.find("SDL_SOUNDFONTS"), std::string::npos);
+        }
+        EXPECT_TRUE(game.music.played.empty());
+    }
 }
 
 TEST_F(MusicFolder, AMissingPieceInRandomPlayStillPlaysAnotherPieceOfItsFolder) {

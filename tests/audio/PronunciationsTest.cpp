@@ -6,10 +6,10 @@ using namespace quorvane;
 
 TEST(Pronunciations, WholeWordsAreReplacedInAnyCase) {
     const auto p
-        = Pronunciations::Parse("# comment\n\nQuorvane = Kwor vane\n  meld=mell'd  \nnot a pair\n");
+        = Pronunciations::Parse("# comment\n\nDealcut = deal cut\n  meld=mell'd  \nnot a pair\n");
     EXPECT_EQ(p.Size(), 2u);
-    EXPECT_EQ(p.Apply("Welcome to QUORVANE, quorvane's meld melds."),
-        "Welcome to Kwor vane, quorvane's mell'd melds.");
+    EXPECT_EQ(p.Apply("Welcome to DEALCUT, dealcut's meld melds."),
+        "Welcome to deal cut, dealcut's mell'd melds.");
     EXPECT_EQ(p.Apply(""), "");
 }
 

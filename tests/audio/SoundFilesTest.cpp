@@ -114,3 +114,22 @@ TEST(SoundFiles, WinsRiseAndLossesFall) {
             EXPECT_LT(close, opening / 1.2);
     }
 }
+
+TEST(SoundFiles, TheChimesLetEveryBellNoteDieAwayWithoutAClick) {
+    for (const char* name : { "hbenter.wav", "hbexit.wav" }) {
+        SCOPED_TRACE(name);
+        const Wave w = ReadWave(std::string(QUORVANE_DATA_DIR) + "/Sounds/" + name);
+        ASSERT_GT(w.samples.size(), 3u);
+        // A note cut while it still rings is a step in the wave; its third difference is twice
+        // the step, where the bells' partials (4.4 kHz at most) stay far below.
+        double sharpest = 0;
+        for (std::size_t i = 3; i < w.samples.size(); ++i) {
+            const auto& s = w.samples;
+            sharpest = std::max(sharpest, std::abs(s[i] - 3 * s[i - 1] + 3 * s[i - 2] - s[i - 3]));
+        }
+        EXPECT_LT(sharpest, 0.02);
+        // The last note has died away before the file ends.
+        EXPECT_LT(
+            Db(Peak(w.samples, w.samples.size() - w.rate * 3 / 100, w.samples.size())), -50.0);
+    }
+}

@@ -1,6 +1,8 @@
 #include "DiskAudio.h"
+#include "audio/Pronunciations.h"
 #include "game/Speaking.h"
 
+#include <espeak-ng/speak_lib.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -39,7 +41,38 @@ protected:
     }
 };
 
+// The phonemes the engine would say for a text in the voice that is open, as its mnemonics.
+std::string Phonemes(const std::string& text) {
+    std::string said;
+    const void* at = text.c_str();
+    while (at) {
+        const char* clause = espeak_TextToPhonemes(&at, espeakCHARS_UTF8, 0);
+        if (!clause)
+            break;
+        said += (said.empty() ? "" : " ") + std::string(clause);
+    }
+    return said;
+}
+
+std::string Unstressed(std::string phonemes) {
+    std::erase_if(phonemes, [](char c) { return c == '\'' || c == ','; });
+    return phonemes;
+}
+
 } // namespace
+
+TEST_F(SpeechDevice, TheShippedDictionaryLetsTheNameBeSaidAsOneWordLikeQuorumAndVane) {
+    ASSERT_TRUE(Open());
+    const auto dictionary = Pronunciations::Load(DataFile("Speech/general.wsd"));
+    ASSERT_TRUE(dictionary.has_value());
+    // Stressed on its first syllable, which sounds as in "quorum", then "vane" unstressed.
+    const std::string quorum = Phonemes("quorum");
+    ASSERT_GE(quorum.size(), 5u);
+    const std::string name = quorum.substr(0, quorum.find('@') + 1) + Unstressed(Phonemes("vane"));
+    EXPECT_EQ(Phonemes(dictionary->Apply("Quorvane")), name);
+    const std::string about = Phonemes(dictionary->Apply("About Quorvane"));
+    EXPECT_EQ(about.substr(about.rfind(' ') + 1), name) << about;
+}
 
 TEST_F(SpeechDevice, HelloPlayerIsSpokenAtAPlausibleLengthAndFasterWithAHigherTempo) {
     ASSERT_TRUE(devices->speech.SpeechAvailable());

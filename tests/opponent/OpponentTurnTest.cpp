@@ -161,6 +161,49 @@ TEST_F(OpponentTurn, ChooseDiscardBandsAndTheCardJustTaken) {
     EXPECT_EQ(MakeEngine(SkillLevel::Novice).ChooseDiscard(), 1);
 }
 
+TEST_F(OpponentTurn, AKeptTrialPlanDiscardsWhatTheStepWouldHaveChosen) {
+    // A trial's discard is rated only when its plan is kept, after the search has moved on to
+    // the take it tries: the card is still the one chosen for the table when the step was added,
+    // and the random draws are the same as the plain step's.
+    Opp("2C 9D 3S");
+    Pile("3C 4C");
+    struct Case {
+        SkillLevel skill;
+        const char* justTaken;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { SkillLevel::Standard, "", "3S" },
+        { SkillLevel::Standard, "3S", "9D" },
+        { SkillLevel::Master, "3S", "9D" },
+    };
+    for (const Case& c : cases) {
+        for (int round = 0; round < 12; ++round) {
+            s.JustTakenCard = *c.justTaken ? Card(c.justTaken, ByPlayer) : CardCode { 0 };
+            const RandomSource start = game.ctx.random;
+            Engine plain = MakeEngine(c.skill);
+            plain.ResetPlan();
+            plain.AddDiscardStep();
+            const RandomSource afterPlain = game.ctx.random;
+
+            game.ctx.random = start;
+            Engine trial = MakeEngine(c.skill);
+            trial.ResetPlan();
+            trial.AddTrialDiscardStep();
+            trial.TakePosition = 2;
+            s.JustTakenCard = Card("3C", ByPlayer);
+            trial.SavePlan();
+            ASSERT_EQ(trial.BestPlan.Header().Count, 3) << c.justTaken;
+            EXPECT_EQ(EntryCards(trial.BestPlan[3]), c.expected) << c.justTaken;
+            EXPECT_EQ(EntryCards(trial.BestPlan[3]), EntryCards(plain.Plan[3]));
+            EXPECT_EQ(trial.TakePosition, 2);
+            EXPECT_EQ(s.JustTakenCard, Card("3C", ByPlayer));
+            RandomSource a = afterPlain;
+            EXPECT_EQ(a.Next(), game.ctx.random.Next());
+        }
+    }
+}
+
 TEST_F(OpponentTurn, ChampionHoldsBackCheapThreeCardGroups) {
     auto planWith = [this](Engine& e, const std::vector<const char*>& groups, const char* discard) {
         e.ResetPlan();

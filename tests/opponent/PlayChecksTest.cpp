@@ -1,10 +1,15 @@
 #include "PlayChecks.h"
 
+#include "Simulation.h"
+#include "game/PlayTrace.h"
 #include "support/CardNotation.h"
 #include "support/TableSetup.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
+#include <tuple>
 
 namespace quorvane::test {
 namespace {
@@ -167,6 +172,116 @@ TEST(PlayChecks, MeldRecordsAreCheckedAgainstTheirCardsAndTheRules) {
     checks.CheckMelds("meld");
     checks.CheckMelds("discard");
     EXPECT_EQ(found, std::vector<std::string> { sim::MeldRecordCheck });
+    // Mended and broken the same way again, it counts again; so does a card changed in place.
+    state.Melds[1] = Record(MeldKind::Run, Clubs, 2, 5, "5C 4C 3C 2C");
+    checks.CheckMelds("meld");
+    state.Melds[1] = Record(MeldKind::Run, Clubs, 2, 14, "AC 5C 4C 3C 2C");
+    checks.CheckMelds("meld");
+    EXPECT_EQ(found.size(), 2u);
+    state.Melds[1] = Record(MeldKind::Run, Clubs, 2, 14, "AC 5C 4D 3C 2C");
+    checks.CheckMelds("meld");
+    checks.CheckMelds("discard");
+    EXPECT_EQ(found.size(), 3u);
+}
+
+// Rounds of one game, by their scores, then the game's end as the engine told it (or a further
+// deal): what the game-end check finds.
+struct EndCase {
+    const char* name;
+    bool bestOf7;
+    std::vector<SidePoints> rounds;
+    std::optional<std::optional<SideCode>> endedWith; // absent: a further round is dealt
+    std::size_t faults;
+};
+
+TEST(PlayChecks, TheGameEndsWhenItsRuleSaysAndNotBefore) {
+    const auto user = std::optional<SideCode>(User);
+    const auto opp = std::optional<SideCode>(Opp);
+    const auto tie = std::optional<SideCode>();
+    const EndCase cases[] = {
+        { "500 reached by the user", false, { { 300, 100 }, { 205, 400 } }, user, 0 },
+        { "both exactly 500 end tied", false, { { 300, 250 }, { 200, 250 } }, tie, 0 },
+        { "equal totals above 500 play on", false, { { 300, 300 }, { 210, 210 } }, std::nullopt,
+            0 },
+        { "ended at equal totals above 500", false, { { 300, 300 }, { 210, 210 } }, tie, 1 },
+        { "ended below 500", false, { { 300, 100 }, { 150, 390 } }, user, 1 },
+        { "dealt again after 500", false, { { 300, 100 }, { 250, 40 } }, std::nullopt, 1 },
+        { "the wrong winner", false, { { 300, 100 }, { 250, 40 } }, opp, 1 },
+        { "the fourth round won ends best of seven", true,
+            { { 10, 5 }, { 10, 5 }, { 5, 10 }, { 10, 5 }, { 10, 5 } }, user, 0 },
+        { "a tied round counts for nobody", true, { { 10, 5 }, { 10, 5 }, { 5, 5 }, { 10, 5 } },
+            user, 1 },
+        { "best of seven goes by rounds, not points", true,
+            { { 5, 400 }, { 10, 5 }, { 10, 5 }, { 10, 5 }, { 10, 5 } }, user, 0 },
+        { "best of seven dealt again after four won", true,
+            { { 5, 10 }, { 5, 10 }, { 5, 10 }, { 5, 10 } }, std::nullopt, 1 },
+    };
+    for (const EndCase& c : cases) {
+        Rules rules;
+        rules.BestOf7Rounds = c.bestOf7;
+        std::vector<std::string> found;
+        sim::GameEndChecks checks(
+            rules, [&found](const char*, const std::string& text) { found.push_back(text); });
+        checks.GameStarted();
+        SidePoints total;
+        int round = 0;
+        for (const SidePoints& score : c.rounds) {
+            checks.Dealt();
+            total.user += score.user;
+            total.opponent += score.opponent;
+            RoundResult r;
+            r.round = ++round;
+            r.score = score;
+            r.total = total;
+            checks.RoundEnded(r);
+        }
+        if (c.endedWith)
+            checks.GameEnded({ *c.endedWith, total, {} });
+        else
+            checks.Dealt();
+        EXPECT_EQ(found.size(), c.faults) << c.name << (found.empty() ? "" : ": " + found[0]);
+    }
+
+    // Totals that are not the sum of the rounds' scores.
+    std::vector<std::string> found;
+    sim::GameEndChecks checks(
+        Rules {}, [&found](const char*, const std::string& text) { found.push_back(text); });
+    RoundResult r;
+    r.score = { 40, 10 };
+    r.total = { 45, 10 };
+    checks.RoundEnded(r);
+    EXPECT_EQ(found.size(), 1u);
+}
+
+// The rules as the names of the options on, with the meld restriction.
+std::string RuleKey(Rules rules) {
+    std::string key = std::to_string(static_cast<int>(rules.RestrictMelds));
+    for (const char* name : TraceRuleKeys)
+        key += *TraceRuleFlag(rules, name) ? std::string(",") + name : "";
+    return key;
+}
+
+TEST(Soak, EveryLevelPairRuleSetAndAnimationComesInTurn) {
+    const int n = sim::SoakConfigurations();
+    // The user's side at the AutoPlayer's levels, the opponent's at every level.
+    EXPECT_EQ(n,
+        kAutoPlayerLevelCount * kSkillLevelCount * static_cast<int>(sim::SoakRuleSets().size())
+            * 2);
+    std::set<std::tuple<int, int, std::string, bool>> seen;
+    for (int i = 0; i < n; ++i) {
+        const sim::Options o = sim::SoakGame(i, 100);
+        EXPECT_EQ(o.seed, 100u + static_cast<std::uint64_t>(i));
+        EXPECT_EQ(o.games, 1);
+        EXPECT_LT(static_cast<int>(o.userSkill), kAutoPlayerLevelCount);
+        seen.insert({ static_cast<int>(o.userSkill), static_cast<int>(o.oppSkill), RuleKey(o.rules),
+            o.noAnimation });
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(n));
+    // The next round of combinations starts again with the first.
+    const sim::Options again = sim::SoakGame(n, 100);
+    EXPECT_EQ(static_cast<int>(again.userSkill), 0);
+    EXPECT_EQ(static_cast<int>(again.oppSkill), 0);
+    EXPECT_FALSE(again.noAnimation);
 }
 
 } // namespace

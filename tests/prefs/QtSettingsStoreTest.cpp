@@ -2,11 +2,18 @@
 
 #include "prefs/Settings.h"
 #include "prefs/TestFolders.h"
+#include "support/ChildProcess.h"
 #include "support/FakePorts.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <vector>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -91,6 +98,252 @@ TEST_F(QtSettingsStoreTest, CarriesAPlayersPreferencesBetweenRuns) {
     EXPECT_EQ(game.ctx.prefs.CardHiliteColor, 0);
     EXPECT_EQ(store.Read("Player", "ShowOpponent", "?"), "-1");
     EXPECT_EQ(store.Read("Player", "Animation", "?"), "?"); // defaults are not stored
+}
+
+// A store of some size: ten players' sections of thirty keys each.
+void Fill(QtSettingsStore& store) {
+    for (const char* player :
+        { "Ann", "Bob", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal", "Ida", "Jo" }) {
+        for (int k = 0; k < 30; ++k)
+            store.Write(
+                player, "Key" + std::to_string(k), "value " + std::to_string(k) + " of " + player);
+    }
+}
+
+TEST_F(QtSettingsStoreTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+    // A second store beside it, written alike, gives the whole file of each generation.
+    TempFolder reference;
+    TempFolder scratch;
+    QtSettingsStore wholeFiles(reference.Path());
+    {
+        QtSettingsStore store;
+        Fill(store);
+        store.Write("Player", "Generation", "0");
+    }
+    Fill(wholeFiles);
+    const std::string file = config / "Quorvane.ini";
+    const std::regex generation("Generation=([0-9]+)");
+
+    constexpr int Trials = 200;
+    std::mt19937 random(23);
+    std::uniform_int_distribution<int> delay(0, 15000);
+    long long last = 0;
+    int lost = 0;
+    for (int trial = 0; trial < Trials; ++trial) {
+        // The child writes one generation after another, each a save of the whole file.
+        const pid_t child = StartChild([&] {
+            setenv("TMPDIR", scratch.Path().c_str(), 1); // the killed store's own copies
+            QtSettingsStore store;
+            for (long long g = last + 1; store.WritesKept(); ++g)
+                store.Write("Player", "Generation", std::to_string(g));
+            return 3;
+        });
+        KillChildAfter(child, std::chrono::microseconds(delay(random)));
+
+        const std::string onDisk = ReadFileText(file);
+        std::smatch found;
+        if (!std::regex_search(onDisk, found, generation)) {
+            ++lost;
+            continue;
+        }
+        const long long g = std::stoll(found[1]);
+        wholeFiles.Write("Player", "Generation", std::to_string(g));
+        if (onDisk != ReadFileText(reference / "Quorvane.ini") || g < last)
+            ++lost;
+        last = g;
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_GT(last, 0); // the children did write
+    QtSettingsStore after;
+    EXPECT_EQ(after.Read("Jo", "Key29", "?"), "value 29 of Jo");
+    RecordProperty("trials", Trials);
+    RecordProperty("files_lost", lost);
+    std::cout << "settings kill trials: " << Trials << ", files lost: " << lost
+              << ", generations written: " << last << '\n';
+}
+
+TEST_F(QtSettingsStoreTest, ASaveOntoAFullDiskFailsAndLeavesTheOldFileWhole) {
+    {
+        QtSettingsStore store;
+        Fill(store);
+    }
+    const std::string file = config / "Quorvane.ini";
+    const std::string old = ReadFileText(file);
+    const std::string big(old.size(), 'x');
+    for (const rlim_t room : { rlim_t { 0 }, rlim_t { 4096 }, rlim_t(old.size() + 100) }) {
+        const int status = RunWithFileSizeLimit(room, [&] {
+            QtSettingsStore store;
+            store.Write("Player", "Big", big);
+            // The value lasts for the run, but the store says it was not kept.
+            return store.Read("Player", "Big", "") == big && !store.WritesKept() ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0) << "room for " << room << " bytes";
+        EXPECT_TRUE(ReadFileText(file) == old) << "room for " << room << " bytes";
+    }
+    const int status = RunWithFileSizeLimit(old.size() * 3, [&] {
+        QtSettingsStore store;
+        store.Write("Player", "Big", big);
+        return store.WritesKept() ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(QtSettingsStore().Read("Player", "Big", ""), big);
+}
+
+TEST_F(QtSettingsStoreTest, AReadOnlyConfigFolderIsToldAtTheStartAndPlayGoesOnWithTheValues) {
+    {
+        QtSettingsStore store;
+        store.Write("Player", "Animation", "4");
+    }
+    const std::string file = config / "Quorvane.ini";
+    const std::string old = ReadFileText(file);
+    ReadOnlyFolder locked(config.Path());
+    if (!locked.Holds())
+        GTEST_SKIP() << ReadOnlyFolder::Unavailable;
+
+    QtSettingsStore store;
+    TestGame game;
+    game.ctx.profile.store = &store;
+    CheckPreviousExit(game.ctx);
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].text,
+        "The preferences cannot be saved: " + file
+            + " cannot be written.\nThe game goes on, but changes to the preferences last only"
+              " until Quorvane ends.");
+    EXPECT_FALSE(store.WritesKept());
+    // The run keeps what it wrote; the file is as it was.
+    store.Write("Player", "Animation", "2");
+    EXPECT_EQ(store.Read("Player", "Animation", "?"), "2");
+    EXPECT_EQ(ReadFileText(file), old);
+}
+
+TEST_F(QtSettingsStoreTest, ASettingsFileOfGarbageReadsAsDefaultsAndIsWrittenAfresh) {
+    TempFolder program;
+    FillProgramFolder(program);
+    TestGame clean;
+    clean.ctx.profile.ProgramFolder = program.Path();
+    LoadSettings(clean.ctx);
+
+    std::string garbage = "[Player\n=\n\x01\x02\xff\xfe[[]]\n%General=%\nAnimation\n\\\\\n";
+    std::mt19937 random(7);
+    for (int i = 0; i < 4000; ++i)
+        garbage += static_cast<char>(random() % 256);
+    config.Write("Quorvane.ini", garbage);
+
+    QtSettingsStore store;
+    TestGame game;
+    game.ctx.profile.store = &store;
+    game.ctx.profile.ProgramFolder = program.Path();
+    CheckPreviousExit(game.ctx);
+    LoadSettings(game.ctx);
+    EXPECT_TRUE(game.dialogs.shown.empty());
+    EXPECT_TRUE(store.WritesKept());
+    EXPECT_EQ(game.ctx.prefs.Animation, clean.ctx.prefs.Animation);
+    EXPECT_EQ(game.ctx.prefs.OpponentSkill, clean.ctx.prefs.OpponentSkill);
+    EXPECT_EQ(game.ctx.prefs.MusicOn, clean.ctx.prefs.MusicOn);
+    // What the run saves reads back in the next.
+    game.ctx.prefs.OpponentSkill = SkillLevel::Master;
+    SaveSettings(game.ctx);
+    QtSettingsStore next;
+    EXPECT_EQ(next.Read("Player", "OpponentSkill", "?"), "5");
+    EXPECT_EQ(next.Read("Quorvane", "LastExitOK", "?"), "0");
+}
+
+// The "key=value" lines of a section of the file.
+std::vector<std::string> SectionLines(const std::string& text, const std::string& section) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] == '[')
+            inside = line == "[" + section + "]";
+        else if (inside && !line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+class SavedPreferencesTest : public QtSettingsStoreTest {
+protected:
+    SavedPreferencesTest() {
+        FillProgramFolder(program);
+        game.ctx.profile.store = &store;
+        game.ctx.profile.ProgramFolder = program.Path();
+        LoadSettings(game.ctx);
+    }
+    // Two sets of preferences that differ in every key they store.
+    void Choose(bool first) {
+        Preferences& p = game.ctx.prefs;
+        p.ShowOpponent = first;
+        p.AutoMouse = !first;
+        p.OpponentSkill = first ? SkillLevel::Expert : SkillLevel::Master;
+        p.CardHiliteColor = first ? 0 : 255;
+        p.Animation = first ? 1 : 5;
+    }
+    std::vector<std::string> Saved() const {
+        return SectionLines(ReadFileText(store.FilePath()), "Player");
+    }
+
+    TempFolder program;
+    QtSettingsStore store;
+    TestGame game;
+};
+
+TEST_F(SavedPreferencesTest, APreferencesSaveKilledAtAnyMomentLeavesTheOldOrTheNewSetWhole) {
+    Choose(true);
+    SaveSettings(game.ctx);
+    const std::vector<std::string> first = Saved();
+    Choose(false);
+    SaveSettings(game.ctx);
+    const std::vector<std::string> second = Saved();
+    ASSERT_NE(first, second);
+    ASSERT_GE(first.size(), 5u);
+
+    TempFolder scratch;
+    std::mt19937 random(29);
+    std::uniform_int_distribution<int> delay(0, 15000);
+    constexpr int Trials = 200;
+    int lost = 0;
+    for (int trial = 0; trial < Trials; ++trial) {
+        const pid_t child = StartChild([&] {
+            setenv("TMPDIR", scratch.Path().c_str(), 1);
+            QtSettingsStore own;
+            game.ctx.profile.store = &own;
+            for (int i = 0; own.WritesKept(); ++i) {
+                Choose(i % 2 == 0);
+                SaveSettings(game.ctx);
+            }
+            return 3;
+        });
+        KillChildAfter(child, std::chrono::microseconds(delay(random)));
+        const std::vector<std::string> saved = Saved();
+        if (saved != first && saved != second)
+            ++lost;
+    }
+    EXPECT_EQ(lost, 0);
+    std::cout << "preferences kill trials: " << Trials << ", sets lost: " << lost << '\n';
+}
+
+TEST_F(SavedPreferencesTest, PreferencesThatCannotBeSavedAreToldOnceARun) {
+    const int status = RunWithFileSizeLimit(0, [&] {
+        Choose(true);
+        SaveSettings(game.ctx);
+        Choose(false);
+        SaveSettings(game.ctx);
+        if (game.dialogs.shown.size() != 1)
+            return 1;
+        return game.dialogs.shown[0].text
+                == "The preferences could not be saved in " + store.FilePath()
+                    + ".\nThey last only until Quorvane ends."
+            ? 0
+            : 2;
+    });
+    EXPECT_EQ(status, 0);
+    // Saved, nothing is told.
+    Choose(true);
+    SaveSettings(game.ctx);
+    EXPECT_TRUE(store.WritesKept());
+    EXPECT_TRUE(game.dialogs.shown.empty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "prefs/TestFolders.h"
 #include "support/FakePorts.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -111,14 +112,69 @@ TEST_F(SettingsTest, WithTheShippedProgramFolderAnUntouchedPlayerSavesOnlyTheEff
     EXPECT_EQ(Saved(), (Section { { "TableEffect", "-1" }, { "MatEffect", "-1" } }));
 }
 
-TEST_F(SettingsTest, SaveAfterLoadKeepsWhatMissingDevicesForced) {
-    game.effects.midiAvailable = false;
-    game.sounds.waveAvailable = false;
-    LoadSettings(game.ctx);
-    SaveSettings(game.ctx);
-    EXPECT_EQ(Saved(),
-        (Section { { "TableEffect", "-1" }, { "MatEffect", "-1" }, { "MusicEnabled", "2" },
-            { "SoundEnabled", "0" } }));
+TEST_F(SettingsTest, MissingDevicesTurnSoundAndMusicOffForTheRunButSavingKeepsThePlayersChoice) {
+    struct Case {
+        const char* name;
+        Section stored; // the player's section before the run
+        bool wave;
+        bool midi;
+        bool safe;
+        bool soundRunning;
+        bool musicRunning;
+        Section saved; // the sound and music keys written by the save after the load
+    };
+    const Case cases[] = {
+        { "defaults, no devices", {}, false, false, false, false, false, {} },
+        { "turned on, no devices", { { "SoundEnabled", "-1" }, { "MusicEnabled", "13" } }, false,
+            false, false, false, false, { { "MusicEnabled", "13" } } },
+        { "turned off by the player", { { "SoundEnabled", "0" }, { "MusicEnabled", "1" } }, false,
+            false, false, false, false, { { "SoundEnabled", "0" }, { "MusicEnabled", "1" } } },
+        { "only the MIDI output missing", { { "MusicEnabled", "10" } }, true, false, false, true,
+            false, { { "MusicEnabled", "10" } } },
+        { "both devices there", { { "SoundEnabled", "0" } }, true, true, false, false, true,
+            { { "SoundEnabled", "0" } } },
+        // Safe mode's own choice is meant to last, devices or not.
+        { "safe mode, no devices", {}, false, false, true, false, false,
+            { { "SoundEnabled", "0" }, { "MusicEnabled", "2" } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.settings.DeleteSection("Bob");
+        for (const auto& [key, value] : c.stored)
+            Store(key, value);
+        game.sounds.waveAvailable = c.wave;
+        game.effects.midiAvailable = c.midi;
+        game.ctx.profile.SafeMode = c.safe;
+        LoadSettings(game.ctx);
+        EXPECT_EQ(prefs().SoundEnabled, c.soundRunning);
+        EXPECT_EQ(prefs().MusicOn, c.musicRunning);
+        SaveSettings(game.ctx);
+        Section saved;
+        for (const char* key : { "SoundEnabled", "MusicEnabled" }) {
+            if (Saved().count(key))
+                saved[key] = Saved().at(key);
+        }
+        EXPECT_EQ(saved, c.saved);
+    }
+}
+
+TEST_F(SettingsTest, MusicThatCannotBeFoundKeepsWhatWasLookedForForItsNotice) {
+    struct Case {
+        const char* stored; // the player's Music, if any
+        std::string lookedFor;
+    };
+    const std::string defaultPiece = program / "Music/canyon.mid";
+    for (const Case& c :
+        { Case { nullptr, defaultPiece }, Case { "/gone/tune.mid", "/gone/tune.mid" } }) {
+        SCOPED_TRACE(c.lookedFor);
+        game.settings.DeleteSection("Bob");
+        if (c.stored)
+            Store("Music", c.stored);
+        std::filesystem::remove(defaultPiece);
+        LoadSettings(game.ctx);
+        EXPECT_EQ(prefs().Music, "");
+        EXPECT_EQ(game.ctx.audio.MusicLookedFor, c.lookedFor);
+    }
 }
 
 TEST_F(SettingsTest, AFewColoursTurnTheEffectsAndTheCustomBackOff) {

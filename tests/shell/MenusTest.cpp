@@ -12,6 +12,7 @@
 #include "support/CardNotation.h"
 #include "support/ReadOnlyFolder.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -49,7 +50,8 @@ TEST(MenuTree, HoldsEveryItemWithItsCaptionAndAccessKeyInOrder) {
     EXPECT_EQ(Rendered(M::menuView),
         (std::vector<std::string> { "menuScorerounds:&Round Scores", "MenuScoreBoard:&Game Scores",
             "-", "menuLeague:&League Table", "menuHallOfFame:&Hall Of Fame", "-",
-            "menuRulesBonuses:Toggle Rules/&Bonuses" }));
+            "menuRulesBonuses:Toggle Rules/&Bonuses", "-",
+            "menuProgressChart:&Progress Chart..." }));
     EXPECT_EQ(Rendered(M::menuAssistant),
         (std::vector<std::string> { "menuAssist:&Explain", "menuHint:&Suggest", "-",
             "menuRecall:&Recall", "menuShowDistribution:&Distribution" }));
@@ -62,8 +64,8 @@ TEST(MenuTree, HoldsEveryItemWithItsCaptionAndAccessKeyInOrder) {
         (std::vector<std::string> { "menuDiscard:Discard", "-discdummy",
             "menuPopPreferences:Preferences...", "menuPopPlaying:Music Playing", "-",
             "menuPopChangePlayers:Change Players", "menuPopChangeSkill:Change Skill", "-",
-            "menuPopRoundScoreboard:Round Scores", "menuPopGameScoreboard:Game Scores", "-",
-            "menuPopHelp:Help" }));
+            "menuPopRoundScoreboard:Round Scores", "menuPopGameScoreboard:Game Scores",
+            "menuPopProgressChart:Progress Chart...", "-", "menuPopHelp:Help" }));
     EXPECT_FALSE(EntryOf(M::menuPopup).onBar);
 
     // Every item once, under a menu.
@@ -75,6 +77,22 @@ TEST(MenuTree, HoldsEveryItemWithItsCaptionAndAccessKeyInOrder) {
         EXPECT_EQ(EntryOf(entry.parent).parent, entry.parent) << entry.name;
     }
     EXPECT_EQ(seen.size(), MenuItemCount);
+}
+
+// The Help menu's two H's are as the menu has always had them; the View menu, which gained the
+// Progress Chart, keeps one key an item.
+TEST(MenuTree, NoTwoItemsShareAnAccessKeyOutsideTheHelpMenu) {
+    for (MenuItem menu : { M::menuGame, M::menuEdit, M::menuView, M::menuAssistant }) {
+        std::set<char> keys;
+        for (const MenuEntry& entry : ItemsOf(menu)) {
+            const std::string caption = entry.caption;
+            const auto amp = caption.find('&');
+            if (entry.separator || amp == std::string::npos || amp + 1 >= caption.size())
+                continue;
+            const char key = static_cast<char>(std::tolower(caption[amp + 1]));
+            EXPECT_TRUE(keys.insert(key).second) << entry.name << " in " << EntryOf(menu).name;
+        }
+    }
 }
 
 TEST(MenuTree, StartsWithUndoAndMusicPlayingDisabledAndThePopupsOptionalItemsHidden) {
@@ -106,9 +124,10 @@ const std::vector<M> GuardedItems { M::menuAutoPlay, M::menuPlayerChange, M::men
     M::menuRestartRound, M::menuDeal, M::menuClearScoreboard, M::menuSaveScoreboard, M::MenuQuit,
     M::menuPlayerUndo, M::menuSwitch, M::menuMusicNowPlaying, M::menuPopPlaying, M::menuConfigure,
     M::menuPopPreferences, M::menuScorerounds, M::menuPopRoundScoreboard, M::MenuScoreBoard,
-    M::menuPopGameScoreboard, M::menuLeague, M::menuHallOfFame, M::menuRulesBonuses, M::menuAssist,
-    M::menuHint, M::menuRecall, M::menuShowDistribution, M::menuHelpHelp, M::menuHelpContents,
-    M::menuHelpTopics, M::menuPopHelp };
+    M::menuPopGameScoreboard, M::menuLeague, M::menuHallOfFame, M::menuRulesBonuses,
+    M::menuProgressChart, M::menuPopProgressChart, M::menuAssist, M::menuHint, M::menuRecall,
+    M::menuShowDistribution, M::menuHelpHelp, M::menuHelpContents, M::menuHelpTopics,
+    M::menuPopHelp };
 
 TEST(Commands, WhileBusyEveryGuardedCommandOnlyBeeps) {
     for (M item : GuardedItems) {
@@ -167,6 +186,8 @@ TEST(Commands, EachItemReachesItsOperation) {
         { M::menuLeague, "windows:LeagueTable" },
         { M::menuHallOfFame, "windows:HallOfFame" },
         { M::menuRulesBonuses, "windows:ToggleRulesPanel" },
+        { M::menuProgressChart, "windows:ProgressChart" },
+        { M::menuPopProgressChart, "windows:ProgressChart" },
         { M::menuAssist, "windows:Explain" },
         { M::menuHint, "assistant:Suggest" },
         { M::menuRecall, "windows:Recall" },

@@ -1,6 +1,8 @@
 #include "shell/qt/QtInstanceLock.h"
 
 #include "prefs/TestFolders.h"
+#include "support/ChildProcess.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -71,6 +74,80 @@ TEST(QtInstanceLock, TheLockIsInTheRuntimeFolderOrElseBesideTheSettings) {
 
     if (kept)
         setenv("XDG_RUNTIME_DIR", kept->c_str(), 1);
+}
+
+TEST(QtInstanceLock, AFolderThatRefusesTheLockLeavesItToTheNextOne) {
+    TempFolder folder;
+    const std::string runtime = folder / "run";
+    std::filesystem::create_directory(runtime);
+    const std::string settings = folder / "config";
+    ReadOnlyFolder locked(runtime);
+    if (!locked.Holds())
+        GTEST_SKIP() << ReadOnlyFolder::Unavailable;
+    const std::vector<std::string> paths { runtime + "/quorvane.lock",
+        settings + "/quorvane.lock" };
+
+    // Not "already running": the lock goes beside the settings, where a second copy meets it.
+    QtInstanceLock first(paths);
+    ASSERT_TRUE(first.TryLock());
+    EXPECT_EQ(first.Path(), settings + "/quorvane.lock");
+    QtInstanceLock second(paths);
+    EXPECT_FALSE(second.TryLock());
+
+    // Where no lock can be made at all, nothing keeps a second copy out: the copy runs.
+    QtInstanceLock nowhere(std::vector<std::string> { runtime + "/quorvane.lock" });
+    EXPECT_TRUE(nowhere.TryLock());
+    EXPECT_EQ(nowhere.Path(), "");
+}
+
+TEST(QtInstanceLock, OfCopiesStartedAtTheSameMomentExactlyOneRuns) {
+    TempFolder folder;
+    const std::vector<std::string> paths { folder / "run/quorvane.lock",
+        folder / "config/quorvane.lock" };
+    constexpr int Rounds = 40;
+    constexpr int Copies = 3;
+    for (int round = 0; round < Rounds; ++round) {
+        int start[2];
+        int results[2];
+        int end[2];
+        ASSERT_EQ(::pipe(start), 0);
+        ASSERT_EQ(::pipe(results), 0);
+        ASSERT_EQ(::pipe(end), 0);
+        std::vector<pid_t> copies;
+        for (int c = 0; c < Copies; ++c) {
+            copies.push_back(StartChild([&] {
+                // Only the parent's ends of the pipes stay open for it to end them.
+                ::close(start[1]);
+                ::close(results[0]);
+                ::close(end[1]);
+                char go = 0;
+                if (::read(start[0], &go, 1) != 1)
+                    return 2;
+                QtInstanceLock lock(paths);
+                const char ran = lock.TryLock() ? '1' : '0';
+                if (::write(results[1], &ran, 1) != 1)
+                    return 3;
+                // Runs until every copy has tried.
+                return ::read(end[0], &go, 1) == 0 ? 0 : 4;
+            }));
+        }
+        ::close(end[0]);
+        // All at once.
+        const std::string go(Copies, 'g');
+        ASSERT_EQ(::write(start[1], go.data(), go.size()), static_cast<ssize_t>(go.size()));
+        int ran = 0;
+        for (int c = 0; c < Copies; ++c) {
+            char r = 0;
+            ASSERT_EQ(::read(results[0], &r, 1), 1);
+            ran += r == '1' ? 1 : 0;
+        }
+        ::close(end[1]);
+        for (pid_t pid : copies)
+            EXPECT_EQ(WaitForChild(pid), 0);
+        for (int fd : { start[0], start[1], results[0], results[1] })
+            ::close(fd);
+        EXPECT_EQ(ran, 1) << "round " << round;
+    }
 }
 
 } // namespace

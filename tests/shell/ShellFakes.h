@@ -109,6 +109,7 @@ public:
     void OpenScoreboard(ScoreboardMode mode) override;
     void OpenLeagueTable() override { Log("LeagueTable"); }
     void OpenHallOfFame() override { Log("HallOfFame"); }
+    void OpenProgressChart() override { Log("ProgressChart"); }
     void ChangeSkill() override { Log("ChangeSkill"); }
     std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() override {
         Log("ChooseAutoPlayerSkill");

@@ -83,6 +83,7 @@ bool FakeMusic::Play(const std::string& path) {
         return false;
     played.push_back(path);
     stopped = false;
+    positionMs = 0;
     return true;
 }
 

@@ -243,8 +243,10 @@ public:
     explicit FakeMusic(EventLog& log)
         : log_(log) { }
     bool MidiAvailable() override { return midiAvailable; }
+    bool SoundFontMissing() override { return soundFontMissing; }
     bool Play(const std::string& path) override;
     int LengthMs() override { return lengthMs; }
+    int PositionMs() override { return positionMs; }
     bool Stopped() override { return stopped; }
     void Close() override { log_.push_back("music:close"); }
     void ArmTimer(int intervalMs) override {
@@ -258,9 +260,11 @@ public:
     void EnableMusicPlaying(bool enabled) override { itemsEnabled = enabled; }
 
     bool midiAvailable = true;
+    bool soundFontMissing = false;
     bool playFails = false;
     bool stopped = false;
     int lengthMs = 60000;
+    int positionMs = 0; // how far the open piece has played, as the test sets it
     int timerMs = 0; // 0 while disarmed
     bool itemsEnabled = false;
     std::vector<std::string> played;

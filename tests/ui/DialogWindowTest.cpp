@@ -85,6 +85,37 @@ private Q_SLOTS:
         QVERIFY(checked);
     }
 
+    // The text box holds every line at each table font, also on a scaled screen (the test runs
+    // again with QT_SCALE_FACTOR=2), where a line's height is not a whole number of pixels.
+    void everyLineOfTheTextFitsItsBox() {
+        for (double points : { 8.0, 10.0, 12.0, 16.0 }) {
+            DialogWindow dialog;
+            dialog.SetFontPoints(points);
+            QSize needed, given;
+            PressWhenShown(dialog, 1, [&] {
+                const auto labels = dialog.findChildren<QLabel*>();
+                for (const QLabel* label : labels)
+                    if (label->text().startsWith("As this")) {
+                        needed = label->sizeHint();
+                        given = label->size();
+                    }
+            });
+            dialog.Show(
+                Request("As this is the first time you have run Quorvane,\nyou might want to "
+                        "try the AutoPlayer to watch the\ngame being played before you take "
+                        "a turn yourself.",
+                    { "Skip", "Autoplay", "", "" }, 2));
+            QVERIFY2(needed.isValid(), qPrintable(QString::number(points)));
+            QVERIFY2(needed.height() <= given.height() && needed.width() <= given.width(),
+                qPrintable(QString("%1 pt: %2x%3 needed in %4x%5")
+                               .arg(points)
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(given.width())
+                               .arg(given.height())));
+        }
+    }
+
     void theFocusedButtonShowsARing() {
         DialogWindow dialog;
         QImage focused, unfocused;

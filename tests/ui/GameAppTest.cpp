@@ -99,6 +99,30 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(data.filePath("quorvane.tmp")));
     }
 
+    // Run with an audio driver that does not exist, so the program finds no sound device.
+    void aRunWithoutAnAudioDeviceKeepsThePlayersSoundAndMusicWhenTheWindowIsResized() {
+        Folders folders;
+        GameApp app(folders.Options());
+        {
+            Answerer skip(app.Dialog(), { 1 });
+            QCOMPARE(app.Start(), StartupResult::Running);
+        }
+        GameContext& ctx = app.Ctx();
+        QVERIFY(!ctx.ports.sounds.WaveAvailable());
+        QVERIFY(!ctx.prefs.SoundEnabled);
+        QVERIFY(!ctx.prefs.MusicOn);
+
+        // A new size is saved at once, with everything else the player has.
+        const QString ini = QString::fromStdString(app.Store().FilePath());
+        const QString section = QString::fromStdString(ctx.profile.CurrentPlayer) + "/";
+        const QString width = Setting(ini, section + "CustomWidth");
+        app.Window().resize(720, 540);
+        QTRY_VERIFY(Setting(ini, section + "CustomWidth") != width);
+        QCOMPARE(Setting(ini, section + "SoundEnabled"), QString());
+        QCOMPARE(Setting(ini, section + "MusicEnabled"), QString());
+        QVERIFY(!ctx.prefs.SoundEnabled);
+    }
+
     void aRequestToEndTheProcessArrivesInTheEventLoop() {
         int calls = 0;
         {

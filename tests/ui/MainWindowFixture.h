@@ -4,6 +4,7 @@
 
 #include "support/FakePorts.h"
 #include "table/SheetFixture.h"
+#include "table/TableInteraction.h"
 #include "ui/MainWindow.h"
 
 #include <QDir>
@@ -56,6 +57,44 @@ struct WindowFixture : PortFakes {
     MainWindow window;
     GameContext ctx;
 };
+
+// A program folder with the two smaller card sheets, enough for play at the W800 preset.
+struct PlayProgramFolder {
+    QTemporaryDir dir;
+    PlayProgramFolder() {
+        QDir(dir.path()).mkpath("Cards");
+        for (int w : { 58, 72 })
+            SheetPicture(w).save(
+                dir.filePath(QString("Cards/%1.png").arg(CardSizeForWidth(w)->fileStem)));
+    }
+};
+
+// The Main window at the W800 preset with the table's interaction attached, for playing it with
+// the mouse or the keys.
+struct PlayFixture : PortFakes {
+    PlayFixture()
+        : window(folder.dir.path())
+        , ctx(With(window), RandomSource { 11 })
+        , interaction(ctx, window.Display()) {
+        window.Attach(ctx);
+        window.SetScreen({ 1280, 1024, 0 });
+        window.InitialWindowSize();
+        window.SetCardSizeChoice(2, false);
+        window.show();
+        window.SetLayoutSuppressed(false);
+        window.ApplyWindowPreset(WindowPreset::W800);
+        window.SetInteraction(&interaction);
+    }
+
+    PlayProgramFolder folder;
+    MainWindow window;
+    GameContext ctx;
+    TableInteraction interaction;
+};
+
+inline CardCode C(int rank, int suit) {
+    return CodeOf(NumberFor(rank, suit));
+}
 
 inline QRgb PixelAt(const QImage& image, QPoint p) {
     return image.pixel(p) | 0xFF000000;

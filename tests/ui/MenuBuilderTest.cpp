@@ -83,7 +83,7 @@ private Q_SLOTS:
                 { "&Undo", "-", "S&wap Cards", "-", "&Music Playing", "-", "&Preferences..." }));
         QCOMPARE(Texts(f.menus.MenuOf(MenuItem::menuView)),
             QStringList({ "&Round Scores", "&Game Scores", "-", "&League Table", "&Hall Of Fame",
-                "-", "Toggle Rules/&Bonuses" }));
+                "-", "Toggle Rules/&Bonuses", "-", "&Progress Chart..." }));
         QCOMPARE(Texts(f.menus.MenuOf(MenuItem::menuAssistant)),
             QStringList({ "&Explain", "&Suggest", "-", "&Recall", "&Distribution" }));
         QCOMPARE(Texts(f.menus.MenuOf(MenuItem::menuHelp)),
@@ -92,7 +92,8 @@ private Q_SLOTS:
                 "&Halberin Home Page (Internet)", "-", "&About Quorvane" }));
         QCOMPARE(Texts(f.menus.Popup()),
             QStringList({ "Discard", "-", "Preferences...", "Music Playing", "-", "Change Players",
-                "Change Skill", "-", "Round Scores", "Game Scores", "-", "Help" }));
+                "Change Skill", "-", "Round Scores", "Game Scores", "Progress Chart...", "-",
+                "Help" }));
         // The pop-up is not on the bar.
         QVERIFY(!f.menus.Bar()->actions().contains(f.menus.Popup()->menuAction()));
         // The items carry their control names.

@@ -1,6 +1,7 @@
 // Playing with the mouse in the real Main window, offscreen: clicks and drags on the table's
 // areas and the game state they leave, the status bar's icons, buttons and tips, the paced card
 // moves, the pointer shapes, and the cut window.
+#include "MainWindowFixture.h"
 #include "MouseEvents.h"
 #include "game/Prompts.h"
 #include "game/RoundFlow.h"
@@ -22,34 +23,9 @@ using namespace quorvane;
 
 namespace {
 
-struct ProgramFolder {
-    QTemporaryDir dir;
-    ProgramFolder() {
-        QDir(dir.path()).mkpath("Cards");
-        for (int w : { 58, 72 })
-            test::SheetPicture(w).save(
-                dir.filePath(QString("Cards/%1.png").arg(CardSizeForWidth(w)->fileStem)));
-    }
-};
+using test::C;
 
-CardCode C(int rank, int suit) {
-    return CodeOf(NumberFor(rank, suit));
-}
-
-struct Fixture : test::PortFakes {
-    Fixture()
-        : window(folder.dir.path())
-        , ctx(With(window), RandomSource { 11 })
-        , interaction(ctx, window.Display()) {
-        window.Attach(ctx);
-        window.SetScreen({ 1280, 1024, 0 });
-        window.InitialWindowSize();
-        window.SetCardSizeChoice(2, false);
-        window.show();
-        window.SetLayoutSuppressed(false);
-        window.ApplyWindowPreset(WindowPreset::W800);
-        window.SetInteraction(&interaction);
-    }
+struct Fixture : test::PlayFixture {
     // A dealt round at the user's turn to take a card.
     void Deal() {
         ctx.state.RoundNumber = 1;
@@ -100,11 +76,6 @@ struct Fixture : test::PortFakes {
         melds[1].Cards[3] = WithOrigin(C(7, Clubs), ByOpponent);
         window.DrawMeld(1);
     }
-
-    ProgramFolder folder;
-    MainWindow window;
-    GameContext ctx;
-    TableInteraction interaction;
 };
 
 int Waits(const test::EventLog& log) {
@@ -435,8 +406,13 @@ private Q_SLOTS:
             auto* card = static_cast<AreaWidget*>(f.window.findChild<QWidget*>("picFloatCard"));
             QVERIFY(card->isVisible());
             const QImage& image = card->Image();
-            const QImage& window = static_cast<AreaWidget*>(f.window.centralWidget())->Image();
-            const QColor under = window.pixelColor(card->pos());
+            // What the window shows at the float's corner with the float out of the way.
+            card->hide();
+            const QColor under = f.window.centralWidget()
+                                     ->grab(QRect(card->pos(), QSize(1, 1)))
+                                     .toImage()
+                                     .pixelColor(0, 0);
+            card->show();
             QVERIFY(under != QColor(Qt::black));
             QCOMPARE(image.pixelColor(0, 0) == under, trueCorners);
             if (trueCorners)

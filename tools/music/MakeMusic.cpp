@@ -1,6 +1,8 @@
 // Writes the game's background music as General MIDI files: short, gentle pieces built from a
 // melody, a chord for every bar and an accompaniment pattern per piece. The files depend on
 // nothing but this program, so running it again gives the same bytes.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <glib.h> // before smf.h, which would pull it in inside extern "C" and break its C++ parts
 #include <smf.h>
@@ -91,6 +93,9 @@ struct Piece {
     int bassProgram;
     int padProgram;
     Style style;
+    // The piece's channel volumes are moved by this much so that every piece sounds equally
+    // loud (measured as rendered through FluidSynth with a General MIDI SoundFont).
+    double levelDb;
 };
 
 smf_event_t* Message(int status, int data1, int data2 = -1) {
@@ -110,6 +115,13 @@ void AddNotes(smf_track_t* track, int channel, const std::vector<Note>& notes) {
         smf_track_add_event_pulses(track, Message(0x90 | channel, n.pitch, n.velocity), n.start);
         smf_track_add_event_pulses(track, Message(0x80 | channel, n.pitch, 0), n.start + n.length);
     }
+}
+
+// A channel volume changes the level by 40 log10 of its ratio, as General MIDI synthesisers
+// apply it.
+int Volume(int volume, double levelDb) {
+    const int scaled = static_cast<int>(std::lround(volume * std::pow(10.0, levelDb / 40.0)));
+    return std::clamp(scaled, 1, 127);
 }
 
 smf_track_t* Track(smf_t* smf, int channel, int program, int volume) {
@@ -144,7 +156,7 @@ bool Write(const Piece& p, const std::string& folder) {
     if (melodyEnd != end)
         std::fprintf(
             stderr, "%s: the melody lasts %d pulses, the chords %d\n", p.file, melodyEnd, end);
-    AddNotes(Track(smf, 0, p.melodyProgram, 100), 0, melody);
+    AddNotes(Track(smf, 0, p.melodyProgram, Volume(100, p.levelDb)), 0, melody);
 
     std::vector<Note> accompaniment, bass, pad;
     for (int b = 0; b < bars; ++b) {
@@ -196,9 +208,9 @@ bool Write(const Piece& p, const std::string& folder) {
             break;
         }
     }
-    AddNotes(Track(smf, 1, p.accompanimentProgram, 90), 1, accompaniment);
-    AddNotes(Track(smf, 2, p.bassProgram, 90), 2, bass);
-    AddNotes(Track(smf, 3, p.padProgram, 70), 3, pad);
+    AddNotes(Track(smf, 1, p.accompanimentProgram, Volume(90, p.levelDb)), 1, accompaniment);
+    AddNotes(Track(smf, 2, p.bassProgram, Volume(90, p.levelDb)), 2, bass);
+    AddNotes(Track(smf, 3, p.padProgram, Volume(70, p.levelDb)), 3, pad);
 
     const std::string path = folder + "/" + p.file;
     const bool ok = smf_save(smf, path.c_str()) == 0;
@@ -257,14 +269,14 @@ int main(int argc, char* argv[]) {
 
     const Piece pieces[] = {
         { "canyon.mid", "Evening Canyon", 84, 4, Join({ canyonA, canyonB, canyonA, { "C" } }),
-            CanyonA + CanyonB + CanyonA + "C5:4", 0, 0, 32, 48, Style::PadAndArpeggio },
+            CanyonA + CanyonB + CanyonA + "C5:4", 0, 0, 32, 48, Style::PadAndArpeggio, 2.0 },
         { "meadow.mid", "Meadow Waltz", 100, 3,
             Join({ Repeat(Join({ meadowA, meadowB }), 2), { "G" } }),
-            MeadowA + MeadowB + MeadowA + MeadowB + "G4:3", 73, 24, 24, 49, Style::Waltz },
+            MeadowA + MeadowB + MeadowA + MeadowB + "G4:3", 73, 24, 24, 49, Style::Waltz, -1.27 },
         { "harbour.mid", "Quiet Harbour", 76, 4,
             Join({ harbourA, harbourB, harbourA, harbourB, { "Am" } }),
-            HarbourA + HarbourB + HarbourA + HarbourB + "A4:4", 11, 4, 35, 89,
-            Style::BrokenChords },
+            HarbourA + HarbourB + HarbourA + HarbourB + "A4:4", 11, 4, 35, 89, Style::BrokenChords,
+            0.12 },
     };
     for (const Piece& p : pieces) {
         if (!Write(p, argv[1]))

@@ -1,6 +1,7 @@
 #include "PlayChecks.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace quorvane::sim {
 
@@ -108,6 +109,7 @@ void TurnRuleChecks::Dealt() {
     turn_ = {};
     born_ = {};
     meldFaults_ = {};
+    meldChecked_ = {};
 }
 
 void TurnRuleChecks::TurnStarted(SideCode side) {
@@ -173,6 +175,14 @@ void TurnRuleChecks::RoundEnded() {
 void TurnRuleChecks::CheckMelds(const std::string& event) {
     for (int m = 1; m <= state_.Melds.MeldCount; ++m) {
         const Meld& meld = state_.Melds[m];
+        const auto i = static_cast<std::size_t>(m);
+        const Meld& seen = meldsChecked_[i];
+        if (meldChecked_[i] && seen.Kind == meld.Kind && seen.Suit == meld.Suit
+            && seen.Count == meld.Count && seen.High == meld.High && seen.Low == meld.Low
+            && seen.Cards == meld.Cards)
+            continue;
+        meldsChecked_[i] = meld;
+        meldChecked_[i] = true;
         const char* check = MeldRecordCheck;
         std::string fault = MeldRecordFault(meld);
         if (fault.empty()) {
@@ -211,6 +221,70 @@ int TurnRuleChecks::CardsHeld(SideCode side) const {
 
 void TurnRuleChecks::Fault(const char* check, SideCode side, const std::string& text) {
     report_(check, SideName(side) + " " + text);
+}
+
+GameEndChecks::GameEndChecks(const Rules& rules, Report report)
+    : rules_(rules)
+    , report_(std::move(report)) { }
+
+void GameEndChecks::GameStarted() {
+    total_ = {};
+    roundsWon_ = {};
+    rounds_ = 0;
+}
+
+void GameEndChecks::Dealt() {
+    if (rounds_ > 0 && Over())
+        report_(GameEndCheck,
+            "round " + std::to_string(rounds_ + 1) + " dealt after the game's end at "
+                + std::to_string(total_.user) + "/" + std::to_string(total_.opponent));
+}
+
+void GameEndChecks::RoundEnded(const RoundResult& r) {
+    ++rounds_;
+    total_.user += r.score.user;
+    total_.opponent += r.score.opponent;
+    // A tied round counts for nobody.
+    if (r.score.user != r.score.opponent)
+        ++(r.score.user > r.score.opponent ? roundsWon_.user : roundsWon_.opponent);
+    if (r.total.user != total_.user || r.total.opponent != total_.opponent)
+        report_(GameEndCheck,
+            "round " + std::to_string(rounds_) + " totals " + std::to_string(r.total.user) + "/"
+                + std::to_string(r.total.opponent) + " but the rounds add up to "
+                + std::to_string(total_.user) + "/" + std::to_string(total_.opponent));
+}
+
+void GameEndChecks::GameEnded(const GameResult& g) {
+    if (!Over()) {
+        report_(GameEndCheck,
+            "the game ended after round " + std::to_string(rounds_) + " at "
+                + std::to_string(total_.user) + "/" + std::to_string(total_.opponent)
+                + ", rounds won " + std::to_string(roundsWon_.user) + "/"
+                + std::to_string(roundsWon_.opponent));
+        return;
+    }
+    std::optional<SideCode> winner;
+    const SidePoints& by = rules_.BestOf7Rounds ? roundsWon_ : total_;
+    if (by.user != by.opponent)
+        winner = by.user > by.opponent ? SideCode::Player : SideCode::Opponent;
+    if (g.winner != winner)
+        report_(GameEndCheck,
+            std::string("the game's winner is ")
+                + (g.winner ? (*g.winner == SideCode::Player ? "the user" : "the opponent")
+                            : "nobody")
+                + " at " + std::to_string(total_.user) + "/" + std::to_string(total_.opponent)
+                + ", rounds won " + std::to_string(roundsWon_.user) + "/"
+                + std::to_string(roundsWon_.opponent));
+}
+
+bool GameEndChecks::Over() const {
+    if (rules_.BestOf7Rounds)
+        return roundsWon_.user >= 4 || roundsWon_.opponent >= 4;
+    const int p = total_.user;
+    const int o = total_.opponent;
+    if (p < 500 && o < 500)
+        return false;
+    return !(p >= 501 && o >= 501 && p == o);
 }
 
 } // namespace quorvane::sim

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "ports/PlayObserver.h"
 
 #include <array>
 #include <functional>
@@ -22,6 +23,7 @@ inline constexpr const char* BornToMeldCheck = "BornToMeld";
 inline constexpr const char* DiscardToGoOutCheck = "DiscardToGoOut";
 inline constexpr const char* UnfinishedMeldCheck = "unfinished meld";
 inline constexpr const char* RefusedPlayCheck = "refused play";
+inline constexpr const char* GameEndCheck = "game end";
 
 // What is wrong with a meld record as its cards stand: its kind, suit, ends or order do not
 // match its cards. Empty when the record is sound.
@@ -66,6 +68,33 @@ private:
     PerSide<Turn> turn_;
     PerSide<bool> born_;
     std::array<std::string, MaxMelds + 1> meldFaults_; // the fault last reported for each meld
+    // Each meld as it was when last checked: an unchanged meld has the same fault as then.
+    std::array<Meld, MaxMelds + 1> meldsChecked_;
+    std::array<bool, MaxMelds + 1> meldChecked_ {};
+};
+
+// Follows one game's round results and keeps its own totals and rounds won, from which it decides
+// when the game must end (a total of 500 or more, play going on while both totals stand equal
+// above 500; with BestOf7Rounds a side's fourth round won) and who wins it, and reports a game
+// that ends early, plays on past its end, or ends with totals or a winner of its own.
+class GameEndChecks {
+public:
+    using Report = TurnRuleChecks::Report;
+    GameEndChecks(const Rules& rules, Report report);
+
+    void GameStarted();
+    void Dealt();
+    void RoundEnded(const RoundResult& result);
+    void GameEnded(const GameResult& result);
+
+private:
+    bool Over() const;
+
+    const Rules& rules_;
+    Report report_;
+    SidePoints total_;
+    SidePoints roundsWon_;
+    int rounds_ = 0;
 };
 
 } // namespace quorvane::sim

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 
@@ -43,6 +44,8 @@ public:
         , gameIndex_(gameIndex)
         , summary_(summary)
         , rules_(ctx_.state, ctx_.prefs.rules,
+              [this](const char* check, const std::string& text) { Fault(check, text); })
+        , end_(ctx_.prefs.rules,
               [this](const char* check, const std::string& text) { Fault(check, text); }) {
         Preferences& p = ctx_.prefs;
         p.rules = options.rules;
@@ -67,18 +70,20 @@ public:
         if (abandoned_)
             ++summary_.unfinished;
         else if (!finished_)
-            Fault("game end", "the game stopped before its end");
+            Fault(GameEndCheck, "the game stopped before its end");
     }
 
     // PlayObserver: each event goes to the trace, then the cards are counted.
     void GameStarted(const GameStart& g) override {
         if (trace_)
             trace_->GameStarted(g);
+        end_.GameStarted();
         Checked("game");
     }
     void Dealt(const DealtRound& d) override {
         melded_ = {};
         rules_.Dealt();
+        end_.Dealt();
         if (trace_)
             trace_->Dealt(d);
         Checked("deal");
@@ -133,6 +138,7 @@ public:
                     + std::to_string(r.held.opponent));
         melded_ = {};
         rules_.RoundEnded();
+        end_.RoundEnded(r);
         if (trace_)
             trace_->RoundEnded(r);
         Checked("round_end");
@@ -140,6 +146,7 @@ public:
     void GameEnded(const GameResult& g) override {
         if (trace_)
             trace_->GameEnded(g);
+        end_.GameEnded(g);
         Checked("game_end");
     }
 
@@ -192,31 +199,34 @@ private:
         const GameState& s = ctx_.state;
         if (s.NoRound)
             return;
-        std::array<int, MaxDeck + 1> seen {};
-        auto count = [&seen](CardCode c) {
+        // One bit per card number: a card seen twice sets its bit in twice, one outside the
+        // deck (or no card) the bit 0.
+        std::uint64_t seen = 0;
+        std::uint64_t twice = 0;
+        auto count = [&seen, &twice](CardCode c) {
             const int n = NumberOf(c);
-            if (n >= 1 && n <= MaxDeck)
-                ++seen[static_cast<std::size_t>(n)];
-            else
-                seen[0] += 1;
+            const std::uint64_t bit = n >= 1 && n <= MaxDeck ? std::uint64_t { 1 } << n : 1;
+            twice |= seen & bit;
+            seen |= bit;
         };
         for (int p = s.StockNext; p <= s.DeckSize; ++p)
             count(s.StockPile[static_cast<std::size_t>(p)]);
         for (int p = 1; p <= s.DiscardCount; ++p)
             count(s.DiscardAt(p));
-        for (CardCode c : s.PlayerHand.Cards())
-            count(c);
-        for (CardCode c : s.OpponentHand.Cards())
-            count(c);
+        for (const Hand* hand : { &s.PlayerHand, &s.OpponentHand }) {
+            for (int slot = 1; slot <= hand->SlotCount; ++slot) {
+                if ((*hand)[slot] != EmptySlot)
+                    count((*hand)[slot]);
+            }
+        }
         for (int m = 1; m <= s.Melds.MeldCount; ++m) {
             for (int i = 1; i <= s.Melds[m].Count; ++i)
                 count(s.Melds[m][i]);
         }
-        bool ok = seen[0] == 0;
-        for (int n = 1; n <= s.DeckSize; ++n)
-            ok = ok && seen[static_cast<std::size_t>(n)] == 1;
-        for (int n = s.DeckSize + 1; n <= MaxDeck; ++n)
-            ok = ok && seen[static_cast<std::size_t>(n)] == 0;
+        const int deck = s.DeckSize < 0 ? 0 : (s.DeckSize > MaxDeck ? MaxDeck : s.DeckSize);
+        const std::uint64_t whole
+            = ((std::uint64_t { 1 } << (deck + 1)) - 1) & ~std::uint64_t { 1 };
+        const bool ok = twice == 0 && seen == whole && s.DeckSize <= MaxDeck;
         if (!ok)
             Fault("cards", "cards not accounted for at " + event);
     }
@@ -235,6 +245,7 @@ private:
     Summary& summary_;
     PerSide<int> melded_;
     TurnRuleChecks rules_;
+    GameEndChecks end_;
     int roundsThisGame_ = 0;
     bool finished_ = false;
     bool abandoned_ = false;
@@ -248,6 +259,111 @@ Summary Play(const Options& options, std::ostream* trace) {
         run.Run();
     }
     return summary;
+}
+
+const std::vector<std::string>& SoakRuleSets() {
+    // No option, each option alone, and every option that changes the deal, the turn or the
+    // end together.
+    static const std::vector<std::string> sets { "", "AceMustBeLow", "BestOf7Rounds", "Deal7Cards",
+        "Persian", "GoingOut", "FourOfAKind", "QueenSpades", "TwoClubs", "MeldLastDiscard",
+        "BornToMeld", "DiscardToGoOut", "ScoreBase5", "RestrictMelds=1", "RestrictMelds=2",
+        "Persian,Deal7Cards,DiscardToGoOut,GoingOut,BornToMeld,MeldLastDiscard,BestOf7Rounds" };
+    return sets;
+}
+
+int SoakConfigurations() {
+    return kAutoPlayerLevelCount * kSkillLevelCount * static_cast<int>(SoakRuleSets().size()) * 2;
+}
+
+namespace {
+// A soak game's place among the combinations: the levels turn fastest, then the rule sets, then
+// the animation.
+struct SoakPlace {
+    int user = 0;
+    int opponent = 0;
+    std::size_t ruleSet = 0;
+    bool noAnimation = false;
+};
+
+constexpr int SoakPlayouts = 1;
+
+SoakPlace SoakPlaceOf(long long index) {
+    // The user's side has the AutoPlayer's levels, the opponent's every level.
+    const long long userLevels = kAutoPlayerLevelCount;
+    const long long levels = kSkillLevelCount;
+    const long long ruleSets = static_cast<long long>(SoakRuleSets().size());
+    long long n = index % SoakConfigurations();
+    SoakPlace place;
+    place.user = static_cast<int>(n % userLevels);
+    n /= userLevels;
+    place.opponent = static_cast<int>(n % levels);
+    n /= levels;
+    place.ruleSet = static_cast<std::size_t>(n % ruleSets);
+    place.noAnimation = n / ruleSets == 1;
+    return place;
+}
+} // namespace
+
+Options SoakGame(long long index, std::uint64_t seed) {
+    const SoakPlace place = SoakPlaceOf(index);
+    Options options;
+    options.games = 1;
+    options.seed = seed + static_cast<std::uint64_t>(index);
+    options.userSkill = static_cast<SkillLevel>(place.user);
+    options.oppSkill = static_cast<SkillLevel>(place.opponent);
+    std::stringstream list(SoakRuleSets()[place.ruleSet]);
+    std::string item;
+    while (std::getline(list, item, ','))
+        SetRule(options.rules, item);
+    options.noAnimation = place.noAnimation;
+    // Grandmaster at one deal per candidate on one thread: the rules are what is soaked.
+    options.playouts = SoakPlayouts;
+    options.threads = 1;
+    return options;
+}
+
+Summary Soak(long long first, long long count, std::uint64_t seed) {
+    Summary total;
+    for (long long i = first; i < first + count; ++i) {
+        const Options options = SoakGame(i, seed);
+        Summary one;
+        GameRun run(options, static_cast<int>(i), options.seed, nullptr, one);
+        run.Run();
+        // Each fault with the command that replays its game alone.
+        const SoakPlace place = SoakPlaceOf(i);
+        const std::string& rules = SoakRuleSets()[place.ruleSet];
+        const std::string replay = " [quorvane-sim --seed " + std::to_string(options.seed)
+            + " --user-skill " + SkillName(place.user) + " --opp-skill " + SkillName(place.opponent)
+            + (rules.empty() ? "" : " --rules " + rules)
+            + (place.noAnimation ? " --prefs NoAnimation" : "")
+            + (place.opponent == static_cast<int>(SkillLevel::Grandmaster)
+                    ? " --playouts " + std::to_string(SoakPlayouts) + " --threads 1"
+                    : "")
+            + "]";
+        for (auto& fault : one.faults)
+            fault += replay;
+        Add(total, one);
+    }
+    return total;
+}
+
+void Add(Summary& into, const Summary& from) {
+    into.games += from.games;
+    into.userWins += from.userWins;
+    into.oppWins += from.oppWins;
+    into.ties += from.ties;
+    into.unfinished += from.unfinished;
+    into.rounds += from.rounds;
+    into.userTotal += from.userTotal;
+    into.oppTotal += from.oppTotal;
+    into.events += from.events;
+    into.faultCount += from.faultCount;
+    for (const auto& [check, n] : from.faultsByCheck)
+        into.faultsByCheck[check] += n;
+    for (const auto& fault : from.faults) {
+        if (into.faults.size() < 20)
+            into.faults.push_back(fault);
+    }
 }
 
 std::optional<SkillLevel> ParseSkill(const std::string& text, bool userSide) {

@@ -49,6 +49,18 @@ struct Summary {
 // event is written to it as one JSON object per line.
 Summary Play(const Options& options, std::ostream* trace = nullptr);
 
+// The soak: long runs of single games, each under the next of every level pair (user's level,
+// opponent's level, for kSkillLevelCount levels), every rule set of SoakRuleSets and both
+// animation settings, so that SoakConfigurations() games in a row meet each combination once.
+const std::vector<std::string>& SoakRuleSets();
+int SoakConfigurations();
+// The options of the soak's game of this index (from 0), with seed + index as its seed.
+Options SoakGame(long long index, std::uint64_t seed);
+// Plays the soak's games [first, first + count) one after the other.
+Summary Soak(long long first, long long count, std::uint64_t seed);
+// Adds a summary's counts to another; its listed faults up to the limit of 20.
+void Add(Summary& into, const Summary& from);
+
 // "Master", "master" or "5" -> the level; nothing for anything else.
 // The strongest level plays the opponent's side only: userSide leaves it out.
 std::optional<SkillLevel> ParseSkill(const std::string& text, bool userSide = false);

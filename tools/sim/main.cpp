@@ -26,7 +26,8 @@ const char* Usage
       "Grandmaster plays the opponent's side only; --think-ms caps each of its decisions\n"
       "(20 by default), --playouts N plays N deals per candidate instead (the same run for a\n"
       "seed whatever --threads; 4 in --matrix unless a budget is given), --threads N spreads\n"
-      "them (0: every core).\n";
+      "them (0: every core).\n"
+      "       quorvane-sim --soak N [--seed S] [--json]\n";
 
 constexpr int MatrixPlayouts = 4;
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     bool json = false;
     bool matrix = false;
     bool budgetGiven = false;
+    long long soak = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -83,6 +85,9 @@ int main(int argc, char** argv) {
             (arg == "--think-ms" ? options.thinkMs
                                  : (arg == "--playouts" ? options.playouts : options.threads))
                 = static_cast<int>(n);
+        } else if (arg == "--soak") {
+            if (!value(v) || !ParseCount(v, soak, 1))
+                return Fail("bad value for --soak" + (v.empty() ? "" : ": " + v));
         } else if (arg == "--games" || arg == "--seed") {
             long long n = 0;
             if (!value(v) || !ParseCount(v, n, arg == "--games" ? 1 : 0))
@@ -140,6 +145,31 @@ int main(int argc, char** argv) {
     std::ostream* trace = tracePath.empty() ? nullptr : &traceFile;
 
     const auto start = std::chrono::steady_clock::now();
+    if (soak > 0) {
+        // Every level pair under every rule set, with and without animation, in turn.
+        const sim::Summary s = sim::Soak(0, soak, options.seed);
+        const double seconds
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (const auto& f : s.faults)
+            std::cerr << f << '\n';
+        if (json) {
+            std::cout << "{\"soak\":" << soak << ",\"games\":" << s.games
+                      << ",\"unfinished\":" << s.unfinished << ",\"rounds\":" << s.rounds
+                      << ",\"events\":" << s.events << ",\"faults\":" << s.faultCount
+                      << ",\"seconds\":" << Fixed(seconds, 3)
+                      << ",\"games_per_second\":" << Fixed(soak / seconds, 1) << "}\n";
+        } else {
+            std::cout << "soak: " << soak << " games over " << sim::SoakConfigurations()
+                      << " combinations of levels, rules and animation\n"
+                      << "finished: " << s.games << ", unfinished: " << s.unfinished
+                      << ", rounds: " << s.rounds << ", events checked: " << s.events << '\n'
+                      << "faults: " << s.faultCount << '\n';
+            PrintFaultsByCheck(s.faultsByCheck);
+            std::cout << "time: " << Fixed(seconds, 3) << " s (" << Fixed(soak / seconds, 1)
+                      << " games/s)\n";
+        }
+        return s.faultCount == 0 ? 0 : 1;
+    }
     int faults = 0;
     if (matrix) {
         // Without a budget of its own the matrix gives Grandmaster a count of deals that keeps

@@ -44,20 +44,24 @@ void MixInto(Buffer& out, const Buffer& in, double at, double gain = 1.0) {
         out[start + i] += in[i] * gain;
 }
 
-// A struck bell or glockenspiel: slightly inharmonic partials, the high ones dying first.
-Buffer Bell(int note, double seconds) {
+// A struck bell or glockenspiel: slightly inharmonic partials, the high ones dying first. The
+// note rings for the time given, then a release takes it smoothly to silence, so that stopping
+// it never clicks.
+Buffer Bell(int note, double seconds, double release = 0.3) {
     const double f = NoteFrequency(note);
     const double ratios[] = { 1.0, 2.0, 3.01, 4.17 };
     const double levels[] = { 1.0, 0.45, 0.2, 0.1 };
     const double decays[] = { 0.55, 0.3, 0.18, 0.1 };
-    Buffer b(Samples(seconds));
+    Buffer b(Samples(seconds + release));
     for (std::size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / Rate;
         const double attack = std::min(1.0, t / 0.004);
+        const double fade
+            = t > seconds ? 0.5 * (1.0 + std::cos(Pi * (t - seconds) / release)) : 1.0;
         double v = 0.0;
         for (int k = 0; k < 4; ++k)
             v += levels[k] * std::exp(-t / decays[k]) * std::sin(2 * Pi * f * ratios[k] * t);
-        b[i] = v * attack;
+        b[i] = v * attack * fade;
     }
     return b;
 }
@@ -124,7 +128,6 @@ Buffer Thump(double frequency, double seconds, double decay) {
     return b;
 }
 
-// Scales to the peak wanted and fades the last few milliseconds so the file ends in silence.
 // Scales to the peak wanted, cuts the inaudible tail (below -66 dB) and fades the last few
 // milliseconds so the file ends in silence.
 void Finish(Buffer& b, double peakDb) {

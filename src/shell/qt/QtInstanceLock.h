@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLockFile;
 
@@ -13,18 +14,23 @@ namespace quorvane {
 
 class QtInstanceLock : public InstanceLock {
 public:
-    // The lock file: DefaultInstanceLockPath for this user's, another in tests.
+    // The lock file: DefaultInstanceLockPaths for this user's, another in tests. Where one
+    // cannot be made (a folder without the permission), the next is taken.
     explicit QtInstanceLock(std::string path);
+    explicit QtInstanceLock(std::vector<std::string> paths);
     ~QtInstanceLock() override;
 
-    // Takes the lock for as long as this object lives. A lock left by a copy that has died is
-    // taken over.
+    // Takes the lock for as long as this object lives; false when another copy holds it. A lock
+    // left by a copy that has died is taken over. When no lock file can be made anywhere there
+    // is nothing to keep a second copy out, and this copy runs.
     bool TryLock() override;
 
-    const std::string& Path() const { return path_; }
+    // The lock file taken; empty before, or when none could be made.
+    std::string Path() const;
 
 private:
-    std::string path_;
+    std::vector<std::string> paths_;
+    std::string taken_;
     std::unique_ptr<QLockFile> lock_;
 };
 
@@ -32,6 +38,10 @@ private:
 // there is none, in the settings folder the copies share, or the data folder when the settings
 // folder cannot be made. Never in the shared temporary folder, where another user could hold it.
 std::string DefaultInstanceLockPath(
+    const std::string& settingsFolder, const std::string& dataFolder);
+// The lock files to try in turn: the runtime folder's (when $XDG_RUNTIME_DIR is set), then the
+// settings folder's, then the data folder's.
+std::vector<std::string> DefaultInstanceLockPaths(
     const std::string& settingsFolder, const std::string& dataFolder);
 
 } // namespace quorvane

@@ -1,0 +1,160 @@
+#include "players/ProgressChart.h"
+
+#include "core/Preferences.h"
+#include "players/ScoreboardListing.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quorvane {
+
+namespace {
+// The rounds a best-of-seven game needs: it ends on the win that brings a side to four.
+constexpr int RoundsToWin = 4;
+
+std::string Counted(int count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// Whole percent, halves rounded up.
+int Percent(int part, int whole) {
+    return whole > 0 ? (part * 200 + whole) / (2 * whole) : 0;
+}
+
+std::string Signed(int value) {
+    return (value > 0 ? "+" : "") + std::to_string(value);
+}
+} // namespace
+
+GameChart ChartThisGame(const std::vector<ScoreRecord>& rounds, int gameNumber, bool bestOfSeven) {
+    GameChart chart;
+    chart.gameNumber = gameNumber;
+    chart.roundsWon = bestOfSeven;
+    chart.mark = bestOfSeven ? RoundsToWin : 500;
+    int player = 0;
+    int opponent = 0;
+    for (const ScoreRecord& round : rounds) {
+        if (bestOfSeven) {
+            player += round.PlayerPoints > round.OpponentPoints ? 1 : 0;
+            opponent += round.OpponentPoints > round.PlayerPoints ? 1 : 0;
+        } else {
+            player += round.PlayerPoints;
+            opponent += round.OpponentPoints;
+        }
+        chart.points.push_back({ static_cast<int>(chart.points.size()) + 1, player, opponent });
+    }
+    const std::string game = "Game " + std::to_string(gameNumber);
+    chart.title = game + (bestOfSeven ? ": Rounds Won" : ": Game Totals");
+    if (chart.points.empty()) {
+        chart.description = game + ": no rounds completed";
+        return chart;
+    }
+    const std::string after
+        = " after " + Counted(static_cast<int>(chart.points.size()), "round", "rounds");
+    chart.description = bestOfSeven ? game + ": you won " + Counted(player, "round", "rounds")
+            + ", opponent " + std::to_string(opponent) + after
+                                    : game + ": you " + std::to_string(player) + ", opponent "
+            + std::to_string(opponent) + after;
+    return chart;
+}
+
+GamesChart ChartYourGames(
+    const std::vector<ScoreRecord>& games, int skillFilter, const std::string& player) {
+    GamesChart chart;
+    int wins = 0;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const ScoreRecord& game = games[i];
+        if (skillFilter != AllOpponents && game.Skill != skillFilter)
+            continue;
+        GameBar bar;
+        bar.number = static_cast<int>(i) + 1;
+        bar.record = game;
+        bar.margin = game.PlayerPoints - game.OpponentPoints;
+        bar.won = game.WonByPlayer();
+        chart.bars.push_back(bar);
+        wins += bar.won ? 1 : 0;
+        const std::size_t from = chart.bars.size() > static_cast<std::size_t>(WinRateWindow)
+            ? chart.bars.size() - static_cast<std::size_t>(WinRateWindow)
+            : 0;
+        const auto recent
+            = static_cast<int>(std::count_if(chart.bars.begin() + static_cast<std::ptrdiff_t>(from),
+                chart.bars.end(), [](const GameBar& b) { return b.won; }));
+        chart.bars.back().winRate = Percent(recent, static_cast<int>(chart.bars.size() - from));
+        chart.lowestMargin = std::min(chart.lowestMargin, bar.margin);
+        chart.highestMargin = std::max(chart.highestMargin, bar.margin);
+    }
+    if (chart.bars.empty()) {
+        chart.title = "No Games Completed";
+        chart.description = chart.title;
+        return chart;
+    }
+    const int count = static_cast<int>(chart.bars.size());
+    const std::string against
+        = skillFilter == AllOpponents ? "all opponents" : SkillName(skillFilter);
+    chart.title = player + (skillFilter == AllOpponents ? "" : " Against " + against) + ": Won "
+        + std::to_string(wins) + ", Lost " + std::to_string(count - wins);
+    const GameBar& last = chart.bars.back();
+    chart.description = Counted(count, "game", "games") + " against " + against + ": you won "
+        + std::to_string(wins) + " and lost " + std::to_string(count - wins) + "; the last game "
+        + (last.won ? "won by " : "lost by ") + Counted(std::abs(last.margin), "point", "points")
+        + "; win rate over the last " + Counted(std::min(count, WinRateWindow), "game", "games")
+        + " " + std::to_string(last.winRate) + "%";
+    return chart;
+}
+
+std::vector<DateSpan> DateSpans(const GamesChart& chart, int maxLabels) {
+    std::vector<DateSpan> days;
+    for (std::size_t i = 0; i < chart.bars.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const int day = chart.bars[i].record.Day;
+        if (!days.empty() && days.back().day == day)
+            days.back().last = index;
+        else
+            days.push_back({ index, index, day });
+    }
+    // Each date stands under at least its share of the bars, so that no two dates, each centred
+    // under its bars, run into each other: whole days are joined until a span has its share,
+    // and a short last span joins the one before it.
+    const int bars = static_cast<int>(chart.bars.size());
+    const int share = (bars + std::max(maxLabels, 1) - 1) / std::max(maxLabels, 1);
+    std::vector<DateSpan> spans;
+    bool open = false;
+    for (const DateSpan& day : days) {
+        if (open)
+            spans.back().last = day.last;
+        else
+            spans.push_back(day);
+        open = spans.back().last - spans.back().first + 1 < share;
+    }
+    if (open && spans.size() > 1) {
+        const int last = spans.back().last;
+        spans.pop_back();
+        spans.back().last = last;
+    }
+    return spans;
+}
+
+ChartTable GameChartTable(const GameChart& chart) {
+    ChartTable table;
+    table.headings = chart.roundsWon
+        ? std::vector<std::string> { "Round", "Rounds Won By You", "Rounds Won By Opponent" }
+        : std::vector<std::string> { "Round", "Your Total", "Opponent's Total" };
+    for (const GamePoint& point : chart.points)
+        table.rows.push_back({ std::to_string(point.round), std::to_string(point.player),
+            std::to_string(point.opponent) });
+    return table;
+}
+
+ChartTable GamesChartTable(const GamesChart& chart) {
+    ChartTable table;
+    table.headings = { "Game", "Date", "Skill", "You", "Opponent", "Margin", "Result",
+        "Win Rate (Last " + std::to_string(WinRateWindow) + ")" };
+    table.wordColumns = { ChartDateColumn, 2, 6 }; // the date, the skill and the result
+    for (const GameBar& bar : chart.bars)
+        table.rows.push_back({ std::to_string(bar.number), "", SkillName(bar.record.Skill),
+            std::to_string(bar.record.PlayerPoints), std::to_string(bar.record.OpponentPoints),
+            Signed(bar.margin), bar.won ? "Won" : "Lost", std::to_string(bar.winRate) + "%" });
+    return table;
+}
+
+} // namespace quorvane

@@ -1,0 +1,277 @@
+#include "table/TableFocus.h"
+
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+bool PlaceHasCards(const GameState& s, FocusPlace place) {
+    switch (place) {
+    case FocusPlace::Discards:
+        return s.DiscardCount > 0;
+    case FocusPlace::Hand:
+        return s.PlayerHand.CardCount > 0;
+    case FocusPlace::Melds:
+        return s.Melds.MeldCount > 0;
+    default:
+        return true;
+    }
+}
+
+int FirstCardSlot(const Hand& hand) {
+    for (int slot = 1; slot <= hand.SlotCount; ++slot)
+        if (hand.HasCard(slot))
+            return slot;
+    return 0;
+}
+
+int LastCardSlot(const Hand& hand) {
+    for (int slot = hand.SlotCount; slot >= 1; --slot)
+        if (hand.HasCard(slot))
+            return slot;
+    return 0;
+}
+
+// The next card slot from `slot` in the direction, or `slot` itself at the end of the hand.
+int StepSlot(const Hand& hand, int slot, int direction) {
+    for (int s = slot + direction; s >= 1 && s <= hand.SlotCount; s += direction)
+        if (hand.HasCard(s))
+            return s;
+    return slot;
+}
+
+TableFocus WithCode(const GameState& s, TableFocus focus) {
+    focus.code = FocusedCard(s, focus);
+    return focus;
+}
+
+std::string Plural(const std::string& rank) {
+    return rank == "Six" ? "Sixes" : rank + "s";
+}
+} // namespace
+
+std::vector<FocusPlace> FocusOrder(const GameState& state) {
+    std::vector<FocusPlace> order;
+    for (FocusPlace place : { FocusPlace::Stock, FocusPlace::Discards, FocusPlace::Hand,
+             FocusPlace::Melds, FocusPlace::Table }) {
+        if (place == FocusPlace::Hand || place == FocusPlace::Stock || place == FocusPlace::Table
+            || PlaceHasCards(state, place))
+            order.push_back(place);
+    }
+    return order;
+}
+
+TableFocus FocusOn(const GameState& state, FocusPlace place) {
+    TableFocus focus { place, 0, 0, 0 };
+    switch (place) {
+    case FocusPlace::Discards:
+        focus.index = state.DiscardCount;
+        break;
+    case FocusPlace::Hand:
+        focus.index = FirstCardSlot(state.PlayerHand);
+        break;
+    case FocusPlace::Melds:
+        if (state.Melds.MeldCount > 0) {
+            focus.index = 1;
+            focus.card = 1;
+        }
+        break;
+    default:
+        break;
+    }
+    return WithCode(state, focus);
+}
+
+TableFocus MoveFocus(const GameState& state, TableFocus focus, FocusMove move) {
+    focus = KeepFocus(state, focus);
+    if (move == FocusMove::Next || move == FocusMove::Previous) {
+        const std::vector<FocusPlace> order = FocusOrder(state);
+        const auto at = std::find(order.begin(), order.end(), focus.place);
+        const int i = at == order.end() ? 0 : static_cast<int>(at - order.begin());
+        const int n = static_cast<int>(order.size());
+        const int next = (i + (move == FocusMove::Next ? 1 : n - 1)) % n;
+        return FocusOn(state, order[static_cast<std::size_t>(next)]);
+    }
+    const int direction
+        = move == FocusMove::Left || move == FocusMove::Up || move == FocusMove::First ? -1 : 1;
+    const bool toEnd = move == FocusMove::First || move == FocusMove::Last;
+    switch (focus.place) {
+    case FocusPlace::Discards:
+        if (move == FocusMove::Up || move == FocusMove::Down || state.DiscardCount == 0)
+            break;
+        focus.index = toEnd ? (direction < 0 ? 1 : state.DiscardCount)
+                            : std::clamp(focus.index + direction, 1, state.DiscardCount);
+        break;
+    case FocusPlace::Hand: {
+        const Hand& hand = state.PlayerHand;
+        if (move == FocusMove::Up || move == FocusMove::Down || hand.CardCount == 0)
+            break;
+        focus.index = toEnd ? (direction < 0 ? FirstCardSlot(hand) : LastCardSlot(hand))
+                            : StepSlot(hand, focus.index, direction);
+        break;
+    }
+    case FocusPlace::Melds: {
+        const MeldTable& melds = state.Melds;
+        if (melds.MeldCount == 0)
+            break;
+        if (move == FocusMove::Up || move == FocusMove::Down) {
+            focus.card = std::clamp(focus.card + direction, 1, melds[focus.index].Count);
+        } else {
+            focus.index = toEnd ? (direction < 0 ? 1 : melds.MeldCount)
+                                : std::clamp(focus.index + direction, 1, melds.MeldCount);
+            focus.card = 1;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return WithCode(state, focus);
+}
+
+TableFocus KeepFocus(const GameState& state, TableFocus focus) {
+    if (!PlaceHasCards(state, focus.place)) {
+        const std::vector<FocusPlace> order = FocusOrder(state);
+        // The places after this one in Tab order, the hand (always listed) among them.
+        const FocusPlace next = focus.place == FocusPlace::Melds ? FocusPlace::Table
+            : focus.place == FocusPlace::Hand                    ? FocusPlace::Stock
+                                                                 : FocusPlace::Hand;
+        return FocusOn(state, next);
+    }
+    switch (focus.place) {
+    case FocusPlace::Discards:
+        if (focus.code != 0) {
+            for (int pos = 1; pos <= state.DiscardCount; ++pos)
+                if (SameCard(state.DiscardAt(pos), focus.code)) {
+                    focus.index = pos;
+                    return focus;
+                }
+        }
+        focus.index = std::clamp(focus.index, 1, state.DiscardCount);
+        break;
+    case FocusPlace::Hand: {
+        const Hand& hand = state.PlayerHand;
+        const int found = focus.code != 0 ? hand.FindCard(focus.code) : 0;
+        if (found > 0) {
+            focus.index = found;
+            return focus;
+        }
+        focus.index = std::clamp(focus.index, 1, std::max(1, hand.SlotCount));
+        if (!hand.HasCard(focus.index)) {
+            const int before = StepSlot(hand, focus.index, -1);
+            focus.index = hand.HasCard(before) ? before : StepSlot(hand, focus.index, 1);
+        }
+        break;
+    }
+    case FocusPlace::Melds: {
+        const MeldTable& melds = state.Melds;
+        if (focus.code != 0) {
+            for (int m = 1; m <= melds.MeldCount; ++m)
+                for (int k = 1; k <= melds[m].Count; ++k)
+                    if (SameCard(melds[m][k], focus.code)) {
+                        focus.index = m;
+                        focus.card = k;
+                        return focus;
+                    }
+        }
+        focus.index = std::clamp(focus.index, 1, melds.MeldCount);
+        focus.card = std::clamp(focus.card, 1, std::max(1, melds[focus.index].Count));
+        break;
+    }
+    default:
+        focus.index = 0;
+        break;
+    }
+    return WithCode(state, focus);
+}
+
+CardCode FocusedCard(const GameState& state, const TableFocus& focus) {
+    switch (focus.place) {
+    case FocusPlace::Discards:
+        return focus.index >= 1 && focus.index <= state.DiscardCount ? state.DiscardAt(focus.index)
+                                                                     : 0;
+    case FocusPlace::Hand:
+        return state.PlayerHand.HasCard(focus.index) ? state.PlayerHand[focus.index] : 0;
+    case FocusPlace::Melds:
+        if (focus.index < 1 || focus.index > state.Melds.MeldCount)
+            return 0;
+        return focus.card >= 1 && focus.card <= state.Melds[focus.index].Count
+            ? state.Melds[focus.index][focus.card]
+            : 0;
+    default:
+        return 0;
+    }
+}
+
+std::string CountOf(int n, const std::string& one, const std::string& many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string HandName(const Hand& hand) {
+    return "Your hand, " + CountOf(hand.CardCount, "card", "cards");
+}
+
+std::string OpponentHandName(const Hand& hand) {
+    return "Opponent's hand, " + CountOf(hand.CardCount, "card", "cards");
+}
+
+std::string PileName(int count) {
+    return "Discard pile, " + CountOf(count, "card", "cards");
+}
+
+std::string StockName(const GameState& state) {
+    return "Stock, " + CountOf(std::max(0, state.StockLeft()), "card", "cards");
+}
+
+std::string MeldName(const MeldTable& melds, int meld) {
+    const std::string head = "Meld " + std::to_string(meld) + ": ";
+    if (meld < 1 || meld > melds.MeldCount)
+        return head + "empty";
+    const Meld& m = melds[meld];
+    if (m.Count == 0)
+        return head + "empty";
+    if (m.Count < 3)
+        return head + "unfinished, " + CountOf(m.Count, "card", "cards");
+    if (m.IsGroup()) {
+        CardCode rankCard = m[1];
+        for (int k = 1; k <= m.Count; ++k)
+            if (!IsJoker(m[k]))
+                rankCard = m[k];
+        return head + "group of " + Plural(RankName(rankCard)) + ", "
+            + CountOf(m.Count, "card", "cards");
+    }
+    // A run's cards stand highest first.
+    return head + "run of " + SuitName(CodeOf(NumberFor(1, m.Suit))) + ", " + RankName(m[m.Count])
+        + " to " + RankName(m[1]);
+}
+
+std::string MeldsName(const MeldTable& melds) {
+    return "Melds, " + CountOf(melds.MeldCount, "meld", "melds");
+}
+
+std::string TableName() {
+    return "Table, for a new meld";
+}
+
+std::string FocusPhrase(const GameState& state, const TableFocus& focus) {
+    const CardCode card = FocusedCard(state, focus);
+    switch (focus.place) {
+    case FocusPlace::Stock:
+        return StockName(state);
+    case FocusPlace::Table:
+        return TableName();
+    case FocusPlace::Discards:
+        return card != 0 ? CardName(card) : PileName(state.DiscardCount);
+    case FocusPlace::Hand:
+        if (card == 0)
+            return HandName(state.PlayerHand);
+        return CardName(card) + (state.PlayerHand.IsSelected(focus.index) ? ", selected" : "");
+    case FocusPlace::Melds:
+        if (card == 0)
+            return MeldsName(state.Melds);
+        return CardName(card) + ", " + MeldName(state.Melds, focus.index);
+    }
+    return {};
+}
+
+} // namespace quorvane

@@ -1,0 +1,52 @@
+// The table as the desktop's accessibility tools read it: each card area a named list, each card
+// the user may see a named item with its selected and focused states, the status bar's prompt
+// and scores; and the events that tell a screen reader what changed. A card the user cannot see
+// (the opponent's face down, the stock's) is never named, only counted.
+#pragma once
+
+#include "table/TableFocus.h"
+
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QAccessibleEvent;
+class QWidget;
+
+namespace quorvane {
+
+struct GameContext;
+
+enum class AccessibleArea { Stock, Discards, Hand, Melds, Table, OpponentHand, StatusBar };
+
+// What the accessible table reads from, owned by the window.
+struct TableReader {
+    GameContext* ctx = nullptr;
+    std::function<TableFocus()> focus;
+    // Whether the focus is shown (the table's keys have been used).
+    std::function<bool()> focusShown;
+    std::function<bool()> opponentFaceUp;
+    // The card's rectangle on the screen, empty when it is not on show.
+    std::function<QRect(const TableFocus&)> cardRect;
+    std::function<QString()> statusText;
+};
+
+// Makes the widget read as the given table area (its interface is made on first asking).
+void ExposeTableArea(QWidget* widget, AccessibleArea area, const TableReader* reader);
+// The widget is read no more (before it or the reader goes).
+void ForgetTableArea(QWidget* widget);
+// Tells the tools the focus is on the area's focused card (or on the area) now.
+void AnnounceFocus(QWidget* areaWidget);
+// Tells the tools the area's name, children or states may have changed.
+void AnnounceAreaChanged(QWidget* areaWidget);
+// Tells the tools the status bar's text changed.
+void AnnounceStatusChanged(QWidget* statusWidget);
+// Where the announcements go: the accessibility tools, or (a test's) receiver in their place.
+using Announcer = void (*)(QAccessibleEvent* event);
+void SetAnnouncer(Announcer announcer);
+// Whether announcements are heard now (the tools are active, or a receiver is set).
+bool AnnouncementsHeard();
+// The hand slot, pile position or opponent's slot of an area's child, from its index (0-based).
+int CardPlaceOfChild(const GameContext& ctx, AccessibleArea area, int child);
+
+} // namespace quorvane

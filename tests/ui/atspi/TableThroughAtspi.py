@@ -1,0 +1,232 @@
+"""The program's table read through the accessibility bus alone, as a screen reader reads it.
+
+A seeded game is started with a trace of its plays; the test reads the hand's card names after
+the deal (they must be the dealt cards), the status bar's prompt after a key, the pile after a
+take and after a discard, and walks the whole tree for the name of any card the user cannot see.
+Exit 0 passes, 1 fails, 77 skips (no accessibility bus could be made).
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+
+SKIP = 77
+RANKS = ["Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack",
+         "Queen", "King"]
+SUITS = ["Clubs", "Diamonds", "Spades", "Hearts"]
+
+
+def card_name(code):
+    number = code // 10
+    if number >= 53:
+        return "Joker"
+    return "%s of %s" % (RANKS[(number - 1) % 13], SUITS[(number - 1) // 13])
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def wait_for(what, probe, seconds=20.0):
+    end = time.time() + seconds
+    while time.time() < end:
+        try:
+            value = probe()
+        except Exception:  # the tree changes under the walk; look again
+            value = None
+        if value:
+            return value
+        time.sleep(0.2)
+    raise Failure("timed out waiting for " + what)
+
+
+def main():
+    program = sys.argv[1]
+    work = os.environ["QUORVANE_ATSPI_WORK"]
+    launcher = subprocess.Popen([os.environ["QUORVANE_ATSPI_LAUNCHER"], "--launch-immediately"],
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+    try:
+        import pyatspi
+    except Exception as error:
+        print("SKIP: pyatspi cannot load: %s" % error)
+        return SKIP
+    try:
+        desktop = wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0), 10)
+    except Failure:
+        print("SKIP: no accessibility bus could be made")
+        return SKIP
+
+    trace = os.path.join(work, "game.trace")
+    log = open(os.path.join(work, "game.log"), "w")
+    game = subprocess.Popen([program, "--seed", "3", "--trace", trace], stdin=subprocess.DEVNULL,
+                            stdout=log, stderr=log)
+    try:
+        return run(pyatspi, desktop, game, trace)
+    except Failure as failure:
+        print("FAIL: %s" % failure)
+        keep = os.environ.get("QUORVANE_ATSPI_KEEP")
+        if keep:  # a picture of the display as the test failed, for the one who runs it
+            subprocess.run(["import", "-window", "root", os.path.join(keep, "atspi-failed.png")])
+        log.flush()
+        with open(os.path.join(work, "game.log")) as text:
+            sys.stdout.write(text.read()[-3000:])
+        return 1
+    finally:
+        game.terminate()
+        try:
+            game.wait(10)
+        except subprocess.TimeoutExpired:
+            game.kill()
+        launcher.terminate()
+        try:
+            launcher.wait(10)
+        except subprocess.TimeoutExpired:
+            launcher.kill()
+
+
+def walk(node, depth=0):
+    """Every accessible below node, node first."""
+    yield node
+    if depth > 25:
+        return
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def texts(node):
+    out = []
+    for n in walk(node):
+        out.append(n.name or "")
+        out.append(n.description or "")
+        try:
+            out.append(n.queryText().getText(0, -1))
+        except Exception:
+            pass
+    return out
+
+
+def find(root, predicate):
+    for n in walk(root):
+        try:
+            if predicate(n):
+                return n
+        except Exception:
+            continue
+    return None
+
+
+def named(root, role, prefix):
+    return find(root, lambda n: n.getRoleName() == role and (n.name or "").startswith(prefix))
+
+
+def press_button(pyatspi, app, caption):
+    button = wait_for("the button " + caption, lambda: named(app, "push button", caption))
+    button.queryAction().doAction(0)
+
+
+def key(*names):
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quorvane by"],
+                            capture_output=True, text=True).stdout.split()
+    check(window, "the Main window is on the display")
+    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
+    subprocess.run(["xdotool", "key", "--delay", "150"] + list(names), check=True)
+    time.sleep(0.5)
+
+
+def card_names(area):
+    return [area.getChildAtIndex(i).name for i in range(area.childCount)]
+
+
+def focused_card(area):
+    import pyatspi
+    for i in range(area.childCount):
+        child = area.getChildAtIndex(i)
+        if child.getState().contains(pyatspi.STATE_FOCUSED):
+            return child.name
+    return None
+
+
+def run(pyatspi, desktop, game, trace):
+    app = wait_for("the program on the accessibility bus", lambda: next(
+        (desktop.getChildAtIndex(i) for i in range(desktop.childCount)
+         if (desktop.getChildAtIndex(i).name or "").lower().startswith("quorvane")), None))
+    # The first-run question, the Start button (by its key), and the notice of who starts.
+    press_button(pyatspi, app, "Skip")
+    status = wait_for("the status bar", lambda: find(app, lambda n: n.getRoleName() == "status bar"))
+    wait_for("the start prompt", lambda: "start" in (status.name or "").lower())
+    key("Return")
+    wait_for("the deal", lambda: os.path.exists(trace) and '"e":"turn"' in open(trace).read(), 30)
+    try:
+        press_button(pyatspi, app, "OK")
+    except Failure:
+        pass  # the opponent started: no notice for the user
+    events = [json.loads(line) for line in open(trace)]
+    deal = next(e for e in events if e["e"] == "deal")
+    check(deal["starter"] == 10, "the seeded deal lets the user start")
+
+    hand = wait_for("the hand", lambda: named(app, "list", "Your hand, 13 cards"))
+    dealt = sorted(card_name(c) for c in deal["user"])
+    check(sorted(card_names(hand)) == dealt,
+          "the hand reads %s, the deal gave %s" % (sorted(card_names(hand)), dealt))
+    pile = named(app, "list", "Discard pile")
+    check(pile.name == "Discard pile, 1 card", "the pile reads " + pile.name)
+    check(card_names(pile) == [card_name(deal["discard"])], "the pile's card is the turned-up one")
+    check(named(app, "push button", "Stock, ") is not None, "the stock is read by its count")
+    check(named(app, "list", "Opponent's hand, 13 cards") is not None, "the opponent's count")
+    prompt = wait_for("the prompt", lambda: status.name if "Take a card" in status.name else None)
+
+    # No card the user cannot see is named anywhere: the opponent's hand and the stock.
+    seen = set(card_name(c) for c in deal["user"]) | {card_name(deal["discard"])}
+    hidden = set(card_name(c) for c in deal["stock"]) - seen
+    check(len(hidden) == 52 - 14, "the hidden cards are the other 38")
+    everything = "\n".join(texts(app))
+    leaks = sorted(name for name in hidden if name in everything)
+    check(not leaks, "hidden cards are named in the tree: %s" % leaks)
+
+    # Tab to the pile and take its card: the pile empties, the hand holds it, the prompt moves on.
+    for _ in range(5):
+        if focused_card(pile) is not None:
+            break
+        key("Tab")
+    check(focused_card(pile) == card_name(deal["discard"]), "Tab reaches the pile's card")
+    key("Return")
+    wait_for("the prompt after the take", lambda: status.name != prompt and status.name)
+    check("discard" in status.name.lower(), "the prompt after a take reads " + status.name)
+    pile = wait_for("the pile after the take", lambda: named(app, "list", "Discard pile, 0 cards"))
+    hand = wait_for("the hand after the take", lambda: named(app, "list", "Your hand, 14 cards"))
+    check(card_name(deal["discard"]) in card_names(hand), "the taken card is in the hand")
+
+    # Tab on to the hand and discard the focused card with D: the pile reads that card.
+    for _ in range(5):
+        if focused_card(hand) is not None:
+            break
+        key("Tab")
+    discarded = focused_card(hand)
+    check(discarded is not None, "Tab reaches the hand's cards")
+    key("End")
+    discarded = focused_card(hand)
+    key("d")
+    pile = wait_for("the pile after the discard",
+                    lambda: named(app, "list", "Discard pile, 1 card"))
+    check(card_names(pile) == [discarded], "the pile reads %s after discarding %s"
+          % (card_names(pile), discarded))
+    everything = "\n".join(texts(app))
+    still_hidden = hidden - set(card_names(named(app, "list", "Your hand")))
+    leaks = sorted(name for name in still_hidden if name in everything)
+    check(not leaks, "hidden cards are named in the tree after the turn: %s" % leaks)
+    print("PASS: hand, prompt, pile and hidden cards read through the accessibility bus")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
