@@ -25,11 +25,11 @@ const char* Usage
       "                    [--think-ms N] [--playouts N] [--threads N]\n"
       "Grandmaster plays the opponent's side only; --think-ms caps each of its decisions\n"
       "(20 by default), --playouts N plays N deals per candidate instead (the same run for a\n"
-      "seed whatever --threads; 4 in --matrix unless a budget is given), --threads N spreads\n"
+      "seed whatever --threads; 8 in --matrix unless a budget is given), --threads N spreads\n"
       "them (0: every core).\n"
       "       quorvane-sim --soak N [--seed S] [--json]\n";
 
-constexpr int MatrixPlayouts = 4;
+constexpr int MatrixPlayouts = 8;
 
 bool ParseCount(const std::string& text, long long& out, long long minimum) {
     try {
