@@ -15,11 +15,14 @@ enum class SkillLevel : int {
     Standard = 2,
     Expert = 3,
     Champion = 4,
-    Master = 5
+    Master = 5,
+    Grandmaster = 6
 };
 
 // How many levels there are, and each one's name as the player sees it ("" for no level).
-inline constexpr int kSkillLevelCount = 6;
+inline constexpr int kSkillLevelCount = 7;
+// The AutoPlayer plays the user's hand at the levels below Grandmaster.
+inline constexpr int kAutoPlayerLevelCount = 6;
 std::string SkillName(int level);
 
 // The thirteen rule options.

@@ -100,6 +100,16 @@ struct AudioState {
     int SavedVolume = 0; // the speech volume in force before ours, restored on reset
 };
 
+// The thinking of the computer's strongest level: a hard cap on each decision, or a fixed number
+// of play-outs in place of the time (measurement runs, the same for a seed whatever the threads),
+// spread over a number of threads (0: the machine's cores).
+inline constexpr int DecisionCapMs = 500;
+struct SearchBudget {
+    int capMs = DecisionCapMs;
+    int playouts = 0;
+    int threads = 0;
+};
+
 struct GameContext {
     explicit GameContext(Ports ports, RandomSource random = RandomSource {})
         : ports(ports)
@@ -117,6 +127,7 @@ struct GameContext {
     // The computer opponent, the Assistant and the AutoPlayer.
     AssistantState assistant;
     PlayObserver* observer = nullptr; // hears of every play, deal and round end (the traces)
+    SearchBudget search;
 
     // The current player: scoreboard, settings store, folders and the settings flags.
     PlayerProfile profile;

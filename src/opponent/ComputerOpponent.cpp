@@ -2,6 +2,7 @@
 
 #include "game/GameContext.h"
 #include "opponent/Engine.h"
+#include "opponent/Grandmaster.h"
 
 namespace quorvane {
 
@@ -19,6 +20,10 @@ SwappedHands::~SwappedHands() {
 }
 
 void ComputerOpponent::PlayTurn(GameContext& ctx) {
+    if (ctx.prefs.OpponentSkill == SkillLevel::Grandmaster) {
+        GrandmasterTurn(ctx);
+        return;
+    }
     Engine engine(ctx, ctx.prefs.OpponentSkill);
     engine.PlayTurn();
 }

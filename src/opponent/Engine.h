@@ -146,6 +146,11 @@ public:
     // user's action that must not be re-entered.
     void YieldToWindow();
     bool MayYield = true;
+    // A stronger level's choices imposed on the turn: the plain take draws from the stock, and
+    // the card discarded at the end of the plan (0 leaves the plan's own; a card no longer in
+    // hand is ignored).
+    bool DrawFromStockOnly = false;
+    CardCode ImposedDiscard = 0;
 
     // The toolkit.
     int FillCardGrid(int source, bool clear);

@@ -26,7 +26,8 @@ bool Engine::ChooseDrawSource() {
     state.JustTakenCard = 0;
     Hand& hand = state.OpponentHand;
     bool takeTop = false;
-    if (!rules.MeldLastDiscard && Skill() >= 3 && hand.CardCount >= 3 && state.DiscardCount > 0) {
+    if (!DrawFromStockOnly && !rules.MeldLastDiscard && Skill() >= 3 && hand.CardCount >= 3
+        && state.DiscardCount > 0) {
         FillCardGrid(OpponentCards, true);
         int weakest = 0;
         bool first = true;
@@ -225,7 +226,9 @@ void Engine::CarryOutPlan() {
             break;
         }
         case DiscardCard: {
-            const int slot = state.OpponentHand.FindCard(entry.Card(1));
+            int slot = ImposedDiscard != 0 ? state.OpponentHand.FindCard(ImposedDiscard) : 0;
+            if (slot == 0)
+                slot = state.OpponentHand.FindCard(entry.Card(1));
             if (slot == 0)
                 break;
             OpponentDiscard(slot);

@@ -65,7 +65,9 @@ ChoiceWindowState::ChoiceWindowState(ChoiceMode mode, const std::vector<std::str
     switch (mode) {
     case ChoiceMode::AutoPlayer:
     case ChoiceMode::OpponentSkill:
-        for (int level = 0; level < kSkillLevelCount; ++level)
+        for (int level = 0;
+             level < (mode == ChoiceMode::AutoPlayer ? kAutoPlayerLevelCount : kSkillLevelCount);
+             ++level)
             options_.push_back({ SkillName(level), true });
         if (mode == ChoiceMode::OpponentSkill && opponentSkill >= 0
             && opponentSkill < kSkillLevelCount)

@@ -60,7 +60,12 @@ TEST(ChoiceWindow, SkillModesListEveryLevelAndTheOpponentsIsChosen) {
     EXPECT_EQ(opponent.Selected(), 4);
     EXPECT_EQ(opponent.DefaultButton(), ChoiceButton::Ok);
 
+    EXPECT_EQ(opponent.Options().back().caption, "Grandmaster");
+
+    // The AutoPlayer plays the user's hand up to Master.
     ChoiceWindowState autoPlayer(ChoiceMode::AutoPlayer, {}, "Ann", 4);
+    ASSERT_EQ(autoPlayer.Options().size(), static_cast<std::size_t>(kAutoPlayerLevelCount));
+    EXPECT_EQ(autoPlayer.Options().back().caption, "Master");
     EXPECT_EQ(autoPlayer.Selected(), -1);
     EXPECT_EQ(autoPlayer.DefaultButton(), ChoiceButton::Cancel);
     autoPlayer.Select(5);

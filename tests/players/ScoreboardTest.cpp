@@ -347,13 +347,16 @@ TEST_F(ScoreboardTest, ANewNameMustBeLettersAndDigitsOnly) {
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), expected) << name;
-    // Every skill level's name, however many levels there are, in any case.
+    // Every skill level's name, however many levels there are, in any case (a name longer than
+    // a player's may be is refused for its length first).
     for (int level = 0; level < kSkillLevelCount; ++level) {
         std::string name = SkillName(level);
-        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), NewPlayerCheck::Reserved) << name;
+        const NewPlayerCheck refused = name.size() > MaxPlayerNameLength ? NewPlayerCheck::TooLong
+                                                                         : NewPlayerCheck::Reserved;
+        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), refused) << name;
         for (char& c : name)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), NewPlayerCheck::Reserved) << name;
+        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), refused) << name;
         EXPECT_FALSE(AddPlayer(game.ctx.profile, name));
     }
 

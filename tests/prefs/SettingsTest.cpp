@@ -274,7 +274,7 @@ TEST_F(SettingsTest, ValuesOutsideTheirRangesReadAsTheDefaultAndAreNotSavedBack)
     const std::pair<const char*, const char*> kept[] = { { "Animation", "1" }, { "Animation", "5" },
         { "CardPicture", "12" }, { "WinSpeechTempo", "50" }, { "CustomWidth", "590" },
         { "CustomHeight", "16384" }, { "CardSize", "21" }, { "MusicEnabled", "3" },
-        { "MatColor", "16777215" }, { "ErrorTextColor", "-2147483393" } };
+        { "MatColor", "16777215" }, { "ErrorTextColor", "-2147483393" }, { "OpponentSkill", "6" } };
     for (const auto& [key, stored] : kept) {
         game.settings = {};
         Store(key, stored);
@@ -283,6 +283,7 @@ TEST_F(SettingsTest, ValuesOutsideTheirRangesReadAsTheDefaultAndAreNotSavedBack)
         SaveSettings(game.ctx);
         EXPECT_EQ(Saved().count(key), 1u) << key << "=" << stored;
     }
+    EXPECT_EQ(prefs().OpponentSkill, SkillLevel::Grandmaster);
 }
 
 TEST_F(SettingsTest, CardSizeDecodesTheResizeModeAndFitsTheWindow) {

@@ -136,8 +136,9 @@ private Q_SLOTS:
         QCOMPARE(Child<QLabel>(&window, "PlayerGrand")->text(), QString("0"));
         QVERIFY(window.DrawnLines().isEmpty());
 
-        Child<QRadioButton>(&window, "SkillOption_6")->click();
-        QCOMPARE(Child<QRadioButton>(&window, "SkillOption_6")->text(), QString("All Opponents"));
+        QCOMPARE(Child<QRadioButton>(&window, "SkillOption_6")->text(), QString("Grandmaster"));
+        Child<QRadioButton>(&window, "SkillOption_7")->click();
+        QCOMPARE(Child<QRadioButton>(&window, "SkillOption_7")->text(), QString("All Opponents"));
         QCOMPARE(window.DrawnLines().size(), 14);
     }
 

@@ -191,6 +191,7 @@ private Q_SLOTS:
         // The lists and the buttons of the other tabs.
         QCOMPARE(f.Find<QComboBox>("cboSkill")->count(), kSkillLevelCount);
         QCOMPARE(f.Find<QComboBox>("cboSkill")->itemText(5), QString("Master"));
+        QCOMPARE(f.Find<QComboBox>("cboSkill")->itemText(6), QString("Grandmaster"));
         QCOMPARE(f.Find<QComboBox>("cboAnimateSpeed")->itemText(0), QString("Very Slow"));
         QCOMPARE(f.Find<QComboBox>("Combo1")->itemText(5), QString("Musical"));
         QCOMPARE(f.Find<QComboBox>("cboScreenSize")->itemText(4), QString("Maximized"));

@@ -56,6 +56,7 @@ public:
         p.SpeakToMe = false;
         p.MusicOn = false;
         ctx_.assistant.AutoPlayerSkill = static_cast<int>(options.userSkill);
+        ctx_.search = { options.thinkMs, options.playouts, options.threads };
         ctx_.autoPlay.Quickly = true;
         ctx_.autoPlay.Quietly = true;
         if (trace)
@@ -271,7 +272,7 @@ const std::vector<std::string>& SoakRuleSets() {
 }
 
 int SoakConfigurations() {
-    return kSkillLevelCount * kSkillLevelCount * static_cast<int>(SoakRuleSets().size()) * 2;
+    return kAutoPlayerLevelCount * kSkillLevelCount * static_cast<int>(SoakRuleSets().size()) * 2;
 }
 
 namespace {
@@ -284,13 +285,17 @@ struct SoakPlace {
     bool noAnimation = false;
 };
 
+constexpr int SoakPlayouts = 1;
+
 SoakPlace SoakPlaceOf(long long index) {
+    // The user's side has the AutoPlayer's levels, the opponent's every level.
+    const long long userLevels = kAutoPlayerLevelCount;
     const long long levels = kSkillLevelCount;
     const long long ruleSets = static_cast<long long>(SoakRuleSets().size());
     long long n = index % SoakConfigurations();
     SoakPlace place;
-    place.user = static_cast<int>(n % levels);
-    n /= levels;
+    place.user = static_cast<int>(n % userLevels);
+    n /= userLevels;
     place.opponent = static_cast<int>(n % levels);
     n /= levels;
     place.ruleSet = static_cast<std::size_t>(n % ruleSets);
@@ -311,6 +316,9 @@ Options SoakGame(long long index, std::uint64_t seed) {
     while (std::getline(list, item, ','))
         SetRule(options.rules, item);
     options.noAnimation = place.noAnimation;
+    // Grandmaster at one deal per candidate on one thread: the rules are what is soaked.
+    options.playouts = SoakPlayouts;
+    options.threads = 1;
     return options;
 }
 
@@ -327,7 +335,11 @@ Summary Soak(long long first, long long count, std::uint64_t seed) {
         const std::string replay = " [quorvane-sim --seed " + std::to_string(options.seed)
             + " --user-skill " + SkillName(place.user) + " --opp-skill " + SkillName(place.opponent)
             + (rules.empty() ? "" : " --rules " + rules)
-            + (place.noAnimation ? " --prefs NoAnimation" : "") + "]";
+            + (place.noAnimation ? " --prefs NoAnimation" : "")
+            + (place.opponent == static_cast<int>(SkillLevel::Grandmaster)
+                    ? " --playouts " + std::to_string(SoakPlayouts) + " --threads 1"
+                    : "")
+            + "]";
         for (auto& fault : one.faults)
             fault += replay;
         Add(total, one);
@@ -354,13 +366,14 @@ void Add(Summary& into, const Summary& from) {
     }
 }
 
-std::optional<SkillLevel> ParseSkill(const std::string& text) {
+std::optional<SkillLevel> ParseSkill(const std::string& text, bool userSide) {
     static const char* const names[]
-        = { "carefree", "novice", "standard", "expert", "champion", "master" };
+        = { "carefree", "novice", "standard", "expert", "champion", "master", "grandmaster" };
     std::string lower = text;
     std::transform(
         lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (int i = 0; i < 6; ++i) {
+    const int levels = userSide ? kAutoPlayerLevelCount : kSkillLevelCount;
+    for (int i = 0; i < levels; ++i) {
         if (lower == names[i] || lower == std::to_string(i))
             return static_cast<SkillLevel>(i);
     }

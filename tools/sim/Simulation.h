@@ -23,6 +23,11 @@ struct Options {
     Rules rules;
     bool noAnimation = false;
     bool quickDeal = false;
+    // The strongest level's thinking: the cap of a decision, or play-outs per candidate in its
+    // place, over a number of threads (0: every core).
+    int thinkMs = 20;
+    int playouts = 0;
+    int threads = 0;
 };
 
 struct Summary {
@@ -57,7 +62,8 @@ Summary Soak(long long first, long long count, std::uint64_t seed);
 void Add(Summary& into, const Summary& from);
 
 // "Master", "master" or "5" -> the level; nothing for anything else.
-std::optional<SkillLevel> ParseSkill(const std::string& text);
+// The strongest level plays the opponent's side only: userSide leaves it out.
+std::optional<SkillLevel> ParseSkill(const std::string& text, bool userSide = false);
 // Sets one rule option by its key ("TwoClubs", "RestrictMelds=2"); false for an unknown key.
 bool SetRule(Rules& rules, const std::string& item);
 

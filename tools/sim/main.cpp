@@ -1,6 +1,7 @@
 // quorvane-sim: plays whole games headless, the AutoPlayer against the computer opponent, and
 // reports who won; optionally writes every event of every game as JSON Lines.
 #include "Simulation.h"
+#include "core/Preferences.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,7 +22,14 @@ int Fail(const std::string& text) {
 const char* Usage
     = "usage: quorvane-sim [--games N] [--seed S] [--user-skill LEVEL] [--opp-skill LEVEL]\n"
       "                    [--rules LIST] [--prefs LIST] [--trace FILE] [--json] [--matrix]\n"
+      "                    [--think-ms N] [--playouts N] [--threads N]\n"
+      "Grandmaster plays the opponent's side only; --think-ms caps each of its decisions\n"
+      "(20 by default), --playouts N plays N deals per candidate instead (the same run for a\n"
+      "seed whatever --threads; 8 in --matrix unless a budget is given), --threads N spreads\n"
+      "them (0: every core).\n"
       "       quorvane-sim --soak N [--seed S] [--json]\n";
+
+constexpr int MatrixPlayouts = 8;
 
 bool ParseCount(const std::string& text, long long& out, long long minimum) {
     try {
@@ -51,6 +59,7 @@ int main(int argc, char** argv) {
     std::string tracePath;
     bool json = false;
     bool matrix = false;
+    bool budgetGiven = false;
     long long soak = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -68,6 +77,14 @@ int main(int argc, char** argv) {
         } else if (arg == "--help" || arg == "-h") {
             std::cout << Usage;
             return 0;
+        } else if (arg == "--think-ms" || arg == "--playouts" || arg == "--threads") {
+            long long n = 0;
+            if (!value(v) || !ParseCount(v, n, arg == "--think-ms" ? 1 : 0) || n > 1000000)
+                return Fail("bad value for " + arg + (v.empty() ? "" : ": " + v));
+            budgetGiven = budgetGiven || arg != "--threads";
+            (arg == "--think-ms" ? options.thinkMs
+                                 : (arg == "--playouts" ? options.playouts : options.threads))
+                = static_cast<int>(n);
         } else if (arg == "--soak") {
             if (!value(v) || !ParseCount(v, soak, 1))
                 return Fail("bad value for --soak" + (v.empty() ? "" : ": " + v));
@@ -82,9 +99,12 @@ int main(int argc, char** argv) {
         } else if (arg == "--user-skill" || arg == "--opp-skill") {
             if (!value(v))
                 return Fail("missing value for " + arg);
-            const auto skill = sim::ParseSkill(v);
+            const auto skill = sim::ParseSkill(v, arg == "--user-skill");
             if (!skill)
-                return Fail("bad value for " + arg + ": " + v);
+                return Fail("bad value for " + arg + ": " + v
+                    + (arg == "--user-skill" && sim::ParseSkill(v)
+                            ? " (it plays the opponent's side only)"
+                            : ""));
             (arg == "--user-skill" ? options.userSkill : options.oppSkill) = *skill;
         } else if (arg == "--rules") {
             if (!value(v))
@@ -152,18 +172,30 @@ int main(int argc, char** argv) {
     }
     int faults = 0;
     if (matrix) {
-        static const char* names[]
-            = { "Carefree", "Novice", "Standard", "Expert", "Champion", "Master" };
-        double rate[6][6] {};
+        // Without a budget of its own the matrix gives Grandmaster a count of deals that keeps
+        // the whole run to minutes.
+        if (!budgetGiven)
+            options.playouts = MatrixPlayouts;
+        // Rows are the user's levels, columns the opponent's. Grandmaster plays the opponent's
+        // side only: its row is its own win rate from that side against each level, and its
+        // game against itself is not played.
+        constexpr int L = kSkillLevelCount;
+        double rate[L][L] {};
+        bool playedCell[L][L] {};
         std::map<std::string, int> byCheck;
         int played = 0;
-        for (int u = 0; u < 6; ++u) {
-            for (int o = 0; o < 6; ++o) {
+        for (int u = 0; u < kAutoPlayerLevelCount; ++u) {
+            for (int o = 0; o < L; ++o) {
                 sim::Options pair = options;
                 pair.userSkill = static_cast<SkillLevel>(u);
                 pair.oppSkill = static_cast<SkillLevel>(o);
                 const sim::Summary s = sim::Play(pair, trace);
                 rate[u][o] = s.games ? static_cast<double>(s.userWins) / s.games : 0.0;
+                playedCell[u][o] = true;
+                if (o == L - 1) {
+                    rate[L - 1][u] = s.games ? static_cast<double>(s.oppWins) / s.games : 0.0;
+                    playedCell[L - 1][u] = true;
+                }
                 played += s.games;
                 faults += s.faultCount;
                 for (const auto& [check, n] : s.faultsByCheck)
@@ -176,27 +208,42 @@ int main(int argc, char** argv) {
             = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (json) {
             std::cout << "{\"matrix\":[";
-            for (int u = 0; u < 6; ++u) {
+            for (int u = 0; u < L; ++u) {
                 std::cout << (u ? "," : "") << "[";
-                for (int o = 0; o < 6; ++o)
-                    std::cout << (o ? "," : "") << Fixed(rate[u][o], 3);
+                for (int o = 0; o < L; ++o)
+                    std::cout << (o ? "," : "")
+                              << (playedCell[u][o] ? Fixed(rate[u][o], 3) : "null");
                 std::cout << "]";
             }
             std::cout << "],\"games\":" << played << ",\"faults\":" << faults
                       << ",\"games_per_second\":" << Fixed(played / seconds, 1) << "}\n";
         } else {
-            std::cout << "User win rate (rows: user skill, columns: opponent skill)\n"
-                      << "          ";
-            for (const char* n : names)
-                std::cout << std::string(10 - std::string(n).size(), ' ') << n;
+            std::cout << "User win rate (rows: user skill, columns: opponent skill;\n"
+                      << "the Grandmaster row: its wins from the opponent's side)\n"
+                      << "             ";
+            for (int o = 0; o < L; ++o) {
+                const std::string n = SkillName(o);
+                std::cout << std::string(13 - n.size(), ' ') << n;
+            }
             std::cout << '\n';
-            for (int u = 0; u < 6; ++u) {
-                std::cout << names[u] << std::string(10 - std::string(names[u]).size(), ' ');
-                for (int o = 0; o < 6; ++o)
-                    std::cout << std::string(5, ' ') << Fixed(rate[u][o], 3);
+            for (int u = 0; u < L; ++u) {
+                const std::string n = SkillName(u);
+                std::cout << n << std::string(13 - n.size(), ' ');
+                for (int o = 0; o < L; ++o)
+                    std::cout << std::string(8, ' ')
+                              << (playedCell[u][o] ? Fixed(rate[u][o], 3) : std::string("    -"));
                 std::cout << '\n';
             }
-            std::cout << "games: " << played << "  games/s: " << Fixed(played / seconds, 1) << '\n'
+            std::cout << "Grandmaster: "
+                      << (options.playouts > 0
+                                 ? std::to_string(options.playouts) + " deals per candidate"
+                                 : std::to_string(options.thinkMs) + " ms per decision")
+                      << ", "
+                      << (options.threads > 0 ? std::to_string(options.threads) + " threads"
+                                              : std::string("every core"))
+                      << '\n';
+            std::cout << "games: " << played << "  games/s: " << Fixed(played / seconds, 1)
+                      << "  seconds: " << Fixed(seconds, 1) << '\n'
                       << "faults: " << faults << '\n';
             PrintFaultsByCheck(byCheck);
         }
