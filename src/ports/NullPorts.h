@@ -5,12 +5,21 @@
 #include "ports/AppShell.h"
 #include "ports/Clock.h"
 #include "ports/Dialogs.h"
+#include "ports/GameRecords.h"
 #include "ports/Music.h"
 #include "ports/Sounds.h"
 #include "ports/Speech.h"
 #include "ports/TableView.h"
 
 namespace quorvane {
+
+// Records nothing of the rounds and games played.
+class NullGameRecords : public GameRecords {
+public:
+    void RecordRound(SkillLevel, int, int) override { }
+    void RecordGame(SkillLevel, int, int) override { }
+    void ClearGameInProgress() override { }
+};
 
 class NullDialogs : public Dialogs {
 public:

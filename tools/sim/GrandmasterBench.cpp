@@ -1,5 +1,6 @@
 // How fast the strongest level thinks: decisions per second and play-outs per second for a fixed
 // count of play-outs per candidate, on one thread and spread over several.
+#include "BenchGame.h"
 #include "game/GameContext.h"
 #include "opponent/ComputerOpponent.h"
 #include "opponent/Grandmaster.h"
@@ -15,34 +16,12 @@ using namespace quorvane;
 
 namespace {
 
-class NullRecords : public GameRecords {
-public:
-    void RecordRound(SkillLevel, int, int) override { }
-    void RecordGame(SkillLevel, int, int) override { }
-    void ClearGameInProgress() override { }
-};
-
 // A table in mid-round, dealt at random from a fixed seed: ten cards in each hand, six in the
 // pile, the rest in the stock, at the start of the opponent's turn.
-struct MidRound {
-    NullDialogs dialogs;
-    NullTableView view;
-    NullSounds sounds;
-    NullSpeech speech;
-    NullClock clock;
-    ComputerOpponent opponent;
-    NullRecords records;
-    NullShell shell;
-    NullMusic music;
-    GameContext ctx { Ports {
-                          dialogs, view, sounds, speech, clock, opponent, records, shell, music },
-        RandomSource { 7 } };
-    GameState start;
+struct MidRound : BenchGame {
 
     explicit MidRound(unsigned seed) {
         GameState& s = ctx.state;
-        ctx.prefs.QuickDisplay = true;
-        ctx.prefs.NoAnimation = true;
         std::vector<CardNumber> deck;
         for (int n = 1; n <= 52; ++n)
             deck.push_back(n);

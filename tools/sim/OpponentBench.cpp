@@ -1,5 +1,6 @@
 // How long the opponent takes to decide: a Master turn against a long discard pile, a Master
 // turn on a typical table in mid-round, and a whole Master-against-Master game.
+#include "BenchGame.h"
 #include "Simulation.h"
 #include "game/GameContext.h"
 #include "game/MeldRules.h"
@@ -17,35 +18,13 @@ using namespace quorvane;
 
 namespace {
 
-class NullRecords : public GameRecords {
-public:
-    void RecordRound(SkillLevel, int, int) override { }
-    void RecordGame(SkillLevel, int, int) override { }
-    void ClearGameInProgress() override { }
-};
-
-struct Table {
-    NullDialogs dialogs;
-    NullTableView view;
-    NullSounds sounds;
-    NullSpeech speech;
-    NullClock clock;
-    ComputerOpponent opponent;
-    NullRecords records;
-    NullShell shell;
-    NullMusic music;
-    GameContext ctx { Ports {
-                          dialogs, view, sounds, speech, clock, opponent, records, shell, music },
-        RandomSource { 7 } };
-    GameState start;
+struct Table : BenchGame {
 
     // melds: the cards laid on the table first; then the rest of the deck is shuffled and dealt
     // into the hands, the pile and the stock.
     Table(const std::vector<std::vector<CardNumber>>& melds, int oppCards, int userCards,
         int pileCards, int turn) {
         GameState& s = ctx.state;
-        ctx.prefs.QuickDisplay = true;
-        ctx.prefs.NoAnimation = true;
         std::vector<bool> used(53, false);
         for (const auto& meld : melds) {
             std::vector<CardCode> cards;

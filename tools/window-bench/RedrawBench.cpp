@@ -23,20 +23,13 @@ using namespace quorvane;
 
 namespace {
 
-class NullRecords : public GameRecords {
-public:
-    void RecordRound(SkillLevel, int, int) override { }
-    void RecordGame(SkillLevel, int, int) override { }
-    void ClearGameInProgress() override { }
-};
-
 struct Table {
     NullDialogs dialogs;
     NullSounds sounds;
     NullSpeech speech;
     NullClock clock;
     ComputerOpponent opponent;
-    NullRecords records;
+    NullGameRecords records;
     NullShell shell;
     NullMusic music;
     MainWindow window { QStringLiteral(QUORVANE_SOURCE_DATA_DIR) };
