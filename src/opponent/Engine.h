@@ -195,6 +195,8 @@ public:
     void SearchDiscardTake();
     int TakeBonus(int baseline, int meldsBefore, int pts, int keptBefore, int diff, int pen) const;
     bool ChooseDrawSource();
+    // The opponent takes nothing and the round ends, told unless the AutoPlayer runs.
+    void DeclineTheTake();
     void HighlightChosenDiscard(int position);
     void TakeDiscards();
     void CarryOutPlan();

@@ -539,22 +539,10 @@ Decision DiscardDecision(GameContext& ctx, const PlanAfterTake& after) {
 
 // The take made on the table; the plan for after it, or nothing when the turn is over.
 std::optional<PlanAfterTake> Take(Engine& e, TakeChoice take) {
-    GameContext& ctx = e.ctx;
     bool declined = false;
     if (!TakeAndPlan(e, take, declined)) {
-        if (!declined)
-            return std::nullopt;
-        if (!ctx.autoPlay.AutoPlayerRunning) {
-            Bell(ctx);
-            ShowMessage(ctx,
-                { .text = "Opponent has declined to take\ncards from the discard pile",
-                    .kind = MessageKind::Notice,
-                    .captions = { "OK" },
-                    .title = "No More Cards",
-                    .speech = "I have finished." });
-        }
-        e.state.Phase = TurnPhase::RoundOver;
-        ctx.ports.view.EnableArea(TableArea::MeldArea, true);
+        if (declined)
+            e.DeclineTheTake();
         return std::nullopt;
     }
     PlanAfterTake after;

@@ -26,17 +26,7 @@ void Engine::PlayTurn() {
     if (TakePosition <= 0) {
         ResetPlan();
         if (!ChooseDrawSource()) {
-            if (!ctx.autoPlay.AutoPlayerRunning) {
-                Bell(ctx);
-                ShowMessage(ctx,
-                    { .text = "Opponent has declined to take\ncards from the discard pile",
-                        .kind = MessageKind::Notice,
-                        .captions = { "OK" },
-                        .title = "No More Cards",
-                        .speech = "I have finished." });
-            }
-            state.Phase = TurnPhase::RoundOver;
-            ctx.ports.view.EnableArea(TableArea::MeldArea, true);
+            DeclineTheTake();
             return;
         }
         // A top card taken in the plain way need not be melded: plan for the new hand as after
@@ -235,6 +225,20 @@ int Engine::TakeBonus(
     const int a
         = weighted == 0 || weightSum == 0 ? 0 : CInt(static_cast<double>(weighted) / weightSum);
     return CInt((10 - a) * base[level] / 10.0);
+}
+
+void Engine::DeclineTheTake() {
+    if (!ctx.autoPlay.AutoPlayerRunning) {
+        Bell(ctx);
+        ShowMessage(ctx,
+            { .text = "Opponent has declined to take\ncards from the discard pile",
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "No More Cards",
+                .speech = "I have finished." });
+    }
+    state.Phase = TurnPhase::RoundOver;
+    ctx.ports.view.EnableArea(TableArea::MeldArea, true);
 }
 
 } // namespace quorvane
