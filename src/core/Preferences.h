@@ -21,8 +21,6 @@ enum class SkillLevel : int {
 
 // How many levels there are, and each one's name as the player sees it ("" for no level).
 inline constexpr int kSkillLevelCount = 7;
-// The AutoPlayer plays the user's hand at the levels below Grandmaster.
-inline constexpr int kAutoPlayerLevelCount = 6;
 std::string SkillName(int level);
 
 // The thirteen rule options.

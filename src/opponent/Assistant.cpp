@@ -8,6 +8,7 @@
 #include "game/TurnActions.h"
 #include "game/TurnRules.h"
 #include "opponent/ComputerOpponent.h"
+#include "opponent/Grandmaster.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
 
@@ -279,12 +280,16 @@ void AssistantStep(GameContext& ctx) {
     // act on them.
     const bool wasBusy = ctx.flow.Busy;
     ctx.flow.Busy = true;
-    SkillLevel skill = static_cast<SkillLevel>(std::clamp(ctx.assistant.AutoPlayerSkill, 0, 5));
+    SkillLevel skill = static_cast<SkillLevel>(
+        std::clamp(ctx.assistant.AutoPlayerSkill, 0, kSkillLevelCount - 1));
     if (!autoPlayer) {
         ctx.autoPlay.AssistantComputing = true;
         skill = SkillLevel::Expert;
     }
-    Engine e(ctx, skill);
+    // Grandmaster plans as Master and then weighs Master's take and discard by its search.
+    const bool grandmaster = skill == SkillLevel::Grandmaster;
+    Engine e(ctx, grandmaster ? SkillLevel::Master : skill);
+    CardCode chosenDiscard = 0;
     const TurnPhase keptPhase = s.Phase;
     // The user's own constraints of the turn; the search writes its trial values into them.
     const CardCode mustMeld = s.MustMeldCard;
@@ -295,7 +300,17 @@ void AssistantStep(GameContext& ctx) {
     bool roundOver = false;
     {
         SwappedHands swapped(s);
+        const bool stockChosen = grandmaster && keptPhase == TurnPhase::TakeCard
+            && UserSideTake(ctx) == TakeChoice::Stock;
         PlanForUser(e);
+        // The search found the stock better than Master's take from the pile.
+        if (stockChosen && e.TakePosition > 0 && !s.StockEmpty() && !e.Stopped()) {
+            s.Phase = keptPhase;
+            e.ResetPlan();
+            e.Plan.Header().Kind = DrawStock;
+            e.TakePosition = 0;
+            e.SavePlan();
+        }
         if (s.Phase == TurnPhase::RoundOver) {
             s.RestoreSide(SideCode::Opponent);
             roundOver = true;
@@ -333,6 +348,17 @@ void AssistantStep(GameContext& ctx) {
                 && e.Plan[3].Kind == DiscardCard)
                 ctx.assistant.PointCard = e.Plan[3].Card(1);
             s.RestoreSide(SideCode::Opponent);
+            if (grandmaster && ctx.assistant.ExecuteFlag && keptPhase == TurnPhase::MeldOrDiscard
+                && !e.Stopped()) {
+                e.RestorePlan();
+                bool discards = false;
+                for (int i = 2; i <= e.Plan.LastEntry; ++i)
+                    discards = discards || e.Plan[i].Kind == DiscardCard;
+                if (discards)
+                    chosenDiscard = UserSideDiscard(ctx, e.Plan, e.TakePosition);
+                if (e.Stopped())
+                    ctx.assistant.ExecuteFlag = false;
+            }
         }
         s.LastOpponentCard = 0;
     }
@@ -364,6 +390,7 @@ void AssistantStep(GameContext& ctx) {
     } else if (retake) {
         RetakeFromStock(ctx);
     } else if (ctx.assistant.ExecuteFlag) {
+        e.ImposedDiscard = chosenDiscard;
         CarryOutForUser(e);
         ctx.assistant.ExecuteFlag = false;
     }
@@ -482,7 +509,8 @@ void CarryOutForUser(Engine& e) {
             break;
         }
         case DiscardCard: {
-            const int slot = s.PlayerHand.FindCard(entry.Card(1));
+            const int imposed = e.ImposedDiscard != 0 ? s.PlayerHand.FindCard(e.ImposedDiscard) : 0;
+            const int slot = imposed != 0 ? imposed : s.PlayerHand.FindCard(entry.Card(1));
             if (slot == 0)
                 break;
             Delay(ctx, 1000);

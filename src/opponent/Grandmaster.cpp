@@ -568,6 +568,24 @@ Decision DecideDiscard(GameContext& ctx, TakeChoice take) {
     return DiscardDecision(ctx, *after);
 }
 
+TakeChoice UserSideTake(GameContext& ctx) {
+    const Decision take = TakeDecision(ctx);
+    return take.scores.empty() ? TakeChoice::AsMaster
+                               : take.scores[static_cast<std::size_t>(take.chosen)].play.take;
+}
+
+CardCode UserSideDiscard(GameContext& ctx, const TurnPlan& plan, int takePosition) {
+    PlanAfterTake after;
+    CopyPlan(plan, after.plan);
+    // The card is in hand already: the plan carries out the rest of the turn.
+    after.plan.Header().Kind = EmptyEntry;
+    after.takePosition = takePosition;
+    const Decision discard = DiscardDecision(ctx, after);
+    return discard.scores.empty()
+        ? 0
+        : discard.scores[static_cast<std::size_t>(discard.chosen)].play.discard;
+}
+
 void GrandmasterTurn(GameContext& ctx) {
     const Decision take = TakeDecision(ctx);
     if (ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/Cards.h"
+#include "opponent/TurnPlan.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,6 +45,13 @@ void GrandmasterTurn(GameContext& ctx);
 // Each draws its seed from the game's random source and keeps to ctx.search.
 Decision DecideTake(GameContext& ctx);
 Decision DecideDiscard(GameContext& ctx, TakeChoice take);
+
+// The same two decisions for the user's side, played by the AutoPlayer: called with the hands
+// exchanged (the user's hand in the opponent's place), so that the search sees what the user's
+// side can see and nothing else. The take as the search chose it, and the card to discard after
+// the user's plan (0: the plan's own discard).
+TakeChoice UserSideTake(GameContext& ctx);
+CardCode UserSideDiscard(GameContext& ctx, const TurnPlan& plan, int takePosition);
 
 // The number of play-outs run in this process so far (the benchmark's count).
 std::uint64_t PlayoutsRun();

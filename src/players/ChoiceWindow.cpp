@@ -65,9 +65,7 @@ ChoiceWindowState::ChoiceWindowState(ChoiceMode mode, const std::vector<std::str
     switch (mode) {
     case ChoiceMode::AutoPlayer:
     case ChoiceMode::OpponentSkill:
-        for (int level = 0;
-             level < (mode == ChoiceMode::AutoPlayer ? kAutoPlayerLevelCount : kSkillLevelCount);
-             ++level)
+        for (int level = 0; level < kSkillLevelCount; ++level)
             options_.push_back({ SkillName(level), true });
         if (mode == ChoiceMode::OpponentSkill && opponentSkill >= 0
             && opponentSkill < kSkillLevelCount)

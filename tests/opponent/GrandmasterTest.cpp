@@ -2,6 +2,8 @@
 
 #include "OpponentFixture.h"
 #include "Simulation.h"
+#include "opponent/Assistant.h"
+#include "opponent/ComputerOpponent.h"
 
 #include <algorithm>
 #include <chrono>
@@ -82,6 +84,45 @@ TEST_F(GrandmasterTable, HiddenCardsNeverChangeAChoice) {
     EXPECT_EQ(chosen[1], chosen[3]);
 }
 
+// The user's side at Grandmaster, played by the AutoPlayer: the same table with the hands
+// exchanged, the user holding the cards and the opponent's hand and the stock varying. Neither the
+// take through the user's actions nor the card the user's side then discards changes with them.
+TEST_F(GrandmasterTable, TheUsersSideNeverSeesTheOpponentsHiddenCards) {
+    std::vector<std::string> takes, discards;
+    for (int rotation : { 0, 11, 23 }) {
+        Lay(OwnHand, ThePile, 7, rotation);
+        s.SwapHands(true);
+        s.Phase = TurnPhase::TakeCard;
+        s.WhoseTurn = SideCode::Player;
+        game.ctx.search = { 0, 6, 3 };
+        game.ctx.random = RandomSource { 77 };
+        game.ctx.assistant.AutoPlayerSkill = static_cast<int>(SkillLevel::Grandmaster);
+        game.ctx.autoPlay.AutoPlayerRunning = true;
+        {
+            SwappedHands swapped(s);
+            takes.push_back(std::to_string(static_cast<int>(UserSideTake(game.ctx))));
+        }
+        const int pile = s.DiscardCount;
+        AssistantStep(game.ctx);
+        takes.back() += s.DiscardCount < pile ? " pile" : " stock";
+
+        // Eight cards in hand after the take, the discard to choose.
+        Lay("5H 6H 7D 9C 9S KD 2S 3C", "8H JD 4S", 7, rotation);
+        s.SwapHands(true);
+        s.Phase = TurnPhase::MeldOrDiscard;
+        s.WhoseTurn = SideCode::Player;
+        game.ctx.random = RandomSource { 78 };
+        const int before = s.DiscardCount;
+        AssistantStep(game.ctx);
+        ASSERT_EQ(s.DiscardCount, before + 1);
+        discards.push_back(Notation(s.DiscardAt(s.DiscardCount)));
+    }
+    EXPECT_EQ(takes[0], takes[1]);
+    EXPECT_EQ(takes[0], takes[2]);
+    EXPECT_EQ(discards[0], discards[1]);
+    EXPECT_EQ(discards[0], discards[2]);
+}
+
 // A count of play-outs makes the decision the same whatever the number of threads.
 TEST_F(GrandmasterTable, ACountOfPlayoutsGivesOneResultOnAnyThreads) {
     std::vector<std::vector<double>> means;
@@ -158,18 +199,21 @@ TEST_F(GrandmasterTable, ADecisionKeepsToItsCapAndTheAutoPlayersStop) {
     EXPECT_EQ(stopped.chosen, 0);
 }
 
-// Whole games against Master keep every rule of the game and end.
+// Whole games keep every rule of the game and end, Grandmaster on either side.
 TEST(GrandmasterGames, WholeGamesKeepTheRules) {
-    sim::Options options;
-    options.games = 2;
-    options.seed = 21;
-    options.userSkill = SkillLevel::Master;
-    options.oppSkill = SkillLevel::Grandmaster;
-    options.playouts = 2;
-    options.threads = 2;
-    const sim::Summary s = sim::Play(options);
-    EXPECT_EQ(s.games, 2);
-    EXPECT_EQ(s.faultCount, 0) << (s.faults.empty() ? "" : s.faults.front());
+    for (const auto& [user, opp] : { std::pair { SkillLevel::Master, SkillLevel::Grandmaster },
+             std::pair { SkillLevel::Grandmaster, SkillLevel::Master } }) {
+        sim::Options options;
+        options.games = 2;
+        options.seed = 21;
+        options.userSkill = user;
+        options.oppSkill = opp;
+        options.playouts = 2;
+        options.threads = 2;
+        const sim::Summary s = sim::Play(options);
+        EXPECT_EQ(s.games, 2);
+        EXPECT_EQ(s.faultCount, 0) << (s.faults.empty() ? "" : s.faults.front());
+    }
 }
 
 } // namespace

@@ -263,16 +263,15 @@ std::string RuleKey(Rules rules) {
 
 TEST(Soak, EveryLevelPairRuleSetAndAnimationComesInTurn) {
     const int n = sim::SoakConfigurations();
-    // The user's side at the AutoPlayer's levels, the opponent's at every level.
-    EXPECT_EQ(n,
-        kAutoPlayerLevelCount * kSkillLevelCount * static_cast<int>(sim::SoakRuleSets().size())
-            * 2);
+    // Either side at every level.
+    EXPECT_EQ(
+        n, kSkillLevelCount * kSkillLevelCount * static_cast<int>(sim::SoakRuleSets().size()) * 2);
     std::set<std::tuple<int, int, std::string, bool>> seen;
     for (int i = 0; i < n; ++i) {
         const sim::Options o = sim::SoakGame(i, 100);
         EXPECT_EQ(o.seed, 100u + static_cast<std::uint64_t>(i));
         EXPECT_EQ(o.games, 1);
-        EXPECT_LT(static_cast<int>(o.userSkill), kAutoPlayerLevelCount);
+        EXPECT_LT(static_cast<int>(o.userSkill), kSkillLevelCount);
         seen.insert({ static_cast<int>(o.userSkill), static_cast<int>(o.oppSkill), RuleKey(o.rules),
             o.noAnimation });
     }

@@ -124,9 +124,6 @@ TEST(WholeGames, ArgumentsByNameOrNumber) {
     EXPECT_EQ(sim::ParseSkill("6"), SkillLevel::Grandmaster);
     EXPECT_EQ(sim::ParseSkill("grandMaster"), SkillLevel::Grandmaster);
     EXPECT_FALSE(sim::ParseSkill("7").has_value());
-    // The AutoPlayer cannot play the user's side at Grandmaster.
-    EXPECT_FALSE(sim::ParseSkill("Grandmaster", true).has_value());
-    EXPECT_EQ(sim::ParseSkill("Master", true), SkillLevel::Master);
     Rules r;
     EXPECT_TRUE(sim::SetRule(r, "RestrictMelds=2"));
     EXPECT_EQ(r.RestrictMelds, MeldRestriction::RunsOnly);

@@ -62,10 +62,11 @@ TEST(ChoiceWindow, SkillModesListEveryLevelAndTheOpponentsIsChosen) {
 
     EXPECT_EQ(opponent.Options().back().caption, "Grandmaster");
 
-    // The AutoPlayer plays the user's hand up to Master.
+    // The AutoPlayer plays the user's hand at every level, Grandmaster too.
     ChoiceWindowState autoPlayer(ChoiceMode::AutoPlayer, {}, "Ann", 4);
-    ASSERT_EQ(autoPlayer.Options().size(), static_cast<std::size_t>(kAutoPlayerLevelCount));
-    EXPECT_EQ(autoPlayer.Options().back().caption, "Master");
+    ASSERT_EQ(autoPlayer.Options().size(), static_cast<std::size_t>(kSkillLevelCount));
+    for (int level = 0; level < kSkillLevelCount; ++level)
+        EXPECT_EQ(autoPlayer.Options()[static_cast<std::size_t>(level)].caption, SkillName(level));
     EXPECT_EQ(autoPlayer.Selected(), -1);
     EXPECT_EQ(autoPlayer.DefaultButton(), ChoiceButton::Cancel);
     autoPlayer.Select(5);

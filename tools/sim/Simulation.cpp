@@ -272,7 +272,7 @@ const std::vector<std::string>& SoakRuleSets() {
 }
 
 int SoakConfigurations() {
-    return kAutoPlayerLevelCount * kSkillLevelCount * static_cast<int>(SoakRuleSets().size()) * 2;
+    return kSkillLevelCount * kSkillLevelCount * static_cast<int>(SoakRuleSets().size()) * 2;
 }
 
 namespace {
@@ -288,8 +288,8 @@ struct SoakPlace {
 constexpr int SoakPlayouts = 1;
 
 SoakPlace SoakPlaceOf(long long index) {
-    // The user's side has the AutoPlayer's levels, the opponent's every level.
-    const long long userLevels = kAutoPlayerLevelCount;
+    // Either side has every level.
+    const long long userLevels = kSkillLevelCount;
     const long long levels = kSkillLevelCount;
     const long long ruleSets = static_cast<long long>(SoakRuleSets().size());
     long long n = index % SoakConfigurations();
@@ -366,14 +366,13 @@ void Add(Summary& into, const Summary& from) {
     }
 }
 
-std::optional<SkillLevel> ParseSkill(const std::string& text, bool userSide) {
+std::optional<SkillLevel> ParseSkill(const std::string& text) {
     static const char* const names[]
         = { "carefree", "novice", "standard", "expert", "champion", "master", "grandmaster" };
     std::string lower = text;
     std::transform(
         lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    const int levels = userSide ? kAutoPlayerLevelCount : kSkillLevelCount;
-    for (int i = 0; i < levels; ++i) {
+    for (int i = 0; i < kSkillLevelCount; ++i) {
         if (lower == names[i] || lower == std::to_string(i))
             return static_cast<SkillLevel>(i);
     }

@@ -63,7 +63,7 @@ void Add(Summary& into, const Summary& from);
 
 // "Master", "master" or "5" -> the level; nothing for anything else.
 // The strongest level plays the opponent's side only: userSide leaves it out.
-std::optional<SkillLevel> ParseSkill(const std::string& text, bool userSide = false);
+std::optional<SkillLevel> ParseSkill(const std::string& text);
 // Sets one rule option by its key ("TwoClubs", "RestrictMelds=2"); false for an unknown key.
 bool SetRule(Rules& rules, const std::string& item);
 

@@ -23,7 +23,7 @@ const char* Usage
     = "usage: quorvane-sim [--games N] [--seed S] [--user-skill LEVEL] [--opp-skill LEVEL]\n"
       "                    [--rules LIST] [--prefs LIST] [--trace FILE] [--json] [--matrix]\n"
       "                    [--think-ms N] [--playouts N] [--threads N]\n"
-      "Grandmaster plays the opponent's side only; --think-ms caps each of its decisions\n"
+      "--think-ms caps each of Grandmaster's decisions, on either side\n"
       "(20 by default), --playouts N plays N deals per candidate instead (the same run for a\n"
       "seed whatever --threads; 8 in --matrix unless a budget is given), --threads N spreads\n"
       "them (0: every core).\n"
@@ -99,12 +99,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--user-skill" || arg == "--opp-skill") {
             if (!value(v))
                 return Fail("missing value for " + arg);
-            const auto skill = sim::ParseSkill(v, arg == "--user-skill");
+            const auto skill = sim::ParseSkill(v);
             if (!skill)
-                return Fail("bad value for " + arg + ": " + v
-                    + (arg == "--user-skill" && sim::ParseSkill(v)
-                            ? " (it plays the opponent's side only)"
-                            : ""));
+                return Fail("bad value for " + arg + ": " + v);
             (arg == "--user-skill" ? options.userSkill : options.oppSkill) = *skill;
         } else if (arg == "--rules") {
             if (!value(v))
@@ -176,15 +173,14 @@ int main(int argc, char** argv) {
         // the whole run to minutes.
         if (!budgetGiven)
             options.playouts = MatrixPlayouts;
-        // Rows are the user's levels, columns the opponent's. Grandmaster plays the opponent's
-        // side only: its row is its own win rate from that side against each level, and its
-        // game against itself is not played.
+        // Rows are the user's levels, columns the opponent's: every cell the user side's win
+        // rate.
         constexpr int L = kSkillLevelCount;
         double rate[L][L] {};
         bool playedCell[L][L] {};
         std::map<std::string, int> byCheck;
         int played = 0;
-        for (int u = 0; u < kAutoPlayerLevelCount; ++u) {
+        for (int u = 0; u < L; ++u) {
             for (int o = 0; o < L; ++o) {
                 sim::Options pair = options;
                 pair.userSkill = static_cast<SkillLevel>(u);
@@ -192,10 +188,6 @@ int main(int argc, char** argv) {
                 const sim::Summary s = sim::Play(pair, trace);
                 rate[u][o] = s.games ? static_cast<double>(s.userWins) / s.games : 0.0;
                 playedCell[u][o] = true;
-                if (o == L - 1) {
-                    rate[L - 1][u] = s.games ? static_cast<double>(s.oppWins) / s.games : 0.0;
-                    playedCell[L - 1][u] = true;
-                }
                 played += s.games;
                 faults += s.faultCount;
                 for (const auto& [check, n] : s.faultsByCheck)
@@ -218,8 +210,7 @@ int main(int argc, char** argv) {
             std::cout << "],\"games\":" << played << ",\"faults\":" << faults
                       << ",\"games_per_second\":" << Fixed(played / seconds, 1) << "}\n";
         } else {
-            std::cout << "User win rate (rows: user skill, columns: opponent skill;\n"
-                      << "the Grandmaster row: its wins from the opponent's side)\n"
+            std::cout << "User win rate (rows: user skill, columns: opponent skill)\n"
                       << "             ";
             for (int o = 0; o < L; ++o) {
                 const std::string n = SkillName(o);
