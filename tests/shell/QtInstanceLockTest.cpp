@@ -57,20 +57,24 @@ TEST(QtInstanceLock, TheLockIsInTheRuntimeFolderOrElseBesideTheSettings) {
     const std::string data = folder / "data/Quorvane";
 
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    EXPECT_EQ(DefaultInstanceLockPath(settings, data), runtime + "/quorvane.lock");
+    EXPECT_EQ(DefaultInstanceLockPaths(settings, data),
+        (std::vector<std::string> {
+            runtime + "/quorvane.lock", settings + "/quorvane.lock", data + "/quorvane.lock" }));
 
     // Without a runtime folder two copies still meet at the settings they share.
     unsetenv("XDG_RUNTIME_DIR");
-    const std::string path = DefaultInstanceLockPath(settings, data);
-    EXPECT_EQ(path, settings + "/quorvane.lock");
-    QtInstanceLock first(path);
+    const auto paths = DefaultInstanceLockPaths(settings, data);
+    QtInstanceLock first(paths);
     ASSERT_TRUE(first.TryLock());
-    QtInstanceLock second(DefaultInstanceLockPath(settings, data));
+    EXPECT_EQ(first.Path(), settings + "/quorvane.lock");
+    QtInstanceLock second(DefaultInstanceLockPaths(settings, data));
     EXPECT_FALSE(second.TryLock());
 
     // A settings folder that cannot be made leaves the data folder.
     const std::string blocked = folder.Write("file") + "/Quorvane";
-    EXPECT_EQ(DefaultInstanceLockPath(blocked, data), data + "/quorvane.lock");
+    QtInstanceLock third(DefaultInstanceLockPaths(blocked, data));
+    ASSERT_TRUE(third.TryLock());
+    EXPECT_EQ(third.Path(), data + "/quorvane.lock");
 
     if (kept)
         setenv("XDG_RUNTIME_DIR", kept->c_str(), 1);

@@ -40,23 +40,6 @@ bool QtInstanceLock::TryLock() {
     return true;
 }
 
-std::string DefaultInstanceLockPath(
-    const std::string& settingsFolder, const std::string& dataFolder) {
-    const QString name = QStringLiteral("quorvane.lock");
-    // Without the variable Qt would make a folder of its own under the temporary folder.
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty())
-            return QDir(runtime).filePath(name).toStdString();
-    }
-    for (const std::string& folder : { settingsFolder, dataFolder }) {
-        const QString path = QString::fromStdString(folder);
-        if (!folder.empty() && QDir().mkpath(path))
-            return QDir(path).filePath(name).toStdString();
-    }
-    return QDir(QString::fromStdString(settingsFolder)).filePath(name).toStdString();
-}
-
 std::vector<std::string> DefaultInstanceLockPaths(
     const std::string& settingsFolder, const std::string& dataFolder) {
     const QString name = QStringLiteral("quorvane.lock");

@@ -34,13 +34,9 @@ private:
     std::unique_ptr<QLockFile> lock_;
 };
 
-// This user's lock file: in the runtime folder ($XDG_RUNTIME_DIR), which is the user's own; when
-// there is none, in the settings folder the copies share, or the data folder when the settings
-// folder cannot be made. Never in the shared temporary folder, where another user could hold it.
-std::string DefaultInstanceLockPath(
-    const std::string& settingsFolder, const std::string& dataFolder);
-// The lock files to try in turn: the runtime folder's (when $XDG_RUNTIME_DIR is set), then the
-// settings folder's, then the data folder's.
+// This user's lock files, tried in turn: the runtime folder's ($XDG_RUNTIME_DIR, the user's own,
+// when set), then the settings folder's the copies share, then the data folder's. Never in the
+// shared temporary folder, where another user could hold it.
 std::vector<std::string> DefaultInstanceLockPaths(
     const std::string& settingsFolder, const std::string& dataFolder);
 
