@@ -73,7 +73,7 @@ void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
     view.RedrawHand(SideCode::Player);
     PlaceCardSound(ctx);
     PromptForPhase(ctx, TurnPhase::MeldOrDiscard);
-    s.SaveSide(SideCode::Player);
+    s.SaveUndoPoint();
     s.MustMeldCard = 0;
     s.JustTakenCard = 0;
     view.EnableArea(TableArea::PlayerArea, true);
@@ -219,7 +219,7 @@ bool PickUpDiscards(GameContext& ctx, int position, int dropSlot) {
         return false;
     ShowRefusal(ctx, RefusalCode::None);
     TableHold hold(ctx);
-    s.SaveSide(SideCode::Player);
+    s.SaveUndoPoint();
     s.ActedThisTurn = true;
     view.EnableSwapCards(false);
 
@@ -456,7 +456,7 @@ bool UndoTurn(GameContext& ctx) {
                                               : RefusalCode::NothingToUndo);
     s.PlayerHand.ClearSelection();
     if (s.ActedThisTurn) {
-        s.RestoreSide(SideCode::Player);
+        s.RestoreUndoPoint();
         s.ActedThisTurn = false;
         ReportUndo(ctx, SideCode::Player);
         ctx.turn.PendingPoints = 0;

@@ -48,9 +48,9 @@ TEST_F(Evaluation, ConnectionValueInEveryMode) {
     for (const auto& c : cases) {
         rules().AceMustBeLow = c.aceMustBeLow;
         rules().Persian = c.persian;
-        Engine e = MakeEngine(SkillLevel::Expert);
         Opp(c.grid);
-        e.FillCardGrid(OpponentCards, true);
+        Engine e = MakeEngine(SkillLevel::Expert);
+        e.FillCardGrid(OwnCards, true);
         EXPECT_EQ(e.ConnectionValue(Card(c.card), c.mode), c.expected)
             << c.card << " against " << c.grid << " mode " << c.mode;
     }
@@ -97,24 +97,29 @@ TEST_F(Evaluation, GridSourcesFollowWhatEachSideHasSeen) {
     Stock("AC AD AS AH");
     ++s.StockNext; // the Ace of Clubs is drawn
     Engine e = MakeEngine(SkillLevel::Master);
-    EXPECT_EQ(e.FillCardGrid(OpponentCards, true), 3);
+    EXPECT_EQ(e.FillCardGrid(OwnCards, true), 3);
     EXPECT_EQ(e.Grid.At(6, Diamonds), 2);
-    EXPECT_EQ(e.FillCardGrid(OpponentSeen, true), 1);
-    EXPECT_EQ(e.FillCardGrid(OpponentUnseen, true), 2);
-    EXPECT_EQ(e.FillCardGrid(PlayerSeen, true), 1);
+    EXPECT_EQ(e.FillCardGrid(OwnSeen, true), 1);
+    EXPECT_EQ(e.FillCardGrid(OwnUnseen, true), 2);
+    EXPECT_EQ(e.FillCardGrid(OtherSeen, true), 1);
     EXPECT_TRUE(e.Grid.Has(9, Hearts));
-    EXPECT_EQ(e.FillCardGrid(PlayerUnseen, true), 1);
     EXPECT_EQ(e.FillCardGrid(TableMelds, true), 6);
     EXPECT_EQ(e.Grid.At(8, Clubs), 203); // meld 2, position 3 (groups in suit order, highest first)
     EXPECT_EQ(e.FillCardGrid(TableRuns, true), 3);
-    EXPECT_EQ(e.FillCardGrid(StockCards, true), 3);
-    EXPECT_FALSE(e.Grid.Has(1, Clubs));
-    EXPECT_EQ(e.Grid.At(1, Diamonds), 5001); // stock position 50 of 52, the first card counted
+    // The user's card drawn from the stock is a blank on the opponent's seat, still counted, and
+    // one of the cards it has not seen, with the stock: all but its own, the Nine and the melds.
+    EXPECT_EQ(e.table.Other[2], 0);
+    EXPECT_EQ(e.table.Other.CardCount, 2);
+    EXPECT_EQ(e.FillCardGrid(UnseenCards, true), 52 - 3 - 1 - 6);
+    EXPECT_TRUE(e.Grid.Has(2, Diamonds));
+    EXPECT_TRUE(e.Grid.Has(1, Clubs));
+    EXPECT_FALSE(e.Grid.Has(9, Hearts));
+    EXPECT_FALSE(e.Grid.Has(7, Spades));
 }
 
 TEST_F(Evaluation, HandPenaltyUsesTheScoringValues) {
-    Engine e = MakeEngine(SkillLevel::Standard);
     Opp("AS 2C 9D QS KH JK1");
+    Engine e = MakeEngine(SkillLevel::Standard);
     EXPECT_EQ(e.HandPenalty(), 15 + 2 + 9 + 10 + 10 + 20);
     rules().TwoClubs = true;
     rules().QueenSpades = true;
@@ -199,7 +204,7 @@ TEST_F(Evaluation, MeldSearchesOnSmallHands) {
         Opp(c.hand);
         s.Melds.Clear();
         Engine e = MakeEngine(c.skill);
-        e.FillCardGrid(OpponentCards, true);
+        e.FillCardGrid(OwnCards, true);
         e.ResetPlan();
         if (c.setsFirst) {
             e.FindSets();
@@ -209,8 +214,10 @@ TEST_F(Evaluation, MeldSearchesOnSmallHands) {
             e.FindSets();
         }
         EXPECT_EQ(Describe(e.Plan), c.plan) << c.name;
-        EXPECT_EQ(HandCards(), c.left) << c.name;
-        EXPECT_EQ(s.Melds.MeldCount, static_cast<int>(c.plan.size())) << c.name;
+        EXPECT_EQ(HandCards(e.table.Own), c.left) << c.name;
+        EXPECT_EQ(e.table.Melds.MeldCount, static_cast<int>(c.plan.size())) << c.name;
+        // The search plays on the engine's seat, never on the table.
+        EXPECT_EQ(s.Melds.MeldCount, 0) << c.name;
     }
 }
 
@@ -219,12 +226,13 @@ TEST_F(Evaluation, BornToMeldStopsEverySearchUntilTheSideIsBorn) {
     Opp("7C 7D 7S 4H 5H 6H 3D");
     TableMeld("8H 9H 10H");
     Engine e = MakeEngine(SkillLevel::Master);
-    e.FillCardGrid(OpponentCards, true);
+    e.FillCardGrid(OwnCards, true);
     e.FindRuns();
     e.FindSets();
     e.FindLayOffs();
     EXPECT_EQ(e.Plan.LastEntry, 2);
     s.Born.opponent = true;
+    e.Reseat();
     e.FindRuns();
     EXPECT_EQ(Describe(e.Plan), Strings({ "5:4H 5H 6H=15" }));
 }
@@ -234,28 +242,29 @@ TEST_F(Evaluation, LayOffsOnBothEndsAndOnGroups) {
     TableMeld("KC KD KS");
     Opp("4H 8H 9H KH AH 2C");
     Engine e = MakeEngine(SkillLevel::Expert);
-    e.FillCardGrid(OpponentCards, true);
+    e.FillCardGrid(OwnCards, true);
     e.ResetPlan();
     e.FindLayOffs();
     EXPECT_EQ(Describe(e.Plan), Strings({ "6:4H=4", "6:8H=8", "6:9H=9", "6:KH=10" }));
     EXPECT_EQ(e.Plan[3].Anchor, Card("5H")); // beside the low end
     EXPECT_EQ(e.Plan[4].Anchor, Card("7H")); // the top card before the play
     EXPECT_EQ(e.Plan[5].Anchor, Card("8H"));
-    EXPECT_EQ(HandCards(), Strings({ "AH", "2C" })); // Standard and up keep the ace for high use
-    EXPECT_EQ(s.Melds[1].Low, 4);
-    EXPECT_EQ(s.Melds[1].High, 9);
+    // Standard and up keep the ace for high use.
+    EXPECT_EQ(HandCards(e.table.Own), Strings({ "AH", "2C" }));
+    EXPECT_EQ(e.table.Melds[1].Low, 4);
+    EXPECT_EQ(e.table.Melds[1].High, 9);
 }
 
 TEST_F(Evaluation, AnAceLaidOffLowMakesALowAceRun) {
     TableMeld("2S 3S 4S");
     Opp("AS 9D 9C");
     Engine e = MakeEngine(SkillLevel::Novice);
-    e.FillCardGrid(OpponentCards, true);
+    e.FillCardGrid(OwnCards, true);
     e.ResetPlan();
     e.FindLayOffs();
     EXPECT_EQ(Describe(e.Plan), Strings({ "6:AS=1" }));
-    EXPECT_EQ(s.Melds[1].Kind, MeldKind::LowAceRun);
-    EXPECT_EQ(s.Melds[1].Low, 1);
+    EXPECT_EQ(e.table.Melds[1].Kind, MeldKind::LowAceRun);
+    EXPECT_EQ(e.table.Melds[1].Low, 1);
 }
 
 // The searches plan what the meld action accepts: with the ace barred from the top a lone ace
@@ -267,7 +276,7 @@ TEST_F(Evaluation, ALoneAceThatMustBeLowTakesNoKing) {
         TableMeld("AC");
         Opp("KC 9D 9H 4S");
         Engine e = MakeEngine(SkillLevel::Expert);
-        e.FillCardGrid(OpponentCards, true);
+        e.FillCardGrid(OwnCards, true);
         e.ResetPlan();
         e.FindLayOffs();
         EXPECT_EQ(Describe(e.Plan), aceMustBeLow ? Strings({}) : Strings({ "6:KC=10" }))
@@ -280,26 +289,29 @@ TEST_F(Evaluation, LayOffsKeepTheCardForTheFinalDiscard) {
     TableMeld("5H 6H 7H");
     Opp("8H 9H");
     Engine e = MakeEngine(SkillLevel::Expert);
-    e.FillCardGrid(OpponentCards, true);
+    e.FillCardGrid(OwnCards, true);
     e.ResetPlan();
     e.FindLayOffs();
     EXPECT_EQ(Describe(e.Plan), Strings({ "6:8H=8" }));
-    EXPECT_EQ(HandCards(), Strings({ "9H" }));
+    EXPECT_EQ(HandCards(e.table.Own), Strings({ "9H" }));
 }
 
 TEST_F(Evaluation, DiscardStepEndsTheRoundWhenTheHandEmpties) {
     Engine e = MakeEngine(SkillLevel::Standard);
     Opp("5C");
+    e.Reseat();
     e.TakePosition = -1;
     e.ResetPlan();
     e.AddDiscardStep();
     EXPECT_EQ(Describe(e.Plan), Strings({ "7:5C=0", "9:=0" }));
     Opp("5C 9D");
+    e.Reseat();
     e.ResetPlan();
     e.AddDiscardStep();
     EXPECT_EQ(e.Plan.LastEntry, 3);
     // Before the take a single card left is no way out yet.
     Opp("5C");
+    e.Reseat();
     e.TakePosition = 0;
     e.ResetPlan();
     e.AddDiscardStep();
@@ -311,8 +323,8 @@ TEST_F(Evaluation, PlansCarryTheTakeWithThem) {
     Pile("2C 3C 4C");
     e.ResetPlan();
     e.TakePosition = 2;
-    s.MustMeldCard = Card("3C");
-    s.JustTakenCard = Card("3C");
+    e.table.MustMeldCard = Card("3C");
+    e.table.JustTakenCard = Card("3C");
     PlanEntry run;
     run.Kind = NewRun;
     for (CardCode c : Cards("3C 4C 5C 6C 7C 8C"))
@@ -322,11 +334,11 @@ TEST_F(Evaluation, PlansCarryTheTakeWithThem) {
     e.SavePlan();
     e.ResetPlan();
     e.TakePosition = 0;
-    s.MustMeldCard = s.JustTakenCard = 0;
+    e.table.MustMeldCard = e.table.JustTakenCard = 0;
     e.RestorePlan();
     EXPECT_EQ(e.TakePosition, 2);
-    EXPECT_EQ(s.MustMeldCard, Card("3C"));
-    EXPECT_EQ(s.JustTakenCard, Card("3C"));
+    EXPECT_EQ(e.table.MustMeldCard, Card("3C"));
+    EXPECT_EQ(e.table.JustTakenCard, Card("3C"));
     EXPECT_EQ(Describe(e.Plan), Strings({ "5:3C 4C 5C 6C 7C 8C=33" })); // all six cards travel
 }
 
