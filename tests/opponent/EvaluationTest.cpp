@@ -82,6 +82,38 @@ TEST_F(Evaluation, LowerLevelsForgetTheBottomOfALongPile) {
     EXPECT_EQ(e.Grid.At(2, Clubs), 1);
 }
 
+// A pile of nine is remembered whole at every level; from ten on the levels below Champion
+// remember only its top: Carefree and Novice from two thirds up, Standard and Expert from a third.
+TEST_F(Evaluation, EachLevelRemembersAPileOfNineWholeAndForgetsFromTen) {
+    struct {
+        SkillLevel skill;
+        int firstOfTen; // the lowest position remembered of a pile of ten
+    } cases[] = {
+        { SkillLevel::Carefree, 7 }, // CInt(6.67)
+        { SkillLevel::Novice, 7 },
+        { SkillLevel::Standard, 3 }, // CInt(3.33)
+        { SkillLevel::Expert, 3 },
+        { SkillLevel::Champion, 1 },
+        { SkillLevel::Master, 1 },
+    };
+    for (const auto& c : cases) {
+        for (int length : { 9, 10 }) {
+            // Two of Clubs at position 1 and so on up the suit.
+            std::string pile;
+            for (int rank = 2; rank <= length + 1; ++rank)
+                pile += Notation(CodeOf(NumberFor(rank, Clubs))) + " ";
+            Pile(pile);
+            Engine e = MakeEngine(c.skill);
+            const int first = length == 9 ? 1 : c.firstOfTen;
+            SCOPED_TRACE("skill " + std::to_string(static_cast<int>(c.skill)) + ", a pile of "
+                + std::to_string(length));
+            EXPECT_EQ(e.FillCardGrid(RememberedPile, true), length - first + 1);
+            EXPECT_EQ(e.Grid.At(first + 1, Clubs), first); // the rank one above the position
+            EXPECT_FALSE(e.Grid.Has(first, Clubs));
+        }
+    }
+}
+
 TEST_F(Evaluation, GridSourcesFollowWhatEachSideHasSeen) {
     Hand("5C 6D", s.OpponentHand);
     s.OpponentHand[3] = Card("7S", ByPlayer);

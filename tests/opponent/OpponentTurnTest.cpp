@@ -164,6 +164,30 @@ TEST_F(OpponentTurn, ChooseDiscardBandsAndTheCardJustTaken) {
     EXPECT_EQ(MakeEngine(SkillLevel::Novice).ChooseDiscard(), 1);
 }
 
+// Late in a round a level throws its high cards first: Standard from its fifth turn on, Expert
+// from its seventh, Champion from its tenth, Master from its thirteenth; its low cards before.
+TEST_F(OpponentTurn, EachLevelTurnsToItsHighCardsOnlyAfterItsLastEarlyTurn) {
+    Opp("2C 9D 4S");
+    const struct {
+        SkillLevel skill;
+        int lastEarlyTurn;
+    } cases[] = {
+        { SkillLevel::Standard, 4 },
+        { SkillLevel::Expert, 6 },
+        { SkillLevel::Champion, 9 },
+        { SkillLevel::Master, 12 },
+    };
+    for (const auto& c : cases) {
+        for (int turn : { c.lastEarlyTurn, c.lastEarlyTurn + 1 }) {
+            s.TurnCount = turn;
+            Engine e = MakeEngine(c.skill);
+            EXPECT_EQ(Notation(s.OpponentHand[e.ChooseDiscard()]),
+                turn > c.lastEarlyTurn ? "9D" : "2C")
+                << "skill " << static_cast<int>(c.skill) << ", turn " << turn;
+        }
+    }
+}
+
 TEST_F(OpponentTurn, AKeptTrialPlanDiscardsWhatTheStepWouldHaveChosen) {
     // A trial's discard is rated only when its plan is kept, after the search has moved on to
     // the take it tries: the card is still the one chosen for the table when the step was added,
