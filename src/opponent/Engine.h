@@ -172,12 +172,12 @@ public:
     int FillCardGrid(int source, bool clear);
     // The cards FillCardGrid(source) records, as a set.
     CardSet CardsOf(int source) const;
-    int ConnectionValue(CardCode card, int mode) const;
+    int ConnectionValue(CardCode card, ConnectionMode mode) const;
     // ConnectionValue against a set of cards in place of the grid.
-    int ConnectionIn(const CardSet& cards, CardCode card, int mode) const {
+    int ConnectionIn(const CardSet& cards, CardCode card, ConnectionMode mode) const {
         return ConnectionIn(cards, KeyOf(card), mode);
     }
-    int ConnectionIn(const CardSet& cards, CardKey card, int mode) const;
+    int ConnectionIn(const CardSet& cards, CardKey card, ConnectionMode mode) const;
     int HandPenalty() const;
     bool LowAceWanted(int suit) const;
     bool RunPresent(int suit, int lowRank) const;
@@ -254,7 +254,8 @@ private:
 };
 
 // In the header, so that each caller's mode folds into it.
-inline int Engine::ConnectionIn(const CardSet& cards, CardKey card, int mode) const {
+inline int Engine::ConnectionIn(
+    const CardSet& cards, CardKey card, ConnectionMode mode) const {
     const int r = card.rank;
     const int s = card.suit;
     const bool joker = card.joker;

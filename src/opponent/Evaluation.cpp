@@ -129,7 +129,7 @@ template <typename Record> int Engine::ForEachCard(int source, Record&& sink) co
     return recorded;
 }
 
-int Engine::ConnectionValue(CardCode card, int mode) const {
+int Engine::ConnectionValue(CardCode card, ConnectionMode mode) const {
     return ConnectionIn(Grid.Present(), card, mode);
 }
 

@@ -10,7 +10,7 @@ class Evaluation : public OpponentTable { };
 struct ConnectionCase {
     const char* grid;
     const char* card;
-    int mode;
+    ConnectionMode mode;
     int expected;
     bool aceMustBeLow = false;
     bool persian = false;
@@ -18,32 +18,32 @@ struct ConnectionCase {
 
 TEST_F(Evaluation, ConnectionValueInEveryMode) {
     const ConnectionCase cases[] = {
-        { "6H 8H 7C 7D 7S", "7H", 4, 147 },
-        { "6H 8H 7C 7D 7S", "7H", 40, 600 }, // the same rank does not count against runs
-        { "7C 7D 7S", "7H", 40, 0 },
-        { "7C 7D 7S", "7H", 1, 600 },
-        { "6H 7H", "5H", 4, 60 },
-        { "7H", "5H", 4, 14 },
-        { "7H", "5H", 1, 100 },
-        { "7C", "7H", 1, 300 },
-        { "7C 5H", "7H", 1, 400 }, // 29 + 14
-        { "8H 5H", "7H", 1, 200 }, // 30 + 14
-        { "7C 7D", "7H", 1, 500 }, // 58
-        { "7C 8H 6H", "7H", 999, 0 }, // 89
-        { "7C 7D 8H 5H", "7H", 999, 2 }, // 58 + 30 + 14 = 102
-        { "8H 5H", "7H", 999, 1 }, // 44
-        { "2H KH", "AH", 4, 60 },
-        { "2H KH", "AH", 4, 30, true }, // no ace above a King
-        { "2H KH", "AH", 4, 30, false, true }, // no ace below a Two in the Persian deck
-        { "3H", "AH", 4, 14 },
-        { "3H 2H", "AH", 4, 60 },
-        { "QH", "AH", 4, 14 },
-        { "AH", "2H", 4, 30 },
-        { "JH", "KH", 4, 14 },
-        { "AH KH", "QH", 4, 60 },
-        { "JK2 JK3", "JK1", 4, 58 },
-        { "JK2 JK3", "JK1", 999, 0 },
-        { "", "9S", 1, 0 },
+        { "6H 8H 7C 7D 7S", "7H", RawConnection, 147 },
+        { "6H 8H 7C 7D 7S", "7H", RunConnection, 600 }, // the same rank does not count against runs
+        { "7C 7D 7S", "7H", RunConnection, 0 },
+        { "7C 7D 7S", "7H", GradedConnection, 600 },
+        { "6H 7H", "5H", RawConnection, 60 },
+        { "7H", "5H", RawConnection, 14 },
+        { "7H", "5H", GradedConnection, 100 },
+        { "7C", "7H", GradedConnection, 300 },
+        { "7C 5H", "7H", GradedConnection, 400 }, // 29 + 14
+        { "8H 5H", "7H", GradedConnection, 200 }, // 30 + 14
+        { "7C 7D", "7H", GradedConnection, 500 }, // 58
+        { "7C 8H 6H", "7H", MeldCompletion, 0 }, // 89
+        { "7C 7D 8H 5H", "7H", MeldCompletion, 2 }, // 58 + 30 + 14 = 102
+        { "8H 5H", "7H", MeldCompletion, 1 }, // 44
+        { "2H KH", "AH", RawConnection, 60 },
+        { "2H KH", "AH", RawConnection, 30, true }, // no ace above a King
+        { "2H KH", "AH", RawConnection, 30, false, true }, // no ace below a Two in the Persian deck
+        { "3H", "AH", RawConnection, 14 },
+        { "3H 2H", "AH", RawConnection, 60 },
+        { "QH", "AH", RawConnection, 14 },
+        { "AH", "2H", RawConnection, 30 },
+        { "JH", "KH", RawConnection, 14 },
+        { "AH KH", "QH", RawConnection, 60 },
+        { "JK2 JK3", "JK1", RawConnection, 58 },
+        { "JK2 JK3", "JK1", MeldCompletion, 0 },
+        { "", "9S", GradedConnection, 0 },
     };
     for (const auto& c : cases) {
         rules().AceMustBeLow = c.aceMustBeLow;
