@@ -85,13 +85,7 @@ void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
 bool EndRoundOnEmptyStock(GameContext& ctx) {
     if (!ctx.state.StockExhausted || ctx.autoPlay.AutoPlayerRunning)
         return false;
-    if (ShowMessage(ctx,
-            { .text = "Do you want to end the round?",
-                .kind = MessageKind::Question,
-                .captions = { "Yes", "No" },
-                .title = "No More Cards",
-                .speech = "End the round?" })
-        != 1)
+    if (!AskYesNo(ctx, "Do you want to end the round?", "No More Cards", "End the round?"))
         return false;
     ctx.state.Phase = TurnPhase::RoundOver;
     EndRound(ctx);
@@ -394,14 +388,9 @@ bool Discard(GameContext& ctx, int slot) {
         return Refuse(ctx, RefusalCode::DiscardJustTaken);
     if (ctx.prefs.CheckMeldableDiscard && !ctx.autoPlay.AutoPlayerRunning
         && !ctx.autoPlay.AssistantDriving && ctx.ports.opponent.CanMeldCard(ctx, card)) {
-        if (ShowMessage(ctx,
-                { .text = "The " + CardName(card)
-                        + " is meldable\n\nAre you sure you want to discard it?",
-                    .kind = MessageKind::Question,
-                    .captions = { "Yes", "No" },
-                    .title = "Quorvane Assistant",
-                    .speech = "You are sure?" })
-            != 1)
+        if (!AskYesNo(ctx,
+                "The " + CardName(card) + " is meldable\n\nAre you sure you want to discard it?",
+                "Quorvane Assistant", "You are sure?"))
             return false;
     }
 

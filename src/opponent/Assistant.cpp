@@ -295,8 +295,8 @@ void AssistantStep(GameContext& ctx) {
     s.LastOpponentCard = 0;
     bool undoChosen = false;
     bool retake = false;
-    const bool stockChosen = grandmaster && keptPhase == TurnPhase::TakeCard
-        && UserSideTake(ctx) == TakeChoice::Stock;
+    const bool stockChosen
+        = grandmaster && keptPhase == TurnPhase::TakeCard && UserSideTake(ctx) == TakeChoice::Stock;
     PlanForUser(e);
     // The search found the stock better than Master's take from the pile.
     if (stockChosen && e.TakePosition > 0 && !seat.StockEmpty() && !e.Stopped()) {

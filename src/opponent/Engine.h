@@ -254,8 +254,7 @@ private:
 };
 
 // In the header, so that each caller's mode folds into it.
-inline int Engine::ConnectionIn(
-    const CardSet& cards, CardKey card, ConnectionMode mode) const {
+inline int Engine::ConnectionIn(const CardSet& cards, CardKey card, ConnectionMode mode) const {
     const int r = card.rank;
     const int s = card.suit;
     const bool joker = card.joker;

@@ -446,8 +446,7 @@ Decision Search(GameContext& ctx, SteadyClock::time_point start, const Observati
 
 bool TopTakeAllowed(const Observation& seen) {
     const GameState& s = seen.table;
-    return !seen.prefs.rules.MeldLastDiscard && s.DiscardCount > 0
-        && s.OpponentHand.CardCount >= 3;
+    return !seen.prefs.rules.MeldLastDiscard && s.DiscardCount > 0 && s.OpponentHand.CardCount >= 3;
 }
 
 // The take Master would make, worked out on one deal of what is unseen: its position, 0 for

@@ -79,8 +79,7 @@ void Engine::HighlightChosenDiscard(int position) {
     ctx.ports.view.HighlightDiscard(position, true);
     Delay(ctx, ctx.prefs.QuickDisplay ? 100 : 1000);
     ctx.ports.view.HighlightDiscard(position, false);
-    if (position == live.DiscardCount
-        && (!rules.MeldLastDiscard || ctx.autoPlay.AutoPlayerRunning))
+    if (position == live.DiscardCount && (!rules.MeldLastDiscard || ctx.autoPlay.AutoPlayerRunning))
         live.LastOpponentCard = 0;
 }
 

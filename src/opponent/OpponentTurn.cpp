@@ -215,9 +215,8 @@ int Engine::TakeBonus(
     const std::array<int, 12> f = { 0, clamp((10.0 * table.TurnCount - 10) / 24),
         clamp(10 - table.Other.CardCount / 2.0), clamp(10 - meldsBefore),
         clamp(5 - baseline / 20.0), clamp((500.0 - table.OwnTotal) / 50),
-        clamp(7 - (pts + table.OwnTotal - table.OtherTotal) / 30.0),
-        clamp(10.0 * keptBefore / 14), clamp(diff), clamp((pen - baseline) / 5.0),
-        clamp(10.0 * r / 8), 8 };
+        clamp(7 - (pts + table.OwnTotal - table.OtherTotal) / 30.0), clamp(10.0 * keptBefore / 14),
+        clamp(diff), clamp((pen - baseline) / 5.0), clamp(10.0 * r / 8), 8 };
     static constexpr int weights[6][12] = {
         { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
         { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1 },

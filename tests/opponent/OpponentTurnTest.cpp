@@ -181,8 +181,8 @@ TEST_F(OpponentTurn, EachLevelTurnsToItsHighCardsOnlyAfterItsLastEarlyTurn) {
         for (int turn : { c.lastEarlyTurn, c.lastEarlyTurn + 1 }) {
             s.TurnCount = turn;
             Engine e = MakeEngine(c.skill);
-            EXPECT_EQ(Notation(s.OpponentHand[e.ChooseDiscard()]),
-                turn > c.lastEarlyTurn ? "9D" : "2C")
+            EXPECT_EQ(
+                Notation(s.OpponentHand[e.ChooseDiscard()]), turn > c.lastEarlyTurn ? "9D" : "2C")
                 << "skill " << static_cast<int>(c.skill) << ", turn " << turn;
         }
     }

@@ -531,8 +531,8 @@ private Q_SLOTS:
         auto tableIsTheUsers = [&] {
             QCOMPARE(hand->grab().toImage(), drawn);
             QCOMPARE(ChildNames(hand), own);
-            QCOMPARE(QAccessible::queryAccessibleInterface(hand)->text(QAccessible::Name),
-                handName);
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(hand)->text(QAccessible::Name), handName);
         };
         int asked = 0;
         f.dialogs.onShow = [&](const MessageRequest& request) {
