@@ -153,7 +153,8 @@ public:
     SideCode Actor() const { return table.Side; }
     // The seat taken again from the game, after a play has changed it.
     void Reseat();
-    // A copy of the seat put back after a trial, keeping the take the search settled on.
+    // What a trial changed on the seat (the hand, the melds, whether the side is born) put back
+    // from a copy; the take the search settled on stays.
     void PutBack(const Seat& saved);
     // The AutoPlayer has been switched off while it runs: every loop stops at its next check.
     bool Stopped() const { return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested; }

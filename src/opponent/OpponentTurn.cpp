@@ -19,14 +19,10 @@ void Engine::ClearTake() {
 }
 
 void Engine::PutBack(const Seat& saved) {
-    // The take a search settled on stays with the plan.
-    const CardCode mustMeld = table.MustMeldCard;
-    const CardCode justTaken = table.JustTakenCard;
-    const int pile = table.DiscardCount;
-    table = saved;
-    table.MustMeldCard = mustMeld;
-    table.JustTakenCard = justTaken;
-    table.DiscardCount = pile;
+    // What a trial plays on; the take a search settled on stays with the plan.
+    table.Own = saved.Own;
+    table.Melds = saved.Melds;
+    table.Born = saved.Born;
 }
 
 void Engine::PlayTurn() {
