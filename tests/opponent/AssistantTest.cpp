@@ -3,6 +3,8 @@
 #include "OpponentFixture.h"
 #include "game/TurnActions.h"
 
+#include <tuple>
+
 namespace quorvane::test {
 namespace {
 
@@ -104,6 +106,41 @@ TEST_F(Suggestion, DoItDrawsAndTheAssistantContinues) {
     EXPECT_EQ(s.PlayerHand.CardCount, 5); // "No Thanks" the second time: nothing else happened
     EXPECT_EQ(s.Phase, TurnPhase::MeldOrDiscard);
     EXPECT_EQ(s.OpponentHand.CardCount, 4);
+}
+
+// Whatever reads the game while the Assistant thinks (the window between two trials of its
+// search, the message with the suggestion) finds the table as it is, before a take and after.
+TEST_F(Suggestion, WhileItThinksTheTableStaysAsItIs) {
+    for (const TurnPhase phase : { TurnPhase::TakeCard, TurnPhase::MeldOrDiscard }) {
+        SCOPED_TRACE(phase == TurnPhase::TakeCard ? "before the take" : "after the take");
+        s.Melds.Clear();
+        Hand("7H 8H 9H 2C 2D 2S KS", s.PlayerHand);
+        Opp("3C 3D 3S 8D JC");
+        Pile("10H 4C 5C 9C");
+        Stock("4D 7S 6S");
+        s.Phase = phase;
+        const auto table = [this] {
+            return std::make_tuple(HandCards(s.PlayerHand), HandCards(s.OpponentHand),
+                s.Melds.MeldCount, s.DiscardCount, s.Phase, s.RoundScore.player,
+                s.RoundScore.opponent, s.Born.player);
+        };
+        const auto before = table();
+        int looks = 0;
+        game.clock.onProcessEvents = [&] {
+            ++looks;
+            EXPECT_EQ(table(), before);
+        };
+        game.dialogs.onShow = [&](const MessageRequest&) {
+            ++looks;
+            EXPECT_EQ(table(), before);
+        };
+        game.dialogs.answers = { 2 }; // No Thanks
+        SuggestCommand(game.ctx);
+        game.clock.onProcessEvents = nullptr;
+        game.dialogs.onShow = nullptr;
+        EXPECT_GE(looks, 3);
+        EXPECT_EQ(table(), before);
+    }
 }
 
 TEST_F(Suggestion, ATakenDiscardThatFitsNowhereIsAnError) {
