@@ -1,5 +1,7 @@
 #include "OpponentFixture.h"
 
+#include <tuple>
+
 namespace quorvane::test {
 namespace {
 
@@ -147,6 +149,37 @@ TEST_F(Evaluation, GridSourcesFollowWhatEachSideHasSeen) {
     EXPECT_TRUE(e.Grid.Has(1, Clubs));
     EXPECT_FALSE(e.Grid.Has(9, Hearts));
     EXPECT_FALSE(e.Grid.Has(7, Spades));
+}
+
+// The user's seat is the table turned round: the user's hand whole and the user's counters as
+// its own, of the opponent's hand only the card it was seen to take from the pile.
+TEST_F(Evaluation, TheUsersSeatIsTheTableTurnedRound) {
+    Hand("5C 6D", s.OpponentHand);
+    s.OpponentHand[3] = Card("7S", ByPlayer);
+    s.OpponentHand.SlotCount = 3;
+    s.OpponentHand.RecountCards();
+    Hand("9H 2D KS", s.PlayerHand);
+    s.PlayerHand.SetSelected(1, true);
+    s.PlayerHand.SelectedCount = 1;
+    s.RoundScore = { 12, 30 };
+    s.GameTotal = { 140, 85 };
+    s.Born = { true, false };
+    const Seat seat = SeatOf(s, SideCode::Player);
+    EXPECT_EQ(HandCards(seat.Own), Strings({ "9H", "2D", "KS" }));
+    EXPECT_EQ(seat.Own.SelectedCount, 0);
+    EXPECT_EQ(seat.Other[1], 0);
+    EXPECT_EQ(seat.Other[2], 0);
+    EXPECT_EQ(seat.Other[3], Card("7S", ByPlayer));
+    EXPECT_EQ(seat.Other.CardCount, 3);
+    EXPECT_EQ(std::make_tuple(seat.OwnScore, seat.OtherScore, seat.OwnTotal, seat.OtherTotal),
+        std::make_tuple(12, 30, 140, 85));
+    EXPECT_TRUE(seat.Born);
+    // The opponent's seat sees the user's cards as blanks.
+    const Seat theirs = SeatOf(s, SideCode::Opponent);
+    EXPECT_EQ(HandCards(theirs.Own), Strings({ "5C", "6D", "7S" }));
+    EXPECT_EQ(theirs.Other[1], 0);
+    EXPECT_EQ(theirs.OwnScore, 30);
+    EXPECT_FALSE(theirs.Born);
 }
 
 TEST_F(Evaluation, HandPenaltyUsesTheScoringValues) {
