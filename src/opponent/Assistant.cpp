@@ -182,6 +182,36 @@ void PlanForUser(Engine& e) {
     }
 }
 
+namespace {
+// The card the suggestion points at: the discard when it is the only step, else the first card
+// played.
+CardCode PointedCard(const TurnPlan& plan, int steps) {
+    CardCode firstPlayCard = 0;
+    for (int i = 1; i <= plan.LastEntry; ++i) {
+        const PlanEntry& entry = plan[i];
+        if (entry.Kind == DiscardCard && steps == 1)
+            return entry.Card(1);
+        if (entry.IsPlay() && firstPlayCard == 0 && entry.Count > 0)
+            firstPlayCard = entry.Card(1);
+    }
+    return firstPlayCard;
+}
+
+// The steps a plan tells the user to make.
+int SuggestedSteps(const TurnPlan& plan) {
+    int steps = 0;
+    if (plan.Header().Kind < AlreadyTaken && plan.Header().Kind != GoOut
+        && plan.Header().Kind != EmptyEntry)
+        ++steps;
+    for (int i = 2; i <= plan.LastEntry; ++i) {
+        const int k = plan[i].Kind;
+        if (k < AlreadyTaken && k != GoOut)
+            ++steps;
+    }
+    return steps;
+}
+} // namespace
+
 std::string ComposeSuggestion(Engine& e) {
     GameContext& ctx = e.ctx;
     const GameState& s = e.live;
@@ -194,17 +224,7 @@ std::string ComposeSuggestion(Engine& e) {
         text += "\n";
     }
     text += "You could...\n\n";
-    int steps = 0;
-    if (plan.Header().Kind < AlreadyTaken && plan.Header().Kind != GoOut
-        && plan.Header().Kind != EmptyEntry)
-        ++steps;
-    for (int i = 2; i <= plan.LastEntry; ++i) {
-        const int k = plan[i].Kind;
-        if (k < AlreadyTaken && k != GoOut)
-            ++steps;
-    }
-    ctx.assistant.PointCard = 0;
-    CardCode firstPlayCard = 0;
+    const int steps = SuggestedSteps(plan);
     int number = 0;
     auto line = [&](const std::string& body, bool feed) {
         if (steps >= 2)
@@ -253,8 +273,6 @@ std::string ComposeSuggestion(Engine& e) {
             line(std::string("Discard ") + (e.TakePosition == 0 ? "the new card or " : "") + "the "
                     + CardName(entry.Card(1)),
                 false);
-            if (steps == 1)
-                ctx.assistant.PointCard = entry.Card(1);
             break;
         case GoOut:
             text += "\n\n" + std::string(16, ' ') + "... and you're out!";
@@ -262,11 +280,8 @@ std::string ComposeSuggestion(Engine& e) {
         default:
             break;
         }
-        if (entry.IsPlay() && firstPlayCard == 0 && entry.Count > 0)
-            firstPlayCard = entry.Card(1);
     }
-    if (ctx.assistant.PointCard == 0)
-        ctx.assistant.PointCard = firstPlayCard;
+    ctx.assistant.PointCard = PointedCard(plan, steps);
     ctx.assistant.SuggestionText = text;
     return text;
 }
@@ -322,7 +337,11 @@ void AssistantStep(GameContext& ctx) {
     }
     e.MergePlan();
     e.SavePlan();
-    ComposeSuggestion(e);
+    // The AutoPlayer shows no suggestion: only the card it points at is needed.
+    if (autoPlayer)
+        ctx.assistant.PointCard = PointedCard(e.Plan, SuggestedSteps(e.Plan));
+    else
+        ComposeSuggestion(e);
     if (!e.Stopped()) {
         if (seat.MustMeldCard != 0 && keptPhase == TurnPhase::MeldOrDiscard
             && e.Plan[2].Kind == EmptyEntry) {
