@@ -12,6 +12,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Commands.h"
 #include "shell/MenuRules.h"
+#include "shell/RoundKeeper.h"
 #include "shell/Shutdown.h"
 
 namespace quorvane {
@@ -105,6 +106,20 @@ bool OfferAutoPlayer(GameContext& ctx) {
             .title = "Welcome To " + Product });
     return answer == 2;
 }
+
+// The round the player left in progress, brought back onto the table; false when there is none
+// to go on with (a file that could not be restored has been told of).
+bool ResumeLeftRound(GameContext& ctx) {
+    if (!HasKeptRound(ctx))
+        return false;
+    WaitForSilence(ctx);
+    ctx.app.Window().ShowDeckBox();
+    ctx.app.Window().ShowStatusBar();
+    if (ResumeKeptRound(ctx) != RoundResume::Resumed)
+        return false;
+    ctx.flow.Busy = false;
+    return true;
+}
 } // namespace
 
 StartupResult StartProgram(GameContext& ctx) {
@@ -153,6 +168,8 @@ StartupResult StartProgram(GameContext& ctx) {
     const bool autoplay = OfferAutoPlayer(ctx);
     ctx.state.StockNext = 1;
     view.SetBusyPointer(false);
+    if (ResumeLeftRound(ctx))
+        return StartupResult::Running;
 
     if (ctx.prefs.AutoStart) {
         // The game starts at once; the welcome's answer has nothing left to do.
