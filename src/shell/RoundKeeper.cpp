@@ -116,9 +116,11 @@ void RoundKeeper::TurnStarted(SideCode side, int turnCount) {
     if (!Kept(ctx_))
         return;
     KeptRound round = RoundToKeep(ctx_);
-    // The user's turn is told as it begins, just before its phase is set: it is the take.
-    if (side == SideCode::Player)
+    // The user's turn is told as it begins, just before its phase (and side) is set: the take.
+    if (side == SideCode::Player) {
         round.state.Phase = TurnPhase::TakeCard;
+        round.state.WhoseTurn = SideCode::Player;
+    }
     Write(ctx_, round);
 }
 

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
@@ -362,6 +363,76 @@ TEST(RoundKeeper, TheRoundsEndRemovesTheFileAndTheAutoPlayersRoundsAreNeverKept)
     EXPECT_FALSE(KeepRound(table.ctx));
     EXPECT_EQ(ReadText(path), kept);
     EXPECT_FALSE(std::filesystem::exists(data / "expert.round"));
+}
+
+// The keeper, reading back each file it writes.
+class ReadingKeeper : public RoundKeeper {
+public:
+    ReadingKeeper(GameContext& ctx, std::string path)
+        : RoundKeeper(ctx)
+        , path_(std::move(path)) { }
+    void TurnStarted(SideCode side, int n) override { RoundKeeper::TurnStarted(side, n), Read(); }
+    void TookStock(SideCode side, CardCode c) override { RoundKeeper::TookStock(side, c), Read(); }
+    void TookDiscards(SideCode side, int p, const std::vector<CardCode>& c) override {
+        RoundKeeper::TookDiscards(side, p, c), Read();
+    }
+    void Melded(SideCode side, int m, bool isNew, const std::vector<CardCode>& c, int points,
+        const Meld& after) override {
+        RoundKeeper::Melded(side, m, isNew, c, points, after), Read();
+    }
+    void Undone(SideCode side) override { RoundKeeper::Undone(side), Read(); }
+
+    int written = 0;
+    std::vector<std::string> faults;
+
+private:
+    void Read() {
+        const std::string text = ReadText(path_);
+        if (text == last_)
+            return;
+        last_ = text;
+        ++written;
+        const RoundReading reading = ParseRound(text);
+        if (!reading.round && faults.size() < 5)
+            faults.push_back(reading.fault + "\n" + text);
+    }
+    std::string path_;
+    std::string last_;
+};
+
+TEST(RoundKeeper, EveryFileWrittenWhilePlayingUnderEveryRuleSetIsOneTheReaderTakes) {
+    const std::vector<std::function<void(Rules&)>> ruleSets {
+        [](Rules&) { },
+        [](Rules& r) { r.Persian = r.Deal7Cards = r.DiscardToGoOut = r.GoingOut = true; },
+        [](Rules& r) { r.MeldLastDiscard = r.BornToMeld = r.AceMustBeLow = true; },
+        [](Rules& r) { r.FourOfAKind = r.BestOf7Rounds = true; r.RestrictMelds = MeldRestriction::RunsOnly; },
+    };
+    int written = 0;
+    for (std::size_t set = 0; set < ruleSets.size(); ++set) {
+        for (std::uint64_t seed : { 1, 2, 3 }) {
+            SCOPED_TRACE("rule set " + std::to_string(set) + ", seed " + std::to_string(seed));
+            TempFolder data;
+            Rules rules;
+            ruleSets[set](rules);
+            Side table(rules, RandomSource { seed });
+            table.ctx.profile.DataFolder = data.Path();
+            table.ctx.prefs.AutoStart = true;
+            ReadingKeeper keeper(table.ctx, data / "bob.round");
+            AwaitOrStart(table.ctx);
+            GameState& s = table.ctx.state;
+            // The Assistant carries out its plays for the user, as "Do It" does.
+            for (int step = 0; step < 120 && !s.NoRound; ++step) {
+                if (s.Phase != TurnPhase::TakeCard && s.Phase != TurnPhase::MeldOrDiscard)
+                    break;
+                table.ctx.assistant.ContinueFlag = false;
+                AssistantStep(table.ctx);
+            }
+            EXPECT_TRUE(keeper.faults.empty()) << keeper.faults.front();
+            written += keeper.written;
+        }
+    }
+    EXPECT_GT(written, 100);
+    std::cout << "round files written and read back: " << written << '\n';
 }
 
 // The file of a table after a take from the stock, for the tests of restoring.
