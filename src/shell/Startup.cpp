@@ -4,7 +4,9 @@
 #include "game/Messages.h"
 #include "game/RoundFlow.h"
 #include "game/SoundEvents.h"
+#include "players/RoundFile.h"
 #include "players/Scoreboard.h"
+#include "players/ScoreboardFile.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
 #include "prefs/Settings.h"
@@ -110,6 +112,7 @@ bool OfferAutoPlayer(GameContext& ctx) {
 // The round the player left in progress, brought back onto the table; false when there is none
 // to go on with (a file that could not be restored has been told of).
 bool ResumeLeftRound(GameContext& ctx) {
+    RemoveStaleSaves(ctx.profile.DataFolder, RoundExtension);
     if (!HasKeptRound(ctx))
         return false;
     WaitForSilence(ctx);
