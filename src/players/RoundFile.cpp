@@ -39,8 +39,7 @@ std::string HandSlots(const Hand& hand) {
 }
 
 std::string MeldLine(const std::string& key, const Meld& m) {
-    std::string line = key
-        + Numbers({ static_cast<int>(m.Kind), m.Suit, m.High, m.Low });
+    std::string line = key + Numbers({ static_cast<int>(m.Kind), m.Suit, m.High, m.Low });
     for (int i = 1; i <= m.Count; ++i)
         line += " " + std::to_string(m[i]);
     return line + "\n";
@@ -104,7 +103,9 @@ public:
     explicit Reader(std::vector<Line> lines)
         : lines_(std::move(lines)) { }
 
-    bool Next(const std::string& key) const { return at_ < lines_.size() && lines_[at_].key == key; }
+    bool Next(const std::string& key) const {
+        return at_ < lines_.size() && lines_[at_].key == key;
+    }
     // The words of the next line, which must have this key and, when given, this many words.
     const std::vector<std::string>& Take(const std::string& key, int count = -1) {
         if (!Next(key))
@@ -206,7 +207,8 @@ void ReadMeld(const std::vector<std::string>& words, MeldTable& table, int deckS
     m.High = Int(words[2], 1, 14);
     m.Low = Int(words[3], 1, 14);
     for (std::size_t i = 4; i < words.size(); ++i)
-        m.Cards[static_cast<std::size_t>(++m.Count)] = Card(words[i], deckSize, { FromStock, ByOpponent });
+        m.Cards[static_cast<std::size_t>(++m.Count)]
+            = Card(words[i], deckSize, { FromStock, ByOpponent });
 }
 
 void CheckCards(const GameState& s, const std::string& when) {
@@ -364,14 +366,14 @@ std::string FormatRound(const KeptRound& round) {
     text += "player " + round.player + "\n";
     text += RulesLine(round.rules);
     text += "game"
-        + Numbers({ s.GameNumber, s.RoundNumber, static_cast<int>(s.GameStarter),
-            Flag(round.cutDone) })
+        + Numbers(
+            { s.GameNumber, s.RoundNumber, static_cast<int>(s.GameStarter), Flag(round.cutDone) })
         + "\n";
     for (const ScoreRecord& r : round.finished)
         text += "finished" + Numbers({ r.Skill, r.Day, r.PlayerPoints, r.OpponentPoints }) + "\n";
     text += "totals"
-        + Numbers({ s.GameTotal.player, s.GameTotal.opponent, s.RoundsWon.player,
-            s.RoundsWon.opponent })
+        + Numbers(
+            { s.GameTotal.player, s.GameTotal.opponent, s.RoundsWon.player, s.RoundsWon.opponent })
         + "\n";
     text += "turn"
         + Numbers({ static_cast<int>(s.Phase), static_cast<int>(s.WhoseTurn), s.TurnCount,
@@ -381,8 +383,8 @@ std::string FormatRound(const KeptRound& round) {
     text += "born" + Numbers({ Flag(s.Born.player), Flag(s.Born.opponent) }) + "\n";
     text += "layout" + Numbers({ s.GroupGap, s.MeldAreaWidth }) + "\n";
     text += "taken"
-        + Numbers({ s.MustMeldCard, s.JustTakenCard, Flag(s.ActedThisTurn),
-            Flag(s.StockExhausted), s.LastOpponentCard })
+        + Numbers({ s.MustMeldCard, s.JustTakenCard, Flag(s.ActedThisTurn), Flag(s.StockExhausted),
+            s.LastOpponentCard })
         + "\n";
     text += "stock" + Numbers({ s.DeckSize, s.StockNext });
     for (int p = 1; p <= s.DeckSize; ++p)

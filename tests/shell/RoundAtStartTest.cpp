@@ -1,10 +1,9 @@
 // The start of a player with a round left in progress: a new account plays, leaves by a kill or
 // by Exit, and the next start shows the same table and prompt; a file that cannot be restored
 // gives its one notice and a new round, the scoreboard as it was.
-#include "shell/RoundKeeper.h"
-
 #include "ShellFakes.h"
 #include "game/TurnActions.h"
+#include "shell/RoundKeeper.h"
 #include "shell/Shutdown.h"
 #include "shell/Startup.h"
 #include "support/TableSetup.h"

@@ -24,8 +24,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -100,8 +100,8 @@ private:
 // A table with every card of the deck in one place: the hands, the pile (bottom first, left by
 // the opponent) and the melds given, the rest in the stock in a seeded order after the cards
 // that went out, as a deal leaves them. The user is to take a card in the fifth turn.
-void Lay(GameContext& ctx, const std::string& user, const std::string& opp,
-    const std::string& pile, const std::vector<std::pair<std::string, SideCode>>& melds = {}) {
+void Lay(GameContext& ctx, const std::string& user, const std::string& opp, const std::string& pile,
+    const std::vector<std::pair<std::string, SideCode>>& melds = {}) {
     GameState& s = ctx.state;
     const Rules& rules = ctx.prefs.rules;
     s.ResetRound();
@@ -171,15 +171,14 @@ std::string Describe(const GameState& s) {
     hand("opponent", s.OpponentHand);
     melds(s.Melds);
     out << "phase " << static_cast<int>(s.Phase) << " turn of " << static_cast<int>(s.WhoseTurn)
-        << " starter " << static_cast<int>(s.GameStarter) << " game " << s.GameNumber
-        << " round " << s.RoundNumber << " count " << s.TurnCount << " scores "
-        << s.RoundScore.player << "/" << s.RoundScore.opponent << " totals "
-        << s.GameTotal.player << "/" << s.GameTotal.opponent << " won " << s.RoundsWon.player
-        << "/" << s.RoundsWon.opponent << " born " << s.Born.player << s.Born.opponent
-        << " must " << s.MustMeldCard << " just " << s.JustTakenCard << " acted "
+        << " starter " << static_cast<int>(s.GameStarter) << " game " << s.GameNumber << " round "
+        << s.RoundNumber << " count " << s.TurnCount << " scores " << s.RoundScore.player << "/"
+        << s.RoundScore.opponent << " totals " << s.GameTotal.player << "/" << s.GameTotal.opponent
+        << " won " << s.RoundsWon.player << "/" << s.RoundsWon.opponent << " born " << s.Born.player
+        << s.Born.opponent << " must " << s.MustMeldCard << " just " << s.JustTakenCard << " acted "
         << s.ActedThisTurn << " exhausted " << s.StockExhausted << " noround " << s.NoRound
-        << " last " << s.LastOpponentCard << " skill " << static_cast<int>(s.RoundSkill)
-        << " gap " << s.GroupGap << " width " << s.MeldAreaWidth << "\n";
+        << " last " << s.LastOpponentCard << " skill " << static_cast<int>(s.RoundSkill) << " gap "
+        << s.GroupGap << " width " << s.MeldAreaWidth << "\n";
     if (s.ActedThisTurn) {
         const SideSnapshot& u = s.Snapshots.player;
         out << "undo score " << u.roundScore << " born " << u.born << " aside " << u.setAsideStart
@@ -267,16 +266,15 @@ TEST(RoundKeeper, EveryTableKeptComesBackAsTheSameGameAndPlaysOnTheSame) {
                 ASSERT_TRUE(Discard(t.ctx, SlotOf(t.ctx, "KS")));
             },
             SideCode::Opponent },
-        { "at the user's turn after the opponent's", false,
+        {
+            "at the user's turn after the opponent's",
+            false,
             [](Side& t) {
                 ASSERT_TRUE(TakeStock(t.ctx));
                 ASSERT_TRUE(Discard(t.ctx, SlotOf(t.ctx, "KS")));
             },
         },
-        { "with jokers in a Persian deck", true,
-            [](Side& t) {
-                ASSERT_TRUE(TakeStock(t.ctx));
-            } },
+        { "with jokers in a Persian deck", true, [](Side& t) { ASSERT_TRUE(TakeStock(t.ctx)); } },
         { "left by Exit with a set-aside group and a selection", false,
             [](Side& t) {
                 ASSERT_TRUE(TakeStock(t.ctx));
@@ -402,10 +400,13 @@ private:
 
 TEST(RoundKeeper, EveryFileWrittenWhilePlayingUnderEveryRuleSetIsOneTheReaderTakes) {
     const std::vector<std::function<void(Rules&)>> ruleSets {
-        [](Rules&) { },
+        [](Rules&) {},
         [](Rules& r) { r.Persian = r.Deal7Cards = r.DiscardToGoOut = r.GoingOut = true; },
         [](Rules& r) { r.MeldLastDiscard = r.BornToMeld = r.AceMustBeLow = true; },
-        [](Rules& r) { r.FourOfAKind = r.BestOf7Rounds = true; r.RestrictMelds = MeldRestriction::RunsOnly; },
+        [](Rules& r) {
+            r.FourOfAKind = r.BestOf7Rounds = true;
+            r.RestrictMelds = MeldRestriction::RunsOnly;
+        },
     };
     int written = 0;
     for (std::size_t set = 0; set < ruleSets.size(); ++set) {
@@ -520,7 +521,9 @@ TEST_F(Resuming, AFileThatCannotBeRestoredIsToldOnceAndSetAsideAndTheScoreboardI
         const char* name;
         std::string text;
     } bad[] = {
-        { "not a round at all", "\x7f" "ELF garbage\n" },
+        { "not a round at all",
+            "\x7f"
+            "ELF garbage\n" },
         { "another version", Replaced(good, "quorvane-round 1", "quorvane-round 2") },
         { "cut short", good.substr(0, good.size() / 2) },
         { "other rules", KeptAfterTake(twoClubs) },

@@ -103,7 +103,8 @@ int TakeACardThenWait(int argc, char** argv) {
         return 4;
     const Shown after = Look(app);
     for (const Shown& s : { before, after })
-        std::cout << s.hand.toStdString() << "\n" << s.pile.toStdString() << "\n"
+        std::cout << s.hand.toStdString() << "\n"
+                  << s.pile.toStdString() << "\n"
                   << s.status.toStdString() << "\n";
     std::cout << "ready" << std::endl;
     for (;;)
