@@ -2,7 +2,11 @@
 // by Exit, and the next start shows the same table and prompt; a file that cannot be restored
 // gives its one notice and a new round, the scoreboard as it was.
 #include "ShellFakes.h"
+#include "game/RoundFlow.h"
 #include "game/TurnActions.h"
+#include "players/Roster.h"
+#include "players/Scoreboard.h"
+#include "shell/Commands.h"
 #include "shell/RoundKeeper.h"
 #include "shell/Shutdown.h"
 #include "shell/Startup.h"
@@ -91,6 +95,42 @@ TEST(RoundAtStart, ARoundLeftByAKillOrByExitComesBackAtTheNextStart) {
             EXPECT_EQ(next.game.Position("Dealing..."), -1);
         }
     }
+}
+
+TEST(RoundAtStart, EachPlayersRoundWaitsForHimThroughAChangeOfPlayerAndTheAutoPlayer) {
+    TempFolder home;
+    Program run(home / "Quorvane", true);
+    GameContext& ctx = run.game.ctx;
+    PlayFirstStart(run);
+    // Not a play: kept by the change of player itself.
+    ctx.state.MoveWithinPlayerHand(1, 4);
+    const Table left = Seen(ctx);
+
+    ASSERT_TRUE(AddPlayer(ctx.profile, "Bob"));
+    run.game.store.Write("Bob", "AutoStart", "-1");
+    run.game.playerWindows.choices = { std::string("Bob") };
+    ChangePlayersCommand(ctx);
+    ASSERT_EQ(ctx.profile.CurrentPlayer, "Bob");
+    EXPECT_NE(Seen(ctx), left); // Bob's own game, dealt
+    EXPECT_TRUE(std::filesystem::exists(home / "Quorvane/bob.round"));
+
+    run.game.playerWindows.choices = { std::string("Player") };
+    ChangePlayersCommand(ctx);
+    ASSERT_EQ(ctx.profile.CurrentPlayer, "Player");
+    EXPECT_EQ(Seen(ctx), left);
+
+    // The AutoPlayer deals and plays under its own name, then hands the table back.
+    run.game.windows.autoPlayerChoice = AutoPlayerChoice { 3, true, true };
+    run.game.assistant.duringAutoPlay = [&] {
+        ctx.profile.CurrentPlayer = "Expert";
+        ctx.autoPlay.AutoPlayerRunning = true;
+        BeginRound(ctx);
+        ctx.autoPlay.AutoPlayerRunning = false;
+        RestorePlayerAfterAutoPlay(ctx, "Player");
+    };
+    RunCommand(ctx, MenuItem::menuAutoPlay);
+    EXPECT_EQ(Seen(ctx), left);
+    EXPECT_FALSE(std::filesystem::exists(home / "Quorvane/expert.round"));
 }
 
 TEST(RoundAtStart, ACorruptRoundGivesTheOneNoticeAndANewRoundAndLeavesTheScoreboard) {

@@ -11,6 +11,7 @@
 #include "opponent/CardKnowledge.h"
 #include "opponent/ComputerOpponent.h"
 #include "players/PlayerRecords.h"
+#include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
 #include "ports/Music.h"
 #include "ports/NullPorts.h"
@@ -500,6 +501,25 @@ TEST_F(Resuming, AKeptRoundComesBackOnTheTableWithItsPromptAndMenus) {
         EXPECT_TRUE(game.ctx.app.menus[IndexOf(item)].enabled);
     // The file stays until the round ends: a kill now loses nothing.
     EXPECT_EQ(ReadText(data / "bob.round"), text);
+}
+
+TEST_F(Resuming, RoundsFinishedButNotYetSavedComeBackUnsavedAndOtherRoundsAreAnotherGame) {
+    const std::string text = Replaced(KeptAfterTake(), "game 1 1 10 0\ntotals 0 0 0 0\n",
+        "game 1 2 10 0\nfinished 3 12000 40 -5\ntotals 40 -5 1 0\n");
+    ASSERT_NE(text.find("finished"), std::string::npos);
+    ASSERT_EQ(Resume(text), RoundResume::Resumed);
+    const Scoreboard& board = game.ctx.profile.scoreboard;
+    ASSERT_EQ(board.RoundsTable.size(), 1u);
+    EXPECT_EQ(board.RoundsTable[0].PlayerPoints, 40);
+    EXPECT_EQ(game.ctx.state.RoundNumber, 2);
+    EXPECT_EQ(game.ctx.state.GameTotal.player, 40);
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx)); // the way out offers to save it
+    EXPECT_TRUE(game.Logged("view:WriteScoreLine(player,7,40)"));
+
+    // A scoreboard with another round of its own holds another game.
+    game.ctx.profile.scoreboard.RoundsTable = { { 3, 12000, 10, 90 } };
+    game.ctx.state.RoundNumber = 2;
+    EXPECT_EQ(Resume(text), RoundResume::Refused);
 }
 
 TEST_F(Resuming, AtTheOpponentsTurnItsTurnIsCarriedOn) {
