@@ -109,7 +109,9 @@ void RunCommand(GameContext& ctx, MenuItem item) {
         Undo(ctx);
         return;
     case M::menuSwitch:
-        SwapCards(ctx);
+        // No play is told of the exchange: the round is kept with the hands as they now are.
+        if (SwapCards(ctx))
+            KeepRound(ctx);
         return;
     case M::menuMusicNowPlaying:
     case M::menuPopPlaying:

@@ -17,6 +17,7 @@
 #include "ports/NullPorts.h"
 #include "ports/Sounds.h"
 #include "ports/Speech.h"
+#include "shell/Commands.h"
 #include "support/FakePorts.h"
 #include "support/TableSetup.h"
 #include "support/TempFolder.h"
@@ -362,6 +363,19 @@ TEST(RoundKeeper, TheRoundsEndRemovesTheFileAndTheAutoPlayersRoundsAreNeverKept)
     EXPECT_FALSE(KeepRound(table.ctx));
     EXPECT_EQ(ReadText(path), kept);
     EXPECT_FALSE(std::filesystem::exists(data / "expert.round"));
+}
+
+TEST(RoundKeeper, SwapCardsIsKeptThoughNoPlayIsToldOfIt) {
+    TempFolder data;
+    Side table(Rules {});
+    table.ctx.profile.DataFolder = data.Path();
+    RoundKeeper keeper(table.ctx);
+    Lay(table.ctx, User, Opp, Pile);
+    RunCommand(table.ctx, MenuItem::menuSwitch);
+    const RoundReading reading = ParseRound(ReadText(data / "bob.round"));
+    ASSERT_TRUE(reading.round) << reading.fault;
+    EXPECT_EQ(HandText(reading.round->state.PlayerHand), HandText(table.ctx.state.PlayerHand));
+    EXPECT_EQ(reading.round->state.PlayerHand.CardCount, 7);
 }
 
 // The keeper, reading back each file it writes.
