@@ -347,7 +347,7 @@ KeptRound Read(const std::string& text) {
         while (in.Next("undo-meld"))
             ReadMeld(in.Take("undo-meld"), snap.melds, s.DeckSize);
         GameState undone = s;
-        undone.RestoreSide(SideCode::Player);
+        undone.RestoreUndoPoint();
         CheckCards(undone, "that Undo would bring back");
     } else if (s.ActedThisTurn) {
         throw Fault { "the user acted this turn, but what Undo brings back is missing" };
