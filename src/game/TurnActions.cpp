@@ -492,6 +492,7 @@ bool SwapCards(GameContext& ctx) {
     view.RedrawHand(SideCode::Opponent);
     s.SortPlayerHand(SortMode::Sort, ctx.prefs);
     view.RedrawHand(SideCode::Player);
+    ReportSwap(ctx);
     return true;
 }
 

@@ -126,6 +126,11 @@ public:
         rules_.Undone(side);
         Checked("undo");
     }
+    void Swapped(const std::vector<CardCode>& user, const std::vector<CardCode>& opp) override {
+        if (trace_)
+            trace_->Swapped(user, opp);
+        Checked("swap");
+    }
     // A round's score is what its melds made less what was held, plus the bonus.
     void RoundEnded(const RoundResult& r) override {
         if (r.score.user != melded_.player - r.held.user + r.bonus.user
