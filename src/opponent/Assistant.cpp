@@ -162,7 +162,10 @@ void PlanForUser(Engine& e) {
     e.TakePosition = -1;
     s.Phase = TurnPhase::MeldOrDiscard;
     s.SaveSide(SideCode::Opponent);
-    e.AddDiscardStep();
+    // A meld begun earlier in the turn must be completed before the turn can end: the searches
+    // complete it first, and while it stays unfinished the plan holds no discard.
+    if (!s.Melds.HasUnfinished())
+        e.AddDiscardStep();
     e.SavePlan();
     const int orderings = e.Skill() > 1 ? 2 : 1;
     int firstSum = 0;
@@ -171,7 +174,8 @@ void PlanForUser(Engine& e) {
         e.YieldToWindow();
         e.FillCardGrid(OpponentCards, true);
         e.SearchMelds(ordering);
-        e.AddTrialDiscardStep();
+        if (!s.Melds.HasUnfinished())
+            e.AddTrialDiscardStep();
         const int sum = e.Plan.LastEntry >= 4 ? e.Plan.PlayPointsTotal() : 0;
         if (ordering == 1) {
             e.SavePlan();

@@ -49,13 +49,6 @@ std::string RecallText(GameContext& ctx, RecallChoice choice) {
     }
     if (deduce) {
         int unseen = engine.FillCardGrid(StockCards, true);
-        // The toolkit's stock source skips a stock of one card, as the opponent's searches want;
-        // that last card is still one the user has not seen.
-        const GameState& s = ctx.state;
-        if (s.StockNext == s.DeckSize) {
-            engine.Grid.Set(CardRank(s.StockTop()), CardSuit(s.StockTop()), 1);
-            ++unseen;
-        }
         unseen += engine.FillCardGrid(OpponentUnseen, false);
         if (unseen > 0)
             text += "\nYou have not yet seen:\n" + SuitLines(engine.Grid);

@@ -172,6 +172,9 @@ public:
     void FindRuns();
     void FindSets();
     void FindLayOffs();
+    // Lays off onto a meld of fewer than three cards (one the user began earlier in the turn)
+    // the cards that complete it, as the user's actions would take them, before anything else.
+    void CompleteUnfinishedMelds();
     // A fresh plan: runs before sets in the first ordering, sets before runs in the second, then
     // the lay-offs.
     void SearchMelds(int ordering);
@@ -223,7 +226,10 @@ private:
     bool MeldsPermitted() const;
     bool SearchStops() const;
     bool PlanEmptiesHand() const;
-    int PlayValue(std::span<const CardCode> cards, int countBefore, MeldKind kindAfter) const;
+    // The points a play scores, as the user's action scores it: loneBefore is the card of a
+    // one-card meld played onto (0 otherwise).
+    int PlayValue(std::span<const CardCode> cards, int countBefore, MeldKind kindAfter,
+        CardCode loneBefore = 0) const;
     bool OnTable(CardNumber number) const;
     int MeldHolding(CardCode card) const;
     void LayCards(const PlanEntry& entry, int target, const std::vector<CardCode>& cards,

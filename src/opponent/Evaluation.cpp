@@ -116,13 +116,13 @@ template <typename Record> int Engine::ForEachCard(int source, Record&& sink) co
         }
         break;
     }
-    case StockCards:
-        if (state.StockNext < state.DeckSize) {
-            int counter = 0;
-            for (int p = state.StockNext; p <= state.DeckSize; ++p)
-                record(state.StockPile[static_cast<std::size_t>(p)], p * 100 + ++counter);
-        }
+    case StockCards: {
+        // Every card left, the last one too.
+        int counter = 0;
+        for (int p = state.StockNext; p <= state.DeckSize && p <= MaxDeck; ++p)
+            record(state.StockPile[static_cast<std::size_t>(p)], p * 100 + ++counter);
         break;
+    }
     default:
         break;
     }
@@ -232,8 +232,9 @@ int Engine::MeldHolding(CardCode card) const {
     return 0;
 }
 
-int Engine::PlayValue(std::span<const CardCode> cards, int countBefore, MeldKind kindAfter) const {
-    return PlayPoints(cards, countBefore, kindAfter, 0, rules);
+int Engine::PlayValue(std::span<const CardCode> cards, int countBefore, MeldKind kindAfter,
+    CardCode loneBefore) const {
+    return PlayPoints(cards, countBefore, kindAfter, countBefore == 1 ? loneBefore : 0, rules);
 }
 
 } // namespace quorvane

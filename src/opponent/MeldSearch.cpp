@@ -116,8 +116,42 @@ void Engine::FindSets() {
     }
 }
 
+void Engine::CompleteUnfinishedMelds() {
+    if (!MeldsPermitted())
+        return;
+    Hand& hand = state.OpponentHand;
+    for (int m = 1; m <= state.Melds.MeldCount; ++m) {
+        Meld& meld = state.Melds[m];
+        // One card at a time, in hand order, each tested as the meld then stands.
+        for (int slot = 1; slot <= hand.SlotCount && meld.Count > 0 && meld.Count < 3; ++slot) {
+            if (hand.CardCount == KeepForDiscard() || Stopped())
+                return;
+            const CardCode card = hand[slot];
+            if (card == EmptySlot)
+                continue;
+            const std::vector<CardCode> cards { card };
+            const MeldVerdict verdict = TestMeld(cards, m, state.Melds, rules);
+            if (!verdict.valid)
+                continue;
+            PlanEntry entry;
+            entry.Kind = LayOff;
+            entry.Append(card);
+            entry.Anchor = meld[1];
+            const int countBefore = meld.Count;
+            const CardCode loneBefore = meld[1];
+            ApplyMeld(cards, m, verdict, state.Melds, SideCode::Opponent);
+            entry.Points = PlayValue(cards, countBefore, meld.Kind, loneBefore);
+            RemoveFromHand(slot);
+            Plan.Append(entry);
+            slot = 0; // a card passed over may fit the meld as it now stands
+        }
+    }
+}
+
 void Engine::SearchMelds(int ordering) {
     ResetPlan();
+    if (state.Melds.HasUnfinished())
+        CompleteUnfinishedMelds();
     if (ordering == 1) {
         FindRuns();
         FindSets();
@@ -191,6 +225,7 @@ void Engine::FindLayOffs() {
                 entry.Append(card);
                 entry.Anchor = place == LowEnd ? meld[meld.Count] : meld[1];
                 const int countBefore = meld.Count;
+                const CardCode loneBefore = meld[1];
                 meld.Cards[static_cast<std::size_t>(++meld.Count)] = card;
                 if (place == HighEnd)
                     meld.High = rank == 1 ? 14 : rank;
@@ -203,7 +238,8 @@ void Engine::FindLayOffs() {
                 entry.Points = PlayValue(std::span<const CardCode>(&card, 1), countBefore,
                     place == LowEnd && rank == 1
                         ? MeldKind::LowAceRun
-                        : (meld.IsGroup() ? MeldKind::Group : MeldKind::Run));
+                        : (meld.IsGroup() ? MeldKind::Group : MeldKind::Run),
+                    loneBefore);
                 RemoveFromHand(slot);
                 Plan.Append(entry);
                 laid = true;

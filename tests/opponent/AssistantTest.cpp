@@ -141,6 +141,58 @@ TEST_F(Suggestion, DoItCarriesTheWholePlanOutThroughTheUsersActions) {
     EXPECT_TRUE(game.Logged("opponent:turn"));
 }
 
+// The user began a meld earlier in the turn: the suggestion completes it first, for the points the
+// user's actions then score, and Do It ends the turn with a discard and no refusal.
+TEST_F(Suggestion, AMeldBegunEarlierInTheTurnIsCompletedFirst) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* begun; // laid as a new meld before asking
+        const char* meld; // the meld after Do It
+        int points; // of the plays that complete it
+        const char* said; // in the suggestion
+    };
+    const Case cases[] = {
+        { "a lone ace turned low", "AS 2S 3S 9D KC 5H 5C", "AS", "3S 2S AS", -9,
+            "Meld the Two, Three of Spades for -9 points." },
+        { "a lone card made a group", "7H 7C 7D 9D KC 4H", "7H", "7H 7D 7C", 14,
+            "Meld the Seven of Diamonds for 7 points." },
+        { "two cards of a run", "6H 7H 8H 5C JD QC 2C", "6H 7H", "8H 7H 6H", 8,
+            "Meld the Eight of Hearts for 8 points." },
+    };
+    for (const auto& c : cases) {
+        for (const bool noAnimation : { false, true }) {
+            SCOPED_TRACE(std::string(c.name) + (noAnimation ? ", laid together" : ""));
+            game.ctx.prefs.NoAnimation = noAnimation;
+            game.dialogs.shown.clear();
+            game.sounds.beeps = 0;
+            s.Melds.Clear();
+            s.RoundScore = {};
+            UserTurn(game.ctx, TurnPhase::MeldOrDiscard, c.hand);
+            for (CardCode card : Cards(c.begun))
+                ASSERT_TRUE(ToggleSelect(game.ctx, s.PlayerHand.FindCard(card)));
+            ASSERT_TRUE(MeldCards(game.ctx, NewMeld));
+            const int begun = s.RoundScore.player;
+            const int discards = s.DiscardCount;
+            game.dialogs.answers = { 1 };
+            game.opponent.turns.push_back(
+                [](GameContext& g) { g.state.Phase = TurnPhase::OpponentTurn; });
+            SuggestCommand(game.ctx);
+            ASSERT_FALSE(game.dialogs.shown.empty());
+            EXPECT_NE(game.dialogs.shown[0].text.find(c.said), std::string::npos)
+                << game.dialogs.shown[0].text;
+            ASSERT_GE(s.Melds.MeldCount, 1);
+            std::vector<CardCode> meld(
+                s.Melds[1].Cards.begin() + 1, s.Melds[1].Cards.begin() + 1 + s.Melds[1].Count);
+            EXPECT_EQ(Notation(meld), c.meld);
+            EXPECT_EQ(s.RoundScore.player - begun, c.points);
+            EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::None);
+            EXPECT_EQ(game.sounds.beeps, 0);
+            EXPECT_EQ(s.DiscardCount, discards + 1); // the turn ended with a discard
+        }
+    }
+}
+
 // After three discards are taken the chosen card stays selected and cannot be let go: Do It lays
 // it first and builds the run around it, with the user's own actions and no refusal.
 TEST_F(Suggestion, DoItAfterATakeMeldsTheTakenCardThroughTheUsersActions) {

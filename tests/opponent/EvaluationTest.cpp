@@ -110,6 +110,12 @@ TEST_F(Evaluation, GridSourcesFollowWhatEachSideHasSeen) {
     EXPECT_EQ(e.FillCardGrid(StockCards, true), 3);
     EXPECT_FALSE(e.Grid.Has(1, Clubs));
     EXPECT_EQ(e.Grid.At(1, Diamonds), 5001); // stock position 50 of 52, the first card counted
+    // The stock down to its last card, then none.
+    s.StockNext = 52;
+    EXPECT_EQ(e.FillCardGrid(StockCards, true), 1);
+    EXPECT_EQ(e.Grid.At(1, Hearts), 5201);
+    s.StockNext = 53;
+    EXPECT_EQ(e.FillCardGrid(StockCards, true), 0);
 }
 
 TEST_F(Evaluation, HandPenaltyUsesTheScoringValues) {
