@@ -5,6 +5,7 @@
 #include "support/TableSetup.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -177,6 +178,49 @@ TEST(MeldCards, ATableClickCannotStartAMeldBesideAnUnfinishedOne) {
     EXPECT_FALSE(MeldCards(game.ctx, MeldOnTable));
     EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::UnfinishedMeld);
     EXPECT_TRUE(MeldCards(game.ctx, NewMeld)) << "three cards on the meld area may";
+}
+
+// Sixteen display columns, one run among them shown as two: a new meld joins the run to find
+// its place, and is refused only when no join can free one.
+TEST(MeldCards, AFullTableJoinsARunShownInTwoColumnsToMakeRoom) {
+    for (const bool split : { true, false }) {
+        SCOPED_TRACE(split ? "a run in two columns" : "no run to join");
+        TestGame game;
+        UserTurn(game.ctx, TurnPhase::MeldOrDiscard, "QH KH AH 2H");
+        GameState& s = game.state();
+        ASSERT_TRUE(AddMeld(s, "JH 10H 9H"));
+        for (const char* suit : { "C", "D", "S" }) {
+            for (const char* ranks : { "A 2 3", "4 5 6", "7 8 9", "10 J Q" }) {
+                std::string cards;
+                std::istringstream in(ranks);
+                for (std::string rank; in >> rank;)
+                    cards += rank + suit + " ";
+                ASSERT_TRUE(AddMeld(s, cards));
+            }
+        }
+        ASSERT_TRUE(AddMeld(s, "KC KD KS"));
+        // The run of Eight down to Three in two columns, or its halves the other way round.
+        ASSERT_TRUE(AddMeld(s, split ? "8H 7H 6H" : "5H 4H 3H"));
+        ASSERT_TRUE(AddMeld(s, split ? "5H 4H 3H" : "8H 7H 6H"));
+        ASSERT_EQ(s.Melds.MeldCount, MaxMelds);
+        for (const char* card : { "QH", "KH", "AH" })
+            ASSERT_TRUE(Select(game.ctx, card));
+        if (!split) {
+            EXPECT_FALSE(MeldCards(game.ctx, NewMeld));
+            EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::NoRoomForMeld);
+            EXPECT_EQ(s.Melds.MeldCount, MaxMelds);
+            continue;
+        }
+        EXPECT_TRUE(MeldCards(game.ctx, NewMeld));
+        EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::None);
+        ASSERT_EQ(s.Melds.MeldCount, MaxMelds);
+        EXPECT_EQ(s.Melds[15].Count, 6) << "8H down to 3H";
+        EXPECT_EQ(s.Melds[15].Low, 3);
+        EXPECT_EQ(s.Melds[16].Count, 3);
+        EXPECT_EQ(s.Melds[16].High, 14);
+        EXPECT_EQ(s.RoundScore.player, 35);
+        EXPECT_TRUE(game.Logged("view:LayoutMelds(plain)"));
+    }
 }
 
 TEST(StockToMeld, AFittingCardGoesStraightOntoTheMeld) {
