@@ -10,6 +10,7 @@
 #include "ports/GameRecords.h"
 #include "ports/NullPorts.h"
 #include "ports/PlayObserver.h"
+#include "prefs/PreferencesSession.h"
 
 #include <algorithm>
 #include <array>
@@ -63,6 +64,7 @@ public:
             trace_.emplace(*trace, seed, gameIndex);
         ctx_.observer = this;
         view_.refused = [this](const std::string& text) { Fault(RefusedPlayCheck, text); };
+        persianBetweenRounds_ = options.persianBetweenRounds;
     }
 
     void Run() {
@@ -163,6 +165,8 @@ public:
             abandoned_ = true;
             ctx_.autoPlay.StopRequested = true;
         }
+        if (persianBetweenRounds_)
+            SwitchPersian();
     }
     void RecordGame(SkillLevel, int playerTotal, int opponentTotal) override {
         const auto winner = GameWinner(ctx_.state, ctx_.prefs.rules);
@@ -181,6 +185,18 @@ public:
     void ClearGameInProgress() override { }
 
 private:
+    // Edit > Preferences..., the Persian box clicked, Apply, Cancel: the Preferences' own path.
+    void SwitchPersian() {
+        constexpr int PersianBox = 34;
+        NullPreferencesEffects effects;
+        PreferencesSession session;
+        FillPreferences(ctx_, session);
+        session.boxes.checked[PersianBox] = !session.boxes.checked[PersianBox];
+        ClickOption(ctx_, session, PersianBox, effects);
+        ApplyPreferences(ctx_, session, effects);
+        CancelPreferences(ctx_, session, effects);
+    }
+
     void Checked(const std::string& event) {
         ++summary_.events;
         CheckCards(event);
@@ -254,6 +270,7 @@ private:
     int roundsThisGame_ = 0;
     bool finished_ = false;
     bool abandoned_ = false;
+    bool persianBetweenRounds_ = false;
 };
 } // namespace
 
@@ -277,7 +294,7 @@ const std::vector<std::string>& SoakRuleSets() {
 }
 
 int SoakConfigurations() {
-    return kSkillLevelCount * kSkillLevelCount * static_cast<int>(SoakRuleSets().size()) * 2;
+    return kSkillLevelCount * kSkillLevelCount * static_cast<int>(SoakRuleSets().size()) * 4;
 }
 
 namespace {
@@ -288,6 +305,7 @@ struct SoakPlace {
     int opponent = 0;
     std::size_t ruleSet = 0;
     bool noAnimation = false;
+    bool persianBetweenRounds = false;
 };
 
 constexpr int SoakPlayouts = 1;
@@ -304,7 +322,8 @@ SoakPlace SoakPlaceOf(long long index) {
     place.opponent = static_cast<int>(n % levels);
     n /= levels;
     place.ruleSet = static_cast<std::size_t>(n % ruleSets);
-    place.noAnimation = n / ruleSets == 1;
+    place.noAnimation = n / ruleSets % 2 == 1;
+    place.persianBetweenRounds = n / ruleSets / 2 % 2 == 1;
     return place;
 }
 } // namespace
@@ -321,6 +340,7 @@ Options SoakGame(long long index, std::uint64_t seed) {
     while (std::getline(list, item, ','))
         SetRule(options.rules, item);
     options.noAnimation = place.noAnimation;
+    options.persianBetweenRounds = place.persianBetweenRounds;
     // Grandmaster at one deal per candidate on one thread: the rules are what is soaked.
     options.playouts = SoakPlayouts;
     options.threads = 1;
@@ -341,6 +361,7 @@ Summary Soak(long long first, long long count, std::uint64_t seed) {
             + " --user-skill " + SkillName(place.user) + " --opp-skill " + SkillName(place.opponent)
             + (rules.empty() ? "" : " --rules " + rules)
             + (place.noAnimation ? " --prefs NoAnimation" : "")
+            + (place.persianBetweenRounds ? " --persian-between-rounds" : "")
             + (place.opponent == static_cast<int>(SkillLevel::Grandmaster)
                     ? " --playouts " + std::to_string(SoakPlayouts) + " --threads 1"
                     : "")
