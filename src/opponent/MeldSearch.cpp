@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace quorvane {
 
@@ -122,28 +123,50 @@ void Engine::CompleteUnfinishedMelds() {
     Hand& hand = state.OpponentHand;
     for (int m = 1; m <= state.Melds.MeldCount; ++m) {
         Meld& meld = state.Melds[m];
-        // One card at a time, in hand order, each tested as the meld then stands.
-        for (int slot = 1; slot <= hand.SlotCount && meld.Count > 0 && meld.Count < 3; ++slot) {
-            if (hand.CardCount == KeepForDiscard() || Stopped())
-                return;
-            const CardCode card = hand[slot];
-            if (card == EmptySlot)
-                continue;
-            const std::vector<CardCode> cards { card };
-            const MeldVerdict verdict = TestMeld(cards, m, state.Melds, rules);
+        if (meld.Count <= 0 || meld.Count >= 3)
+            continue;
+        // The first card, or pair of cards, in hand order that the meld takes as the user's
+        // action would and that completes it.
+        const int needed = 3 - meld.Count;
+        if (hand.CardCount - needed < KeepForDiscard())
+            return;
+        std::vector<int> slots;
+        for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+            if (hand[slot] != EmptySlot)
+                slots.push_back(slot);
+        }
+        std::vector<CardCode> found;
+        for (std::size_t i = 0; i < slots.size() && found.empty(); ++i) {
+            for (std::size_t j = needed == 1 ? i : i + 1; j < slots.size() && found.empty(); ++j) {
+                std::vector<CardCode> cards { hand[slots[i]] };
+                if (needed == 2)
+                    cards.push_back(hand[slots[j]]);
+                if (TestMeld(cards, m, state.Melds, rules).valid)
+                    found = cards;
+                if (needed == 1)
+                    break;
+            }
+        }
+        if (found.empty() || Stopped())
+            continue;
+        // Laid one card at a time, each where it fits as the meld then stands.
+        if (found.size() == 2 && !TestMeld({ found[0] }, m, state.Melds, rules).valid)
+            std::swap(found[0], found[1]);
+        for (CardCode card : found) {
+            const std::vector<CardCode> one { card };
+            const MeldVerdict verdict = TestMeld(one, m, state.Melds, rules);
             if (!verdict.valid)
-                continue;
+                break;
             PlanEntry entry;
             entry.Kind = LayOff;
             entry.Append(card);
             entry.Anchor = meld[1];
             const int countBefore = meld.Count;
             const CardCode loneBefore = meld[1];
-            ApplyMeld(cards, m, verdict, state.Melds, SideCode::Opponent);
-            entry.Points = PlayValue(cards, countBefore, meld.Kind, loneBefore);
-            RemoveFromHand(slot);
+            ApplyMeld(one, m, verdict, state.Melds, SideCode::Opponent);
+            entry.Points = PlayValue(one, countBefore, meld.Kind, loneBefore);
+            RemoveFromHand(hand.FindCard(card));
             Plan.Append(entry);
-            slot = 0; // a card passed over may fit the meld as it now stands
         }
     }
 }

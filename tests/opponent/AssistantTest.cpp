@@ -155,6 +155,8 @@ TEST_F(Suggestion, AMeldBegunEarlierInTheTurnIsCompletedFirst) {
     const Case cases[] = {
         { "a lone ace turned low", "AS 2S 3S 9D KC 5H 5C", "AS", "3S 2S AS", -9,
             "Meld the Two, Three of Spades for -9 points." },
+        { "a lone card the run completes", "7H 7C 8H 9H 2C KD", "7H", "9H 8H 7H", 17,
+            "Meld the Eight, Nine of Hearts for 17 points." },
         { "a lone card made a group", "7H 7C 7D 9D KC 4H", "7H", "7H 7D 7C", 14,
             "Meld the Seven of Diamonds for 7 points." },
         { "two cards of a run", "6H 7H 8H 5C JD QC 2C", "6H 7H", "8H 7H 6H", 8,
