@@ -504,6 +504,7 @@ bool SwapCards(GameContext& ctx) {
     view.RedrawHand(SideCode::Opponent);
     s.SortPlayerHand(SortMode::Sort, ctx.prefs);
     view.RedrawHand(SideCode::Player);
+    view.RefreshHeldValue();
     ReportSwap(ctx);
     return true;
 }

@@ -278,6 +278,8 @@ TEST(SwapCards, ExchangesTheHandsAndSortsBoth) {
     ASSERT_TRUE(SwapCards(game.ctx));
     EXPECT_EQ(HandText(game.state().PlayerHand), "9S 10S JS QS KS");
     EXPECT_EQ(HandText(game.state().OpponentHand), "2C 9H KD");
+    EXPECT_TRUE(game.Logged("view:RefreshHeldValue"))
+        << "the score sheet shows the new hand's value";
     game.ctx.flow.Busy = true;
     EXPECT_FALSE(SwapCards(game.ctx));
     EXPECT_EQ(game.sounds.beeps, 1);
