@@ -328,7 +328,10 @@ void AssistantStep(GameContext& ctx) {
             e.SavePlan();
             ComposeSuggestion(e);
             if (!e.Stopped()) {
-                if (s.MustMeldCard != 0 && keptPhase == TurnPhase::MeldOrDiscard
+                // The taken card may be on the table already, begun as a meld of its own.
+                const bool takenCardHeld
+                    = s.MustMeldCard != 0 && s.OpponentHand.FindCard(s.MustMeldCard) > 0;
+                if (takenCardHeld && keptPhase == TurnPhase::MeldOrDiscard
                     && e.Plan[2].Kind == EmptyEntry) {
                     if (autoPlayer)
                         retake = true;

@@ -151,6 +151,7 @@ TEST_F(Suggestion, AMeldBegunEarlierInTheTurnIsCompletedFirst) {
         const char* meld; // the meld after Do It
         int points; // of the plays that complete it
         const char* said; // in the suggestion
+        const char* pile = nullptr; // taken whole first: its bottom card must be melded
     };
     const Case cases[] = {
         { "a lone ace turned low", "AS 2S 3S 9D KC 5H 5C", "AS", "3S 2S AS", -9,
@@ -161,6 +162,8 @@ TEST_F(Suggestion, AMeldBegunEarlierInTheTurnIsCompletedFirst) {
             "Meld the Seven of Diamonds for 7 points." },
         { "two cards of a run", "6H 7H 8H 5C JD QC 2C", "6H 7H", "8H 7H 6H", 8,
             "Meld the Eight of Hearts for 8 points." },
+        { "the card taken from the pile laid alone", "8H 9H 2C KS 5D", "10H", "10H 9H 8H", 17,
+            "Meld the Nine of Hearts for 9 points.", "10H 3S 7D" },
     };
     for (const auto& c : cases) {
         for (const bool noAnimation : { false, true }) {
@@ -170,9 +173,16 @@ TEST_F(Suggestion, AMeldBegunEarlierInTheTurnIsCompletedFirst) {
             game.sounds.beeps = 0;
             s.Melds.Clear();
             s.RoundScore = {};
-            UserTurn(game.ctx, TurnPhase::MeldOrDiscard, c.hand);
-            for (CardCode card : Cards(c.begun))
-                ASSERT_TRUE(ToggleSelect(game.ctx, s.PlayerHand.FindCard(card)));
+            if (c.pile) {
+                UserTurn(game.ctx, TurnPhase::TakeCard, c.hand, "2D 3D 4D", c.pile);
+                ASSERT_TRUE(PickUpDiscards(game.ctx, 1));
+            } else {
+                UserTurn(game.ctx, TurnPhase::MeldOrDiscard, c.hand);
+            }
+            for (CardCode card : Cards(c.begun)) {
+                const int slot = s.PlayerHand.FindCard(card);
+                ASSERT_TRUE(s.PlayerHand.IsSelected(slot) || ToggleSelect(game.ctx, slot));
+            }
             ASSERT_TRUE(MeldCards(game.ctx, NewMeld));
             const int begun = s.RoundScore.player;
             const int discards = s.DiscardCount;
