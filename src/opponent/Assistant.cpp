@@ -207,6 +207,10 @@ std::string ComposeSuggestion(Engine& e) {
         if (k < AlreadyTaken && k != GoOut)
             ++steps;
     }
+    // Only a meld begun this turn that the hand cannot complete leaves nothing to play: the turn
+    // can end only once it is taken back.
+    if (steps == 0)
+        text += "Undo the unfinished meld\n";
     ctx.assistant.PointCard = 0;
     CardCode firstPlayCard = 0;
     int number = 0;

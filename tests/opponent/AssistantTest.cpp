@@ -205,6 +205,22 @@ TEST_F(Suggestion, AMeldBegunEarlierInTheTurnIsCompletedFirst) {
     }
 }
 
+// A lone card nothing in the hand completes: the suggestion is to take it back, not a discard the
+// user's action would refuse.
+TEST_F(Suggestion, AMeldBegunThatCannotBeCompletedIsToBeTakenBack) {
+    UserTurn(game.ctx, TurnPhase::MeldOrDiscard, "7H 2C 9D KS");
+    ASSERT_TRUE(ToggleSelect(game.ctx, s.PlayerHand.FindCard(Card("7H"))));
+    ASSERT_TRUE(MeldCards(game.ctx, NewMeld));
+    game.dialogs.answers = { 1 };
+    SuggestCommand(game.ctx);
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].text, "You could...\n\nUndo the unfinished meld\n");
+    EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::None);
+    EXPECT_EQ(game.sounds.beeps, 0);
+    EXPECT_EQ(s.DiscardCount, 1);
+    EXPECT_EQ(s.Phase, TurnPhase::MeldOrDiscard);
+}
+
 // After three discards are taken the chosen card stays selected and cannot be let go: Do It lays
 // it first and builds the run around it, with the user's own actions and no refusal.
 TEST_F(Suggestion, DoItAfterATakeMeldsTheTakenCardThroughTheUsersActions) {
