@@ -224,6 +224,9 @@ private:
     void RemoveFromHand(int slot);
     void AppendToHand(CardCode code);
     bool MeldsPermitted() const;
+    // Whether a new meld has a place in the meld table, joining a run the display shows as two
+    // when the table is full.
+    bool RoomForNewMeld();
     bool SearchStops() const;
     bool PlanEmptiesHand() const;
     // The points a play scores, as the user's action scores it: loneBefore is the card of a

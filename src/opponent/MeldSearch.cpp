@@ -16,6 +16,10 @@ bool Engine::MeldsPermitted() const {
     return MayMeld(state, Actor(), rules);
 }
 
+bool Engine::RoomForNewMeld() {
+    return !state.Melds.Full() || JoinSplitRuns(state.Melds);
+}
+
 bool Engine::SearchStops() const {
     return Stopped() || state.OpponentHand.CardCount < KeepForDiscard() + 3;
 }
@@ -33,7 +37,7 @@ void Engine::FindRuns() {
             r = HighestRunFrom(suit, r);
             if (r < lowest)
                 break;
-            if (SearchStops() || state.Melds.MeldCount >= MaxMelds)
+            if (SearchStops() || !RoomForNewMeld())
                 return;
             PlanEntry entry;
             entry.Kind = r == 1 ? NewLowAceRun : NewRun;
@@ -71,7 +75,7 @@ void Engine::FindSets() {
         int n = SuitsHolding(rank);
         if (n < 3)
             continue;
-        if (SearchStops() || state.Melds.MeldCount >= MaxMelds)
+        if (SearchStops() || !RoomForNewMeld())
             return;
         int keptSuit = 0;
         if (n == 4) {

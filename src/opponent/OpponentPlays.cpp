@@ -184,12 +184,15 @@ void Engine::CarryOutPlan() {
         case NewGroup:
         case NewLowAceRun:
         case NewRun: {
-            if (state.Melds.MeldCount >= MaxMelds)
+            const bool full = state.Melds.Full();
+            if (!RoomForNewMeld())
                 break;
             std::vector<CardCode> cards(
                 entry.Cards.begin() + 1, entry.Cards.begin() + 1 + entry.Count);
             LayCards(entry, NewMeld, cards, static_cast<MeldKind>(entry.Kind),
                 entry.Kind == NewGroup ? GroupSuit : entry.Suit);
+            if (full)
+                ctx.ports.view.LayoutMelds(false); // the columns after the joined run moved
             Remark(lead, entry.Points);
             break;
         }

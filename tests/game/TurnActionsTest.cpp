@@ -5,7 +5,6 @@
 #include "support/TableSetup.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -188,20 +187,7 @@ TEST(MeldCards, AFullTableJoinsARunShownInTwoColumnsToMakeRoom) {
         TestGame game;
         UserTurn(game.ctx, TurnPhase::MeldOrDiscard, "QH KH AH 2H");
         GameState& s = game.state();
-        ASSERT_TRUE(AddMeld(s, "JH 10H 9H"));
-        for (const char* suit : { "C", "D", "S" }) {
-            for (const char* ranks : { "A 2 3", "4 5 6", "7 8 9", "10 J Q" }) {
-                std::string cards;
-                std::istringstream in(ranks);
-                for (std::string rank; in >> rank;)
-                    cards += rank + suit + " ";
-                ASSERT_TRUE(AddMeld(s, cards));
-            }
-        }
-        ASSERT_TRUE(AddMeld(s, "KC KD KS"));
-        // The run of Eight down to Three in two columns, or its halves the other way round.
-        ASSERT_TRUE(AddMeld(s, split ? "8H 7H 6H" : "5H 4H 3H"));
-        ASSERT_TRUE(AddMeld(s, split ? "5H 4H 3H" : "8H 7H 6H"));
+        FillMeldTable(s, split);
         ASSERT_EQ(s.Melds.MeldCount, MaxMelds);
         for (const char* card : { "QH", "KH", "AH" })
             ASSERT_TRUE(Select(game.ctx, card));

@@ -290,6 +290,30 @@ TEST_F(OpponentTurn, AFourthCardFoldedIntoANewGroupScoresItAsFourOfAKind) {
     }
 }
 
+// A table full of display columns, one run among them shown in two: the opponent's new meld
+// joins the run to find its place, as the user's does.
+TEST_F(OpponentTurn, ANewMeldOnAFullTableJoinsARunShownInTwoColumns) {
+    FillMeldTable(s, true);
+    Opp("QH KH AH 2H");
+    Engine e = MakeEngine(SkillLevel::Expert);
+    s.SaveSide(SideCode::Opponent);
+    e.FillCardGrid(OpponentCards, true);
+    e.ResetPlan();
+    e.FindRuns();
+    e.FindSets();
+    e.FindLayOffs();
+    EXPECT_EQ(Describe(e.Plan), Strings({ "5:QH KH AH=35", "6:2H=2" }));
+    e.AddDiscardStep();
+    s.RestoreSide(SideCode::Opponent);
+    EXPECT_EQ(s.Melds.MeldCount, MaxMelds) << "the trial leaves the table as it was";
+    e.CarryOutPlan();
+    ASSERT_EQ(s.Melds.MeldCount, MaxMelds);
+    EXPECT_EQ(s.Melds[15].Count, 7) << "8H down to 2H";
+    EXPECT_EQ(s.Melds[16].Count, 3);
+    EXPECT_EQ(s.RoundScore.opponent, 37);
+    EXPECT_TRUE(game.Logged("view:LayoutMelds(plain)"));
+}
+
 // The card taken from the pile goes on a run, and the next card goes on it: the two become one
 // lay-off, and it must stay the turn's first action, which hold-back never judges.
 TEST_F(OpponentTurn, MergeKeepsTheMustMeldLayOffFirstWhenAnotherCardGoesOnIt) {
