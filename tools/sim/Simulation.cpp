@@ -347,10 +347,11 @@ Options SoakGame(long long index, std::uint64_t seed) {
     return options;
 }
 
-Summary Soak(long long first, long long count, std::uint64_t seed) {
+Summary Soak(long long first, long long count, std::uint64_t seed, bool persianEveryGame) {
     Summary total;
     for (long long i = first; i < first + count; ++i) {
-        const Options options = SoakGame(i, seed);
+        Options options = SoakGame(i, seed);
+        options.persianBetweenRounds = options.persianBetweenRounds || persianEveryGame;
         Summary one;
         GameRun run(options, static_cast<int>(i), options.seed, nullptr, one);
         run.Run();
@@ -361,7 +362,7 @@ Summary Soak(long long first, long long count, std::uint64_t seed) {
             + " --user-skill " + SkillName(place.user) + " --opp-skill " + SkillName(place.opponent)
             + (rules.empty() ? "" : " --rules " + rules)
             + (place.noAnimation ? " --prefs NoAnimation" : "")
-            + (place.persianBetweenRounds ? " --persian-between-rounds" : "")
+            + (options.persianBetweenRounds ? " --persian-between-rounds" : "")
             + (place.opponent == static_cast<int>(SkillLevel::Grandmaster)
                     ? " --playouts " + std::to_string(SoakPlayouts) + " --threads 1"
                     : "")

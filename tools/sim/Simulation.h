@@ -60,8 +60,9 @@ const std::vector<std::string>& SoakRuleSets();
 int SoakConfigurations();
 // The options of the soak's game of this index (from 0), with seed + index as its seed.
 Options SoakGame(long long index, std::uint64_t seed);
-// Plays the soak's games [first, first + count) one after the other.
-Summary Soak(long long first, long long count, std::uint64_t seed);
+// Plays the soak's games [first, first + count) one after the other; persianEveryGame switches the
+// deck between rounds in every game, not only in half of them.
+Summary Soak(long long first, long long count, std::uint64_t seed, bool persianEveryGame = false);
 // Adds a summary's counts to another; its listed faults up to the limit of 20.
 void Add(Summary& into, const Summary& from);
 

@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     if (soak > 0) {
         // Every level pair under every rule set, with and without animation, the deck kept or
         // switched between rounds, in turn.
-        const sim::Summary s = sim::Soak(0, soak, options.seed);
+        const sim::Summary s = sim::Soak(0, soak, options.seed, options.persianBetweenRounds);
         const double seconds
             = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         for (const auto& f : s.faults)
