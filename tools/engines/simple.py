@@ -146,8 +146,11 @@ def take(state, rules):
     pile = state["pile"]
     if pile:
         top = pile[-1]["card"]
-        if any(top in cards for cards in new_melds(state["hand"] + [top], rules)):
-            return {"take": "pile", "at": len(pile)}
+        hand = state["hand"] + [top]
+        for cards in new_melds(hand, rules):
+            # The meld must leave a card to discard where the rules ask for one.
+            if top in cards and (len(hand) > len(cards) or not rules.discard_to_go_out):
+                return {"take": "pile", "at": len(pile)}
     if state["stock"] > 0:
         return {"take": "stock"}
     return {"take": "end"}

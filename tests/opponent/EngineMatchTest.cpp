@@ -1,0 +1,202 @@
+// Whole matches against outside engines over the protocol: the reference engine against every
+// level on either side, our own level served through the protocol, engines that fail in each
+// way the protocol names, and what an engine is shown against what its side has seen.
+#include "EngineProtocol.h"
+#include "Simulation.h"
+#include "opponent/CardKnowledge.h"
+#include "opponent/ComputerOpponent.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quorvane::test {
+namespace {
+
+const std::string Source = QUORVANE_SOURCE_DIR;
+const std::vector<std::string> Reference { "python3", Source + "/tools/engines/simple.py" };
+
+std::vector<std::string> Faulty(const std::string& mode, int at = 5) {
+    return { "python3", Source + "/tests/opponent/engines/faulty.py", mode, std::to_string(at) };
+}
+
+sim::Options Match(int games, std::uint64_t seed) {
+    sim::Options o;
+    o.games = games;
+    o.seed = seed;
+    o.playouts = 1; // Grandmaster, when it plays, at one deal per candidate
+    o.threads = 1;
+    return o;
+}
+
+void ExpectCleanMatch(const sim::Summary& s, const sim::EngineTally& e, int games) {
+    EXPECT_EQ(s.faultCount, 0) << (s.faults.empty() ? "" : s.faults.front());
+    EXPECT_EQ(s.games + s.unfinished, games);
+    EXPECT_EQ(e.Faults(), 0) << (e.notes.empty() ? "" : e.notes.front());
+    EXPECT_EQ(e.refusals, 0);
+    EXPECT_EQ(e.playedForIt, 0);
+    EXPECT_EQ(e.forfeits, 0);
+    EXPECT_GT(e.decisions, 20 * games);
+}
+
+class ReferenceAgainstLevel : public ::testing::TestWithParam<int> { };
+
+TEST_P(ReferenceAgainstLevel, EitherSideCompletesWithoutAFault) {
+    const auto level = static_cast<SkillLevel>(GetParam());
+    sim::Options asUser = Match(2, 40 + static_cast<std::uint64_t>(GetParam()));
+    asUser.userEngine = Reference;
+    asUser.oppSkill = level;
+    const sim::Summary u = sim::Play(asUser);
+    ASSERT_TRUE(u.userEngine);
+    ExpectCleanMatch(u, *u.userEngine, 2);
+    EXPECT_EQ(u.userEngine->name, "simple");
+
+    sim::Options asOpponent = Match(2, 50 + static_cast<std::uint64_t>(GetParam()));
+    asOpponent.oppEngine = Reference;
+    asOpponent.userSkill = level;
+    asOpponent.rules.DiscardToGoOut = true;
+    asOpponent.rules.MeldLastDiscard = true;
+    const sim::Summary o = sim::Play(asOpponent);
+    ASSERT_TRUE(o.oppEngine);
+    ExpectCleanMatch(o, *o.oppEngine, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ReferenceAgainstLevel, ::testing::Range(0, kSkillLevelCount),
+    [](const auto& info) { return SkillName(info.param); });
+
+// Two builds matched: one side our Master through the protocol, the other our Master itself.
+// Its play through the protocol is as strong as the level's own, and every answer is taken.
+TEST(ServedLevel, PlaysItsLevelThroughTheProtocolOnEitherSide) {
+    sim::Options o = Match(30, 7);
+    o.userEngine = { QUORVANE_SIM, "--serve", "Master" };
+    o.oppEngine = { QUORVANE_SIM, "--serve", "Expert" };
+    o.rules.Persian = true;
+    const sim::Summary s = sim::Play(o);
+    ASSERT_TRUE(s.userEngine && s.oppEngine);
+    ExpectCleanMatch(s, *s.userEngine, 30);
+    ExpectCleanMatch(s, *s.oppEngine, 30);
+    EXPECT_EQ(s.userEngine->name, "Quorvane Master");
+    // Master beats Expert about two games in three; by chance alone it would win half.
+    EXPECT_GE(s.userWins, 16);
+}
+
+struct FailureCase {
+    const char* mode;
+    int sim::EngineTally::*counter;
+    bool forfeits; // the engine is killed and the game is its loss
+};
+
+class FailingEngine : public ::testing::TestWithParam<FailureCase> { };
+
+// Whichever way the engine fails, the games end, their checks hold, the game plays for it, and
+// only a killed engine loses its game; it is started again for the next one.
+TEST_P(FailingEngine, EndsAsTheProtocolSays) {
+    const FailureCase c = GetParam();
+    for (const bool userSide : { true, false }) {
+        SCOPED_TRACE(userSide ? "user side" : "opponent side");
+        sim::Options o = Match(2, 3);
+        o.engineMs = 300;
+        (userSide ? o.userEngine : o.oppEngine) = Faulty(c.mode);
+        (userSide ? o.oppSkill : o.userSkill) = SkillLevel::Carefree;
+        const sim::Summary s = sim::Play(o);
+        const sim::EngineTally& e = userSide ? *s.userEngine : *s.oppEngine;
+        EXPECT_EQ(s.faultCount, 0) << (s.faults.empty() ? "" : s.faults.front());
+        EXPECT_EQ(s.games, 2);
+        EXPECT_EQ(e.*c.counter, c.forfeits ? 2 : 1) << (e.notes.empty() ? "" : e.notes.front());
+        EXPECT_EQ(e.Faults(), e.*c.counter);
+        EXPECT_EQ(e.forfeits, c.forfeits ? 2 : 0);
+        // Forfeited games are lost even against a level that never melds.
+        EXPECT_EQ(userSide ? s.oppWins : s.userWins, c.forfeits ? 2 : 0);
+        EXPECT_GE(e.playedForIt, 1);
+        EXPECT_EQ(e.refusals, c.counter == &sim::EngineTally::refused ? 3 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, FailingEngine,
+    ::testing::Values(FailureCase { "refuse", &sim::EngineTally::refused, false },
+        FailureCase { "malformed", &sim::EngineTally::malformed, false },
+        FailureCase { "late", &sim::EngineTally::late, true },
+        FailureCase { "crash", &sim::EngineTally::crashed, true },
+        FailureCase { "flood", &sim::EngineTally::malformed, true },
+        FailureCase { "greeting", &sim::EngineTally::malformed, true }),
+    [](const auto& info) { return std::string(info.param.mode); });
+
+// A program that cannot be run at all is tried for three games, then no more; every game is
+// its loss and the run ends at once.
+TEST(FailingEngine, OneThatCannotStartLosesEveryGame) {
+    sim::Options o = Match(5, 2);
+    o.oppEngine = { "/nonexistent/quorvane-engine" };
+    const sim::Summary s = sim::Play(o);
+    EXPECT_EQ(s.faultCount, 0);
+    EXPECT_EQ(s.userWins, 5);
+    EXPECT_EQ(s.oppEngine->crashed, 3);
+    EXPECT_EQ(s.oppEngine->forfeits, 5);
+    EXPECT_EQ(s.oppEngine->decisions, 0);
+}
+
+// Every card named anywhere in a message to an engine, from its text.
+void CardsNamed(const sim::Json& j, std::vector<CardCode>& out) {
+    if (const std::string* t = j.AsString()) {
+        if (const auto c = sim::ParseCardText(*t))
+            out.push_back(*c);
+    } else if (const auto* a = j.AsArray()) {
+        for (const auto& e : *a)
+            CardsNamed(e, out);
+    } else if (const auto* o = j.AsObject()) {
+        for (const auto& [key, value] : *o)
+            CardsNamed(value, out);
+    }
+}
+
+// What is sent to an engine is exactly what its side has seen, as the game's card knowledge
+// tells it from the side's own seat (the opponent's with the hands exchanged): every card named
+// is known to the side, and every card the side knows is there.
+TEST(EngineMessages, HoldExactlyWhatTheSideHasSeen) {
+    for (const bool userSide : { true, false }) {
+        SCOPED_TRACE(userSide ? "user side" : "opponent side");
+        sim::Options o = Match(2, 9);
+        (userSide ? o.userEngine : o.oppEngine) = Reference;
+        int checked = 0;
+        int seenTaken = 0;
+        o.engineListener = [&](const GameContext& live, SideCode side, const sim::Json& message) {
+            const sim::Json* type = message.Find("type");
+            if (!type || *type->AsString() != "decide")
+                return;
+            GameContext ctx = live;
+            std::optional<SwappedHands> swapped;
+            if (side == SideCode::Opponent)
+                swapped.emplace(ctx.state);
+            const CardGrid grid = DistributionGrid(ctx, SkillLevel::Master);
+            std::vector<CardCode> named;
+            CardsNamed(message, named);
+            std::vector<bool> seen(MaxDeck + 1);
+            for (CardCode c : named) {
+                const int code = grid.At(CardRank(c), CardSuit(c));
+                ASSERT_NE(code, Unknown) << sim::CardText(c) << " sent but not seen";
+                seen[static_cast<std::size_t>(NumberOf(c))] = true;
+            }
+            for (int n = 1; n <= ctx.state.DeckSize; ++n) {
+                const auto c = CodeOf(n);
+                if (grid.At(CardRank(c), CardSuit(c)) != Unknown) {
+                    ASSERT_TRUE(seen[static_cast<std::size_t>(n)])
+                        << sim::CardText(c) << " seen but not sent";
+                }
+            }
+            const sim::Json& state = *message.Find("state");
+            for (CardCode c : named)
+                seenTaken += grid.At(CardRank(c), CardSuit(c)) == OpponentSeenTaken;
+            EXPECT_EQ(*state.Find("other")->Find("cards")->AsInt(),
+                ctx.state.OpponentHand.CardCount);
+            EXPECT_EQ(*state.Find("stock")->AsInt(), ctx.state.StockLeft());
+            ++checked;
+        };
+        const sim::Summary s = sim::Play(o);
+        EXPECT_EQ(s.faultCount, 0);
+        EXPECT_GT(checked, 100);
+        // The other side's cards taken from the pile were among what was shown.
+        EXPECT_GT(seenTaken, 0);
+    }
+}
+
+} // namespace
+} // namespace quorvane::test
