@@ -6,8 +6,10 @@
 #include "opponent/CardKnowledge.h"
 #include "opponent/ComputerOpponent.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace quorvane::test {
@@ -109,6 +111,9 @@ TEST_P(FailingEngine, EndsAsTheProtocolSays) {
         EXPECT_EQ(userSide ? s.oppWins : s.userWins, c.forfeits ? 2 : 0);
         EXPECT_GE(e.playedForIt, 1);
         EXPECT_EQ(e.refusals, c.counter == &sim::EngineTally::refused ? 3 : 0);
+        // Every engine started was reaped: no child is left, running or a zombie.
+        EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+        EXPECT_EQ(errno, ECHILD);
     }
 }
 
@@ -118,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(EachWay, FailingEngine,
         FailureCase { "late", &sim::EngineTally::late, true },
         FailureCase { "crash", &sim::EngineTally::crashed, true },
         FailureCase { "flood", &sim::EngineTally::malformed, true },
-        FailureCase { "greeting", &sim::EngineTally::malformed, true }),
+        FailureCase { "greeting", &sim::EngineTally::malformed, true },
+        FailureCase { "vanish", &sim::EngineTally::crashed, true }),
     [](const auto& info) { return std::string(info.param.mode); });
 
 // A program that cannot be run at all is tried for three games, then no more; every game is

@@ -8,6 +8,7 @@ way: faulty.py MODE N, with MODE
   crash      exits with status 3
   flood      writes a line longer than the game reads, without its end
   greeting   answers the greeting with something else (N is ignored)
+  vanish     exits at once after its greeting, so that the game writes into a closed pipe
 """
 
 import json
@@ -64,6 +65,8 @@ def main():
             continue
         sys.stdout.write(json.dumps(answer) + "\n")
         sys.stdout.flush()
+        if mode == "vanish":
+            os._exit(0)
 
 
 if __name__ == "__main__":
