@@ -191,8 +191,8 @@ TEST(EngineMessages, HoldExactlyWhatTheSideHasSeen) {
             const sim::Json& state = *message.Find("state");
             for (CardCode c : named)
                 seenTaken += grid.At(CardRank(c), CardSuit(c)) == OpponentSeenTaken;
-            EXPECT_EQ(*state.Find("other")->Find("cards")->AsInt(),
-                ctx.state.OpponentHand.CardCount);
+            EXPECT_EQ(
+                *state.Find("other")->Find("cards")->AsInt(), ctx.state.OpponentHand.CardCount);
             EXPECT_EQ(*state.Find("stock")->AsInt(), ctx.state.StockLeft());
             ++checked;
         };

@@ -1,8 +1,9 @@
 // The engine protocol's pieces on their own: the strict reading of an engine's lines, the split
 // of a command without a shell, cards in notation, the actions an answer may hold, and the
 // rules of a take and of a play as the protocol applies them to either side.
-#include "EngineProcess.h"
 #include "EngineProtocol.h"
+
+#include "EngineProcess.h"
 #include "Json.h"
 #include "support/CardNotation.h"
 #include "support/TableSetup.h"
@@ -15,14 +16,16 @@ namespace quorvane::test {
 namespace {
 
 TEST(EngineJson, TakesOnlyStrictJson) {
-    const char* good[] = { R"({"take":"stock"})", R"( {"a":[1,-2,{"b":null}],"c":"\u00e9\ud83d\ude00"} )",
-        R"("caf\u00e9")", "0", "-0.5e3", "[]" };
+    const char* good[]
+        = { R"({"take":"stock"})", R"( {"a":[1,-2,{"b":null}],"c":"\u00e9\ud83d\ude00"} )",
+              R"("caf\u00e9")", "0", "-0.5e3", "[]" };
     for (const char* text : good)
         EXPECT_TRUE(sim::ParseJson(text).value) << text << ": " << sim::ParseJson(text).error;
     const char* bad[] = { "", R"({"take":"stock",})", R"({"a":1,"a":2})", R"({'a':1})",
         R"({"a":01})", R"({"a":1.})", R"({"a":NaN})", R"({"a":"\x"})", "{\"a\":\"\x01\"}",
         R"("\ud800")", "\"\xc3\x28\"", "\"\xed\xa0\x80\"", R"({"a":1} x)", R"([1,2)",
-        R"({"a":1}{"b":2})", "tru", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]" };
+        R"({"a":1}{"b":2})", "tru",
+        "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]" };
     for (const char* text : bad)
         EXPECT_FALSE(sim::ParseJson(text).value) << text;
     const sim::Json j = *sim::ParseJson(R"({"at":4,"big":4294967296,"half":2.5})").value;
@@ -96,7 +99,8 @@ TEST(EngineActions, AnAnswerHoldsExactlyOneWellFormedAction) {
         const auto parsed = sim::ParseAction(*sim::ParseJson(c.answer).value);
         EXPECT_EQ(parsed.action.has_value(), c.valid) << c.answer << " " << parsed.error;
         if (parsed.action) {
-            EXPECT_EQ(sim::ActionJson(*parsed.action).Dump(), sim::ParseJson(c.answer).value->Dump());
+            EXPECT_EQ(
+                sim::ActionJson(*parsed.action).Dump(), sim::ParseJson(c.answer).value->Dump());
         }
     }
 }
@@ -132,8 +136,8 @@ TEST(EngineRules, PlaysTheRulesRefuseAreToldAndTheLegalOnesListed) {
         return sim::PlayRefusal(t.s, SideCode::Opponent, Cards(cards), target, t.rules);
     };
     EXPECT_EQ(refusal("9D", 1), "You do not hold the Nine of Diamonds.");
-    EXPECT_EQ(refusal("5C 6C", NewMeld),
-        "A new meld of the opponent's side needs three cards or more.");
+    EXPECT_EQ(
+        refusal("5C 6C", NewMeld), "A new meld of the opponent's side needs three cards or more.");
     EXPECT_EQ(refusal("KH", 1), "Selected card doesn't fit with the meld.");
     EXPECT_EQ(refusal("9S", 2), "There is no meld 2.");
     // Two nines and two clubs: nothing of this hand melds.

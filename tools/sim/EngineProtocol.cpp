@@ -33,7 +33,8 @@ Json CardList(const std::vector<CardCode>& cards) {
 }
 
 bool Holds(const std::vector<CardCode>& cards, CardCode card) {
-    return std::any_of(cards.begin(), cards.end(), [card](CardCode c) { return SameCard(c, card); });
+    return std::any_of(
+        cards.begin(), cards.end(), [card](CardCode c) { return SameCard(c, card); });
 }
 
 std::vector<CardCode> HandCards(const GameState& s, SideCode side) {
@@ -84,8 +85,8 @@ Rules RulesFromJson(const Json& json) {
         if (const Json* v = json.Find(key); v && v->AsBool())
             *TraceRuleFlag(rules, key) = *v->AsBool();
     }
-    if (const Json* v = json.Find("RestrictMelds"); v && v->AsInt() && *v->AsInt() >= 0
-        && *v->AsInt() <= 2)
+    if (const Json* v = json.Find("RestrictMelds");
+        v && v->AsInt() && *v->AsInt() >= 0 && *v->AsInt() <= 2)
         rules.RestrictMelds = static_cast<MeldRestriction>(*v->AsInt());
     return rules;
 }
@@ -133,7 +134,8 @@ Json StateJson(const GameContext& ctx, SideCode side, Decision decision) {
         Json::Array by;
         for (int i = 1; i <= meld.Count; ++i) {
             cards.emplace_back(CardText(meld[i]));
-            const SideCode layer = meld[i] % 10 == ByOpponent ? SideCode::Opponent : SideCode::Player;
+            const SideCode layer
+                = meld[i] % 10 == ByOpponent ? SideCode::Opponent : SideCode::Player;
             by.emplace_back(Relative(layer, side));
         }
         Json::Object mo;
@@ -202,7 +204,8 @@ ParsedAction ParseAction(const Json& answer) {
         const Json* at = answer.Find("at");
         if (what && *what == "pile") {
             if (o->size() != 2 || at == nullptr || !at->AsInt()) {
-                result.error = "a take from the pile needs \"at\", a whole number, and nothing else";
+                result.error
+                    = "a take from the pile needs \"at\", a whole number, and nothing else";
                 return result;
             }
             action.kind = Action::Kind::TakePile;
@@ -307,17 +310,17 @@ std::string PlayRefusal(const GameState& s, SideCode side, const std::vector<Car
             }
         }
         if (!discardable)
-            return RefusalText(left == 0 ? RefusalCode::MustDiscardLastCard
-                                         : RefusalCode::NoDiscardableCard);
+            return RefusalText(
+                left == 0 ? RefusalCode::MustDiscardLastCard : RefusalCode::NoDiscardableCard);
     }
     if (!MayMeld(s, side, rules))
         return RefusalText(RefusalCode::NotYetBorn);
     if (s.MustMeldCard != 0 && hand.FindCard(s.MustMeldCard) > 0 && !Holds(cards, s.MustMeldCard))
         return RefusalText(RefusalCode::MustMeldCard);
     if (!TestMeld(cards, target, s.Melds, rules).valid)
-        return RefusalText(target == NewMeld ? RefusalCode::CardsDoNotMeld
-                                             : (n == 1 ? RefusalCode::CardDoesNotFitMeld
-                                                       : RefusalCode::CardsDoNotFitMeld));
+        return RefusalText(target == NewMeld
+                ? RefusalCode::CardsDoNotMeld
+                : (n == 1 ? RefusalCode::CardDoesNotFitMeld : RefusalCode::CardsDoNotFitMeld));
     if (GoingOutLeavesUnfinishedMeld(s.Melds, target, n, hand.CardCount))
         return RefusalText(RefusalCode::GoingOutUnfinished);
     return {};

@@ -75,7 +75,7 @@ CardCode FirstDiscardable(const GameState& state, SideCode side);
 // The simplest legal action of a decision: the stock (the round's end when it is empty); in
 // play, the first legal play, else the first card that may be discarded. Nothing when the turn
 // is stuck (a card taken from the pile that can no longer be melded).
-std::optional<Action> SimplestAction(const GameState& state, SideCode side, Decision decision,
-    const Rules& rules);
+std::optional<Action> SimplestAction(
+    const GameState& state, SideCode side, Decision decision, const Rules& rules);
 
 } // namespace quorvane::sim

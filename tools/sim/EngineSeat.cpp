@@ -95,7 +95,8 @@ EngineSeat::~EngineSeat() {
 void EngineSeat::Fail(int EngineTally::*counter, const std::string& text, bool forfeit) {
     ++(tally_.*counter);
     if (static_cast<int>(tally_.notes.size()) < MaxNotes)
-        tally_.notes.push_back((side_ == SideCode::Player ? "user engine, game " : "opponent engine, game ")
+        tally_.notes.push_back(
+            (side_ == SideCode::Player ? "user engine, game " : "opponent engine, game ")
             + std::to_string(game_) + ": " + text);
     if (forfeit) {
         process_.Kill();
@@ -140,8 +141,8 @@ std::optional<Json> EngineSeat::Ask(const GameContext& ctx, const Json& message,
     }
     JsonParse parsed = ParseJson(line);
     if (!parsed.value) {
-        Fail(&EngineTally::malformed,
-            "not JSON (" + parsed.error + "): " + line.substr(0, 80), false);
+        Fail(&EngineTally::malformed, "not JSON (" + parsed.error + "): " + line.substr(0, 80),
+            false);
         return std::nullopt;
     }
     return std::move(parsed.value);
@@ -166,8 +167,8 @@ bool EngineSeat::StartEngine() {
     if (read != EngineProcess::Read::Line) {
         process_.Kill();
         Fail(read == EngineProcess::Read::Timeout ? &EngineTally::late : &EngineTally::crashed,
-            "no greeting (" + (process_.Ending().empty() ? std::string("no answer") : process_.Ending())
-                + ")",
+            "no greeting ("
+                + (process_.Ending().empty() ? std::string("no answer") : process_.Ending()) + ")",
             true);
         return false;
     }
@@ -238,9 +239,9 @@ bool EngineSeat::Decide(GameContext& ctx, Decision decision, const Carry& carry)
         ++tally_.decisions;
         Json::Array refused;
         for (int attempt = 1; attempt <= TriesPerDecision; ++attempt) {
-            const Json message = Json::Object { { "type", Json("decide") },
-                { "id", Json(++asked_) }, { "state", StateJson(ctx, side_, decision) },
-                { "refused", Json(refused) } };
+            const Json message
+                = Json::Object { { "type", Json("decide") }, { "id", Json(++asked_) },
+                      { "state", StateJson(ctx, side_, decision) }, { "refused", Json(refused) } };
             const std::optional<Json> answer = Ask(ctx, message, decisionMs_);
             if (!answer)
                 break;
@@ -254,8 +255,8 @@ bool EngineSeat::Decide(GameContext& ctx, Decision decision, const Carry& carry)
             if (why.empty())
                 return true;
             ++tally_.refusals;
-            refused.emplace_back(Json::Object { { "action", ActionJson(*parsed.action) },
-                { "reason", Json(why) } });
+            refused.emplace_back(
+                Json::Object { { "action", ActionJson(*parsed.action) }, { "reason", Json(why) } });
             if (attempt == TriesPerDecision)
                 Fail(&EngineTally::refused, "refused three times, last: " + why, false);
         }
@@ -341,8 +342,7 @@ std::string CarryForUser(GameContext& ctx, const Action& action) {
         if (taking)
             return Text(RefusalCode::TakeCardFirst);
         const int target = action.kind == Action::Kind::Meld ? NewMeld : action.at;
-        if (action.kind == Action::Kind::LayOff
-            && (action.at < 1 || action.at > s.Melds.MeldCount))
+        if (action.kind == Action::Kind::LayOff && (action.at < 1 || action.at > s.Melds.MeldCount))
             return "There is no meld " + std::to_string(action.at) + ".";
         if (std::string why = SelectExactly(ctx, action.cards); !why.empty()) {
             DeselectAll(ctx);
@@ -363,7 +363,7 @@ std::string CarryForUser(GameContext& ctx, const Action& action) {
         DeselectAll(ctx);
         ctx.turn.RefusalText.clear();
         return Discard(ctx, s.PlayerHand.FindCard(action.cards.at(0))) ? std::string()
-                                                                        : Refused(ctx);
+                                                                       : Refused(ctx);
     }
     }
     return "Refused.";
@@ -510,9 +510,8 @@ std::string CarryForOpponent(GameContext& ctx, const Action& action, bool& taken
             MeldTable melds = s.Melds;
             std::vector<CardCode> left = action.cards;
             while (!left.empty()) {
-                auto fits = std::find_if(left.begin(), left.end(), [&](CardCode c) {
-                    return TestMeld({ c }, action.at, melds, rules).valid;
-                });
+                auto fits = std::find_if(left.begin(), left.end(),
+                    [&](CardCode c) { return TestMeld({ c }, action.at, melds, rules).valid; });
                 if (fits == left.end())
                     return Text(action.cards.size() == 1 ? RefusalCode::CardDoesNotFitMeld
                                                          : RefusalCode::CardsDoNotFitMeld);

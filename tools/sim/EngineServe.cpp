@@ -35,7 +35,9 @@ public:
         const Meld&) override {
         Keep({ isNew ? Action::Kind::Meld : Action::Kind::LayOff, isNew ? 0 : meld, cards });
     }
-    void Discarded(SideCode, CardCode card) override { Keep({ Action::Kind::Discard, 0, { card } }); }
+    void Discarded(SideCode, CardCode card) override {
+        Keep({ Action::Kind::Discard, 0, { card } });
+    }
     void Undone(SideCode) override { otherEvent = otherEvent || !action; }
     void RoundEnded(const RoundResult&) override {
         if (!action && !otherEvent)
@@ -59,7 +61,8 @@ struct ServeTable {
     IdleOpponent opponent;
     NullGameRecords records;
     NullShell shell;
-    GameContext ctx { Ports { dialogs, view, sounds, speech, clock, opponent, records, shell, music },
+    GameContext ctx { Ports {
+                          dialogs, view, sounds, speech, clock, opponent, records, shell, music },
         RandomSource { 1 } };
 };
 
@@ -159,8 +162,8 @@ void BuildTable(GameContext& ctx, SkillLevel level, const SearchBudget& budget, 
             const std::string letters = "CDSH";
             m.Suit = group ? GroupSuit
                            : (suit.size() == 1 && letters.find(suit[0]) != std::string::npos
-                                     ? static_cast<int>(letters.find(suit[0])) + 1
-                                     : 0);
+                                   ? static_cast<int>(letters.find(suit[0])) + 1
+                                   : 0);
         }
     }
 
@@ -266,11 +269,12 @@ Action ServeDecision(SkillLevel level, const SearchBudget& budget, const Rules& 
     const GameState& s = table->ctx.state;
     std::vector<Action> plain;
     if (decision == Decision::Take) {
-        plain.push_back({ s.StockEmpty() ? Action::Kind::EndRound : Action::Kind::TakeStock, 0, {} });
+        plain.push_back(
+            { s.StockEmpty() ? Action::Kind::EndRound : Action::Kind::TakeStock, 0, {} });
     } else {
         for (const Play& p : LegalPlays(s, SideCode::Player, rules))
-            plain.push_back(
-                { p.target == NewMeld ? Action::Kind::Meld : Action::Kind::LayOff, p.target, p.cards });
+            plain.push_back({ p.target == NewMeld ? Action::Kind::Meld : Action::Kind::LayOff,
+                p.target, p.cards });
         for (CardCode c : s.PlayerHand.Cards())
             plain.push_back({ Action::Kind::Discard, 0, { c } });
     }
@@ -291,8 +295,9 @@ int Serve(SkillLevel level, const SearchBudget& budget, std::istream& in, std::o
         const Json& message = *parsed.value;
         const std::string type = StringIn(message, "type");
         if (type == "hello") {
-            out << Json(Json::Object { { "type", Json("hello") }, { "version", Json(ProtocolVersion) },
-                           { "name", Json("Quorvane " + SkillName(static_cast<int>(level))) } })
+            out << Json(
+                Json::Object { { "type", Json("hello") }, { "version", Json(ProtocolVersion) },
+                    { "name", Json("Quorvane " + SkillName(static_cast<int>(level))) } })
                        .Dump()
                 << std::endl;
         } else if (type == "game") {

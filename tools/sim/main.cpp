@@ -62,11 +62,11 @@ std::string EngineJson(const sim::EngineTally& t) {
 
 void PrintEngine(const char* side, const sim::EngineTally& t) {
     std::cout << side << " engine: " << t.command << (t.name.empty() ? "" : " (" + t.name + ")")
-              << "\n  decisions: " << t.decisions << ", faults: " << t.Faults()
-              << " (refused " << t.refused << ", late " << t.late << ", malformed " << t.malformed
-              << ", crashed " << t.crashed << "), refusals retried: " << t.refusals
-              << ", games forfeited: " << t.forfeits << ", decisions played for it: "
-              << t.playedForIt << '\n';
+              << "\n  decisions: " << t.decisions << ", faults: " << t.Faults() << " (refused "
+              << t.refused << ", late " << t.late << ", malformed " << t.malformed << ", crashed "
+              << t.crashed << "), refusals retried: " << t.refusals
+              << ", games forfeited: " << t.forfeits
+              << ", decisions played for it: " << t.playedForIt << '\n';
 }
 
 // One line per check that found a breach.
@@ -157,8 +157,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--trace") {
             if (!value(tracePath) || tracePath.empty())
                 return Fail("missing value for --trace");
-        // Engines over the protocol, and our own level answering it.
         } else if (arg == "--user-engine" || arg == "--opp-engine") {
+            // Engines over the protocol (and, below, our own level answering it).
             if (!value(v))
                 return Fail("missing value for " + arg);
             std::string error;
@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
     }
 
     if (serve)
-        return sim::Serve(*serve, { options.thinkMs, options.playouts, options.threads }, std::cin,
-            std::cout);
+        return sim::Serve(
+            *serve, { options.thinkMs, options.playouts, options.threads }, std::cin, std::cout);
     if ((!options.userEngine.empty() || !options.oppEngine.empty()) && (matrix || soak > 0))
         return Fail("--user-engine and --opp-engine play single runs, not --matrix or --soak");
 
@@ -323,7 +323,8 @@ int main(int argc, char** argv) {
             if (s.userEngine)
                 std::cout << "\"user\":" << EngineJson(*s.userEngine);
             if (s.oppEngine)
-                std::cout << (s.userEngine ? "," : "") << "\"opponent\":" << EngineJson(*s.oppEngine);
+                std::cout << (s.userEngine ? "," : "")
+                          << "\"opponent\":" << EngineJson(*s.oppEngine);
             std::cout << "}";
         }
         std::cout << "}\n";
