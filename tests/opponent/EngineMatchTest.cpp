@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(EachWay, FailingEngine,
         FailureCase { "crash", &sim::EngineTally::crashed, true },
         FailureCase { "flood", &sim::EngineTally::malformed, true },
         FailureCase { "greeting", &sim::EngineTally::malformed, true },
-        FailureCase { "vanish", &sim::EngineTally::crashed, true }),
+        FailureCase { "deaf", &sim::EngineTally::crashed, true }),
     [](const auto& info) { return std::string(info.param.mode); });
 
 // A program that cannot be run at all is tried for three games, then no more; every game is

@@ -171,30 +171,38 @@ def play(state, rules, refused):
     return {"discard": hand[0]}
 
 
-def main():
+def answer(state, rules, refused):
+    """The answer to a decision; refused lists the answers to it the game refused."""
+    if state["decision"] == "take":
+        choice = take(state, rules)
+        if choice in refused:
+            choice = {"take": "stock"} if state["stock"] > 0 else {"take": "end"}
+        return choice
+    return play(state, rules, refused)
+
+
+def main(name="simple", decide=answer):
+    """Answers the game's messages until "quit". decide(state, rules, refused) gives the answer
+    to a decision: an action, a line of text to write as it is, or None to write nothing."""
     rules = Rules({})
     for line in sys.stdin:
         message = json.loads(line)
         kind = message.get("type")
         if kind == "hello":
-            answer = {"type": "hello", "version": 1, "name": "simple"}
+            reply = {"type": "hello", "version": 1, "name": name}
         elif kind == "game":
             rules = Rules(message["rules"])
             continue
         elif kind == "decide":
-            state = message["state"]
             refused = [r["action"] for r in message.get("refused", [])]
-            if state["decision"] == "take":
-                answer = take(state, rules)
-                if answer in refused:
-                    answer = {"take": "stock"} if state["stock"] > 0 else {"take": "end"}
-            else:
-                answer = play(state, rules, refused)
+            reply = decide(message["state"], rules, refused)
         elif kind == "quit":
             return
         else:
             continue
-        sys.stdout.write(json.dumps(answer) + "\n")
+        if reply is None:
+            continue
+        sys.stdout.write(reply if isinstance(reply, str) else json.dumps(reply) + "\n")
         sys.stdout.flush()
 
 

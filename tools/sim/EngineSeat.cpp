@@ -13,6 +13,7 @@
 #include "ports/TableView.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace quorvane::sim {
 
@@ -111,7 +112,7 @@ void EngineSeat::Send(const GameContext& ctx, const Json& message) {
         listener_(ctx, side_, message);
     if (!process_.WriteLine(message.Dump(), decisionMs_)) {
         process_.Kill();
-        Fail(&EngineTally::crashed, "it stopped reading (" + process_.Ending() + ")", true);
+        Fail(&EngineTally::crashed, "it stopped reading its input", true);
     }
 }
 
@@ -120,7 +121,7 @@ std::optional<Json> EngineSeat::Ask(const GameContext& ctx, const Json& message,
         listener_(ctx, side_, message);
     if (!process_.WriteLine(message.Dump(), timeoutMs)) {
         process_.Kill();
-        Fail(&EngineTally::crashed, "it stopped reading (" + process_.Ending() + ")", true);
+        Fail(&EngineTally::crashed, "it stopped reading its input", true);
         return std::nullopt;
     }
     std::string line;
@@ -370,17 +371,6 @@ std::string CarryForUser(GameContext& ctx, const Action& action) {
 }
 
 namespace {
-// What changes whenever a turn gets anywhere; a loop that changes none of it is stuck.
-struct Progress {
-    int stockNext, discardCount, turnCount, roundNumber, gameNumber, cards, melds;
-    bool operator==(const Progress&) const = default;
-};
-
-Progress Now(const GameState& s) {
-    return { s.StockNext, s.DiscardCount, s.TurnCount, s.RoundNumber, s.GameNumber,
-        s.PlayerHand.CardCount + 100 * s.OpponentHand.CardCount, s.Melds.MeldCount };
-}
-
 // The turn cannot go on as it stands (the card taken from the pile or an unfinished meld can no
 // longer be melded): the user's plays since the take are taken back and the stock drawn
 // instead, or the round ends with nothing left to draw, as the AutoPlayer does.
@@ -416,9 +406,14 @@ void RunEngineUser(GameContext& ctx, EngineSeat& seat) {
     RedealGame(ctx, false);
 
     const auto carry = [&ctx](const Action& a) { return CarryForUser(ctx, a); };
+    // A turn that moves no card and no counter gets nowhere; three of them in a row end the game.
+    const auto progress = [&s] {
+        return std::tuple(s.StockNext, s.DiscardCount, s.TurnCount, s.RoundNumber, s.GameNumber,
+            s.PlayerHand.CardCount, s.OpponentHand.CardCount, s.Melds.MeldCount);
+    };
     int stuck = 0;
     while (AutoPlayerOn(ctx) && !s.NoRound) {
-        const Progress before = Now(s);
+        const auto before = progress();
         s.Phase = TurnPhase::TakeCard;
         s.WhoseTurn = SideCode::Player;
         seat.Decide(ctx, Decision::Take, carry);
@@ -428,7 +423,7 @@ void RunEngineUser(GameContext& ctx, EngineSeat& seat) {
             if (!seat.Decide(ctx, Decision::Play, carry))
                 TakeBackAndDraw(ctx);
         }
-        stuck = Now(s) == before ? stuck + 1 : 0;
+        stuck = progress() == before ? stuck + 1 : 0;
         if (stuck >= 3)
             break;
     }

@@ -7,11 +7,11 @@ way: faulty.py MODE N, with MODE
   malformed  writes a line that is not JSON (then plays on)
   crash      exits with status 3
   flood      writes a line longer than the game reads, without its end
-  greeting   answers the greeting with something else (N is ignored)
-  vanish     exits at once after its greeting, so that the game writes into a closed pipe
+  greeting   answers the greeting as version 2 (N is ignored)
+  deaf       closes its input before it greets and stays, so that the game's next line goes
+             into a pipe nobody reads (N is ignored)
 """
 
-import json
 import os
 import sys
 import time
@@ -20,54 +20,35 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "tools", "engines"))
 import simple  # noqa: E402
 
+MODE, AT = sys.argv[1], int(sys.argv[2])
+decisions = 0
 
-def main():
-    mode, at = sys.argv[1], int(sys.argv[2])
-    rules = simple.Rules({})
-    decisions = 0
-    for line in sys.stdin:
-        message = json.loads(line)
-        kind = message.get("type")
-        if kind == "hello":
-            answer = {"type": "hello", "version": 2} if mode == "greeting" else \
-                {"type": "hello", "version": 1, "name": "faulty " + mode}
-        elif kind == "game":
-            rules = simple.Rules(message["rules"])
-            continue
-        elif kind == "decide":
-            state = message["state"]
-            refused = [r["action"] for r in message.get("refused", [])]
-            if not refused:
-                decisions += 1
-            if decisions == at and mode == "refuse":
-                answer = {"lay_off": {"cards": [state["hand"][0]], "meld": 99}}
-            elif decisions == at and mode == "late":
-                time.sleep(30)
-                continue
-            elif decisions == at and mode == "malformed":
-                sys.stdout.write("this is not JSON\n")
-                sys.stdout.flush()
-                continue
-            elif decisions == at and mode == "crash":
-                sys.exit(3)
-            elif decisions == at and mode == "flood":
-                sys.stdout.write("x" * (1 << 20))
-                sys.stdout.flush()
-                time.sleep(30)
-                continue
-            elif state["decision"] == "take":
-                answer = simple.take(state, rules)
-            else:
-                answer = simple.play(state, rules, refused)
-        elif kind == "quit":
-            return
-        else:
-            continue
-        sys.stdout.write(json.dumps(answer) + "\n")
+
+def decide(state, rules, refused):
+    global decisions
+    if not refused:
+        decisions += 1
+    if decisions != AT:
+        return simple.answer(state, rules, refused)
+    if MODE == "refuse":
+        return {"lay_off": {"cards": [state["hand"][0]], "meld": 99}}
+    if MODE == "malformed":
+        return "this is not JSON\n"
+    if MODE == "crash":
+        sys.exit(3)
+    if MODE == "flood":
+        sys.stdout.write("x" * (1 << 20))
         sys.stdout.flush()
-        if mode == "vanish":
-            os._exit(0)
+    time.sleep(30)
+    return None
 
 
-if __name__ == "__main__":
-    main()
+if MODE == "greeting":
+    sys.stdout.write('{"type":"hello","version":2}\n')
+    sys.stdout.flush()
+elif MODE == "deaf":
+    os.close(0)
+    sys.stdout.write('{"type":"hello","version":1}\n')
+    sys.stdout.flush()
+    time.sleep(30)
+simple.main("faulty " + MODE, decide)
