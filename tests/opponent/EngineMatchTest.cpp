@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -73,8 +75,22 @@ TEST(ServedLevel, PlaysItsLevelThroughTheProtocolOnEitherSide) {
     o.userEngine = { QUORVANE_SIM, "--serve", "Master" };
     o.oppEngine = { QUORVANE_SIM, "--serve", "Expert" };
     o.rules.Persian = true;
-    const sim::Summary s = sim::Play(o);
+    std::ostringstream trace;
+    const sim::Summary s = sim::Play(o, &trace);
     ASSERT_TRUE(s.userEngine && s.oppEngine);
+    // The trace is the usual one: one line per event checked, of the usual events.
+    std::istringstream lines(trace.str());
+    std::string line;
+    int events = 0;
+    const std::set<std::string> kinds { "game", "deal", "turn", "take_stock", "take_discards",
+        "meld", "discard", "round_end", "game_end" };
+    while (std::getline(lines, line)) {
+        const auto parsed = sim::ParseJson(line);
+        ASSERT_TRUE(parsed.value) << line;
+        EXPECT_TRUE(kinds.count(*parsed.value->Find("e")->AsString())) << line;
+        ++events;
+    }
+    EXPECT_EQ(events, s.events);
     ExpectCleanMatch(s, *s.userEngine, 30);
     ExpectCleanMatch(s, *s.oppEngine, 30);
     EXPECT_EQ(s.userEngine->name, "Quorvane Master");
@@ -124,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(EachWay, FailingEngine,
         FailureCase { "crash", &sim::EngineTally::crashed, true },
         FailureCase { "flood", &sim::EngineTally::malformed, true },
         FailureCase { "greeting", &sim::EngineTally::malformed, true },
+        FailureCase { "chatty", &sim::EngineTally::malformed, true },
         FailureCase { "deaf", &sim::EngineTally::crashed, true }),
     [](const auto& info) { return std::string(info.param.mode); });
 

@@ -119,6 +119,20 @@ void EngineSeat::Send(const GameContext& ctx, const Json& message) {
 std::optional<Json> EngineSeat::Ask(const GameContext& ctx, const Json& message, int timeoutMs) {
     if (listener_)
         listener_(ctx, side_, message);
+    // A line already waiting was not asked for: its answers can no longer be told apart.
+    std::string early;
+    switch (process_.ReadLine(early, 0)) {
+    case EngineProcess::Read::Timeout:
+        break;
+    case EngineProcess::Read::Closed:
+        process_.Kill();
+        Fail(&EngineTally::crashed, "it ended (" + process_.Ending() + ")", true);
+        return std::nullopt;
+    default:
+        Fail(&EngineTally::malformed,
+            "it wrote a line it was not asked for: " + early.substr(0, 80), true);
+        return std::nullopt;
+    }
     if (!process_.WriteLine(message.Dump(), timeoutMs)) {
         process_.Kill();
         Fail(&EngineTally::crashed, "it stopped reading its input", true);

@@ -8,12 +8,14 @@ way: faulty.py MODE N, with MODE
   crash      exits with status 3
   flood      writes a line longer than the game reads, without its end
   greeting   answers the greeting as version 2 (N is ignored)
+  chatty     answers twice
   deaf       closes its input before it greets and stays, so that the game's next line goes
              into a pipe nobody reads (N is ignored)
 """
 
 import os
 import sys
+import json
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
@@ -34,6 +36,9 @@ def decide(state, rules, refused):
         return {"lay_off": {"cards": [state["hand"][0]], "meld": 99}}
     if MODE == "malformed":
         return "this is not JSON\n"
+    if MODE == "chatty":
+        answer = json.dumps(simple.answer(state, rules, refused)) + "\n"
+        return answer + answer
     if MODE == "crash":
         sys.exit(3)
     if MODE == "flood":
