@@ -144,6 +144,20 @@ INSTANTIATE_TEST_SUITE_P(EachWay, FailingEngine,
         FailureCase { "deaf", &sim::EngineTally::crashed, true }),
     [](const auto& info) { return std::string(info.param.mode); });
 
+// An engine that leaves the user's side with a meld it cannot finish, and then fails: the game
+// takes the turn back for it (an undo, as the user may) and draws instead, and the round's
+// scores still come out as what was melded, less what was held.
+TEST(FailingEngine, AStrandedTurnIsTakenBackForIt) {
+    sim::Options o = Match(2, 4);
+    o.userEngine = Faulty("strand", 1);
+    std::ostringstream trace;
+    const sim::Summary s = sim::Play(o, &trace);
+    EXPECT_EQ(s.faultCount, 0) << (s.faults.empty() ? "" : s.faults.front());
+    EXPECT_EQ(s.games, 2);
+    EXPECT_GT(s.userEngine->refused, 0);
+    EXPECT_NE(trace.str().find(R"("e":"undo")"), std::string::npos);
+}
+
 // A program that cannot be run at all is tried for three games, then no more; every game is
 // its loss and the run ends at once.
 TEST(FailingEngine, OneThatCannotStartLosesEveryGame) {

@@ -249,8 +249,8 @@ void EngineSeat::Finish() {
     }
 }
 
-bool EngineSeat::Decide(GameContext& ctx, Decision decision, const Carry& carry) {
-    if (!forfeited_ && process_.Running()) {
+bool EngineSeat::Decide(GameContext& ctx, Decision decision, const Carry& carry, bool ask) {
+    if (ask && !forfeited_ && process_.Running()) {
         ++tally_.decisions;
         Json::Array refused;
         for (int attempt = 1; attempt <= TriesPerDecision; ++attempt) {
@@ -431,11 +431,20 @@ void RunEngineUser(GameContext& ctx, EngineSeat& seat) {
         s.Phase = TurnPhase::TakeCard;
         s.WhoseTurn = SideCode::Player;
         seat.Decide(ctx, Decision::Take, carry);
-        for (int plays = 0; AutoPlayerOn(ctx) && s.Phase == TurnPhase::MeldOrDiscard
-             && s.WhoseTurn == SideCode::Player && plays < 4 * MaxHandSlots;
-             ++plays) {
-            if (!seat.Decide(ctx, Decision::Play, carry))
+        // Once the turn had to be taken back, the game plays the rest of it.
+        bool takenBack = false;
+        int plays = 0;
+        while (AutoPlayerOn(ctx) && s.Phase == TurnPhase::MeldOrDiscard
+            && s.WhoseTurn == SideCode::Player) {
+            if (++plays > 4 * MaxHandSlots) {
+                // A turn that never ends would hang the run: the game stops unfinished instead.
+                ctx.autoPlay.StopRequested = true;
+                break;
+            }
+            if (!seat.Decide(ctx, Decision::Play, carry, !takenBack)) {
                 TakeBackAndDraw(ctx);
+                takenBack = true;
+            }
         }
         stuck = progress() == before ? stuck + 1 : 0;
         if (stuck >= 3)

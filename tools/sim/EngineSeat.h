@@ -64,8 +64,9 @@ public:
     // Carries out an action for the side; the refusal's text, empty when it was carried out.
     using Carry = std::function<std::string(const Action&)>;
     // One decision: the engine's answer carried out (retried after a refusal), or the simplest
-    // legal action when it fails. False when not even that could be found (the turn is stuck).
-    bool Decide(GameContext& ctx, Decision decision, const Carry& carry);
+    // legal action when it fails or is not to be asked. False when not even that could be found
+    // (the turn is stuck).
+    bool Decide(GameContext& ctx, Decision decision, const Carry& carry, bool ask = true);
 
     EngineTally& Tally() { return tally_; }
     SideCode Side() const { return side_; }

@@ -130,12 +130,14 @@ public:
         Checked("turn");
     }
     void TookStock(SideCode side, CardCode card) override {
+        meldedAtTake_[side] = melded_[side];
         if (trace_)
             trace_->TookStock(side, card);
         rules_.TookStock(side);
         Checked("take_stock");
     }
     void TookDiscards(SideCode side, int position, const std::vector<CardCode>& cards) override {
+        meldedAtTake_[side] = melded_[side];
         if (trace_)
             trace_->TookDiscards(side, position, cards);
         rules_.TookDiscards(side, cards);
@@ -156,6 +158,8 @@ public:
         Checked("discard");
     }
     void Undone(SideCode side) override {
+        // The melds since the take are taken back with their points.
+        melded_[side] = meldedAtTake_[side];
         if (trace_)
             trace_->Undone(side);
         rules_.Undone(side);
@@ -295,6 +299,7 @@ private:
     Summary& summary_;
     Seats seats_;
     PerSide<int> melded_;
+    PerSide<int> meldedAtTake_; // melded_ at the side's take, where an undo goes back to
     TurnRuleChecks rules_;
     GameEndChecks end_;
     int roundsThisGame_ = 0;

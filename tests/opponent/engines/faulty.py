@@ -9,6 +9,9 @@ way: faulty.py MODE N, with MODE
   flood      writes a line longer than the game reads, without its end
   greeting   answers the greeting as version 2 (N is ignored)
   chatty     answers twice
+  strand     from the Nth decision on, starts a meld with a card nothing in its hand goes with
+             and then answers only what the rules refuse, so that the game must take the
+             turn back for it (the user's side)
   deaf       closes its input before it greets and stays, so that the game's next line goes
              into a pipe nobody reads (N is ignored)
 """
@@ -26,11 +29,33 @@ MODE, AT = sys.argv[1], int(sys.argv[2])
 decisions = 0
 
 
+def alone(card, hand):
+    """Whether no other card of the hand has the card's rank or lies near it in its suit."""
+    rank, suit = simple.parse(card)
+    for other in hand:
+        r, s = simple.parse(other)
+        if other != card and (r == rank or (s == suit and abs(r - rank) <= 2)):
+            return False
+    return True
+
+
+def strand(state, rules, refused):
+    unfinished = any(len(m["cards"]) < 3 for m in state["melds"])
+    if unfinished:
+        return {"lay_off": {"cards": [state["hand"][0]], "meld": 99}}
+    lone = [c for c in state["hand"] if alone(c, state["hand"])]
+    if lone and len(state["hand"]) > 2 and not refused and len(state["melds"]) < 16:
+        return {"meld": [lone[0]]}
+    return simple.answer(state, rules, refused)
+
+
 def decide(state, rules, refused):
     global decisions
     if not refused:
         decisions += 1
-    if decisions != AT:
+    if MODE == "strand" and decisions >= AT and state["decision"] == "play":
+        return strand(state, rules, refused)
+    if decisions != AT or MODE == "strand":
         return simple.answer(state, rules, refused)
     if MODE == "refuse":
         return {"lay_off": {"cards": [state["hand"][0]], "meld": 99}}
