@@ -4,6 +4,7 @@
 #include "EngineProtocol.h"
 
 #include "EngineProcess.h"
+#include "EngineServe.h"
 #include "Json.h"
 #include "support/CardNotation.h"
 #include "support/TableSetup.h"
@@ -156,6 +157,26 @@ TEST(EngineRules, PlaysTheRulesRefuseAreToldAndTheLegalOnesListed) {
     t.rules.BornToMeld = true;
     t.s.Born.opponent = false;
     EXPECT_TRUE(sim::LegalPlays(t.s, SideCode::Opponent, t.rules).empty());
+}
+
+// Our level served to a host that is not ours: a state that names cards twice, holds more cards
+// than the deck or meld records that lie is answered all the same, with an action of the
+// decision.
+TEST(EngineServe, AnswersAnyStateAHostSends) {
+    const char* states[] = {
+        R"({"decision":"take"})",
+        R"({"decision":"play","hand":["7H","7H","7H","8H"],"pile":[{"card":"7H","by":"you"}],"stock":99})",
+        R"({"decision":"play","hand":["AS","2S","3S","4S","5S","6S","7S","8S","9S","10S","JS","QS","KS","AH","2H","3H"],"other":{"cards":70,"seen":["AS","ZZ"]},"stock":-5})",
+        R"({"decision":"play","hand":["9C"],"must_meld":"9C","melds":[{"cards":["9D","9S","9H","9C","9C"],"kind":"run","suit":"X","low":99,"high":-3}]})",
+        R"({"decision":"take","hand":["JK1"],"pile":[{"card":"KD"}],"melds":[{}],"scores":{"you":{"born":1}}})",
+    };
+    for (const char* text : states) {
+        const sim::Json state = *sim::ParseJson(text).value;
+        const sim::Action a = sim::ServeDecision(SkillLevel::Master, {}, Rules {}, state, nullptr);
+        const bool take = a.kind == sim::Action::Kind::TakeStock
+            || a.kind == sim::Action::Kind::TakePile || a.kind == sim::Action::Kind::EndRound;
+        EXPECT_EQ(take, std::string(text).find("\"take\"") != std::string::npos) << text;
+    }
 }
 
 } // namespace

@@ -108,11 +108,15 @@ void BuildTable(GameContext& ctx, SkillLevel level, const SearchBudget& budget, 
     ctx.autoPlay.Quietly = true;
 
     s.DeckSize = rules.DeckSize();
+    // Each card of the deck goes to one place: a card named again, or not of this deck, is left
+    // out, so that whatever the host sends the table holds each card once.
     std::array<bool, MaxDeck + 1> placed {};
     auto place = [&](CardCode c) {
         const int n = NumberOf(c);
-        if (n >= 1 && n <= s.DeckSize)
-            placed[static_cast<std::size_t>(n)] = true;
+        if (n < 1 || n > s.DeckSize || placed[static_cast<std::size_t>(n)])
+            return false;
+        placed[static_cast<std::size_t>(n)] = true;
+        return true;
     };
 
     const std::vector<CardCode> seen = CardsIn(state.Find("hand_seen"));
@@ -120,22 +124,20 @@ void BuildTable(GameContext& ctx, SkillLevel level, const SearchBudget& budget, 
         return std::any_of(seen.begin(), seen.end(), [c](CardCode x) { return SameCard(x, c); });
     };
     for (CardCode c : CardsIn(state.Find("hand"))) {
-        if (s.PlayerHand.SlotCount >= MaxHandSlots)
-            break;
-        s.PlayerHand[++s.PlayerHand.SlotCount] = WithOrigin(c, seenTaken(c) ? ByPlayer : FromStock);
-        place(c);
+        if (s.PlayerHand.SlotCount < MaxHandSlots && place(c))
+            s.PlayerHand[++s.PlayerHand.SlotCount]
+                = WithOrigin(c, seenTaken(c) ? ByPlayer : FromStock);
     }
     s.PlayerHand.RecountCards();
 
     if (const Json::Array* pile = state.Find("pile") ? state.Find("pile")->AsArray() : nullptr) {
         for (const Json& entry : *pile) {
             const auto card = ParseCardText(StringIn(entry, "card"));
-            if (!card || s.DiscardCount >= MaxDeck)
+            if (!card || s.DiscardCount >= MaxDeck || !place(*card))
                 continue;
             const std::string by = StringIn(entry, "by");
             const int digit = by == "you" ? ByPlayer : (by == "other" ? ByOpponent : FromStock);
             s.DiscardPile[static_cast<std::size_t>(++s.DiscardCount)] = WithOrigin(*card, digit);
-            place(*card);
         }
     }
 
@@ -150,9 +152,9 @@ void BuildTable(GameContext& ctx, SkillLevel level, const SearchBudget& budget, 
             const Json::Array* by = byList ? byList->AsArray() : nullptr;
             for (std::size_t i = 0; i < cards.size() && m.Count < MaxMeldCards; ++i) {
                 const std::string* who = by && i < by->size() ? (*by)[i].AsString() : nullptr;
-                m.Cards[static_cast<std::size_t>(++m.Count)]
-                    = WithOrigin(cards[i], who && *who == "other" ? ByOpponent : FromStock);
-                place(cards[i]);
+                if (place(cards[i]))
+                    m.Cards[static_cast<std::size_t>(++m.Count)]
+                        = WithOrigin(cards[i], who && *who == "other" ? ByOpponent : FromStock);
             }
             m.Low = IntIn(entry, "low");
             m.High = IntIn(entry, "high");
@@ -171,10 +173,8 @@ void BuildTable(GameContext& ctx, SkillLevel level, const SearchBudget& budget, 
     const Json* other = state.Find("other");
     const int otherCount = other ? std::clamp(IntIn(*other, "cards"), 0, MaxHandSlots) : 0;
     for (CardCode c : CardsIn(other ? other->Find("seen") : nullptr)) {
-        if (s.OpponentHand.SlotCount >= otherCount)
-            break;
-        s.OpponentHand[++s.OpponentHand.SlotCount] = WithOrigin(c, ByPlayer);
-        place(c);
+        if (s.OpponentHand.SlotCount < otherCount && place(c))
+            s.OpponentHand[++s.OpponentHand.SlotCount] = WithOrigin(c, ByPlayer);
     }
     std::vector<CardCode> unseen;
     for (int n = 1; n <= s.DeckSize; ++n) {
