@@ -76,7 +76,11 @@ std::string Json::Dump() const {
             return std::to_string(static_cast<long long>(number_));
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.17g", number_);
-        return buf;
+        // A number written with a fraction or an exponent stays one when read back ("-0e3").
+        std::string text = buf;
+        if (text.find_first_of(".e") == std::string::npos)
+            text += ".0";
+        return text;
     }
     case Kind::String:
         return JsonQuote(string_);
