@@ -4,7 +4,7 @@
 #include "EngineProtocol.h"
 #include "Simulation.h"
 #include "opponent/CardKnowledge.h"
-#include "opponent/ComputerOpponent.h"
+#include "opponent/Seat.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -185,9 +185,33 @@ void CardsNamed(const sim::Json& j, std::vector<CardCode>& out) {
     }
 }
 
+// Every card the side knows at its seat, the game's own account of what a side may know: its
+// hand, the other side's cards it saw taken from the pile, the pile and the melds.
+std::vector<bool> KnownAtSeat(const Seat& seat, int& otherSeen) {
+    std::vector<bool> known(MaxDeck + 1);
+    auto mark = [&known](CardCode c) {
+        if (c != 0 && c != EmptySlot)
+            known[static_cast<std::size_t>(NumberOf(c))] = true;
+    };
+    for (int slot = 1; slot <= seat.Own.SlotCount; ++slot)
+        mark(seat.Own[slot]);
+    otherSeen = 0;
+    for (int slot = 1; slot <= seat.Other.SlotCount; ++slot) {
+        otherSeen += seat.Other[slot] != 0 && seat.Other[slot] != EmptySlot;
+        mark(seat.Other[slot]);
+    }
+    for (int p = 1; p <= seat.DiscardCount; ++p)
+        mark(seat.DiscardAt(p));
+    for (int m = 1; m <= seat.Melds.MeldCount; ++m) {
+        for (int i = 1; i <= seat.Melds[m].Count; ++i)
+            mark(seat.Melds[m][i]);
+    }
+    return known;
+}
+
 // What is sent to an engine is exactly what its side has seen, as the game's card knowledge
-// tells it from the side's own seat (the opponent's with the hands exchanged): every card named
-// is known to the side, and every card the side knows is there.
+// tells it: the side's seat, and for the user's side also the Distribution grid: every card
+// named anywhere in a message is known to the side, and every card the side knows is there.
 TEST(EngineMessages, HoldExactlyWhatTheSideHasSeen) {
     for (const bool userSide : { true, false }) {
         SCOPED_TRACE(userSide ? "user side" : "opponent side");
@@ -199,32 +223,32 @@ TEST(EngineMessages, HoldExactlyWhatTheSideHasSeen) {
             const sim::Json* type = message.Find("type");
             if (!type || *type->AsString() != "decide")
                 return;
-            GameContext ctx = live;
-            std::optional<SwappedHands> swapped;
-            if (side == SideCode::Opponent)
-                swapped.emplace(ctx.state);
-            const CardGrid grid = DistributionGrid(ctx, SkillLevel::Master);
+            const Seat seat = SeatOf(live.state, side);
+            int otherSeen = 0;
+            const std::vector<bool> known = KnownAtSeat(seat, otherSeen);
+            seenTaken += otherSeen;
             std::vector<CardCode> named;
             CardsNamed(message, named);
-            std::vector<bool> seen(MaxDeck + 1);
+            std::vector<bool> sent(MaxDeck + 1);
             for (CardCode c : named) {
-                const int code = grid.At(CardRank(c), CardSuit(c));
-                ASSERT_NE(code, Unknown) << sim::CardText(c) << " sent but not seen";
-                seen[static_cast<std::size_t>(NumberOf(c))] = true;
+                ASSERT_TRUE(known[static_cast<std::size_t>(NumberOf(c))])
+                    << sim::CardText(c) << " sent but not seen";
+                sent[static_cast<std::size_t>(NumberOf(c))] = true;
             }
-            for (int n = 1; n <= ctx.state.DeckSize; ++n) {
-                const auto c = CodeOf(n);
-                if (grid.At(CardRank(c), CardSuit(c)) != Unknown) {
-                    ASSERT_TRUE(seen[static_cast<std::size_t>(n)])
-                        << sim::CardText(c) << " seen but not sent";
+            EXPECT_EQ(sent, known) << "a card seen but not sent";
+            if (side == SideCode::Player) {
+                GameContext ctx = live;
+                const CardGrid grid = DistributionGrid(ctx, SkillLevel::Master);
+                for (int n = 1; n <= ctx.state.DeckSize; ++n) {
+                    const auto c = CodeOf(n);
+                    EXPECT_EQ(grid.At(CardRank(c), CardSuit(c)) != Unknown,
+                        known[static_cast<std::size_t>(n)])
+                        << sim::CardText(c);
                 }
             }
             const sim::Json& state = *message.Find("state");
-            for (CardCode c : named)
-                seenTaken += grid.At(CardRank(c), CardSuit(c)) == OpponentSeenTaken;
-            EXPECT_EQ(
-                *state.Find("other")->Find("cards")->AsInt(), ctx.state.OpponentHand.CardCount);
-            EXPECT_EQ(*state.Find("stock")->AsInt(), ctx.state.StockLeft());
+            EXPECT_EQ(*state.Find("other")->Find("cards")->AsInt(), seat.Other.CardCount);
+            EXPECT_EQ(*state.Find("stock")->AsInt(), seat.StockLeft());
             ++checked;
         };
         const sim::Summary s = sim::Play(o);

@@ -104,7 +104,7 @@ Json StateJson(const GameContext& ctx, SideCode side, Decision decision) {
     const std::vector<CardCode> hand = HandCards(s, side);
     std::vector<CardCode> handSeen;
     for (CardCode c : hand) {
-        if (c % 10 == ByPlayer)
+        if (OriginOf(c) == ByPlayer)
             handSeen.push_back(c);
     }
     o["hand"] = CardList(hand);
@@ -118,7 +118,7 @@ Json StateJson(const GameContext& ctx, SideCode side, Decision decision) {
     Json::Array pile;
     for (int p = 1; p <= s.DiscardCount; ++p) {
         const CardCode c = s.DiscardAt(p);
-        const int digit = c % 10;
+        const int digit = OriginOf(c);
         const char* by = digit == ByPlayer ? (side == SideCode::Player ? "you" : "other")
             : digit == ByOpponent          ? (side == SideCode::Opponent ? "you" : "other")
                                            : "stock";
@@ -135,7 +135,7 @@ Json StateJson(const GameContext& ctx, SideCode side, Decision decision) {
         for (int i = 1; i <= meld.Count; ++i) {
             cards.emplace_back(CardText(meld[i]));
             const SideCode layer
-                = meld[i] % 10 == ByOpponent ? SideCode::Opponent : SideCode::Player;
+                = OriginOf(meld[i]) == ByOpponent ? SideCode::Opponent : SideCode::Player;
             by.emplace_back(Relative(layer, side));
         }
         Json::Object mo;
@@ -154,7 +154,7 @@ Json StateJson(const GameContext& ctx, SideCode side, Decision decision) {
     // The other side: how many cards, and those it was seen taking from the pile.
     std::vector<CardCode> otherSeen;
     for (CardCode c : HandCards(s, other)) {
-        if (c % 10 == ByPlayer)
+        if (OriginOf(c) == ByPlayer)
             otherSeen.push_back(c);
     }
     o["other"] = Json::Object { { "cards", Json(s.HandOf(other).CardCount) },

@@ -230,7 +230,7 @@ void BuildTable(GameContext& ctx, SkillLevel level, const SearchBudget& budget, 
     }
     // An undo there goes back to the table as it stands now.
     s.ActedThisTurn = play && s.JustTakenCard != 0;
-    s.SaveSide(SideCode::Player);
+    s.SaveUndoPoint();
 }
 
 bool Same(const Action& a, const Action& b) {
