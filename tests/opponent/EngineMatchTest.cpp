@@ -158,6 +158,27 @@ TEST(FailingEngine, AStrandedTurnIsTakenBackForIt) {
     EXPECT_NE(trace.str().find(R"("e":"undo")"), std::string::npos);
 }
 
+// Engines that answer anything well-formed, on both sides: the rules refuse what they must, the
+// game plays for them where they give up, every check holds and every game ends.
+TEST(WildEngines, AreRefereedToTheEndOfEveryGame) {
+    sim::Options o = Match(6, 12);
+    o.userEngine = { "python3", Source + "/tests/opponent/engines/wild.py", "1" };
+    o.oppEngine = { "python3", Source + "/tests/opponent/engines/wild.py", "2" };
+    o.rules.DiscardToGoOut = true;
+    o.rules.MeldLastDiscard = true;
+    o.rules.BornToMeld = true;
+    std::ostringstream trace;
+    const sim::Summary s = sim::Play(o, &trace);
+    EXPECT_EQ(s.faultCount, 0) << (s.faults.empty() ? "" : s.faults.front());
+    EXPECT_EQ(s.games, 6);
+    for (const auto* e : { &*s.userEngine, &*s.oppEngine }) {
+        EXPECT_GT(e->refusals, 100);
+        EXPECT_GT(e->refused, 10);
+        EXPECT_EQ(e->forfeits, 0);
+        EXPECT_EQ(e->late + e->crashed + e->malformed, 0);
+    }
+}
+
 // A program that cannot be run at all is tried for three games, then no more; every game is
 // its loss and the run ends at once.
 TEST(FailingEngine, OneThatCannotStartLosesEveryGame) {
