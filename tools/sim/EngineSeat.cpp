@@ -10,7 +10,6 @@
 #include "opponent/AutoPlayer.h"
 #include "opponent/ComputerOpponent.h"
 #include "opponent/Engine.h"
-#include "ports/TableView.h"
 
 #include <algorithm>
 #include <tuple>
@@ -405,16 +404,11 @@ void TakeBackAndDraw(GameContext& ctx) {
 
 void RunEngineUser(GameContext& ctx, EngineSeat& seat) {
     GameState& s = ctx.state;
-    TableView& view = ctx.ports.view;
-    view.RefreshScores();
-    view.ClearScoreSheet();
-    s.GamesWon = {};
+    // A new game, the flow run as under the AutoPlayer (no questions, the user's side played
+    // for), the user to start it.
     s.GameNumber = 1;
-    s.RoundNumber = 1;
-    // The flow runs as under the AutoPlayer: no questions, the user's side played for.
     ctx.autoPlay.AutoPlayerRunning = true;
     ctx.autoPlay.StopRequested = false;
-    ctx.prefs.QuickDisplay = false;
     s.GameStarter = SideCode::Player;
     s.WhoseTurn = SideCode::Player;
     RedealGame(ctx, false);
