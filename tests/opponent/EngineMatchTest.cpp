@@ -104,6 +104,10 @@ struct FailureCase {
     bool forfeits; // the engine is killed and the game is its loss
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.mode;
+}
+
 class FailingEngine : public ::testing::TestWithParam<FailureCase> { };
 
 // Whichever way the engine fails, the games end, their checks hold, the game plays for it, and
