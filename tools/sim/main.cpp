@@ -1,5 +1,7 @@
 // quorvane-sim: plays whole games headless, the AutoPlayer against the computer opponent, and
 // reports who won; optionally writes every event of every game as JSON Lines.
+#include "EngineProcess.h"
+#include "EngineServe.h"
 #include "Simulation.h"
 #include "core/Preferences.h"
 
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -28,7 +31,12 @@ const char* Usage
       "(20 by default), --playouts N plays N deals per candidate instead (the same run for a\n"
       "seed whatever --threads; 8 in --matrix unless a budget is given), --threads N spreads\n"
       "them (0: every core).\n"
-      "       quorvane-sim --soak N [--seed S] [--json]\n";
+      "       quorvane-sim --soak N [--seed S] [--json]\n"
+      "Engines (docs/engine-protocol.md): --user-engine CMD, --opp-engine CMD play a side with an\n"
+      "outside program, run without a shell (CMD split into words; '...' and \"...\" quote);\n"
+      "--engine-ms N limits each of its decisions (1000 by default).\n"
+      "       quorvane-sim --serve LEVEL [--think-ms N] [--playouts N] [--threads N]\n"
+      "answers the protocol on standard input and output with our own level.\n";
 
 constexpr int MatrixPlayouts = 8;
 
@@ -40,6 +48,26 @@ bool ParseCount(const std::string& text, long long& out, long long minimum) {
     } catch (...) {
         return false;
     }
+}
+
+// What an engine did over the run, as JSON and as lines of text.
+std::string EngineJson(const sim::EngineTally& t) {
+    return "{\"command\":" + sim::JsonQuote(t.command) + ",\"name\":" + sim::JsonQuote(t.name)
+        + ",\"games\":" + std::to_string(t.games) + ",\"decisions\":" + std::to_string(t.decisions)
+        + ",\"faults\":" + std::to_string(t.Faults()) + ",\"refused\":" + std::to_string(t.refused)
+        + ",\"refusals\":" + std::to_string(t.refusals) + ",\"late\":" + std::to_string(t.late)
+        + ",\"malformed\":" + std::to_string(t.malformed) + ",\"crashed\":"
+        + std::to_string(t.crashed) + ",\"forfeits\":" + std::to_string(t.forfeits)
+        + ",\"played_for_it\":" + std::to_string(t.playedForIt) + "}";
+}
+
+void PrintEngine(const char* side, const sim::EngineTally& t) {
+    std::cout << side << " engine: " << t.command << (t.name.empty() ? "" : " (" + t.name + ")")
+              << "\n  decisions: " << t.decisions << ", faults: " << t.Faults() << " (refused "
+              << t.refused << ", late " << t.late << ", malformed " << t.malformed << ", crashed "
+              << t.crashed << "), refusals retried: " << t.refusals
+              << ", games forfeited: " << t.forfeits
+              << ", decisions played for it: " << t.playedForIt << '\n';
 }
 
 // One line per check that found a breach.
@@ -62,6 +90,7 @@ int main(int argc, char** argv) {
     bool matrix = false;
     bool budgetGiven = false;
     long long soak = 0;
+    std::optional<SkillLevel> serve;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -131,10 +160,37 @@ int main(int argc, char** argv) {
         } else if (arg == "--trace") {
             if (!value(tracePath) || tracePath.empty())
                 return Fail("missing value for --trace");
+        } else if (arg == "--user-engine" || arg == "--opp-engine") {
+            // Engines over the protocol (and, below, our own level answering it).
+            if (!value(v))
+                return Fail("missing value for " + arg);
+            std::string error;
+            auto words = sim::SplitCommand(v, error);
+            if (words.empty())
+                return Fail("bad command for " + arg + ": " + error);
+            (arg == "--user-engine" ? options.userEngine : options.oppEngine) = std::move(words);
+        } else if (arg == "--engine-ms") {
+            long long n = 0;
+            if (!value(v) || !ParseCount(v, n, 1) || n > 600000)
+                return Fail("bad value for --engine-ms" + (v.empty() ? "" : ": " + v));
+            options.engineMs = static_cast<int>(n);
+        } else if (arg == "--serve") {
+            if (!value(v))
+                return Fail("missing value for --serve");
+            const auto skill = sim::ParseSkill(v);
+            if (!skill)
+                return Fail("bad value for --serve: " + v);
+            serve = skill;
         } else {
             return Fail("unknown argument " + arg);
         }
     }
+
+    if (serve)
+        return sim::Serve(
+            *serve, { options.thinkMs, options.playouts, options.threads }, std::cin, std::cout);
+    if ((!options.userEngine.empty() || !options.oppEngine.empty()) && (matrix || soak > 0))
+        return Fail("--user-engine and --opp-engine play single runs, not --matrix or --soak");
 
     std::ofstream traceFile;
     if (!tracePath.empty()) {
@@ -246,6 +302,12 @@ int main(int argc, char** argv) {
     }
 
     const sim::Summary s = sim::Play(options, trace);
+    for (const auto* tally : { &s.userEngine, &s.oppEngine }) {
+        if (*tally) {
+            for (const auto& note : (*tally)->notes)
+                std::cerr << note << '\n';
+        }
+    }
     const double seconds
         = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double avgUser = s.games ? static_cast<double>(s.userTotal) / s.games : 0.0;
@@ -259,7 +321,17 @@ int main(int argc, char** argv) {
                   << ",\"avg_user_total\":" << Fixed(avgUser, 1)
                   << ",\"avg_opp_total\":" << Fixed(avgOpp, 1) << ",\"faults\":" << s.faultCount
                   << ",\"seconds\":" << Fixed(seconds, 3)
-                  << ",\"games_per_second\":" << Fixed(s.games / seconds, 1) << "}\n";
+                  << ",\"games_per_second\":" << Fixed(s.games / seconds, 1);
+        if (s.userEngine || s.oppEngine) {
+            std::cout << ",\"engines\":{";
+            if (s.userEngine)
+                std::cout << "\"user\":" << EngineJson(*s.userEngine);
+            if (s.oppEngine)
+                std::cout << (s.userEngine ? "," : "")
+                          << "\"opponent\":" << EngineJson(*s.oppEngine);
+            std::cout << "}";
+        }
+        std::cout << "}\n";
     } else {
         std::cout << "games: " << s.games << "\n"
                   << "user wins: " << s.userWins << "\n"
@@ -271,6 +343,10 @@ int main(int argc, char** argv) {
                   << Fixed(avgOpp, 1) << "\n"
                   << "faults: " << s.faultCount << "\n";
         PrintFaultsByCheck(s.faultsByCheck);
+        if (s.userEngine)
+            PrintEngine("user", *s.userEngine);
+        if (s.oppEngine)
+            PrintEngine("opponent", *s.oppEngine);
         std::cout << "time: " << Fixed(seconds, 3) << " s (" << Fixed(s.games / seconds, 1)
                   << " games/s)\n";
     }
