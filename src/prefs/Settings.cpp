@@ -361,8 +361,8 @@ void LoadSettings(GameContext& ctx) {
         SettingsStore& store = profile.Store();
         const SettingsChanges changes(store);
         if (windowChosen)
-            store.Write(CurrentSection(ctx), "Resolution",
-                std::to_string(EncodedResolution(p.Resolution)));
+            store.Write(
+                CurrentSection(ctx), "Resolution", std::to_string(EncodedResolution(p.Resolution)));
         if (cardsChosen)
             store.Write(CurrentSection(ctx), "CardSize", std::to_string(p.CardSize + p.CardResize));
     }

@@ -22,7 +22,8 @@ struct PaintContext {
 
 // Whether the opponent's hand is drawn face up: as the preferences say, while the AutoPlayer
 // plays (both hands in view), and while the table turns it up.
-inline bool OpponentHandFaceUp(const TableDisplay& display, const Preferences& prefs, bool autoPlaying) {
+inline bool OpponentHandFaceUp(
+    const TableDisplay& display, const Preferences& prefs, bool autoPlaying) {
     return display.OpponentFaceUp || prefs.OpponentFaceUp || autoPlaying;
 }
 

@@ -55,7 +55,8 @@ int WindowSettingsEffects::FitCardSize(int resizeMode, int size) {
     if (!chosen)
         return size;
     // The table takes the fitted size now: nothing later sets it in a resize mode.
-    if (chosen->width != window_.CardWidth() && !window_.SetCardSizeChoice(chosen->index, window_.isVisible()))
+    if (chosen->width != window_.CardWidth()
+        && !window_.SetCardSizeChoice(chosen->index, window_.isVisible()))
         return size;
     return chosen->index;
 }

@@ -2,10 +2,9 @@
 // cards face up at once after Apply and again after a restart, the card size stored with a resize
 // mode, the first run's window size kept for the next start, and the table painted behind the
 // start-up choice of player.
-#include "ui/GameApp.h"
-
 #include "AppTestSupport.h"
 #include "core/Menus.h"
+#include "ui/GameApp.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/SkillWindow.h"
 
