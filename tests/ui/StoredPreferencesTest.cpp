@@ -4,6 +4,7 @@
 // start-up choice of player.
 #include "AppTestSupport.h"
 #include "core/Menus.h"
+#include "table/CardPainter.h"
 #include "ui/GameApp.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/SkillWindow.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QtTest>
 
@@ -147,6 +149,34 @@ private Q_SLOTS:
         QCOMPARE(again.Start(), StartupResult::Running);
         QTRY_COMPARE(again.Window().frameGeometry().size(), QSize(800, 600));
         QCOMPARE(again.Window().CardWidth(), 90);
+    }
+
+    // With two players and none to resume, start-up asks who plays, over the game window.
+    void theStartUpChoiceOfPlayerStandsOverThePaintedTable() {
+        Folders folders;
+        for (const char* name : { "ann.scb", "bob.scb" })
+            QFile(folders.data.filePath(name)).open(QIODevice::WriteOnly);
+        GameApp app(folders.Options());
+        QColor behind;
+        QColor table;
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            auto* choice = dynamic_cast<SkillWindow*>(QApplication::activeModalWidget());
+            if (!choice || !choice->isVisible())
+                return;
+            chooser.stop();
+            QVERIFY(app.Window().isVisible());
+            const QImage shown = app.Window().grab().toImage();
+            behind = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+            table = ToQColor(app.Ctx().prefs.MainTableColor);
+            choice->Option(1)->click();
+            choice->findChild<QPushButton*>("cmdOK")->click();
+        });
+        chooser.start(20);
+        Answerer skip(app.Dialog(), { 1 });
+        QCOMPARE(app.Start(), StartupResult::Running);
+        QCOMPARE(QString::fromStdString(app.Ctx().profile.CurrentPlayer), QString("Bob"));
+        QCOMPARE(behind, table);
     }
 };
 
