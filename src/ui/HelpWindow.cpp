@@ -150,9 +150,12 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
     results->setObjectName("HelpSearchResults");
     searchLayout->addWidget(query);
     searchLayout->addWidget(results, 1);
+    searchLayout->addStretch(0);
     tabs_->addTab(searchPage, "&Search");
-    connect(query, &QHelpSearchQueryWidget::search, search,
-        [search, query] { search->search(query->searchInput()); });
+    connect(query, &QHelpSearchQueryWidget::search, search, [search, query, results] {
+        results->show();
+        search->search(query->searchInput());
+    });
     connect(results, &QHelpSearchResultWidget::requestShowLink, browser_,
         [this](const QUrl& url) { browser_->setSource(url); });
 
@@ -241,11 +244,10 @@ void HelpWindow::ShowPage(const QString& page) {
 void HelpWindow::ShowSearch() {
     if (ready_)
         browser_->setSource(PageUrl("index.html"));
-    // A new search: the empty key, and no hits of the last one under it.
+    // A new search: the empty key, and no hits of the last one under it until it is made.
     QHelpSearchEngine* search = engine_->searchEngine();
     search->queryWidget()->setSearchInput(QString());
-    if (search->searchResultCount() > 0)
-        search->search(QString());
+    search->resultWidget()->hide();
     tabs_->setCurrentIndex(SearchTab);
     Present();
     engine_->searchEngine()->queryWidget()->setFocus();

@@ -247,16 +247,24 @@ private Q_SLOTS:
         auto* results = window->findChild<QHelpSearchResultWidget*>("HelpSearchResults");
         auto* hits = results->findChild<QTextBrowser*>();
         QVERIFY(hits);
-        search->queryWidget()->setSearchInput("Persian");
+        // A search as the query's button or Enter makes it.
         QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
-        search->search("Persian");
+        search->queryWidget()->setSearchInput("Persian");
+        QMetaObject::invokeMethod(search->queryWidget(), "search");
         QVERIFY(searched.wait(10000));
+        QVERIFY(hits->isVisible());
         QVERIFY(hits->toPlainText().contains("Dealing"));
 
         viewer.Open(HelpRequest::SearchTopics);
         QVERIFY(search->queryWidget()->searchInput().isEmpty());
-        QTRY_VERIFY(!hits->toPlainText().contains("Dealing"));
-        QCOMPARE(search->searchResultCount(), 0);
+        QVERIFY(!hits->isVisible());
+        // The next search shows its own hits.
+        search->queryWidget()->setSearchInput("born");
+        QMetaObject::invokeMethod(search->queryWidget(), "search");
+        QVERIFY(searched.wait(10000));
+        QVERIFY(hits->isVisible());
+        QVERIFY(hits->toPlainText().contains("Rules"));
+        QVERIFY(!hits->toPlainText().contains("Dealing"));
     }
 
     void theHelpFollowsAModalWindowAndStaysWhenItCloses() {
