@@ -136,12 +136,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     // Ended from outside: the exit of a window closed by the system, which records no clean
-    // exit, and the loop is left even when the exit could not run.
-    TerminationSignal termination([&app] {
-        if (!app.Ended())
-            ExitProgram(app.Ctx(), ExitMode::WindowClosedBySystem);
-        QCoreApplication::exit(0);
-    });
+    // exit, run from whatever window is open, and the process ends there.
+    TerminationSignal termination([&app] { app.EndOnSignal(); });
     int exitCode = 0;
     // Start-up runs inside the event loop, so that an exit during it leaves the loop as well.
     QTimer::singleShot(0, &app.Window(), [&app, &exitCode] {
