@@ -4,6 +4,7 @@
 #include "game/GameContext.h"
 #include "opponent/ComputerOpponent.h"
 #include "shell/CommandLine.h"
+#include "shell/HomeFolder.h"
 #include "ui/AppPorts.h"
 #include "ui/DialogWindow.h"
 #include "ui/GameApp.h"
@@ -102,6 +103,13 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // Every folder of the game is found from the home, never the working folder or the root;
+    // a file size limit is a failed write to tell, never the end of the process (a library
+    // stretches a shared-memory file of 64 MB at the start).
+    if (std::string error; !PrepareProcess(error)) {
+        std::cerr << "quorvane: " << error << "\n";
+        return 2;
+    }
     // The window, not the sound library, decides what a request to end the process does.
     if (qEnvironmentVariableIsEmpty("SDL_NO_SIGNAL_HANDLERS"))
         qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
