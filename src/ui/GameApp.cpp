@@ -46,6 +46,7 @@ GameApp::GameApp(const AppOptions& options)
     // The lock comes before anything is opened: a copy refused as a second one must not cut
     // the running copy's trace. Refused here, the start says so.
     if (lock_.TryLock() && !options.tracePath.empty()) {
+        tracePath_ = options.tracePath;
         traceFile_.open(options.tracePath, std::ios::out | std::ios::trunc);
         traceFailed_ = !traceFile_.is_open();
         if (!traceFailed_) {
@@ -132,6 +133,8 @@ void GameApp::EndOnSignal() {
     }
     if (traceFile_.is_open())
         traceFile_.flush();
+    if (TraceWriteFailed())
+        std::fprintf(stderr, "quorvane: the trace could not be written to %s\n", tracePath_.c_str());
     lock_.Release();
     std::fflush(nullptr);
     ::_exit(0);

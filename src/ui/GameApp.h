@@ -50,6 +50,8 @@ public:
     StartupResult Start();
     // Whether the trace asked for could not be opened.
     bool TraceFailed() const { return traceFailed_; }
+    // Whether a write to the trace failed (a full disk, /dev/full) since it was opened.
+    bool TraceWriteFailed() const { return traceFile_.is_open() && !traceFile_; }
     // The exit has run: the process is ending.
     bool Ended() const { return shellWindow_.Ended(); }
     // The system asks the process to end (SIGTERM, SIGHUP): the exit of a window closed by the
@@ -79,6 +81,7 @@ private:
     PlayerRecords records_;
     ShellExit shell_;
     std::ofstream traceFile_;
+    std::string tracePath_;
     std::optional<PlayTrace> trace_;
     bool traceFailed_ = false;
     bool endingOnSignal_ = false;

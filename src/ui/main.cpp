@@ -155,5 +155,7 @@ int main(int argc, char* argv[]) {
             QCoreApplication::exit(exitCode);
     });
     const int loopCode = QApplication::exec();
+    if (app.TraceWriteFailed())
+        std::cerr << "quorvane: the trace could not be written to " << options.tracePath << "\n";
     return exitCode != 0 ? exitCode : loopCode;
 }
