@@ -1,9 +1,8 @@
 #include "audio/SdlSounds.h"
 
-#include "core/FileReading.h"
-
 #include "audio/AudioOutput.h"
 #include "audio/WaveFile.h"
+#include "core/FileReading.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

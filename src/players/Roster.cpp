@@ -1,7 +1,6 @@
 #include "players/Roster.h"
 
 #include "core/FileReading.h"
-
 #include "core/Utilities.h"
 #include "game/PlayerProfile.h"
 #include "prefs/SettingsKeys.h"

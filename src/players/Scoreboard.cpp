@@ -15,8 +15,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <system_error>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace quorvane {
@@ -83,8 +83,7 @@ void NoticeUnreadable(GameContext& ctx, const std::string& path) {
     const std::string kind = OddFileKind(path);
     Notice(ctx, "Unreadable Scoreboard File for " + ctx.profile.CurrentPlayer,
         path + (kind.empty() ? " cannot be read" : " " + kind + ", not a scoreboard")
-            + ".\nThe game goes on with an empty scoreboard, and that file is left"
-            + " as it is.",
+            + ".\nThe game goes on with an empty scoreboard, and that file is left" + " as it is.",
         "Scoreboard cannot be read.");
 }
 
@@ -99,7 +98,8 @@ bool CopyUpToReadLimit(const std::string& path, const std::string& copy) {
     std::size_t copied = 0;
     char buffer[65536];
     while (ok && copied < MaxScoreboardBytes) {
-        const ssize_t n = ::read(from, buffer, std::min(sizeof buffer, MaxScoreboardBytes - copied));
+        const ssize_t n
+            = ::read(from, buffer, std::min(sizeof buffer, MaxScoreboardBytes - copied));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {

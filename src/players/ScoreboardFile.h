@@ -25,9 +25,10 @@ struct ScoreboardContents {
 
 // A first line with exactly one comma marks the two-value layout.
 ScoreboardFormat DetectFormat(const std::string& text);
-// Reads a whole scoreboard file, a UTF-8 byte-order mark before it ignored; nothing when a value is not a number or lies outside its field's
-// range (a skill beyond the levels, a day before the first or, for a round, beyond 16 bits), or
-// the last record is cut short. Records of the two-value layout get Skill -1 and Day 0.
+// Reads a whole scoreboard file, a UTF-8 byte-order mark before it ignored; nothing when a value is
+// not a number or lies outside its field's range (a skill beyond the levels, a day before the first
+// or, for a round, beyond 16 bits), or the last record is cut short. Records of the two-value
+// layout get Skill -1 and Day 0.
 std::optional<ScoreboardContents> ParseScoreboard(const std::string& text);
 // Reads a game list file (four values a record, no separator), with the ranges of the games.
 std::optional<std::vector<ScoreRecord>> ParseGameList(const std::string& text);

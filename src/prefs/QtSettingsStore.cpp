@@ -84,7 +84,8 @@ QtSettingsStore::QtSettingsStore(const std::string& folder)
     // store's file whole, once that copy is known to be whole.
     if (!work_->isValid()) {
         SetAside(); // QSettings must never open what is there
-        settings_ = std::make_unique<QSettings>(QString::fromStdString(path_), QSettings::IniFormat);
+        settings_
+            = std::make_unique<QSettings>(QString::fromStdString(path_), QSettings::IniFormat);
         return;
     }
     QFile copy(work_->filePath("Quorvane.ini"));

@@ -1,8 +1,8 @@
 // The per-user settings store on QSettings: one INI file, one group per section, every value
 // kept and read back as text. What stands in the file's place and is no settings file (a pipe, a
-// folder, a file of gigabytes or of random bytes) is not read, and goes aside at the first change. Every change replaces the file whole: QSettings writes a copy of
-// its own, which is checked and then put in the file's place, so a crash or a full disk never
-// leaves a half-written file.
+// folder, a file of gigabytes or of random bytes) is not read, and goes aside at the first change.
+// Every change replaces the file whole: QSettings writes a copy of its own, which is checked and
+// then put in the file's place, so a crash or a full disk never leaves a half-written file.
 #pragma once
 
 #include "ports/SettingsStore.h"

@@ -14,8 +14,8 @@ std::string PasswordDatabaseHome();
 // absolute path other than the root, else the password database's (the same rule). False, with
 // the reason, when neither names one: the game then never falls back on the working folder or
 // the root.
-bool EnsureHomeSet(std::string& error,
-    const std::function<std::string()>& passwordHome = PasswordDatabaseHome);
+bool EnsureHomeSet(
+    std::string& error, const std::function<std::string()>& passwordHome = PasswordDatabaseHome);
 
 // What the game's process needs before anything else: the home as above, and a file size limit
 // (ulimit -f) that makes a write fail, to be told, rather than end the process (SIGXFSZ

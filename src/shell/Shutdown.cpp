@@ -16,12 +16,14 @@ const std::string ExitTitle = std::string("Exit ") + "Quorvane";
 bool Confirmed(GameContext& ctx, ExitMode mode) {
     const bool mayCancel = mode == ExitMode::Asked;
     if (HasUnsavedChanges(ctx) && !ctx.autoPlay.AutoPlayerRunning) {
-        const int answer = ctx.app.EndingOnSignal ? 0 : ShowMessage(ctx,
-            { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
-                .kind = MessageKind::Question,
-                .captions = { "Yes", "No", mayCancel ? "Cancel" : "" },
-                .title = ExitTitle,
-                .speech = "Save scoreboard?" });
+        const int answer = ctx.app.EndingOnSignal
+            ? 0
+            : ShowMessage(ctx,
+                { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
+                    .kind = MessageKind::Question,
+                    .captions = { "Yes", "No", mayCancel ? "Cancel" : "" },
+                    .title = ExitTitle,
+                    .speech = "Save scoreboard?" });
         // 0 means another message is open and nobody can be asked: an exit that may be refused
         // is refused then, and one that may not (a window closed over a message, the end of the
         // session) keeps the scores, as "Yes" would.

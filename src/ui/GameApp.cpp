@@ -134,7 +134,8 @@ void GameApp::EndOnSignal() {
     if (traceFile_.is_open())
         traceFile_.flush();
     if (TraceWriteFailed())
-        std::fprintf(stderr, "quorvane: the trace could not be written to %s\n", tracePath_.c_str());
+        std::fprintf(
+            stderr, "quorvane: the trace could not be written to %s\n", tracePath_.c_str());
     lock_.Release();
     std::fflush(nullptr);
     ::_exit(0);

@@ -1,16 +1,15 @@
 #include "audio/MidiLength.h"
 
 #include "DiskAudio.h"
-
 #include "support/TempFolder.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <sys/stat.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace quorvane;

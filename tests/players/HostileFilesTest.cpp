@@ -82,7 +82,9 @@ TEST_F(HostileFilesTest, EachOddThingInTheScoreboardsPlaceHasItsOwnResult) {
             PlayerOutcome::Opened, "", 3, true },
         // What a kill just after Add leaves: a new player's file.
         { "an empty file",
-            [](const std::string& path, const TempFolder&) { std::ofstream(path, std::ios::binary); },
+            [](const std::string& path, const TempFolder&) {
+                std::ofstream(path, std::ios::binary);
+            },
             PlayerOutcome::Opened, "", 1, true },
         { "a pipe, never waited on",
             [](const std::string& path, const TempFolder&) {

@@ -10,13 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace quorvane;
@@ -390,7 +390,8 @@ TEST_F(QtSettingsStoreTest, EachOddThingInTheSettingsFilesPlaceIsToldAndSetAside
     };
     const std::string ini = "[Player]\nAnimation=4\n";
     const Case cases[] = {
-        { "a pipe", [](const std::string& p, TempFolder&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+        { "a pipe",
+            [](const std::string& p, TempFolder&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
             "is a pipe", "?" },
         { "a folder",
             [](const std::string& p, TempFolder&) { std::filesystem::create_directory(p); },
@@ -422,8 +423,9 @@ TEST_F(QtSettingsStoreTest, EachOddThingInTheSettingsFilesPlaceIsToldAndSetAside
                 std::ofstream(p, std::ios::binary) << "\xEF\xBB\xBF" << ini;
             },
             "", "4" },
-        { "an empty file", [](const std::string& p, TempFolder&) { std::ofstream(p, std::ios::binary); },
-            "", "?" },
+        { "an empty file",
+            [](const std::string& p, TempFolder&) { std::ofstream(p, std::ios::binary); }, "",
+            "?" },
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -442,8 +444,8 @@ TEST_F(QtSettingsStoreTest, EachOddThingInTheSettingsFilesPlaceIsToldAndSetAside
             ASSERT_EQ(game.dialogs.shown.size(), 1u) << c.name;
             EXPECT_EQ(game.dialogs.shown[0].text,
                 "The preferences file " + path + " " + c.problem
-                    + ", so the preferences start from their defaults.\nIt was set aside as "
-                    + path + ".1.bad.")
+                    + ", so the preferences start from their defaults.\nIt was set aside as " + path
+                    + ".1.bad.")
                 << c.name;
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".1.bad")))
                 << c.name;

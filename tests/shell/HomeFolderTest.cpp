@@ -4,14 +4,13 @@
 #include "support/TempFolder.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace quorvane;
 

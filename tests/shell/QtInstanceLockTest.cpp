@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace quorvane;
@@ -110,6 +110,12 @@ TEST(QtInstanceLock, WhateverNoRunningCopyHoldsIsTakenOver) {
                         + QSysInfo::machineHostName().toUtf8() + "\n");
             },
             true },
+        { "a 2 GB sparse file",
+            [](const std::string& p, TempFolder&) {
+                WriteFile(p, "1\n");
+                ASSERT_EQ(::truncate(p.c_str(), off_t { 2 } << 30), 0);
+            },
+            true },
         { "a pipe",
             [](const std::string& p, TempFolder&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
             true },
@@ -124,8 +130,7 @@ TEST(QtInstanceLock, WhateverNoRunningCopyHoldsIsTakenOver) {
             },
             true },
         { "an empty folder",
-            [](const std::string& p, TempFolder&) { std::filesystem::create_directory(p); },
-            true },
+            [](const std::string& p, TempFolder&) { std::filesystem::create_directory(p); }, true },
         // Not ours to remove: the copy runs without a lock.
         { "a folder with a file in it",
             [](const std::string& p, TempFolder&) {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace quorvane;
 
@@ -171,8 +172,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("place"); // the working copy, or the search index
         QTest::addColumn<QString>("odd");
         for (const char* place : { "quorvane.qhc", ".quorvane/fts" }) {
-            for (const char* odd : { "random bytes", "empty", "folder", "link to a database",
-                     "dangling link", "2 GB sparse", "cut short" })
+            for (const char* odd : { "random bytes", "empty", "folder", "pipe",
+                     "link to a database", "dangling link", "2 GB sparse", "cut short" })
                 QTest::newRow(qPrintable(QString(place) + ": " + odd)) << place << odd;
         }
     }
@@ -201,6 +202,8 @@ private Q_SLOTS:
             write("");
         } else if (odd == "folder") {
             QVERIFY(QDir().mkpath(path + "/inside"));
+        } else if (odd == "pipe") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         } else if (odd == "link to a database") {
             QVERIFY(QFile::link(other, path));
         } else if (odd == "dangling link") {

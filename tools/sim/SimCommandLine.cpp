@@ -20,8 +20,8 @@ const char* const Usage
 namespace {
 // A whole number of digits only, from minimum to maximum; a sign, a space or a value past the
 // field is refused.
-bool ParseNumber(const std::string& text, std::uint64_t minimum, std::uint64_t maximum,
-    std::uint64_t& out) {
+bool ParseNumber(
+    const std::string& text, std::uint64_t minimum, std::uint64_t maximum, std::uint64_t& out) {
     if (text.empty() || text[0] < '0' || text[0] > '9')
         return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -44,9 +44,9 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         auto bad = [&](const std::string& range) {
-            c.error = v.empty() && !hasValue ? "missing value for " + arg
-                                             : "bad value for " + arg + ": " + v + " (" + range
-                    + ")";
+            c.error = v.empty() && !hasValue
+                ? "missing value for " + arg
+                : "bad value for " + arg + ": " + v + " (" + range + ")";
         };
         std::uint64_t n = 0;
         if (arg == "--json") {
