@@ -59,6 +59,10 @@ TEST(QtInstanceLock, WhereNoLockCanBeMadeTheCopyRuns) {
     QtInstanceLock nowhere(runtime + "/quorvane.lock");
     EXPECT_TRUE(nowhere.TryLock());
     EXPECT_EQ(nowhere.Path(), "");
+    EXPECT_EQ(nowhere.Problem(),
+        runtime
+            + "/quorvane.lock cannot be made, so a second copy of Quorvane started meanwhile"
+              " is not kept out.");
 }
 
 // Two copies of one user meet at the same lock whether or not they were given a runtime folder.
@@ -147,6 +151,7 @@ TEST(QtInstanceLock, WhateverNoRunningCopyHoldsIsTakenOver) {
         QtInstanceLock lock(path);
         EXPECT_TRUE(lock.TryLock()) << c.name;
         EXPECT_EQ(lock.Path(), c.made ? path : "") << c.name;
+        EXPECT_EQ(lock.Problem().empty(), c.made) << c.name;
         if (c.made) {
             EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)))
                 << c.name;

@@ -1,5 +1,7 @@
 #include "shell/qt/QtInstanceLock.h"
 
+#include "core/FileReading.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -69,8 +71,14 @@ bool QtInstanceLock::TryLock() {
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Whatever stands there, QLockFile would take it for a running copy's lock: an empty file,
     // a link or a folder for ever, and a pipe it would wait on.
-    if (ClearStaleLock(path_) == LockPlace::Blocked)
-        return true; // no lock can be made: the copy runs
+    if (ClearStaleLock(path_) == LockPlace::Blocked) {
+        // No lock can be made: the copy runs, and says why a second one is not kept out.
+        const std::string kind = OddFileKind(path_);
+        problem_ = path_ + " "
+            + (kind.empty() ? "cannot be made" : kind + " that is not the game's")
+            + ", so a second copy of Quorvane started meanwhile is not kept out.";
+        return true;
+    }
     auto lock = std::make_unique<QLockFile>(path);
     // A copy may run for days: a lock is stale by its owner being gone, never by its age.
     lock->setStaleLockTime(0);
@@ -79,7 +87,12 @@ bool QtInstanceLock::TryLock() {
         return true;
     }
     // Held by a running copy; anything else (no permission, no such folder) leaves no lock.
-    return lock->error() != QLockFile::LockFailedError;
+    if (lock->error() == QLockFile::LockFailedError)
+        return false;
+    problem_ = path_
+        + " cannot be made, so a second copy of Quorvane started meanwhile is not"
+          " kept out.";
+    return true;
 }
 
 std::string DefaultInstanceLockPath(const std::string& settingsFolder) {

@@ -25,11 +25,14 @@ public:
     // Gives the lock up (the file removed); the process ending without its destructors calls it.
     void Release();
 
+    std::string Problem() const override { return problem_; }
+
     // The lock file taken; empty before, or when none could be made.
     std::string Path() const;
 
 private:
     std::string path_;
+    std::string problem_;
     std::unique_ptr<QLockFile> lock_;
 };
 
