@@ -2,6 +2,7 @@
 // program made them: each odd thing in the scoreboard's place, a data folder that cannot be
 // written, and LastPlayer names that no player has.
 #include "game/PlayerProfile.h"
+#include "players/Roster.h"
 #include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
 #include "prefs/TestFolders.h"
@@ -169,6 +170,21 @@ TEST_F(HostileFilesTest, AGameListFileThatIsALinkOrAPipeIsReplacedNotWrittenThro
             FormatRecordLine({ 3, 11000, 505, 320 }) + FormatRecordLine({ 2, 11005, 410, 515 })
                 + FormatRecordLine({ 1, 11020, 500, 100 }));
     }
+}
+
+// Add makes the new player's file itself: a link left at his name, to nothing or to a file
+// elsewhere, is never written through, and the name counts as taken.
+TEST_F(HostileFilesTest, AddNeverWritesThroughALinkAtTheNewPlayersName) {
+    TempFolder out;
+    const std::string kept = out.Write("notes.txt", "keep me");
+    fs::create_symlink(out / "gone.scb", data / "bob.scb");
+    fs::create_symlink(kept, data / "ann.scb");
+    EXPECT_FALSE(AddPlayer(game.ctx.profile, "Bob"));
+    EXPECT_FALSE(AddPlayer(game.ctx.profile, "Ann"));
+    EXPECT_FALSE(fs::exists(out / "gone.scb"));
+    EXPECT_EQ(ReadFileText(kept), "keep me");
+    EXPECT_TRUE(AddPlayer(game.ctx.profile, "Cy"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "cy.scb")));
 }
 
 // "Yes" to resetting a huge sparse file: its copy is kept without taking its size on the disk.
