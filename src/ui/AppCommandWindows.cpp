@@ -12,6 +12,7 @@
 #include "shell/CommandLine.h"
 #include "ui/CardDistWindow.h"
 #include "ui/HallOfFameWindow.h"
+#include "ui/HelpContext.h"
 #include "ui/LeagueTableWindow.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/ProgressChartWindow.h"
@@ -34,6 +35,17 @@ struct DocumentFile {
 DocumentFile FileOf(Document document) {
     return document == Document::MakersReadme ? DocumentFile { "readme.txt", "README.TXT" }
                                               : DocumentFile { "quorvane.txt", "QUORVANE.TXT" };
+}
+
+// The readme files: in the program folder of a build tree, and where an installation keeps its
+// documents, share/doc/quorvane beside the program folder. Empty when neither holds the file.
+std::string DocumentPath(const std::string& programFolder, const char* file) {
+    for (const std::string& folder : { programFolder, JoinPath(programFolder, "../doc/quorvane") }) {
+        const std::string path = JoinPath(folder, file);
+        if (FileExists(path))
+            return path;
+    }
+    return {};
 }
 
 void Notice(GameContext& ctx, const std::string& text) {
@@ -61,8 +73,8 @@ void OpenDocumentCommand(
         return;
     }
     const DocumentFile doc = FileOf(document);
-    const std::string path = JoinPath(ctx.profile.ProgramFolder, doc.file);
-    if (!FileExists(path)) {
+    const std::string path = DocumentPath(ctx.profile.ProgramFolder, doc.file);
+    if (path.empty()) {
         Notice(ctx, std::string("Unable to find ") + doc.shownAs);
         return;
     }
@@ -93,6 +105,7 @@ void AppCommandWindows::About() {
     SpeakText(ctx_, std::string("About ") + ProductName);
     QMessageBox box(main_);
     box.setObjectName("About");
+    SetHelpTopic(&box, HelpTopic::About);
     box.setWindowTitle(QString("About ") + ProductName);
     box.setText(QString::fromStdString(AboutText()));
     box.setIconPixmap(main_ ? main_->windowIcon().pixmap(32, 32) : QPixmap());

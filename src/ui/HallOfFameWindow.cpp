@@ -6,6 +6,7 @@
 #include "game/Speaking.h"
 #include "ports/TableView.h"
 #include "table/CardPainter.h"
+#include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"
 
 #include <QFontDatabase>
@@ -22,6 +23,7 @@ HallOfFameWindow::HallOfFameWindow(GameContext& ctx, QWidget* main)
     , ctx_(ctx)
     , main_(main) {
     setObjectName("HallOfFame");
+    SetHelpTopic(this, HelpTopic::HallOfFame);
     setModal(true);
     setWindowTitle("Hall Of Fame");
     records_ = HallOfFame(ReadRosterGames(ctx.profile));

@@ -5,6 +5,7 @@
 #include "game/Speaking.h"
 #include "ports/TableView.h"
 #include "table/CardPainter.h"
+#include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"
 
 #include <QPainter>
@@ -56,6 +57,7 @@ LeagueTableWindow::LeagueTableWindow(GameContext& ctx, QWidget* main)
     , ctx_(ctx)
     , main_(main) {
     setObjectName("LeagueTable");
+    SetHelpTopic(this, HelpTopic::LeagueTable);
     setModal(true);
     setWindowTitle("League Table");
     league_ = RankLeague(ReadRosterGames(ctx.profile));

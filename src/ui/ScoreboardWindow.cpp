@@ -5,6 +5,7 @@
 #include "game/Speaking.h"
 #include "ports/TableView.h"
 #include "table/CardPainter.h"
+#include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"
 
 #include <QDate>
@@ -107,6 +108,7 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
     , mode_(mode)
     , main_(main) {
     setObjectName("Scoreboard");
+    SetHelpTopic(this, HelpTopic::Scoreboard);
     setModal(true);
     setWindowTitle("Scoreboard");
     const Preferences& prefs = ctx.prefs;
