@@ -4,9 +4,9 @@
 Each run starts the program with fresh settings, data, cache and runtime folders and polls the
 X server every 10 ms until the process has a viewable top-level window of at least 640 x 480
 (the smallest Main window; the Intro window is smaller). The median of the runs is printed, and
-for every other Qt or GTK card game found on the PATH (or in /usr/games) the same measure and the ratio. After the
-runs the game is started once more, the first-run welcome is answered with Skip, and its resident
-memory at the idle table is read from /proc.
+for every other Qt or GTK card game found on the PATH or in /usr/games the same measure and the
+ratio. After the runs the game is started once more, the first-run welcome is answered with Skip,
+and its resident memory at the idle table is read from /proc.
 
 Exit status: 0 when measured, 77 when there is no Xvfb (the test counts that as skipped), 1 on a
 failure (the window never showed)."""
