@@ -44,8 +44,9 @@ int Engine::RatedDiscard(int randomChoice) {
     DiscardPriority.fill(0);
     // Each rule gives a priority to the cards the rules before it left at 0; the cards still
     // unmarked are kept in a list that shrinks as they are marked.
-    std::array<std::uint8_t, MaxHandSlots + 1> open {};
-    std::array<CardKey, MaxHandSlots + 1> keys {};
+    // Only the entries of the cards held are written and read.
+    std::array<std::uint8_t, MaxHandSlots + 1> open;
+    std::array<CardKey, MaxHandSlots + 1> keys;
     int openCount = 0;
     for (int s = 1; s <= hand.SlotCount; ++s) {
         if (hand[s] == EmptySlot)

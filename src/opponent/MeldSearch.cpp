@@ -203,8 +203,13 @@ void Engine::FindLayOffs() {
             if (meld.Count <= 0)
                 continue;
             if (meld.IsGroup()) {
-                for (int s = 1; s <= 4 && meld.Low >= 0 && meld.Low <= 14; ++s)
-                    set.Add(meld.Low, s);
+                // Its rank in every suit.
+                if (meld.Low >= 0 && meld.Low <= 14) {
+                    const auto bit = static_cast<std::uint16_t>(1u << meld.Low);
+                    for (std::size_t s = 1; s <= 4; ++s)
+                        set.ranksOf[s] = static_cast<std::uint16_t>(set.ranksOf[s] | bit);
+                    set.suitsOf[static_cast<std::size_t>(meld.Low)] |= 0x1E;
+                }
             } else if (meld.Suit >= 1 && meld.Suit <= 4) {
                 if (meld.High == 13)
                     set.Add(1, meld.Suit);
