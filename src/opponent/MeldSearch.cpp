@@ -69,7 +69,14 @@ void Engine::FindSets() {
     if (!MeldsPermitted() || rules.RestrictMelds == MeldRestriction::RunsOnly)
         return;
     Hand& hand = table.Own;
+    // The ranks held in three suits or more, read once: a group laid takes out only cards of
+    // its own rank.
+    const auto& bySuit = Grid.Present().ranksOf;
+    const unsigned a = bySuit[1], b = bySuit[2], c = bySuit[3], d = bySuit[4];
+    const unsigned candidates = (a & b & (c | d)) | (c & d & (a | b));
     for (int rank = 1; rank <= 14; ++rank) {
+        if ((candidates >> rank & 1u) == 0)
+            continue;
         // Only a rank held in three suits or more can make a group; the stops are checked where
         // one would be laid, as nothing between two groups changes them.
         int n = SuitsHolding(rank);
