@@ -146,6 +146,7 @@ private Q_SLOTS:
         QCOMPARE(window.DrawnLines().size(), 7);
         QVERIFY(window.DrawnLines()[1].startsWith("   4. "));
         QVERIFY(!scroller->isVisible());
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(window.geometry(), before);
         QCOMPARE(AccessibleRows(box).size(), 8);
         QVERIFY(AccessibleRows(box)[2].startsWith("4 | "));
