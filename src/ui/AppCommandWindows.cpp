@@ -10,6 +10,7 @@
 #include "opponent/CardKnowledge.h"
 #include "prefs/Settings.h"
 #include "shell/CommandLine.h"
+#include "shell/MenuRules.h"
 #include "ui/CardDistWindow.h"
 #include "ui/HallOfFameWindow.h"
 #include "ui/LeagueTableWindow.h"
@@ -112,6 +113,13 @@ void AppCommandWindows::OpenHelpTopic(int topic) {
 void AppCommandWindows::ToggleRulesPanel() {
     if (toggleRulesPanel)
         toggleRulesPanel();
+}
+
+void AppCommandWindows::ToggleFullScreen() {
+    if (!main_)
+        return;
+    main_->setWindowState(main_->windowState() ^ Qt::WindowFullScreen);
+    SetItemChecked(ctx_, MenuItem::menuFullScreen, main_->windowState() & Qt::WindowFullScreen);
 }
 
 void AppCommandWindows::OpenScoreboard(ScoreboardMode mode) {

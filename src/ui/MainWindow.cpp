@@ -375,7 +375,8 @@ void MainWindow::HandleWindowResize(Qt::WindowStates state) {
         resizeGuard_ = false;
         return;
     }
-    const bool maximized = state & Qt::WindowMaximized;
+    // A window that fills the screen keeps no size of its own, as a maximized one.
+    const bool maximized = state & (Qt::WindowMaximized | Qt::WindowFullScreen);
     HideTable(TableHideMode::WithStatusBar);
     const bool suppressed = canvas_.layoutSuppressed;
     canvas_.layoutSuppressed = true;

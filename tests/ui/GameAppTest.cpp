@@ -5,6 +5,7 @@
 
 #include "AppTestSupport.h"
 #include "core/Menus.h"
+#include "game/TurnActions.h"
 #include "ui/TerminationSignal.h"
 
 #include <QAction>
@@ -100,6 +101,78 @@ private Q_SLOTS:
     }
 
     // Run with an audio driver that does not exist, so the program finds no sound device.
+    // The desktop's keys on the Main window of a first run: each shown in its menu, each doing
+    // what its item does.
+    void theDesktopsKeysRunTheirItems() {
+        Folders folders;
+        GameApp app(folders.Options());
+        {
+            Answerer skip(app.Dialog(), { 1 });
+            QCOMPARE(app.Start(), StartupResult::Running);
+        }
+        GameContext& ctx = app.Ctx();
+        MainWindow& window = app.Window();
+        // A key as the player presses it, on the Main window in front.
+        auto press = [&window](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QApplication::setActiveWindow(&window);
+            QTest::keyClick(&window, key, mods);
+        };
+        QCOMPARE(app.Menus().Action(MenuItem::menuDeal)->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(app.Menus().Action(MenuItem::menuHint)->shortcut(), QKeySequence("Ctrl+H"));
+        QCOMPARE(app.Menus().Action(MenuItem::menuFullScreen)->shortcut(), QKeySequence("F11"));
+
+        // Ctrl+N on the waiting table presses its start button.
+        QVERIFY(ctx.flow.WaitingForStart);
+        {
+            Answerer dealing(app.Dialog(), { 1 });
+            press(Qt::Key_N, Qt::ControlModifier);
+            QTRY_VERIFY(!ctx.state.NoRound);
+        }
+        QVERIFY(!ctx.flow.WaitingForStart);
+        QTRY_COMPARE(ctx.state.Phase, TurnPhase::TakeCard);
+
+        // Ctrl+Z puts back the selected card though the Edit menu was never opened.
+        QVERIFY(!app.Menus().Action(MenuItem::menuPlayerUndo)->isEnabled());
+        QVERIFY(TakeStock(ctx));
+        QVERIFY(ToggleSelect(ctx, 1));
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ctx.state.PlayerHand.SelectedCount, 0);
+
+        // Ctrl+H (and H) suggest a play; the suggestion's message is answered No Thanks.
+        {
+            Answerer suggestion(app.Dialog(), { 2, 2 });
+            press(Qt::Key_H, Qt::ControlModifier);
+            QTRY_COMPARE(suggestion.titles.size(), 1);
+            press(Qt::Key_H);
+            QTRY_COMPARE(suggestion.titles.size(), 2);
+        }
+
+        // F11 fills the screen and leaves it, the View menu's item checked meanwhile.
+        press(Qt::Key_F11);
+        QTRY_VERIFY(window.windowState() & Qt::WindowFullScreen);
+        QVERIFY(app.Menus().Action(MenuItem::menuFullScreen)->isChecked());
+        press(Qt::Key_F11);
+        QTRY_VERIFY(!(window.windowState() & Qt::WindowFullScreen));
+        QVERIFY(!app.Menus().Action(MenuItem::menuFullScreen)->isChecked());
+
+        // Ctrl+, opens the Preferences.
+        bool preferences = false;
+        QTimer::singleShot(50, [&preferences] {
+            QWidget* open = QApplication::activeModalWidget();
+            preferences = open && open->objectName() == "Config";
+            if (open)
+                open->close();
+        });
+        press(Qt::Key_Comma, Qt::ControlModifier);
+        QTRY_VERIFY(preferences);
+
+        // Ctrl+Q goes through Exit and its question: No keeps the game.
+        Answerer no(app.Dialog(), { 2 });
+        press(Qt::Key_Q, Qt::ControlModifier);
+        QTRY_COMPARE(no.titles, QStringList({ "Exit Quorvane" }));
+        QVERIFY(!app.Ended());
+    }
+
     void aRunWithoutAnAudioDeviceKeepsThePlayersSoundAndMusicWhenTheWindowIsResized() {
         Folders folders;
         GameApp app(folders.Options());
