@@ -110,6 +110,11 @@ void MainWindow::PlaceWindow(const AreaRect& outer) {
     resizeGuard_ = guard;
 }
 
+void MainWindow::MoveWindowTo(QPoint outerTopLeft) {
+    lastRect_.moveTopLeft(outerTopLeft);
+    move(outerTopLeft);
+}
+
 void MainWindow::InitialWindowSize() {
     PlaceWindow(WindowRectFor(640, 480, Screen()));
     canvas_.cardWidth = 72;

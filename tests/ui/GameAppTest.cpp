@@ -7,9 +7,12 @@
 #include "core/Menus.h"
 #include "game/TurnActions.h"
 #include "ui/TerminationSignal.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -194,6 +197,51 @@ private Q_SLOTS:
         QCOMPARE(Setting(ini, section + "SoundEnabled"), QString());
         QCOMPARE(Setting(ini, section + "MusicEnabled"), QString());
         QVERIFY(!ctx.prefs.SoundEnabled);
+    }
+
+    // The place the last run left the window at, and not one off every screen; the exit keeps
+    // the place the window has then.
+    void theWindowComesBackWhereTheLastRunLeftIt() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const struct {
+            const char* left;
+            const char* top;
+            bool kept;
+        } cases[] = { { "37", "45", true }, { "5000", "45", false }, { "-400", "0", false },
+            { "", "", false } };
+        for (const auto& c : cases) {
+            MemorySettingsStore store;
+            if (*c.left) {
+                store.Write("Quorvane", "WindowLeft", c.left);
+                store.Write("Quorvane", "WindowTop", c.top);
+            }
+            const auto place = SavedWindowPlace(store, QSize(640, 480));
+            QCOMPARE(place.has_value(), c.kept);
+            if (c.kept)
+                QCOMPARE(*place, QPoint(std::atoi(c.left), std::atoi(c.top)));
+        }
+        QVERIFY(screen.width() >= 640 + 37);
+
+        Folders folders;
+        {
+            QSettings ini(folders.config.filePath("Quorvane.ini"), QSettings::IniFormat);
+            ini.setValue("Quorvane/WindowLeft", 37);
+            ini.setValue("Quorvane/WindowTop", 45);
+            ini.setValue("Player/Resolution", 640); // the first run's player, at 640 x 480
+        }
+        GameApp app(folders.Options());
+        {
+            Answerer skip(app.Dialog(), { 1 });
+            QCOMPARE(app.Start(), StartupResult::Running);
+        }
+        QCOMPARE(app.Window().frameGeometry().topLeft(), QPoint(37, 45));
+        app.Window().move(60, 70);
+        Answerer any(app.Dialog(), { 1, 1 });
+        app.Window().close();
+        QVERIFY(app.Ended());
+        const QString ini = QString::fromStdString(app.Store().FilePath());
+        QCOMPARE(Setting(ini, "Quorvane/WindowLeft"), QString("60"));
+        QCOMPARE(Setting(ini, "Quorvane/WindowTop"), QString("70"));
     }
 
     void aRequestToEndTheProcessArrivesInTheEventLoop() {
