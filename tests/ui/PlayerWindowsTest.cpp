@@ -430,7 +430,12 @@ private Q_SLOTS:
         QVERIFY(Child<QPushButton>(&window, "cmdAdd")->isDefault());
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(window.isVisible());
-        window.Option(1)->click();
+        // The option turned on by its toggle action, as a screen reader or voice control does.
+        QVERIFY(!ok->isEnabled());
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(window.Option(1));
+        option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(window.Option(1)->isChecked());
+        QVERIFY(ok->isEnabled());
         QVERIFY(ok->isDefault());
         ok->click();
         QVERIFY(!window.isVisible());
