@@ -107,6 +107,7 @@ HallOfFameWindow::HallOfFameWindow(GameContext& ctx, QWidget* main)
     };
     box->current = [this] { return current_ >= 0 ? reader_.rowRect(current_) : QRect(); };
     ExposeScoreTable(box, &reader_);
+    SetTable(box);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);

@@ -89,6 +89,7 @@ LeagueTableWindow::LeagueTableWindow(GameContext& ctx, QWidget* main)
         box_->update();
     };
     ExposeScoreTable(box_, &reader_);
+    SetTable(box_);
 
     // The headings stand one line and a third above the box; the button 15 pixels below it and
     // the window's end 40 below the button.

@@ -21,6 +21,9 @@ ScoreWindow::ScoreWindow(GameContext& ctx, QWidget* main, const QString& name, c
 
 void ScoreWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The window opens with the keyboard where it always was; the table is one Tab away.
+    if (close_ && table_ && (!focusWidget() || focusWidget() == table_))
+        close_->setFocus();
     PlaceBelowCentreOf(this, main_);
     Showing();
     ctx_.ports.view.SetBusyPointer(false);

@@ -30,6 +30,8 @@ protected:
     // The button the pointer goes to and the words said as the window shows.
     void SetCloseButton(QPushButton* button) { close_ = button; }
     void SetPhrase(std::string phrase) { phrase_ = std::move(phrase); }
+    // The list read as a table, which takes the keyboard only when Tab brings it there.
+    void SetTable(QWidget* table) { table_ = table; }
     // Called as the window shows, before its phrase is said.
     virtual void Showing() { }
     void showEvent(QShowEvent* event) override;
@@ -43,6 +45,7 @@ private:
     static void Finish(GameContext& ctx, bool overAnotherWindow);
 
     QPushButton* close_ = nullptr;
+    QWidget* table_ = nullptr;
     std::string phrase_;
 };
 

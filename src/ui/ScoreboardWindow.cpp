@@ -221,6 +221,7 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
         box_->update();
     };
     ExposeScoreTable(box_, &reader_);
+    SetTable(box_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title_);
