@@ -133,7 +133,8 @@ const std::vector<MenuKey>& MenuKeys() {
         { M::menuPlayerUndo, { "Ctrl+Z" } },
         { M::menuConfigure, { "Ctrl+," } },
         { M::menuFullScreen, { "F11" } },
-        { M::menuHint, { "Ctrl+H", "H" } },
+        // Not H alone: after Alt is let go the menu bar takes its letters, and H opens Help.
+        { M::menuHint, { "Ctrl+H" } },
         { M::menuHelpContents, { "F1" } },
     };
     return keys;

@@ -470,6 +470,8 @@ TEST(MenuKeys, EachKeyIsOneItemsAndNoneIsTheTablesOrAnAccessKey) {
             EXPECT_TRUE(seen.insert(text).second) << text;
             EXPECT_FALSE(tableKeys.count(text)) << text;
             EXPECT_EQ(text.find("Alt+"), std::string::npos) << text;
+            // Nor a letter alone, which the menu bar takes once Alt is let go.
+            EXPECT_GT(text.size(), 1u) << text;
         }
 }
 

@@ -141,13 +141,11 @@ private Q_SLOTS:
         press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(ctx.state.PlayerHand.SelectedCount, 0);
 
-        // Ctrl+H (and H) suggest a play; the suggestion's message is answered No Thanks.
+        // Ctrl+H suggests a play; the suggestion's message is answered No Thanks.
         {
-            Answerer suggestion(app.Dialog(), { 2, 2 });
+            Answerer suggestion(app.Dialog(), { 2 });
             press(Qt::Key_H, Qt::ControlModifier);
             QTRY_COMPARE(suggestion.titles.size(), 1);
-            press(Qt::Key_H);
-            QTRY_COMPARE(suggestion.titles.size(), 2);
         }
 
         // F11 fills the screen and leaves it, the View menu's item checked meanwhile.
