@@ -125,10 +125,10 @@ void RemoveStaleTemporary(const std::string& temporary) {
 
 namespace {
 
-bool WriteAll(int fd, const std::string& contents) {
+bool WriteAll(int fd, const char* contents, std::size_t size) {
     std::size_t done = 0;
-    while (done < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+    while (done < size) {
+        const ssize_t n = ::write(fd, contents + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -139,6 +139,19 @@ bool WriteAll(int fd, const std::string& contents) {
 }
 } // namespace
 
+namespace {
+SaveStepHook saveStepHook = nullptr;
+
+void Step(SaveStep step) {
+    if (saveStepHook)
+        saveStepHook(step);
+}
+} // namespace
+
+void SetSaveStepHook(SaveStepHook hook) {
+    saveStepHook = hook;
+}
+
 bool ReplaceFileSafely(const std::string& path, const std::string& contents) {
     namespace fs = std::filesystem;
     const std::string temporary = path + NewFileSuffix;
@@ -148,9 +161,14 @@ bool ReplaceFileSafely(const std::string& path, const std::string& contents) {
         = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    bool ok = WriteAll(fd, contents);
+    Step(SaveStep::NewFileOpened);
+    const std::size_t half = contents.size() / 2;
+    bool ok = WriteAll(fd, contents.data(), half);
+    Step(SaveStep::HalfWritten);
+    ok = ok && WriteAll(fd, contents.data() + half, contents.size() - half);
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
+    Step(SaveStep::Written);
     std::error_code error;
     if (ok)
         fs::rename(temporary, path, error);
@@ -158,6 +176,7 @@ bool ReplaceFileSafely(const std::string& path, const std::string& contents) {
         fs::remove(temporary, error);
         return false;
     }
+    Step(SaveStep::Renamed);
     // The rename itself reaches the disk with the folder.
     const std::string folder = FolderOf(path).empty() ? "." : FolderOf(path);
     if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {

@@ -48,6 +48,12 @@ inline constexpr const char* NewFileSuffix = ".new";
 // untouched.
 bool ReplaceFileSafely(const std::string& path, const std::string& contents);
 
+// The steps of ReplaceFileSafely, so that a test can stop a save at each of them (a crash there).
+enum class SaveStep { NewFileOpened, HalfWritten, Written, Renamed };
+using SaveStepHook = void (*)(SaveStep);
+// Called at every step of every save of the process from now on; nullptr (the default) for none.
+void SetSaveStepHook(SaveStepHook hook);
+
 } // namespace quorvane
 
 namespace quorvane {

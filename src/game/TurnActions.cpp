@@ -14,6 +14,7 @@
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
 
+#include <optional>
 #include <vector>
 
 namespace quorvane {
@@ -73,7 +74,7 @@ void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
     view.RedrawHand(SideCode::Player);
     PlaceCardSound(ctx);
     PromptForPhase(ctx, TurnPhase::MeldOrDiscard);
-    s.SaveSide(SideCode::Player);
+    s.SaveUndoPoint();
     s.MustMeldCard = 0;
     s.JustTakenCard = 0;
     view.EnableArea(TableArea::PlayerArea, true);
@@ -85,13 +86,7 @@ void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
 bool EndRoundOnEmptyStock(GameContext& ctx) {
     if (!ctx.state.StockExhausted || ctx.autoPlay.AutoPlayerRunning)
         return false;
-    if (ShowMessage(ctx,
-            { .text = "Do you want to end the round?",
-                .kind = MessageKind::Question,
-                .captions = { "Yes", "No" },
-                .title = "No More Cards",
-                .speech = "End the round?" })
-        != 1)
+    if (!AskYesNo(ctx, "Do you want to end the round?", "No More Cards", "End the round?"))
         return false;
     ctx.state.Phase = TurnPhase::RoundOver;
     EndRound(ctx);
@@ -134,8 +129,15 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
         return Refuse(ctx, RefusalCode::NothingSelected);
     if (target == NewMeld && s.Melds.HasUnfinished() && (hand.SelectedCount < 3 || fromTable))
         return Refuse(ctx, RefusalCode::UnfinishedMeld);
-    if (target == NewMeld && s.Melds.Full())
-        return Refuse(ctx, RefusalCode::NoRoomForMeld);
+    // A table full of display columns may free a place by joining a run it showed as two; the
+    // joined table is the one the play is tested on, and kept only when the play is made.
+    std::optional<MeldTable> joined;
+    if (target == NewMeld && s.Melds.Full()) {
+        joined = s.Melds;
+        if (!JoinSplitRuns(*joined))
+            return Refuse(ctx, RefusalCode::NoRoomForMeld);
+    }
+    const MeldTable& table = joined ? *joined : s.Melds;
     if (rules.DiscardToGoOut) {
         const int left = hand.CardCount - hand.SelectedCount;
         bool discardable = left >= 2;
@@ -155,7 +157,7 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
     }
 
     const std::vector<CardCode> cards = SelectedCards(hand);
-    const MeldVerdict verdict = TestMeld(cards, target, s.Melds, rules);
+    const MeldVerdict verdict = TestMeld(cards, target, table, rules);
     if (!verdict.valid) {
         if (source == MeldSource::Hand)
             Refuse(ctx,
@@ -164,11 +166,12 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
                                                        : RefusalCode::CardsDoNotFitMeld));
         return false;
     }
-    if (GoingOutLeavesUnfinishedMeld(
-            s.Melds, target, static_cast<int>(cards.size()), hand.CardCount))
+    if (GoingOutLeavesUnfinishedMeld(table, target, static_cast<int>(cards.size()), hand.CardCount))
         return Refuse(ctx, RefusalCode::GoingOutUnfinished);
 
     ShowRefusal(ctx, RefusalCode::None);
+    if (joined)
+        s.Melds = *joined;
     s.ActedThisTurn = true;
     const int countBefore = target == NewMeld ? 0 : s.Melds[target].Count;
     const CardCode loneBefore = countBefore == 1 ? s.Melds[target][1] : 0;
@@ -184,7 +187,10 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
     hand.ClearSelection();
     s.SortPlayerHand(SortMode::Sort, ctx.prefs);
     view.RedrawHand(SideCode::Player);
-    view.DrawMeld(index);
+    if (joined)
+        view.LayoutMelds(false); // the columns after the joined run have moved
+    else
+        view.DrawMeld(index);
     PlaceCardSound(ctx);
 
     ctx.turn.PendingPoints += points;
@@ -219,7 +225,7 @@ bool PickUpDiscards(GameContext& ctx, int position, int dropSlot) {
         return false;
     ShowRefusal(ctx, RefusalCode::None);
     TableHold hold(ctx);
-    s.SaveSide(SideCode::Player);
+    s.SaveUndoPoint();
     s.ActedThisTurn = true;
     view.EnableSwapCards(false);
 
@@ -394,14 +400,9 @@ bool Discard(GameContext& ctx, int slot) {
         return Refuse(ctx, RefusalCode::DiscardJustTaken);
     if (ctx.prefs.CheckMeldableDiscard && !ctx.autoPlay.AutoPlayerRunning
         && !ctx.autoPlay.AssistantDriving && ctx.ports.opponent.CanMeldCard(ctx, card)) {
-        if (ShowMessage(ctx,
-                { .text = "The " + CardName(card)
-                        + " is meldable\n\nAre you sure you want to discard it?",
-                    .kind = MessageKind::Question,
-                    .captions = { "Yes", "No" },
-                    .title = "Quorvane Assistant",
-                    .speech = "You are sure?" })
-            != 1)
+        if (!AskYesNo(ctx,
+                "The " + CardName(card) + " is meldable\n\nAre you sure you want to discard it?",
+                "Quorvane Assistant", "You are sure?"))
             return false;
     }
 
@@ -456,7 +457,7 @@ bool UndoTurn(GameContext& ctx) {
                                               : RefusalCode::NothingToUndo);
     s.PlayerHand.ClearSelection();
     if (s.ActedThisTurn) {
-        s.RestoreSide(SideCode::Player);
+        s.RestoreUndoPoint();
         s.ActedThisTurn = false;
         ReportUndo(ctx, SideCode::Player);
         ctx.turn.PendingPoints = 0;
@@ -492,6 +493,8 @@ bool SwapCards(GameContext& ctx) {
     view.RedrawHand(SideCode::Opponent);
     s.SortPlayerHand(SortMode::Sort, ctx.prefs);
     view.RedrawHand(SideCode::Player);
+    view.RefreshHeldValue();
+    ReportSwap(ctx);
     return true;
 }
 

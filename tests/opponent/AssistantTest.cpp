@@ -3,6 +3,8 @@
 #include "OpponentFixture.h"
 #include "game/TurnActions.h"
 
+#include <tuple>
+
 namespace quorvane::test {
 namespace {
 
@@ -106,6 +108,56 @@ TEST_F(Suggestion, DoItDrawsAndTheAssistantContinues) {
     EXPECT_EQ(s.OpponentHand.CardCount, 4);
 }
 
+// Whatever reads the game while the Assistant thinks (the window between two trials of its
+// search or while the strongest level's worlds are played, the message with the suggestion)
+// finds the table as it is, before a take and after: for Suggest, and for the AutoPlayer at
+// Grandmaster until it carries its plan out.
+TEST_F(Suggestion, WhileItThinksTheTableStaysAsItIs) {
+    for (const bool autoPlayer : { false, true }) {
+        for (const TurnPhase phase : { TurnPhase::TakeCard, TurnPhase::MeldOrDiscard }) {
+            SCOPED_TRACE(std::string(autoPlayer ? "the AutoPlayer " : "Suggest ")
+                + (phase == TurnPhase::TakeCard ? "before the take" : "after the take"));
+            s.Melds.Clear();
+            Hand("7H 8H 9H 2C 2D 2S KS", s.PlayerHand);
+            Opp("3C 3D 3S 8D JC");
+            Pile("10H 4C 5C 9C");
+            Stock("4D 7S 6S");
+            s.Phase = phase;
+            s.WhoseTurn = SideCode::Player;
+            game.ctx.autoPlay.AutoPlayerRunning = autoPlayer;
+            game.ctx.assistant.AutoPlayerSkill = static_cast<int>(SkillLevel::Grandmaster);
+            game.ctx.search = { 0, 2, 2 };
+            const auto table = [this] {
+                return std::make_tuple(HandCards(s.PlayerHand), HandCards(s.OpponentHand),
+                    s.Melds.MeldCount, s.DiscardCount, s.Phase, s.RoundScore.player,
+                    s.RoundScore.opponent, s.Born.player);
+            };
+            const auto before = table();
+            int looks = 0;
+            auto look = [&] {
+                if (game.ctx.autoPlay.AssistantDriving)
+                    return; // the chosen plays, carried out
+                ++looks;
+                EXPECT_EQ(table(), before);
+            };
+            game.clock.onProcessEvents = look;
+            game.dialogs.onShow = [&](const MessageRequest&) { look(); };
+            game.dialogs.answers = { 2 }; // No Thanks
+            if (autoPlayer)
+                AssistantStep(game.ctx);
+            else
+                SuggestCommand(game.ctx);
+            game.clock.onProcessEvents = nullptr;
+            game.dialogs.onShow = nullptr;
+            game.ctx.autoPlay.AutoPlayerRunning = false;
+            EXPECT_GE(looks, 2);
+            if (!autoPlayer) {
+                EXPECT_EQ(table(), before);
+            }
+        }
+    }
+}
+
 TEST_F(Suggestion, ATakenDiscardThatFitsNowhereIsAnError) {
     Hand("2C 5D 9S KH 2S", s.PlayerHand);
     s.PlayerHand.SetSelected(5, true);
@@ -139,6 +191,86 @@ TEST_F(Suggestion, DoItCarriesTheWholePlanOutThroughTheUsersActions) {
     EXPECT_EQ(s.RoundScore.player, 24);
     EXPECT_EQ(s.DiscardCount, 2);
     EXPECT_TRUE(game.Logged("opponent:turn"));
+}
+
+// The user began a meld earlier in the turn: the suggestion completes it first, for the points the
+// user's actions then score, and Do It ends the turn with a discard and no refusal.
+TEST_F(Suggestion, AMeldBegunEarlierInTheTurnIsCompletedFirst) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* begun; // laid as a new meld before asking
+        const char* meld; // the meld after Do It
+        int points; // of the plays that complete it
+        const char* said; // in the suggestion
+        const char* pile = nullptr; // taken whole first: its bottom card must be melded
+    };
+    const Case cases[] = {
+        { "a lone ace turned low", "AS 2S 3S 9D KC 5H 5C", "AS", "3S 2S AS", -9,
+            "Meld the Two, Three of Spades for -9 points." },
+        { "a lone card the run completes", "7H 7C 8H 9H 2C KD", "7H", "9H 8H 7H", 17,
+            "Meld the Eight, Nine of Hearts for 17 points." },
+        { "a lone card made a group", "7H 7C 7D 9D KC 4H", "7H", "7H 7D 7C", 14,
+            "Meld the Seven of Diamonds for 7 points." },
+        { "two cards of a run", "6H 7H 8H 5C JD QC 2C", "6H 7H", "8H 7H 6H", 8,
+            "Meld the Eight of Hearts for 8 points." },
+        { "the card taken from the pile laid alone", "8H 9H 2C KS 5D", "10H", "10H 9H 8H", 17,
+            "Meld the Nine of Hearts for 9 points.", "10H 3S 7D" },
+    };
+    for (const auto& c : cases) {
+        for (const bool noAnimation : { false, true }) {
+            SCOPED_TRACE(std::string(c.name) + (noAnimation ? ", laid together" : ""));
+            game.ctx.prefs.NoAnimation = noAnimation;
+            game.dialogs.shown.clear();
+            game.sounds.beeps = 0;
+            s.Melds.Clear();
+            s.RoundScore = {};
+            if (c.pile) {
+                UserTurn(game.ctx, TurnPhase::TakeCard, c.hand, "2D 3D 4D", c.pile);
+                ASSERT_TRUE(PickUpDiscards(game.ctx, 1));
+            } else {
+                UserTurn(game.ctx, TurnPhase::MeldOrDiscard, c.hand);
+            }
+            for (CardCode card : Cards(c.begun)) {
+                const int slot = s.PlayerHand.FindCard(card);
+                ASSERT_TRUE(s.PlayerHand.IsSelected(slot) || ToggleSelect(game.ctx, slot));
+            }
+            ASSERT_TRUE(MeldCards(game.ctx, NewMeld));
+            const int begun = s.RoundScore.player;
+            const int discards = s.DiscardCount;
+            game.dialogs.answers = { 1 };
+            game.opponent.turns.push_back(
+                [](GameContext& g) { g.state.Phase = TurnPhase::OpponentTurn; });
+            SuggestCommand(game.ctx);
+            ASSERT_FALSE(game.dialogs.shown.empty());
+            EXPECT_NE(game.dialogs.shown[0].text.find(c.said), std::string::npos)
+                << game.dialogs.shown[0].text;
+            ASSERT_GE(s.Melds.MeldCount, 1);
+            std::vector<CardCode> meld(
+                s.Melds[1].Cards.begin() + 1, s.Melds[1].Cards.begin() + 1 + s.Melds[1].Count);
+            EXPECT_EQ(Notation(meld), c.meld);
+            EXPECT_EQ(s.RoundScore.player - begun, c.points);
+            EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::None);
+            EXPECT_EQ(game.sounds.beeps, 0);
+            EXPECT_EQ(s.DiscardCount, discards + 1); // the turn ended with a discard
+        }
+    }
+}
+
+// A lone card nothing in the hand completes: the suggestion is to take it back, not a discard the
+// user's action would refuse.
+TEST_F(Suggestion, AMeldBegunThatCannotBeCompletedIsToBeTakenBack) {
+    UserTurn(game.ctx, TurnPhase::MeldOrDiscard, "7H 2C 9D KS");
+    ASSERT_TRUE(ToggleSelect(game.ctx, s.PlayerHand.FindCard(Card("7H"))));
+    ASSERT_TRUE(MeldCards(game.ctx, NewMeld));
+    game.dialogs.answers = { 1 };
+    SuggestCommand(game.ctx);
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].text, "You could...\n\nUndo the unfinished meld\n");
+    EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::None);
+    EXPECT_EQ(game.sounds.beeps, 0);
+    EXPECT_EQ(s.DiscardCount, 1);
+    EXPECT_EQ(s.Phase, TurnPhase::MeldOrDiscard);
 }
 
 // After three discards are taken the chosen card stays selected and cannot be let go: Do It lays

@@ -5,6 +5,7 @@
 #include "game/MeldRules.h"
 #include "support/CardNotation.h"
 
+#include <sstream>
 #include <string>
 
 namespace quorvane::test {
@@ -46,6 +47,26 @@ inline bool AddMeld(GameState& s, const std::string& cards, SideCode side = Side
     return verdict.valid;
 }
 
+// A meld table with no room left: sixteen records, the last two the run of Eight down to Three of
+// Hearts as the display shows a tall run in two columns (or, split off, its two halves the other
+// way round, which do not join). Every card is on the table but the Two, Queen, King and Ace of
+// Hearts.
+inline void FillMeldTable(GameState& s, bool split) {
+    AddMeld(s, "JH 10H 9H");
+    for (const char* suit : { "C", "D", "S" }) {
+        for (const char* ranks : { "A 2 3", "4 5 6", "7 8 9", "10 J Q" }) {
+            std::string cards;
+            std::istringstream in(ranks);
+            for (std::string rank; in >> rank;)
+                cards += rank + suit + " ";
+            AddMeld(s, cards);
+        }
+    }
+    AddMeld(s, "KC KD KS");
+    AddMeld(s, split ? "8H 7H 6H" : "5H 4H 3H");
+    AddMeld(s, split ? "5H 4H 3H" : "8H 7H 6H");
+}
+
 // The user's turn in the phase given, with the hand, stock and pile given.
 inline void UserTurn(GameContext& ctx, TurnPhase phase, const std::string& hand,
     const std::string& stock = "2D 3D 4D", const std::string& discards = "9C") {
@@ -61,7 +82,7 @@ inline void UserTurn(GameContext& ctx, TurnPhase phase, const std::string& hand,
     SetStock(s, stock, ctx.prefs.rules);
     SetDiscards(s, discards, ByOpponent);
     if (phase == TurnPhase::MeldOrDiscard)
-        s.SaveSide(SideCode::Player);
+        s.SaveUndoPoint();
 }
 
 inline std::string HandText(const Hand& hand) {

@@ -10,6 +10,7 @@
 #include "ports/GameRecords.h"
 #include "ports/NullPorts.h"
 #include "ports/PlayObserver.h"
+#include "prefs/PreferencesSession.h"
 
 #include <algorithm>
 #include <array>
@@ -63,6 +64,7 @@ public:
             trace_.emplace(*trace, seed, gameIndex);
         ctx_.observer = this;
         view_.refused = [this](const std::string& text) { Fault(RefusedPlayCheck, text); };
+        persianBetweenRounds_ = options.persianBetweenRounds;
     }
 
     void Run() {
@@ -126,6 +128,11 @@ public:
         rules_.Undone(side);
         Checked("undo");
     }
+    void Swapped(const std::vector<CardCode>& user, const std::vector<CardCode>& opp) override {
+        if (trace_)
+            trace_->Swapped(user, opp);
+        Checked("swap");
+    }
     // A round's score is what its melds made less what was held, plus the bonus.
     void RoundEnded(const RoundResult& r) override {
         if (r.score.user != melded_.player - r.held.user + r.bonus.user
@@ -158,6 +165,8 @@ public:
             abandoned_ = true;
             ctx_.autoPlay.StopRequested = true;
         }
+        if (persianBetweenRounds_)
+            SwitchPersian();
     }
     void RecordGame(SkillLevel, int playerTotal, int opponentTotal) override {
         const auto winner = GameWinner(ctx_.state, ctx_.prefs.rules);
@@ -176,6 +185,18 @@ public:
     void ClearGameInProgress() override { }
 
 private:
+    // Edit > Preferences..., the Persian box clicked, Apply, Cancel: the Preferences' own path.
+    void SwitchPersian() {
+        constexpr int PersianBox = 34;
+        NullPreferencesEffects effects;
+        PreferencesSession session;
+        FillPreferences(ctx_, session);
+        session.boxes.checked[PersianBox] = !session.boxes.checked[PersianBox];
+        ClickOption(ctx_, session, PersianBox, effects);
+        ApplyPreferences(ctx_, session, effects);
+        CancelPreferences(ctx_, session, effects);
+    }
+
     void Checked(const std::string& event) {
         ++summary_.events;
         CheckCards(event);
@@ -249,6 +270,7 @@ private:
     int roundsThisGame_ = 0;
     bool finished_ = false;
     bool abandoned_ = false;
+    bool persianBetweenRounds_ = false;
 };
 } // namespace
 
@@ -272,7 +294,7 @@ const std::vector<std::string>& SoakRuleSets() {
 }
 
 int SoakConfigurations() {
-    return kSkillLevelCount * kSkillLevelCount * static_cast<int>(SoakRuleSets().size()) * 2;
+    return kSkillLevelCount * kSkillLevelCount * static_cast<int>(SoakRuleSets().size()) * 4;
 }
 
 namespace {
@@ -283,6 +305,7 @@ struct SoakPlace {
     int opponent = 0;
     std::size_t ruleSet = 0;
     bool noAnimation = false;
+    bool persianBetweenRounds = false;
 };
 
 constexpr int SoakPlayouts = 1;
@@ -299,7 +322,8 @@ SoakPlace SoakPlaceOf(long long index) {
     place.opponent = static_cast<int>(n % levels);
     n /= levels;
     place.ruleSet = static_cast<std::size_t>(n % ruleSets);
-    place.noAnimation = n / ruleSets == 1;
+    place.noAnimation = n / ruleSets % 2 == 1;
+    place.persianBetweenRounds = n / ruleSets / 2 % 2 == 1;
     return place;
 }
 } // namespace
@@ -316,16 +340,18 @@ Options SoakGame(long long index, std::uint64_t seed) {
     while (std::getline(list, item, ','))
         SetRule(options.rules, item);
     options.noAnimation = place.noAnimation;
+    options.persianBetweenRounds = place.persianBetweenRounds;
     // Grandmaster at one deal per candidate on one thread: the rules are what is soaked.
     options.playouts = SoakPlayouts;
     options.threads = 1;
     return options;
 }
 
-Summary Soak(long long first, long long count, std::uint64_t seed) {
+Summary Soak(long long first, long long count, std::uint64_t seed, bool persianEveryGame) {
     Summary total;
     for (long long i = first; i < first + count; ++i) {
-        const Options options = SoakGame(i, seed);
+        Options options = SoakGame(i, seed);
+        options.persianBetweenRounds = options.persianBetweenRounds || persianEveryGame;
         Summary one;
         GameRun run(options, static_cast<int>(i), options.seed, nullptr, one);
         run.Run();
@@ -336,6 +362,7 @@ Summary Soak(long long first, long long count, std::uint64_t seed) {
             + " --user-skill " + SkillName(place.user) + " --opp-skill " + SkillName(place.opponent)
             + (rules.empty() ? "" : " --rules " + rules)
             + (place.noAnimation ? " --prefs NoAnimation" : "")
+            + (options.persianBetweenRounds ? " --persian-between-rounds" : "")
             + (place.opponent == static_cast<int>(SkillLevel::Grandmaster)
                     ? " --playouts " + std::to_string(SoakPlayouts) + " --threads 1"
                     : "")

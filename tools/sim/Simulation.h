@@ -23,6 +23,9 @@ struct Options {
     Rules rules;
     bool noAnimation = false;
     bool quickDeal = false;
+    // After every round the Persian box of the Preferences is ticked or cleared and applied, then
+    // the window cancelled, as a player would between rounds: the next deal takes the new deck.
+    bool persianBetweenRounds = false;
     // The strongest level's thinking: the cap of a decision, or play-outs per candidate in its
     // place, over a number of threads (0: every core).
     int thinkMs = 20;
@@ -50,14 +53,16 @@ struct Summary {
 Summary Play(const Options& options, std::ostream* trace = nullptr);
 
 // The soak: long runs of single games, each under the next of every level pair (user's level,
-// opponent's level, for kSkillLevelCount levels), every rule set of SoakRuleSets and both
-// animation settings, so that SoakConfigurations() games in a row meet each combination once.
+// opponent's level, for kSkillLevelCount levels), every rule set of SoakRuleSets, both
+// animation settings and the Persian deck kept or switched between rounds, so that
+// SoakConfigurations() games in a row meet each combination once.
 const std::vector<std::string>& SoakRuleSets();
 int SoakConfigurations();
 // The options of the soak's game of this index (from 0), with seed + index as its seed.
 Options SoakGame(long long index, std::uint64_t seed);
-// Plays the soak's games [first, first + count) one after the other.
-Summary Soak(long long first, long long count, std::uint64_t seed);
+// Plays the soak's games [first, first + count) one after the other; persianEveryGame switches the
+// deck between rounds in every game, not only in half of them.
+Summary Soak(long long first, long long count, std::uint64_t seed, bool persianEveryGame = false);
 // Adds a summary's counts to another; its listed faults up to the limit of 20.
 void Add(Summary& into, const Summary& from);
 

@@ -23,6 +23,7 @@ const char* Usage
     = "usage: quorvane-sim [--games N] [--seed S] [--user-skill LEVEL] [--opp-skill LEVEL]\n"
       "                    [--rules LIST] [--prefs LIST] [--trace FILE] [--json] [--matrix]\n"
       "                    [--think-ms N] [--playouts N] [--threads N]\n"
+      "                    [--persian-between-rounds]\n"
       "--think-ms caps each of Grandmaster's decisions, on either side\n"
       "(20 by default), --playouts N plays N deals per candidate instead (the same run for a\n"
       "seed whatever --threads; 8 in --matrix unless a budget is given), --threads N spreads\n"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
         std::string v;
         if (arg == "--json") {
             json = true;
+        } else if (arg == "--persian-between-rounds") {
+            options.persianBetweenRounds = true;
         } else if (arg == "--matrix") {
             matrix = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -143,8 +146,9 @@ int main(int argc, char** argv) {
 
     const auto start = std::chrono::steady_clock::now();
     if (soak > 0) {
-        // Every level pair under every rule set, with and without animation, in turn.
-        const sim::Summary s = sim::Soak(0, soak, options.seed);
+        // Every level pair under every rule set, with and without animation, the deck kept or
+        // switched between rounds, in turn.
+        const sim::Summary s = sim::Soak(0, soak, options.seed, options.persianBetweenRounds);
         const double seconds
             = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         for (const auto& f : s.faults)
@@ -157,7 +161,7 @@ int main(int argc, char** argv) {
                       << ",\"games_per_second\":" << Fixed(soak / seconds, 1) << "}\n";
         } else {
             std::cout << "soak: " << soak << " games over " << sim::SoakConfigurations()
-                      << " combinations of levels, rules and animation\n"
+                      << " combinations of levels, rules, animation and deck switching\n"
                       << "finished: " << s.games << ", unfinished: " << s.unfinished
                       << ", rounds: " << s.rounds << ", events checked: " << s.events << '\n'
                       << "faults: " << s.faultCount << '\n';
