@@ -13,6 +13,7 @@
 #include "shell/MenuRules.h"
 #include "ui/CardDistWindow.h"
 #include "ui/HallOfFameWindow.h"
+#include "ui/HelpContext.h"
 #include "ui/LeagueTableWindow.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/ProgressChartWindow.h"
@@ -105,6 +106,7 @@ void AppCommandWindows::About() {
     SpeakText(ctx_, std::string("About ") + ProductName);
     QMessageBox box(main_);
     box.setObjectName("About");
+    SetHelpTopic(&box, HelpTopic::About);
     box.setWindowTitle(QString("About ") + ProductName);
     box.setText(QString::fromStdString(AboutText()));
     box.setIconPixmap(main_ ? main_->windowIcon().pixmap(32, 32) : QPixmap());

@@ -4,6 +4,7 @@
 
 #include "game/GameContext.h"
 #include "table/CardPainter.h"
+#include "ui/HelpContext.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -38,6 +39,7 @@ protected:
 
 HallOfFameWindow::HallOfFameWindow(GameContext& ctx, QWidget* main)
     : ScoreWindow(ctx, main, "HallOfFame", "Hall Of Fame") {
+    SetHelpTopic(this, HelpTopic::HallOfFame);
     SetPhrase("Hall of fame.");
     records_ = HallOfFame(ReadRosterGames(ctx.profile));
     // Without a single game (no lowest score) every record stays " <none>".

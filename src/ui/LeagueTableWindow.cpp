@@ -3,6 +3,7 @@
 
 #include "game/GameContext.h"
 #include "table/CardPainter.h"
+#include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"
 
 #include <QPainter>
@@ -61,6 +62,7 @@ private:
 
 LeagueTableWindow::LeagueTableWindow(GameContext& ctx, QWidget* main)
     : ScoreWindow(ctx, main, "LeagueTable", "League Table") {
+    SetHelpTopic(this, HelpTopic::LeagueTable);
     league_ = RankLeague(ReadRosterGames(ctx.profile));
     yourRank_ = RankOf(league_, ctx.profile.CurrentPlayer);
     SetPhrase("You are number " + std::to_string(yourRank_));

@@ -3,6 +3,7 @@
 
 #include "game/GameContext.h"
 #include "table/CardPainter.h"
+#include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"
 
 #include <QDate>
@@ -47,6 +48,7 @@ public:
     Heading(ScoreboardMode mode, QWidget* parent)
         : QWidget(parent)
         , mode_(mode) {
+    SetHelpTopic(this, HelpTopic::Scoreboard);
         setObjectName("Heading");
         setFixedHeight(fontMetrics().height() + 4);
         setMinimumWidth(Scaled(this, 345));

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -143,6 +144,8 @@ void SkillWindow::Show() {
     for (std::size_t i = 0; i < options.size(); ++i) {
         options_[i]->setText(QString::fromStdString(options[i].caption));
         options_[i]->setEnabled(options[i].enabled && !state_.AddFrameShown());
+        // What the state shows is no new choice.
+        const QSignalBlocker quiet(options_[i]);
         options_[i]->setChecked(static_cast<int>(i) == state_.Selected());
     }
     group_->setExclusive(true);

@@ -34,16 +34,41 @@ public:
     }
 };
 
+// The opponent's side: the computer, or an engine seated there.
+class SeatedOpponent : public OpponentPlayer {
+public:
+    EngineSeat* seat = nullptr;
+    void PlayTurn(GameContext& ctx) override {
+        if (seat)
+            EngineOpponent(*seat).PlayTurn(ctx);
+        else
+            computer_.PlayTurn(ctx);
+    }
+    bool CanMeldCard(GameContext& ctx, CardCode card) override {
+        return computer_.CanMeldCard(ctx, card);
+    }
+
+private:
+    ComputerOpponent computer_;
+};
+
+// The engines seated for a run, each started once and kept from game to game.
+struct Seats {
+    EngineSeat* user = nullptr;
+    EngineSeat* opponent = nullptr;
+};
+
 // One game on its own context, writing its events and checking its invariants.
 class GameRun : public PlayObserver, public GameRecords {
 public:
     GameRun(const Options& options, int gameIndex, std::uint64_t seed, std::ostream* trace,
-        Summary& summary)
+        Summary& summary, Seats seats = {})
         : ctx_(
             Ports { dialogs_, view_, sounds_, speech_, clock_, opponent_, *this, shell_, music_ },
             RandomSource { seed })
         , gameIndex_(gameIndex)
         , summary_(summary)
+        , seats_(seats)
         , rules_(ctx_.state, ctx_.prefs.rules,
               [this](const char* check, const std::string& text) { Fault(check, text); })
         , end_(ctx_.prefs.rules,
@@ -63,12 +88,18 @@ public:
         if (trace)
             trace_.emplace(*trace, seed, gameIndex);
         ctx_.observer = this;
-        view_.refused = [this](const std::string& text) { Fault(RefusedPlayCheck, text); };
+        // An engine's refused answers are its own to count, not a breach of the game.
+        if (!seats_.user)
+            view_.refused = [this](const std::string& text) { Fault(RefusedPlayCheck, text); };
+        opponent_.seat = seats_.opponent;
         persianBetweenRounds_ = options.persianBetweenRounds;
     }
 
     void Run() {
-        RunAutoPlayer(ctx_);
+        if (seats_.user)
+            RunEngineUser(ctx_, *seats_.user);
+        else
+            RunAutoPlayer(ctx_);
         if (abandoned_)
             ++summary_.unfinished;
         else if (!finished_)
@@ -79,6 +110,10 @@ public:
     void GameStarted(const GameStart& g) override {
         if (trace_)
             trace_->GameStarted(g);
+        for (EngineSeat* seat : { seats_.user, seats_.opponent }) {
+            if (seat)
+                seat->BeginGame(ctx_, gameIndex_);
+        }
         end_.GameStarted();
         Checked("game");
     }
@@ -97,12 +132,14 @@ public:
         Checked("turn");
     }
     void TookStock(SideCode side, CardCode card) override {
+        meldedAtTake_[side] = melded_[side];
         if (trace_)
             trace_->TookStock(side, card);
         rules_.TookStock(side);
         Checked("take_stock");
     }
     void TookDiscards(SideCode side, int position, const std::vector<CardCode>& cards) override {
+        meldedAtTake_[side] = melded_[side];
         if (trace_)
             trace_->TookDiscards(side, position, cards);
         rules_.TookDiscards(side, cards);
@@ -123,6 +160,8 @@ public:
         Checked("discard");
     }
     void Undone(SideCode side) override {
+        // The melds since the take are taken back with their points.
+        melded_[side] = meldedAtTake_[side];
         if (trace_)
             trace_->Undone(side);
         rules_.Undone(side);
@@ -148,12 +187,20 @@ public:
         end_.RoundEnded(r);
         if (trace_)
             trace_->RoundEnded(r);
+        for (EngineSeat* seat : { seats_.user, seats_.opponent }) {
+            if (seat)
+                seat->RoundEnded(ctx_, r);
+        }
         Checked("round_end");
     }
     void GameEnded(const GameResult& g) override {
         if (trace_)
             trace_->GameEnded(g);
         end_.GameEnded(g);
+        for (EngineSeat* seat : { seats_.user, seats_.opponent }) {
+            if (seat)
+                seat->GameEnded(ctx_, g);
+        }
         Checked("game_end");
     }
 
@@ -169,7 +216,14 @@ public:
             SwitchPersian();
     }
     void RecordGame(SkillLevel, int playerTotal, int opponentTotal) override {
-        const auto winner = GameWinner(ctx_.state, ctx_.prefs.rules);
+        auto winner = GameWinner(ctx_.state, ctx_.prefs.rules);
+        // An engine that failed in the game has lost it, whatever the score.
+        const bool userLost = seats_.user && seats_.user->Forfeited();
+        const bool oppLost = seats_.opponent && seats_.opponent->Forfeited();
+        if (userLost != oppLost)
+            winner = userLost ? SideCode::Opponent : SideCode::Player;
+        else if (userLost)
+            winner = std::nullopt;
         ++summary_.games;
         if (!winner)
             ++summary_.ties;
@@ -258,13 +312,15 @@ private:
     NullSpeech speech_;
     NullMusic music_;
     NullClock clock_;
-    ComputerOpponent opponent_;
+    SeatedOpponent opponent_;
     NullShell shell_;
     GameContext ctx_;
     int gameIndex_;
     std::optional<PlayTrace> trace_;
     Summary& summary_;
+    Seats seats_;
     PerSide<int> melded_;
+    PerSide<int> meldedAtTake_; // melded_ at the side's take, where an undo goes back to
     TurnRuleChecks rules_;
     GameEndChecks end_;
     int roundsThisGame_ = 0;
@@ -276,9 +332,29 @@ private:
 
 Summary Play(const Options& options, std::ostream* trace) {
     Summary summary;
+    std::optional<EngineSeat> user;
+    std::optional<EngineSeat> opponent;
+    if (!options.userEngine.empty())
+        user.emplace(options.userEngine, options.engineMs, SideCode::Player);
+    if (!options.oppEngine.empty())
+        opponent.emplace(options.oppEngine, options.engineMs, SideCode::Opponent);
+    for (auto* seat : { &user, &opponent }) {
+        if (*seat)
+            (*seat)->SetListener(options.engineListener);
+    }
+    const Seats seats { user ? &*user : nullptr, opponent ? &*opponent : nullptr };
     for (int g = 1; g <= options.games; ++g) {
-        GameRun run(options, g, options.seed + static_cast<std::uint64_t>(g - 1), trace, summary);
+        GameRun run(
+            options, g, options.seed + static_cast<std::uint64_t>(g - 1), trace, summary, seats);
         run.Run();
+    }
+    if (user) {
+        user->Finish();
+        summary.userEngine = user->Tally();
+    }
+    if (opponent) {
+        opponent->Finish();
+        summary.oppEngine = opponent->Tally();
     }
     return summary;
 }
@@ -390,6 +466,14 @@ void Add(Summary& into, const Summary& from) {
     for (const auto& fault : from.faults) {
         if (into.faults.size() < 20)
             into.faults.push_back(fault);
+    }
+    for (auto [to, of] : { std::pair { &into.userEngine, &from.userEngine },
+             std::pair { &into.oppEngine, &from.oppEngine } }) {
+        if (*of) {
+            if (!*to)
+                to->emplace();
+            sim::Add(**to, **of);
+        }
     }
 }
 

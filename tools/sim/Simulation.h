@@ -4,6 +4,7 @@
 // end, that the scores are what was melded minus what is held.
 #pragma once
 
+#include "EngineSeat.h"
 #include "core/Preferences.h"
 
 #include <cstdint>
@@ -31,6 +32,14 @@ struct Options {
     int thinkMs = 20;
     int playouts = 0;
     int threads = 0;
+
+    // Outside programs playing a side over the engine protocol (docs/engine-protocol.md), as
+    // argument lists; empty for our own levels. engineMs limits each of their decisions, and the
+    // listener hears every message sent to them.
+    std::vector<std::string> userEngine;
+    std::vector<std::string> oppEngine;
+    int engineMs = 1000;
+    EngineListener engineListener;
 };
 
 struct Summary {
@@ -46,6 +55,10 @@ struct Summary {
     std::vector<std::string> faults; // the first broken invariants, empty when all held
     int faultCount = 0; // every breach, listed or not
     std::map<std::string, int> faultsByCheck; // the breaches counted by the check that found them
+    // What the engines playing a side did, when a side was played by one. A game an engine
+    // forfeited counts as won by the other side.
+    std::optional<EngineTally> userEngine;
+    std::optional<EngineTally> oppEngine;
 };
 
 // Plays the games one after the other, each from seed + its index. With a trace stream every
