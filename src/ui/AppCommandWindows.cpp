@@ -41,7 +41,8 @@ DocumentFile FileOf(Document document) {
 // The readme files: in the program folder of a build tree, and where an installation keeps its
 // documents, share/doc/quorvane beside the program folder. Empty when neither holds the file.
 std::string DocumentPath(const std::string& programFolder, const char* file) {
-    for (const std::string& folder : { programFolder, JoinPath(programFolder, "../doc/quorvane") }) {
+    for (const std::string& folder :
+        { programFolder, JoinPath(programFolder, "../doc/quorvane") }) {
         const std::string path = JoinPath(folder, file);
         if (FileExists(path))
             return path;

@@ -81,7 +81,8 @@ bool MainShellWindow::IsVisible() {
 void MainShellWindow::Show() {
     // The window comes back where the last run left it; a maximized one fills its screen.
     if (ctx_.prefs.Resolution != -1 && !ctx_.profile.SafeMode)
-        if (const auto place = SavedWindowPlace(ctx_.profile.Store(), window_.frameGeometry().size()))
+        if (const auto place
+            = SavedWindowPlace(ctx_.profile.Store(), window_.frameGeometry().size()))
             window_.MoveWindowTo(*place);
     window_.show();
     window_.raise();

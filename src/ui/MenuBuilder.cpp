@@ -77,9 +77,8 @@ MenuBuilder::MenuBuilder(GameContext& ctx, QWidget* window)
             auto* shortcut = new QShortcut(sequence, window);
             shortcut->setObjectName(QString("key_%1").arg(QString::fromUtf8(EntryOf(item).name)));
             shortcut->setAutoRepeat(false);
-            connect(shortcut, &QShortcut::activated, this, [this, item] {
-                MenuKeyPressed(ctx_, item);
-            });
+            connect(shortcut, &QShortcut::activated, this,
+                [this, item] { MenuKeyPressed(ctx_, item); });
         }
     }
 }

@@ -48,7 +48,6 @@ public:
     Heading(ScoreboardMode mode, QWidget* parent)
         : QWidget(parent)
         , mode_(mode) {
-    SetHelpTopic(this, HelpTopic::Scoreboard);
         setObjectName("Heading");
         setFixedHeight(fontMetrics().height() + 4);
         setMinimumWidth(Scaled(this, 345));
@@ -97,8 +96,7 @@ protected:
             y += LineHeight();
         }
         // The row the keys are on, while the list holds the keyboard.
-        const QRect current
-            = window_.current_ >= 0 ? RowRect(window_.current_) : QRect();
+        const QRect current = window_.current_ >= 0 ? RowRect(window_.current_) : QRect();
         if (hasFocus() && !current.isEmpty()) {
             p.setPen(palette().color(QPalette::WindowText));
             p.drawRect(current.adjusted(1, 0, -2, -1));
@@ -121,6 +119,7 @@ private:
 ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidget* main)
     : ScoreWindow(ctx, main, "Scoreboard", "Scoreboard")
     , mode_(mode) {
+    SetHelpTopic(this, HelpTopic::Scoreboard);
     SetPhrase(mode == ScoreboardMode::GameScores ? "Game scoreboard" : "Round scoreboard");
     const Preferences& prefs = ctx.prefs;
 

@@ -219,8 +219,7 @@ void StatusBarWidget::Paint() {
             Qt::black);
         const int held = inRound ? HeldValue(s, SideCode::Player, prefs.rules) : 0;
         field(l.FieldX(2), l.fieldWidth,
-            told(inRound ? QString("Hand:%1").arg(held) : QString("Hand:")), dialogBack,
-            Qt::black);
+            told(inRound ? QString("Hand:%1").arg(held) : QString("Hand:")), dialogBack, Qt::black);
         // Once the round is scored its score already counts the hand.
         const int net
             = s.Phase == TurnPhase::RoundOver ? s.RoundScore.player : s.RoundScore.player - held;

@@ -87,9 +87,8 @@ TableKeyboard::~TableKeyboard() {
     for (TableArea area : CardAreas)
         ForgetTableArea(window_.Area(area));
     for (QWidget* widget : std::initializer_list<QWidget*> { window_.StatusBar(),
-             window_.Panels().SheetWidget(),
-             window_.Panels().BannerWidget(0), window_.Panels().BannerWidget(1),
-             window_.Panels().RulesWidget(), notices_ })
+             window_.Panels().SheetWidget(), window_.Panels().BannerWidget(0),
+             window_.Panels().BannerWidget(1), window_.Panels().RulesWidget(), notices_ })
         ForgetTableArea(widget);
     if (ctx_ && ctx_->observer == &playNotices_)
         ctx_->observer = playNotices_.next;
@@ -128,19 +127,23 @@ QString TableKeyboard::PanelText(AccessibleArea area) const {
                         .arg(rounds[i].PlayerPoints)
                         .arg(rounds[i].OpponentPoints);
         return text
-            + QString("; totals: you %1, opponent %2").arg(s.GameTotal.player).arg(s.GameTotal.opponent);
+            + QString("; totals: you %1, opponent %2")
+                  .arg(s.GameTotal.player)
+                  .arg(s.GameTotal.opponent);
     }
     case AccessibleArea::PlayerBanner:
         return QString::fromStdString(ctx.profile.CurrentPlayer) + ","
             + QString::fromStdString(GamesWonText(s.GamesWon.player)) + " won";
     case AccessibleArea::OpponentBanner: {
-        const int skill = std::clamp(static_cast<int>(ctx.prefs.OpponentSkill), 0, kSkillLevelCount - 1);
+        const int skill
+            = std::clamp(static_cast<int>(ctx.prefs.OpponentSkill), 0, kSkillLevelCount - 1);
         return QString::fromStdString(SkillName(skill)) + ","
             + QString::fromStdString(GamesWonText(s.GamesWon.opponent)) + " won";
     }
     case AccessibleArea::RulesPanel: {
         const bool bonuses = window_.Panels().ShowingBonuses();
-        const auto texts = bonuses ? ActiveBonusTexts(ctx.prefs.rules) : ActiveRuleTexts(ctx.prefs.rules);
+        const auto texts
+            = bonuses ? ActiveBonusTexts(ctx.prefs.rules) : ActiveRuleTexts(ctx.prefs.rules);
         QStringList items;
         for (const std::string& t : texts)
             items << QString::fromStdString(t);

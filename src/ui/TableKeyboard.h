@@ -61,8 +61,7 @@ private:
         void Dealt(const DealtRound& d) override;
         void TurnStarted(SideCode side, int turn) override;
         void TookStock(SideCode side, CardCode card) override;
-        void TookDiscards(
-            SideCode side, int position, const std::vector<CardCode>& cards) override;
+        void TookDiscards(SideCode side, int position, const std::vector<CardCode>& cards) override;
         void Melded(SideCode side, int meld, bool isNew, const std::vector<CardCode>& cards,
             int points, const Meld& result) override;
         void Discarded(SideCode side, CardCode card) override;

@@ -592,8 +592,10 @@ private Q_SLOTS:
         QCOMPARE(fields,
             (QStringList { QString("Stock: %1").arg(f.ctx.state.StockLeft()), "Round: 1",
                 QString("Turn: %1").arg(f.ctx.state.TurnCount),
-                QString("Hand: %1").arg(HeldValue(f.ctx.state, SideCode::Player, f.ctx.prefs.rules)),
-                QString("Net: %1").arg(-HeldValue(f.ctx.state, SideCode::Player, f.ctx.prefs.rules)) }));
+                QString("Hand: %1")
+                    .arg(HeldValue(f.ctx.state, SideCode::Player, f.ctx.prefs.rules)),
+                QString("Net: %1").arg(
+                    -HeldValue(f.ctx.state, SideCode::Player, f.ctx.prefs.rules)) }));
         // The panels read by what they show.
         QCOMPARE(QAccessible::queryAccessibleInterface(f.window.Panels().SheetWidget())
                      ->text(QAccessible::Name),

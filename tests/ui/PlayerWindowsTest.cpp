@@ -132,9 +132,10 @@ private Q_SLOTS:
         QCOMPARE(read[0], QString("Game | Date | Result | Skill | Player | Opponent"));
         QCOMPARE(read[1],
             QString("1 | %1 | Won | Champion | 505 | 300")
-                .arg(QLocale::system().toString(QDate(1994, 1, 1).addDays(11000),
-                    QLocale::ShortFormat)));
-        QVERIFY(read[20].startsWith("20 | ") && read[20].endsWith(" | Lost | Standard | 100 | 300"));
+                .arg(QLocale::system().toString(
+                    QDate(1994, 1, 1).addDays(11000), QLocale::ShortFormat)));
+        QVERIFY(
+            read[20].startsWith("20 | ") && read[20].endsWith(" | Lost | Standard | 100 | 300"));
 
         // Champion: games 1, 4, .. 19 keep their numbers and need no scroll bar; the window
         // keeps its width and its place as the bar goes. The option is turned on as a screen
@@ -256,7 +257,8 @@ private Q_SLOTS:
             empty.show();
             for (int k = 0; k < HallRecordCount; ++k)
                 QCOMPARE(empty.Value(static_cast<HallRecordKind>(k))->text(), QString(" <none>"));
-            QCOMPARE(AccessibleRows(empty.Records())[3], QString("Widest Winning Margin | none |  | "));
+            QCOMPARE(
+                AccessibleRows(empty.Records())[3], QString("Widest Winning Margin | none |  | "));
             QVERIFY(game.Logged("speak:Hall of fame."));
         }
         game.Install("ann", "league_ann.scb");
