@@ -2,13 +2,18 @@
 // devices, the settings store and the lock, the trace file attached when asked for, and the start.
 #include "ui/GameApp.h"
 
+#include "core/Utilities.h"
 #include "players/Roster.h"
 #include "prefs/Settings.h"
+#include "shell/CommandLine.h"
 #include "shell/Commands.h"
+#include "shell/UserFolders.h"
 #include "ui/DealcutWindow.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
+#include <QStandardPaths>
 #include <malloc.h>
 
 namespace quorvane {
@@ -112,6 +117,11 @@ GameApp::~GameApp() {
 }
 
 StartupResult GameApp::Start() {
+    // A new account has none of the folders the game writes into: they are made before the
+    // start writes its first setting.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    MakeUserFolders({ FolderOf(store_.FilePath()), ctx_.profile.DataFolder,
+        cache.isEmpty() ? std::string() : QDir(cache).filePath(ProductName).toStdString() });
     const StartupResult result = StartProgram(ctx_);
     window_.ForgetSheetsReadAhead();
     // The sheets read and dropped at start-up leave free memory in the heaps of the threads that
