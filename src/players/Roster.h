@@ -27,12 +27,15 @@ void UseStandardFolders(PlayerProfile& profile, const std::string& programFolder
 // A name becomes a file name, so only 1 to 8 ASCII letters and digits are accepted: no name can
 // then reach another folder, hide a file or carry a separator.
 bool IsValidPlayerName(const std::string& name);
-// The player's scoreboard file in the data folder, or nothing for a name that is not valid.
+// The player's scoreboard file in the data folder, or nothing for a name that is not valid. Names
+// are compared without regard to case: the file there whatever its case ("Alice.scb" for
+// "alice"), else the name in small letters.
 std::optional<std::string> ScoreboardPath(const PlayerProfile& profile, const std::string& name);
-// "bob.scb" shows as "Bob".
+// "bob.scb" (and "BOB.scb") shows as "Bob".
 std::string DisplayNameOf(const std::string& fileName);
 
-// The display names of the scoreboard files of the data folder, in file-name order, at most 12.
+// The display names of the scoreboard files of the data folder, in the order of their names
+// without regard to case, each name once, at most 12.
 std::vector<std::string> ListRoster(const PlayerProfile& profile);
 
 enum class NewPlayerCheck { Accepted, TooLong, Invalid, Reserved, InUse, ListFull };

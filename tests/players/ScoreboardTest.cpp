@@ -324,6 +324,36 @@ TEST_F(ScoreboardTest, TheRosterListsValidScoreboardFilesInOrder) {
     EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, "New"), NewPlayerCheck::ListFull);
 }
 
+// A scoreboard copied from a system whose file names ignore case, or named by hand: the player's
+// games are read from it and saved into it, the roster names him once, his name is taken in any
+// case, and no second file of his name is ever made.
+TEST_F(ScoreboardTest, AFileNamedWithCapitalsIsThePlayersOwnFile) {
+    for (const char* file : { "Alice.scb", "ALICE.SCB", "aLiCe.scb" }) {
+        SCOPED_TRACE(file);
+        TempFolder folder;
+        game.ctx.profile.DataFolder = folder.Path();
+        const std::string path
+            = folder.Write(file, ReadFileText(FixturePath("scoreboards/twelve_games.scb")));
+        EXPECT_EQ(ListRoster(game.ctx.profile), std::vector<std::string> { "Alice" });
+        ASSERT_EQ(Open("Alice"), PlayerOutcome::Opened);
+        EXPECT_EQ(board().SavedGames, 12);
+        ASSERT_TRUE(SaveScoreboard(game.ctx));
+        EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/twelve_games.scb")));
+        for (const char* name : { "alice", "ALICE" })
+            EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), NewPlayerCheck::InUse);
+        EXPECT_FALSE(AddPlayer(game.ctx.profile, "alice"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                      std::filesystem::directory_iterator {}),
+            1);
+    }
+    // Two spellings of one name are one player, read from the file the game itself would write.
+    game.ctx.profile.DataFolder = data.Path();
+    data.Write("Bob.scb", ReadFileText(FixturePath("scoreboards/fresh.scb")));
+    data.Write("bob.scb", ReadFileText(FixturePath("scoreboards/twelve_games.scb")));
+    EXPECT_EQ(ListRoster(game.ctx.profile), std::vector<std::string> { "Bob" });
+    EXPECT_EQ(ScoreboardPath(game.ctx.profile, "BOB"), data / "bob.scb");
+}
+
 TEST_F(ScoreboardTest, ANewNameMustBeLettersAndDigitsOnly) {
     data.Write("bob.scb", "");
     const std::pair<const char*, NewPlayerCheck> cases[] = {
