@@ -125,10 +125,17 @@ void RemoveStaleTemporary(const std::string& temporary) {
 
 namespace {
 
-bool WriteAll(int fd, const std::string& contents) {
+SaveStepHook saveStepHook = nullptr;
+
+void Reached(SaveStep step) {
+    if (saveStepHook)
+        saveStepHook(step);
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
     std::size_t done = 0;
-    while (done < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -139,6 +146,10 @@ bool WriteAll(int fd, const std::string& contents) {
 }
 } // namespace
 
+void SetSaveStepHook(SaveStepHook hook) {
+    saveStepHook = hook;
+}
+
 bool ReplaceFileSafely(const std::string& path, const std::string& contents) {
     namespace fs = std::filesystem;
     const std::string temporary = path + NewFileSuffix;
@@ -148,16 +159,23 @@ bool ReplaceFileSafely(const std::string& path, const std::string& contents) {
         = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    bool ok = WriteAll(fd, contents);
+    Reached(SaveStep::NewFileMade);
+    const std::size_t half = contents.size() / 2;
+    bool ok = WriteAll(fd, contents.data(), half);
+    Reached(SaveStep::NewFileHalfWritten);
+    ok = ok && WriteAll(fd, contents.data() + half, contents.size() - half);
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     std::error_code error;
-    if (ok)
+    if (ok) {
+        Reached(SaveStep::NewFileWritten);
         fs::rename(temporary, path, error);
+    }
     if (!ok || error) {
         fs::remove(temporary, error);
         return false;
     }
+    Reached(SaveStep::Renamed);
     // The rename itself reaches the disk with the folder.
     const std::string folder = FolderOf(path).empty() ? "." : FolderOf(path);
     if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
