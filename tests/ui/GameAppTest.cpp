@@ -47,7 +47,7 @@ private Q_SLOTS:
         // Behind the Intro window, which has gone with its last status line.
         QVERIFY(!app.Intro().isVisible());
         QCOMPARE(app.Intro().VersionText(), QString("Version 6.1"));
-        QCOMPARE(app.Intro().BitsText(), QString("(32 Bit)"));
+        QCOMPARE(app.Intro().BitsText(), QString(sizeof(void*) == 8 ? "(64 Bit)" : "(32 Bit)"));
         QCOMPARE(app.Intro().StatusText(), QString("Welcome!"));
         QVERIFY(!app.Ctx().app.SplashShowing);
 
