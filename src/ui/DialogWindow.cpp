@@ -3,6 +3,7 @@
 
 #include "game/Messages.h"
 #include "table/CardPainter.h"
+#include "ui/FixedColours.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -47,10 +48,7 @@ DialogWindow::DialogWindow(QWidget* main)
     , main_(main) {
     setModal(true);
     setObjectName("Dialog");
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, WindowGrey);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    SetFixedBackground(*this, WindowGrey);
 
     icon_ = new QLabel(this);
     icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
@@ -90,9 +88,7 @@ int DialogWindow::Show(const MessageRequest& request) {
     const QString text = QString::fromStdString(request.text);
     text_->setText(text);
     // The text stands on its own colour, framed only when that differs from the window's grey.
-    QPalette palette = text_->palette();
-    palette.setColor(QPalette::Window, textBackground_);
-    text_->setPalette(palette);
+    SetFixedBackground(*text_, textBackground_);
     text_->setFrameStyle(
         textBackground_ == WindowGrey ? QFrame::NoFrame : (QFrame::Box | QFrame::Plain));
     text_->setLineWidth(1);

@@ -5,6 +5,7 @@
 #include "game/Speaking.h"
 #include "ports/TableView.h"
 #include "table/CardPainter.h"
+#include "ui/FixedColours.h"
 #include "ui/WindowPlacement.h"
 
 #include <QPainter>
@@ -28,16 +29,13 @@ public:
         : QWidget(&window)
         , window_(window) {
         setObjectName("ScoreBox");
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, back);
-        setPalette(palette);
-        setAutoFillBackground(true);
+        SetFixedBackground(*this, back);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setPen(Qt::black);
+        p.setPen(palette().color(QPalette::WindowText));
         const int lineHeight = fontMetrics().height();
         int y = 3;
         for (const LeagueLine& line : window_.league_) {

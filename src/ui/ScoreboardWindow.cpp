@@ -5,6 +5,7 @@
 #include "game/Speaking.h"
 #include "ports/TableView.h"
 #include "table/CardPainter.h"
+#include "ui/FixedColours.h"
 #include "ui/WindowPlacement.h"
 
 #include <QDate>
@@ -71,10 +72,7 @@ public:
         : QWidget(&window)
         , window_(window) {
         setObjectName("ScoreBox");
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, back);
-        setPalette(palette);
-        setAutoFillBackground(true);
+        SetFixedBackground(*this, back);
         setFixedHeight(LineHeight() * ScoreboardScrollPage + 4);
         setMinimumWidth(Scaled(this, 345));
     }
@@ -156,10 +154,7 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
         auto* option = new QRadioButton(QString::fromStdString(options[i].caption), filterFrame_);
         option->setObjectName(QString("SkillOption_%1").arg(i));
         if (prefs.No3D) {
-            QPalette palette = option->palette();
-            palette.setColor(QPalette::Window, OptionGrey);
-            option->setPalette(palette);
-            option->setAutoFillBackground(true);
+            SetFixedBackground(*option, OptionGrey);
         }
         const int filter = options[i].filter;
         connect(option, &QRadioButton::clicked, this, [this, filter] { ChooseFilter(filter); });
