@@ -135,7 +135,7 @@ NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::strin
     return NewPlayerCheck::Accepted;
 }
 
-NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check) {
+NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check, const std::string& dataFolder) {
     const NewPlayerMessage invalid { "Invalid Player Name",
         "Please use letters and numbers only (no spaces)" };
     switch (check) {
@@ -151,6 +151,11 @@ NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check) {
         return { "Invalid Player Name", ReservedPlayerNameText };
     case NewPlayerCheck::Invalid:
         return invalid;
+    case NewPlayerCheck::FolderNotWritable:
+        return { "Quorvane",
+            "The folder " + (dataFolder.empty() ? std::string("of the scoreboards") : dataFolder)
+                + " cannot be written, so no scoreboard can be made for a new player.\nThe game"
+                  " goes on with the players there are, but new scores cannot be saved." };
     }
     return invalid;
 }

@@ -38,18 +38,20 @@ std::string DisplayNameOf(const std::string& fileName);
 // without regard to case, each name once, at most 12.
 std::vector<std::string> ListRoster(const PlayerProfile& profile);
 
-enum class NewPlayerCheck { Accepted, TooLong, Invalid, Reserved, InUse, ListFull };
+// FolderNotWritable: the name passed, but no file could be made for it in the data folder.
+enum class NewPlayerCheck { Accepted, TooLong, Invalid, Reserved, InUse, ListFull, FolderNotWritable };
 // Whether a name may be added: the roster full, more than 8 characters, not letters and digits
 // only, a name the program keeps for itself ("Quorvane" and the AutoPlayer's skill levels, whose
 // sections of the settings store a player's would overwrite; without regard to case), or a
 // scoreboard of that name (without regard to case) already there.
 NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::string& name);
-// The title and text a refused name is told with (both empty for an accepted one).
+// The title and text a refused name is told with (both empty for an accepted one); the data
+// folder is named when it is the cause.
 struct NewPlayerMessage {
     std::string title;
     std::string text;
 };
-NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check);
+NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check, const std::string& dataFolder = {});
 // Why a Reserved name is refused.
 inline constexpr const char* ReservedPlayerNameText
     = "That name is taken by Quorvane and its AutoPlayer.\nPlease choose another.";

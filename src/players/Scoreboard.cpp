@@ -299,13 +299,16 @@ PlayerOutcome ChoosePlayerAtStart(GameContext& ctx) {
     PlayerProfile& profile = ctx.profile;
     RemoveStaleSaves(profile.DataFolder, ScoreboardExtension);
     std::vector<std::string> roster = ListRoster(profile);
+    bool chosen = false;
     if (roster.empty()) {
         profile.CurrentPlayer = DefaultPlayer;
         CreateScoreboard(ctx, DefaultPlayer);
         roster = ListRoster(profile);
+        // No file could be made (a read-only or uncreatable folder): the default player plays
+        // without saving, told why when he is opened, rather than facing an empty choice.
+        chosen = roster.empty();
     }
-    bool chosen = false;
-    if (profile.AutoResume) {
+    if (!chosen && profile.AutoResume) {
         const std::string last = ReadLastPlayer(ctx);
         if (std::find(roster.begin(), roster.end(), last) != roster.end()) {
             profile.CurrentPlayer = last;

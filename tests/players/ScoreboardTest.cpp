@@ -1,6 +1,7 @@
 #include "players/Scoreboard.h"
 
 #include "game/PlayerProfile.h"
+#include "players/ChoiceWindow.h"
 #include "players/Roster.h"
 #include "prefs/SettingsKeys.h"
 #include "prefs/TestFolders.h"
@@ -165,9 +166,14 @@ TEST_F(ScoreboardTest, AScoreboardThatCannotBeMadeIsNoCorruptFileAndThePlayGoesO
         }
         const std::string where = game.ctx.profile.DataFolder;
         game.dialogs.shown.clear();
+        game.log.clear();
 
         EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened) << where;
 
+        // The default player plays at once: no choice among no players, whose only way on would
+        // be a name no file can be made for.
+        EXPECT_FALSE(game.Logged("players:ShowGameWindow")) << where;
+        EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Player");
         ASSERT_EQ(game.dialogs.shown.size(), 1u) << where;
         EXPECT_EQ(game.dialogs.shown[0].title, "Quorvane");
         EXPECT_EQ(game.dialogs.shown[0].text,
@@ -182,6 +188,13 @@ TEST_F(ScoreboardTest, AScoreboardThatCannotBeMadeIsNoCorruptFileAndThePlayGoesO
         EXPECT_FALSE(SaveScoreboardOrReport(game.ctx));
         EXPECT_EQ(game.dialogs.shown.back().text, "The scoreboard for Player could not be saved.");
         EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+
+        // A new player is refused for the folder, not for his name.
+        EXPECT_EQ(AddNewPlayer(game.ctx.profile, "Bob"), NewPlayerCheck::FolderNotWritable);
+        EXPECT_EQ(NewPlayerMessageOf(NewPlayerCheck::FolderNotWritable, where).text,
+            "The folder " + where
+                + " cannot be written, so no scoreboard can be made for a new player.\nThe game"
+                  " goes on with the players there are, but new scores cannot be saved.");
     }
 }
 
