@@ -34,7 +34,8 @@ constexpr const char* Extension = ScoreboardExtension;
 std::optional<std::string> PlayerKeyOf(const std::string& fileName) {
     const std::string lower = Lower(fileName);
     const std::size_t extension = std::char_traits<char>::length(Extension);
-    if (lower.size() <= extension || lower.compare(lower.size() - extension, extension, Extension) != 0)
+    if (lower.size() <= extension
+        || lower.compare(lower.size() - extension, extension, Extension) != 0)
         return std::nullopt;
     std::string key = lower.substr(0, lower.size() - extension);
     if (!IsValidPlayerName(key))
@@ -90,8 +91,8 @@ std::optional<std::string> ScoreboardPath(const PlayerProfile& profile, const st
 }
 
 std::string DisplayNameOf(const std::string& fileName) {
-    std::string name = Lower(
-        fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string());
+    std::string name
+        = Lower(fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string());
     if (!name.empty())
         name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return name;

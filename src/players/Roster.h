@@ -39,7 +39,15 @@ std::string DisplayNameOf(const std::string& fileName);
 std::vector<std::string> ListRoster(const PlayerProfile& profile);
 
 // FolderNotWritable: the name passed, but no file could be made for it in the data folder.
-enum class NewPlayerCheck { Accepted, TooLong, Invalid, Reserved, InUse, ListFull, FolderNotWritable };
+enum class NewPlayerCheck {
+    Accepted,
+    TooLong,
+    Invalid,
+    Reserved,
+    InUse,
+    ListFull,
+    FolderNotWritable
+};
 // Whether a name may be added: the roster full, more than 8 characters, not letters and digits
 // only, a name the program keeps for itself ("Quorvane" and the AutoPlayer's skill levels, whose
 // sections of the settings store a player's would overwrite; without regard to case), or a

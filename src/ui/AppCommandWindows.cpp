@@ -56,8 +56,9 @@ std::string AboutDetails() {
     const std::string compiler = "an unknown compiler";
 #endif
     const std::string qt = std::string("Qt ") + QT_VERSION_STR
-        + (std::string(qVersion()) == QT_VERSION_STR ? std::string()
-                                                     : std::string(", running on Qt ") + qVersion());
+        + (std::string(qVersion()) == QT_VERSION_STR
+                ? std::string()
+                : std::string(", running on Qt ") + qVersion());
     return "Built with " + compiler + " for " + QSysInfo::buildCpuArchitecture().toStdString()
         + ", with " + qt + ".\n\n" + ProductName
         + " is free software under the GNU General Public License, version 3 or later.\n\n"

@@ -194,7 +194,8 @@ void LogMessage(const MessageRequest& request, const char* event, int answer) {
         return;
     QString text = QString::fromStdString(request.text);
     text.replace('\n', QStringLiteral("\\n"));
-    QString line = QStringLiteral("%1\t%2\t%3").arg(event, QString::fromStdString(request.title), text);
+    QString line
+        = QStringLiteral("%1\t%2\t%3").arg(event, QString::fromStdString(request.title), text);
     if (answer > 0)
         line += QStringLiteral("\t%1").arg(answer);
     log.write((line + '\n').toUtf8());

@@ -7,7 +7,8 @@ namespace quorvane {
 
 QColor TextColourOn(const QColor& background) {
     // The relative luminance's rough form: green weighs most, blue least.
-    const int luma = (background.red() * 299 + background.green() * 587 + background.blue() * 114) / 1000;
+    const int luma
+        = (background.red() * 299 + background.green() * 587 + background.blue() * 114) / 1000;
     return luma >= 128 ? QColor(Qt::black) : QColor(Qt::white);
 }
 

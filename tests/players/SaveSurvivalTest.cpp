@@ -1,5 +1,6 @@
-// Scoreboard saves killed at each of their steps and at random moments, and saves onto a full disk: the file on the disk is
-// always the old one or the new one, whole, and the next start opens it as it is.
+// Scoreboard saves killed at each of their steps and at random moments, and saves onto a full disk:
+// the file on the disk is always the old one or the new one, whole, and the next start opens it as
+// it is.
 #include "core/Utilities.h"
 #include "game/PlayerProfile.h"
 #include "players/Scoreboard.h"
@@ -143,8 +144,8 @@ TEST_F(SaveSurvivalTest, AScoreboardSaveKilledAtEachOfItsStepsLeavesTheOldOrTheN
         EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened);
         EXPECT_TRUE(game.dialogs.shown.empty());
         EXPECT_FALSE(std::filesystem::exists(Path() + ".new"));
-        EXPECT_EQ(game.ctx.state.GameNumber,
-            1 + static_cast<int>((renamed ? new_ : old_).games.size()));
+        EXPECT_EQ(
+            game.ctx.state.GameNumber, 1 + static_cast<int>((renamed ? new_ : old_).games.size()));
         Take(old_);
         ASSERT_TRUE(SaveScoreboard(game.ctx));
     }

@@ -257,8 +257,8 @@ TEST(Startup, ASecondCopyIsRefusedWithoutTouchingTheSettingsStore) {
 
     EXPECT_EQ(StartProgram(game.ctx), StartupResult::AlreadyRunning);
 
-    const std::vector<std::string> expected { "intro:Load(" + BuildBitsText() + ")", "lock:held", "sound:beep",
-        "window:SystemNotice(Duplicate Activation|Quorvane is already running)" };
+    const std::vector<std::string> expected { "intro:Load(" + BuildBitsText() + ")", "lock:held",
+        "sound:beep", "window:SystemNotice(Duplicate Activation|Quorvane is already running)" };
     EXPECT_EQ(game.log, expected);
     EXPECT_EQ(game.store.accesses, 0);
     EXPECT_FALSE(std::filesystem::exists(game.folder / "data"));

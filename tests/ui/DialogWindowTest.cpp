@@ -2,8 +2,8 @@
 // text or the buttons, the nested call, the buttons that keep it open, the text's frame.
 #include "ui/DialogWindow.h"
 
-#include "game/Messages.h"
 #include "TextContrast.h"
+#include "game/Messages.h"
 #include "ui/MessageLayout.h"
 
 #include <QLabel>
@@ -39,7 +39,8 @@ private Q_SLOTS:
     void theTextReadsUnderADarkDesktopPalette() {
         const QPalette desktop = QApplication::palette();
         QApplication::setPalette(test::DarkPalette());
-        for (const QColor& back : { QColor(192, 192, 192), QColor(255, 255, 225), QColor(0, 0, 128) }) {
+        for (const QColor& back :
+            { QColor(192, 192, 192), QColor(255, 255, 225), QColor(0, 0, 128) }) {
             DialogWindow dialog(nullptr);
             dialog.SetTextBackground(back);
             double text = 0;

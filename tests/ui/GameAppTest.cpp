@@ -105,7 +105,8 @@ private Q_SLOTS:
     void aNewAccountKeepsItsPreferencesFromTheFirstStart() {
         QTemporaryDir home;
         QTemporaryDir runtime;
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(
+            runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         for (const char* name : { "QUORVANE_CONFIG_DIR", "QUORVANE_DATA_DIR", "XDG_CONFIG_HOME",
                  "XDG_DATA_HOME", "XDG_CACHE_HOME" })
             qunsetenv(name);

@@ -250,7 +250,8 @@ private Q_SLOTS:
         QCOMPARE(lastText(), std::string("Unable to access Internet"));
         // What the build is, never a fixed "(32 Bit)"; the licence and the libraries' credits.
         QCOMPARE(AboutText(),
-            std::string("Quorvane -  Version 6.1 ") + (sizeof(void*) == 8 ? "(64 Bit)" : "(32 Bit)"));
+            std::string("Quorvane -  Version 6.1 ")
+                + (sizeof(void*) == 8 ? "(64 Bit)" : "(32 Bit)"));
         const std::string details = AboutDetails();
         for (const char* part : { "Qt " QT_VERSION_STR, "GNU General Public License, version 3",
                  "SDL 2", "eSpeak NG", "FluidSynth", "libwmf", "TimGM6mb" })

@@ -1,11 +1,11 @@
 // The players' windows offscreen over a game of fakes: the Scoreboard in both modes, the League
 // Table, the Hall Of Fame and the skill window in its four modes, with the roster in a folder of
 // its own; and the message dialog's "Scores" in the whole program.
+#include "TextContrast.h"
 #include "players/Roster.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
 #include "table/CardPainter.h"
-#include "TextContrast.h"
 #include "ui/AppTestSupport.h"
 #include "ui/HallOfFameWindow.h"
 #include "ui/HelpContext.h"
@@ -226,7 +226,8 @@ private Q_SLOTS:
             window.show();
             const QImage picture = window.grab().toImage();
             const QRect box = Child<QWidget>(&window, "ScoreBox")->geometry();
-            QVERIFY2(test::TextContrast(picture, box.adjusted(2, 2, -2, -2)) > 0.5, qPrintable(back.name()));
+            QVERIFY2(test::TextContrast(picture, box.adjusted(2, 2, -2, -2)) > 0.5,
+                qPrintable(back.name()));
             const QRect headings(box.left(), 0, box.width(), box.top());
             QVERIFY2(test::TextContrast(picture, headings) > 0.5, qPrintable(back.name()));
         }

@@ -41,8 +41,9 @@ inline QPalette DarkPalette() {
     QPalette dark;
     const QColor light(232, 232, 232);
     for (const auto& [role, colour] : { std::pair { QPalette::Window, QColor(35, 38, 41) },
-             std::pair { QPalette::WindowText, light }, std::pair { QPalette::Base, QColor(27, 30, 32) },
-             std::pair { QPalette::Text, light }, std::pair { QPalette::Button, QColor(49, 54, 59) },
+             std::pair { QPalette::WindowText, light },
+             std::pair { QPalette::Base, QColor(27, 30, 32) }, std::pair { QPalette::Text, light },
+             std::pair { QPalette::Button, QColor(49, 54, 59) },
              std::pair { QPalette::ButtonText, light } })
         dark.setColor(role, colour);
     return dark;
