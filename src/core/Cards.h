@@ -36,6 +36,10 @@ constexpr SideCode OtherSide(SideCode side) {
 constexpr CardNumber NumberOf(CardCode code) {
     return code / 10;
 }
+// The origin digit of a stored card (an OriginDigit).
+constexpr int OriginOf(CardCode code) {
+    return code % 10;
+}
 constexpr CardCode WithOrigin(CardCode code, int digit) {
     return static_cast<CardCode>(code / 10 * 10 + digit);
 }

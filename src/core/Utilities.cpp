@@ -125,17 +125,10 @@ void RemoveStaleTemporary(const std::string& temporary) {
 
 namespace {
 
-SaveStepHook saveStepHook = nullptr;
-
-void Reached(SaveStep step) {
-    if (saveStepHook)
-        saveStepHook(step);
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
+bool WriteAll(int fd, const char* contents, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
+        const ssize_t n = ::write(fd, contents + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -143,6 +136,15 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+} // namespace
+
+namespace {
+SaveStepHook saveStepHook = nullptr;
+
+void Step(SaveStep step) {
+    if (saveStepHook)
+        saveStepHook(step);
 }
 } // namespace
 
@@ -159,23 +161,22 @@ bool ReplaceFileSafely(const std::string& path, const std::string& contents) {
         = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    Reached(SaveStep::NewFileMade);
+    Step(SaveStep::NewFileOpened);
     const std::size_t half = contents.size() / 2;
     bool ok = WriteAll(fd, contents.data(), half);
-    Reached(SaveStep::NewFileHalfWritten);
+    Step(SaveStep::HalfWritten);
     ok = ok && WriteAll(fd, contents.data() + half, contents.size() - half);
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
+    Step(SaveStep::Written);
     std::error_code error;
-    if (ok) {
-        Reached(SaveStep::NewFileWritten);
+    if (ok)
         fs::rename(temporary, path, error);
-    }
     if (!ok || error) {
         fs::remove(temporary, error);
         return false;
     }
-    Reached(SaveStep::Renamed);
+    Step(SaveStep::Renamed);
     // The rename itself reaches the disk with the folder.
     const std::string folder = FolderOf(path).empty() ? "." : FolderOf(path);
     if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {

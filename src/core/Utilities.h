@@ -48,16 +48,10 @@ inline constexpr const char* NewFileSuffix = ".new";
 // untouched.
 bool ReplaceFileSafely(const std::string& path, const std::string& contents);
 
-// The moments of a save by ReplaceFileSafely, for tests that stop a save at each of them (as a
-// crash or a power cut would): none is called outside such a test.
-enum class SaveStep {
-    NewFileMade, // the new file exists, empty
-    NewFileHalfWritten, // half of the contents are in it
-    NewFileWritten, // all of it is on the disk, not yet in the old file's place
-    Renamed, // in the old file's place, the folder not yet flushed
-};
-using SaveStepHook = void (*)(SaveStep step);
-// Called at each step of every save from now on; nullptr for none (the default).
+// The steps of ReplaceFileSafely, so that a test can stop a save at each of them (a crash there).
+enum class SaveStep { NewFileOpened, HalfWritten, Written, Renamed };
+using SaveStepHook = void (*)(SaveStep);
+// Called at every step of every save of the process from now on; nullptr (the default) for none.
 void SetSaveStepHook(SaveStepHook hook);
 
 } // namespace quorvane

@@ -236,7 +236,7 @@ void GameState::SortOpponentHand(bool sortAceLow) {
     hand.CardCount = n;
 }
 
-void GameState::SwapHands(bool withScores) {
+void GameState::SwapHands() {
     std::swap(PlayerHand.slots, OpponentHand.slots);
     std::swap(PlayerHand.SlotCount, OpponentHand.SlotCount);
     std::swap(PlayerHand.EmptyCount, OpponentHand.EmptyCount);
@@ -244,43 +244,37 @@ void GameState::SwapHands(bool withScores) {
     OpponentHand.ClearSelection();
     PlayerHand.RecountCards();
     OpponentHand.RecountCards();
-    if (withScores)
-        std::swap(RoundScore.player, RoundScore.opponent);
 }
 
-void GameState::SaveSide(SideCode side) {
-    SideSnapshot& snap = Snapshots[side];
+void GameState::SaveUndoPoint() {
+    SideSnapshot& snap = Snapshots.player;
     snap.melds = Melds;
-    snap.roundScore = RoundScore[side];
-    snap.hand = HandOf(side);
-    snap.born = Born[side];
-    if (side == SideCode::Player) {
-        snap.setAsideStart = PlayerHand.SetAsideStart;
-        snap.stockNext = StockNext;
-        snap.discardCount = DiscardCount;
-        snap.turnPhase = Phase;
-        snap.meldAreaWidth = MeldAreaWidth;
-    }
+    snap.roundScore = RoundScore.player;
+    snap.hand = PlayerHand;
+    snap.born = Born.player;
+    snap.setAsideStart = PlayerHand.SetAsideStart;
+    snap.stockNext = StockNext;
+    snap.discardCount = DiscardCount;
+    snap.turnPhase = Phase;
+    snap.meldAreaWidth = MeldAreaWidth;
 }
 
-void GameState::RestoreSide(SideCode side) {
-    const SideSnapshot& snap = Snapshots[side];
+void GameState::RestoreUndoPoint() {
+    const SideSnapshot& snap = Snapshots.player;
     Melds = snap.melds;
-    RoundScore[side] = snap.roundScore;
-    Hand& hand = HandOf(side);
+    RoundScore.player = snap.roundScore;
+    Hand& hand = PlayerHand;
     hand = snap.hand;
     hand.RecountCards();
-    Born[side] = snap.born;
-    if (side == SideCode::Player) {
-        hand.SetAsideStart = snap.setAsideStart;
-        StockNext = snap.stockNext;
-        DiscardCount = snap.discardCount;
-        Phase = snap.turnPhase;
-        MeldAreaWidth = snap.meldAreaWidth;
-        hand.ClearSelection();
-        MustMeldCard = 0;
-        JustTakenCard = 0;
-    }
+    Born.player = snap.born;
+    hand.SetAsideStart = snap.setAsideStart;
+    StockNext = snap.stockNext;
+    DiscardCount = snap.discardCount;
+    Phase = snap.turnPhase;
+    MeldAreaWidth = snap.meldAreaWidth;
+    hand.ClearSelection();
+    MustMeldCard = 0;
+    JustTakenCard = 0;
 }
 
 int GameState::SetAsideCardCount() const {

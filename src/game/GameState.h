@@ -98,13 +98,12 @@ struct MeldTable {
 // counting 14 in an ordinary run and 1 in a run with the ace low).
 void OrderMeldCards(Meld& meld);
 
-// One side's saved state, for Undo and for the opponent's trial searches.
+// The user's side as it stood before the turn's first action, for Undo.
 struct SideSnapshot {
     MeldTable melds;
     int roundScore = 0;
     Hand hand;
     bool born = false;
-    // The user's side only.
     int setAsideStart = NoSetAside;
     int stockNext = 1;
     int discardCount = 0;
@@ -148,7 +147,7 @@ struct GameState {
     int GroupGap = 4;
     int MeldAreaWidth = 0;
 
-    PerSide<SideSnapshot> Snapshots;
+    PerSide<SideSnapshot> Snapshots; // the user's Undo point (the opponent's is not used)
 
     Hand& HandOf(SideCode side) { return side == SideCode::Player ? PlayerHand : OpponentHand; }
     const Hand& HandOf(SideCode side) const {
@@ -167,10 +166,11 @@ struct GameState {
     void PlaceInPlayerHand(CardCode code, int dropSlot, bool noPlayerSort);
     void SortPlayerHand(SortMode mode, const Preferences& prefs);
     void SortOpponentHand(bool sortAceLow);
-    // Exchanges the two hands; withScores also exchanges the round scores.
-    void SwapHands(bool withScores = false);
-    void SaveSide(SideCode side);
-    void RestoreSide(SideCode side);
+    // Exchanges the two hands (the user's Swap Cards).
+    void SwapHands();
+    // Keeps the user's side as it stands, and puts it back (Undo).
+    void SaveUndoPoint();
+    void RestoreUndoPoint();
     // to = -1 moves the card beyond the last card, starting the set-aside group.
     void MoveWithinPlayerHand(int from, int to);
     // Drops a set-aside group that holds no card any more, compacting the hand in its order.

@@ -5,6 +5,8 @@
 #include "ports/Clock.h"
 #include "ports/Sounds.h"
 
+#include <utility>
+
 namespace quorvane {
 
 int ShowMessage(GameContext& ctx, const MessageRequest& request) {
@@ -39,6 +41,17 @@ void Delay(GameContext& ctx, int milliseconds) {
     ctx.ports.clock.Wait(milliseconds, [&ctx, wasRunning] {
         return wasRunning && (!ctx.autoPlay.AutoPlayerRunning || ctx.autoPlay.StopRequested);
     });
+}
+
+bool AskYesNo(
+    GameContext& ctx, std::string text, std::string title, std::optional<std::string> speech) {
+    return ShowMessage(ctx,
+               { .text = std::move(text),
+                   .kind = MessageKind::Question,
+                   .captions = { "Yes", "No" },
+                   .title = std::move(title),
+                   .speech = std::move(speech) })
+        == 1;
 }
 
 int CancellingButton(const std::array<std::string, 4>& captions) {

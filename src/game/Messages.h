@@ -4,6 +4,7 @@
 #include "ports/Dialogs.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace quorvane {
@@ -14,6 +15,9 @@ struct GameContext;
 // open. The request's phrase, or else the one in PendingSpeech, is spoken as it opens; the
 // pending phrase is cleared then.
 int ShowMessage(GameContext& ctx, const MessageRequest& request);
+// A question with the buttons "Yes" and "No": true for "Yes".
+bool AskYesNo(GameContext& ctx, std::string text, std::string title,
+    std::optional<std::string> speech = std::nullopt);
 
 // The button that Escape answers a message with: "Cancel", else "No", else the only button
 // shown; 0 when there is no such button (Escape then does nothing). "Assist" and "Scores" never

@@ -264,13 +264,8 @@ void AskToTakeDiscards(GameContext& ctx) {
         ctx.state.StockExhausted = true;
         return;
     }
-    const int answer = ShowMessage(ctx,
-        { .text = "All cards have been drawn\nDo you want to take discards?",
-            .kind = MessageKind::Question,
-            .captions = { "Yes", "No" },
-            .title = "No More Cards",
-            .speech = "Thee stock is empty, do you want discards?" });
-    if (answer == 1) {
+    if (AskYesNo(ctx, "All cards have been drawn\nDo you want to take discards?", "No More Cards",
+            "Thee stock is empty, do you want discards?")) {
         ctx.ports.view.PointerToDiscardTop();
         ctx.state.StockExhausted = true;
     } else {
@@ -431,12 +426,7 @@ void RestartRound(GameContext& ctx) {
         ctx.ports.sounds.Beep();
         return;
     }
-    if (ShowMessage(ctx,
-            { .text = "Are You Sure?",
-                .kind = MessageKind::Question,
-                .captions = { "Yes", "No" },
-                .title = "Restart Round" })
-        != 1)
+    if (!AskYesNo(ctx, "Are You Sure?", "Restart Round"))
         return;
     ctx.state.Phase = TurnPhase::Dealing;
     ctx.ports.view.RefreshScores();
@@ -456,12 +446,7 @@ void RedealGame(GameContext& ctx, bool fromMenu) {
             ctx.ports.sounds.Beep();
             return;
         }
-        if (ShowMessage(ctx,
-                { .text = "Are You Sure?",
-                    .kind = MessageKind::Question,
-                    .captions = { "Yes", "No" },
-                    .title = "Redeal Game" })
-            != 1)
+        if (!AskYesNo(ctx, "Are You Sure?", "Redeal Game"))
             return;
         ctx.ports.view.ClearScoreSheet();
     }

@@ -33,7 +33,10 @@ int MeldedCardValue(CardCode card, MeldKind kindAfter, const Rules& rules) {
 }
 
 int HeldValue(const GameState& state, SideCode side, const Rules& rules) {
-    const Hand& hand = state.HandOf(side);
+    return HeldValue(state.HandOf(side), rules);
+}
+
+int HeldValue(const Hand& hand, const Rules& rules) {
     int sum = 0;
     for (int slot = 1; slot <= hand.SlotCount; ++slot) {
         if (hand[slot] != EmptySlot)

@@ -15,6 +15,7 @@ int HeldCardValue(CardCode card, const Rules& rules);
 int MeldedCardValue(CardCode card, MeldKind kindAfter, const Rules& rules);
 // Sum of the held values of a side's cards.
 int HeldValue(const GameState& state, SideCode side, const Rules& rules);
+int HeldValue(const Hand& hand, const Rules& rules);
 
 // The points of one meld play: the cards in hand order, the count of the target meld before
 // the play (0 for a new meld), its kind after the play and, for a one-card meld, its card (0

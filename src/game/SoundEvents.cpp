@@ -4,6 +4,8 @@
 #include "game/Messages.h"
 #include "ports/Sounds.h"
 
+#include <array>
+
 namespace quorvane {
 
 namespace {
@@ -37,42 +39,36 @@ void WaitForSilence(GameContext& ctx) {
     ctx.ports.sounds.AwaitSilence();
 }
 
+namespace {
+// What each event plays, in the order of SoundEvent: its file, whether it waits for the sound
+// before it to end, rings the bell with sounds off, plays to its end, and waits for itself.
+struct EventSound {
+    std::string Preferences::*file;
+    bool silenceBefore;
+    bool bellWhenOff;
+    bool toTheEnd;
+    bool silenceAfter;
+};
+constexpr std::array<EventSound, 8> EventSounds { {
+    { &Preferences::SoundEntry, false, false, false, false }, // StartUp
+    { &Preferences::SoundShuffle, true, false, true, false }, // Shuffle
+    { &Preferences::SoundCardPlace, true, false, false, false }, // PlaceCard
+    { &Preferences::SoundExit, true, false, false, true }, // Exit
+    { &Preferences::SoundRoundWin, true, true, false, false }, // RoundWin
+    { &Preferences::SoundRoundLose, true, true, false, false }, // RoundLose
+    { &Preferences::SoundGameWin, true, true, false, false }, // GameWin
+    { &Preferences::SoundGameLose, true, true, false, false }, // GameLose
+} };
+static_assert(static_cast<std::size_t>(SoundEvent::GameLose) + 1 == EventSounds.size());
+} // namespace
+
 void PlayEventSound(GameContext& ctx, SoundEvent event) {
-    const Preferences& p = ctx.prefs;
-    switch (event) {
-    case SoundEvent::StartUp:
-        PlaySoundFile(ctx, p.SoundEntry, false, false);
-        return;
-    case SoundEvent::PlaceCard:
+    const EventSound& sound = EventSounds[static_cast<std::size_t>(event)];
+    if (sound.silenceBefore)
         WaitForSilence(ctx);
-        PlaySoundFile(ctx, p.SoundCardPlace, false, false);
-        return;
-    case SoundEvent::Shuffle:
+    PlaySoundFile(ctx, ctx.prefs.*sound.file, sound.bellWhenOff, sound.toTheEnd);
+    if (sound.silenceAfter)
         WaitForSilence(ctx);
-        PlaySoundFile(ctx, p.SoundShuffle, false, true);
-        return;
-    case SoundEvent::Exit:
-        WaitForSilence(ctx);
-        PlaySoundFile(ctx, p.SoundExit, false, false);
-        WaitForSilence(ctx);
-        return;
-    case SoundEvent::RoundWin:
-        WaitForSilence(ctx);
-        PlaySoundFile(ctx, p.SoundRoundWin, true, false);
-        return;
-    case SoundEvent::RoundLose:
-        WaitForSilence(ctx);
-        PlaySoundFile(ctx, p.SoundRoundLose, true, false);
-        return;
-    case SoundEvent::GameWin:
-        WaitForSilence(ctx);
-        PlaySoundFile(ctx, p.SoundGameWin, true, false);
-        return;
-    case SoundEvent::GameLose:
-        WaitForSilence(ctx);
-        PlaySoundFile(ctx, p.SoundGameLose, true, false);
-        return;
-    }
 }
 
 } // namespace quorvane

@@ -73,7 +73,7 @@ void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
     view.RedrawHand(SideCode::Player);
     PlaceCardSound(ctx);
     PromptForPhase(ctx, TurnPhase::MeldOrDiscard);
-    s.SaveSide(SideCode::Player);
+    s.SaveUndoPoint();
     s.MustMeldCard = 0;
     s.JustTakenCard = 0;
     view.EnableArea(TableArea::PlayerArea, true);
@@ -85,13 +85,7 @@ void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
 bool EndRoundOnEmptyStock(GameContext& ctx) {
     if (!ctx.state.StockExhausted || ctx.autoPlay.AutoPlayerRunning)
         return false;
-    if (ShowMessage(ctx,
-            { .text = "Do you want to end the round?",
-                .kind = MessageKind::Question,
-                .captions = { "Yes", "No" },
-                .title = "No More Cards",
-                .speech = "End the round?" })
-        != 1)
+    if (!AskYesNo(ctx, "Do you want to end the round?", "No More Cards", "End the round?"))
         return false;
     ctx.state.Phase = TurnPhase::RoundOver;
     EndRound(ctx);
@@ -219,7 +213,7 @@ bool PickUpDiscards(GameContext& ctx, int position, int dropSlot) {
         return false;
     ShowRefusal(ctx, RefusalCode::None);
     TableHold hold(ctx);
-    s.SaveSide(SideCode::Player);
+    s.SaveUndoPoint();
     s.ActedThisTurn = true;
     view.EnableSwapCards(false);
 
@@ -394,14 +388,9 @@ bool Discard(GameContext& ctx, int slot) {
         return Refuse(ctx, RefusalCode::DiscardJustTaken);
     if (ctx.prefs.CheckMeldableDiscard && !ctx.autoPlay.AutoPlayerRunning
         && !ctx.autoPlay.AssistantDriving && ctx.ports.opponent.CanMeldCard(ctx, card)) {
-        if (ShowMessage(ctx,
-                { .text = "The " + CardName(card)
-                        + " is meldable\n\nAre you sure you want to discard it?",
-                    .kind = MessageKind::Question,
-                    .captions = { "Yes", "No" },
-                    .title = "Quorvane Assistant",
-                    .speech = "You are sure?" })
-            != 1)
+        if (!AskYesNo(ctx,
+                "The " + CardName(card) + " is meldable\n\nAre you sure you want to discard it?",
+                "Quorvane Assistant", "You are sure?"))
             return false;
     }
 
@@ -456,7 +445,7 @@ bool UndoTurn(GameContext& ctx) {
                                               : RefusalCode::NothingToUndo);
     s.PlayerHand.ClearSelection();
     if (s.ActedThisTurn) {
-        s.RestoreSide(SideCode::Player);
+        s.RestoreUndoPoint();
         s.ActedThisTurn = false;
         ReportUndo(ctx, SideCode::Player);
         ctx.turn.PendingPoints = 0;

@@ -5,7 +5,11 @@
 namespace quorvane {
 
 bool MayMeld(const GameState& state, SideCode side, const Rules& rules) {
-    return !rules.BornToMeld || state.Born[side];
+    return MayMeld(state.Born[side], rules);
+}
+
+bool MayMeld(bool born, const Rules& rules) {
+    return !rules.BornToMeld || born;
 }
 
 bool DiscardRefusedAsJustTaken(const Hand& hand, CardCode card, CardCode justTaken) {

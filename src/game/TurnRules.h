@@ -13,6 +13,7 @@ struct Rules;
 
 // With BornToMeld a side may meld only once it has taken cards from the pile that it had to meld.
 bool MayMeld(const GameState& state, SideCode side, const Rules& rules);
+bool MayMeld(bool born, const Rules& rules);
 
 // A card just taken from the pile may not go straight back, unless it is the last card in hand.
 bool DiscardRefusedAsJustTaken(const Hand& hand, CardCode card, CardCode justTaken);

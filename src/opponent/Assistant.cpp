@@ -7,12 +7,12 @@
 #include "game/RoundFlow.h"
 #include "game/TurnActions.h"
 #include "game/TurnRules.h"
-#include "opponent/ComputerOpponent.h"
 #include "opponent/Grandmaster.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace quorvane {
 
@@ -134,7 +134,7 @@ void SuggestCommand(GameContext& ctx) {
 }
 
 void PlanForUser(Engine& e) {
-    GameState& s = e.state;
+    Seat& s = e.table;
     e.ResetPlan();
     if (s.Phase == TurnPhase::TakeCard) {
         s.MustMeldCard = 0;
@@ -161,15 +161,15 @@ void PlanForUser(Engine& e) {
     e.Plan.Header().Card(1) = -1;
     e.TakePosition = -1;
     s.Phase = TurnPhase::MeldOrDiscard;
-    s.SaveSide(SideCode::Opponent);
+    const Seat saved = s;
     e.AddDiscardStep();
     e.SavePlan();
     const int orderings = e.Skill() > 1 ? 2 : 1;
     int firstSum = 0;
     for (int ordering = 1; ordering <= orderings; ++ordering) {
-        s.RestoreSide(SideCode::Opponent);
+        e.PutBack(saved);
         e.YieldToWindow();
-        e.FillCardGrid(OpponentCards, true);
+        e.FillCardGrid(OwnCards, true);
         e.SearchMelds(ordering);
         e.AddTrialDiscardStep();
         const int sum = e.Plan.LastEntry >= 4 ? e.Plan.PlayPointsTotal() : 0;
@@ -184,7 +184,7 @@ void PlanForUser(Engine& e) {
 
 std::string ComposeSuggestion(Engine& e) {
     GameContext& ctx = e.ctx;
-    GameState& s = e.state;
+    const GameState& s = e.live;
     const TurnPlan& plan = e.Plan;
     std::string text;
     if (ctx.assistant.ContinueFlag) {
@@ -276,10 +276,9 @@ void AssistantStep(GameContext& ctx) {
     TableView& view = ctx.ports.view;
     const bool autoPlayer = ctx.autoPlay.AutoPlayerRunning;
     view.SetBusyPointer(true);
-    // The searches let the window run now and then; while the hands are exchanged nothing may
-    // act on them.
-    const bool wasBusy = ctx.flow.Busy;
-    ctx.flow.Busy = true;
+    // The searches let the window run now and then, and the suggestion waits on the user's
+    // answer: nothing may act on the table meanwhile.
+    std::optional<TableHold> hold(std::in_place, ctx);
     SkillLevel skill = static_cast<SkillLevel>(
         std::clamp(ctx.assistant.AutoPlayerSkill, 0, kSkillLevelCount - 1));
     if (!autoPlayer) {
@@ -288,89 +287,78 @@ void AssistantStep(GameContext& ctx) {
     }
     // Grandmaster plans as Master and then weighs Master's take and discard by its search.
     const bool grandmaster = skill == SkillLevel::Grandmaster;
-    Engine e(ctx, grandmaster ? SkillLevel::Master : skill);
+    // The plan is worked out from the user's seat; the table itself stays as it is.
+    Engine e(ctx, grandmaster ? SkillLevel::Master : skill, SideCode::Player);
+    Seat& seat = e.table;
     CardCode chosenDiscard = 0;
     const TurnPhase keptPhase = s.Phase;
-    // The user's own constraints of the turn; the search writes its trial values into them.
-    const CardCode mustMeld = s.MustMeldCard;
-    const CardCode justTaken = s.JustTakenCard;
     s.LastOpponentCard = 0;
     bool undoChosen = false;
     bool retake = false;
-    bool roundOver = false;
-    {
-        SwappedHands swapped(s);
-        const bool stockChosen = grandmaster && keptPhase == TurnPhase::TakeCard
-            && UserSideTake(ctx) == TakeChoice::Stock;
-        PlanForUser(e);
-        // The search found the stock better than Master's take from the pile.
-        if (stockChosen && e.TakePosition > 0 && !s.StockEmpty() && !e.Stopped()) {
-            s.Phase = keptPhase;
-            e.ResetPlan();
-            e.Plan.Header().Kind = DrawStock;
-            e.TakePosition = 0;
-            e.SavePlan();
-        }
-        if (s.Phase == TurnPhase::RoundOver) {
-            s.RestoreSide(SideCode::Opponent);
-            roundOver = true;
-        } else {
-            e.RestorePlan();
-            if (keptPhase == TurnPhase::MeldOrDiscard) {
-                s.MustMeldCard = mustMeld;
-                s.JustTakenCard = justTaken;
-            }
-            e.MergePlan();
-            e.SavePlan();
-            ComposeSuggestion(e);
-            if (!e.Stopped()) {
-                if (s.MustMeldCard != 0 && keptPhase == TurnPhase::MeldOrDiscard
-                    && e.Plan[2].Kind == EmptyEntry) {
-                    if (autoPlayer)
-                        retake = true;
-                    else
-                        undoChosen = TakenCardCannotMeld(ctx, s.MustMeldCard);
-                } else if (autoPlayer) {
-                    ctx.assistant.ExecuteFlag = true;
-                } else {
-                    const std::string title = std::string("Quorvane") + " Assistant"
-                        + (ctx.assistant.ContinueFlag ? " (Continued)" : "");
-                    ctx.autoPlay.AssistantComputing = false;
-                    const int answer = ShowMessage(ctx,
-                        { .text = ctx.assistant.SuggestionText,
-                            .kind = MessageKind::Announcement,
-                            .captions = { "Do It", "No Thanks" },
-                            .title = title });
-                    ctx.assistant.ExecuteFlag = answer == 1;
-                }
-            }
-            if (keptPhase == TurnPhase::MeldOrDiscard && e.Plan.LastEntry <= 3
-                && e.Plan[3].Kind == DiscardCard)
-                ctx.assistant.PointCard = e.Plan[3].Card(1);
-            s.RestoreSide(SideCode::Opponent);
-            if (grandmaster && ctx.assistant.ExecuteFlag && keptPhase == TurnPhase::MeldOrDiscard
-                && !e.Stopped()) {
-                e.RestorePlan();
-                bool discards = false;
-                for (int i = 2; i <= e.Plan.LastEntry; ++i)
-                    discards = discards || e.Plan[i].Kind == DiscardCard;
-                if (discards)
-                    chosenDiscard = UserSideDiscard(ctx, e.Plan, e.TakePosition);
-                if (e.Stopped())
-                    ctx.assistant.ExecuteFlag = false;
-            }
-        }
-        s.LastOpponentCard = 0;
+    const bool stockChosen
+        = grandmaster && keptPhase == TurnPhase::TakeCard && UserSideTake(ctx) == TakeChoice::Stock;
+    PlanForUser(e);
+    // The search found the stock better than Master's take from the pile.
+    if (stockChosen && e.TakePosition > 0 && !seat.StockEmpty() && !e.Stopped()) {
+        seat.Phase = keptPhase;
+        e.ResetPlan();
+        e.Plan.Header().Kind = DrawStock;
+        e.TakePosition = 0;
+        e.SavePlan();
     }
-    s.MustMeldCard = mustMeld;
-    s.JustTakenCard = justTaken;
-    ctx.flow.Busy = wasBusy;
-    if (roundOver) {
+    if (seat.Phase == TurnPhase::RoundOver) {
+        hold.reset();
         ctx.autoPlay.AssistantComputing = false;
         view.SetBusyPointer(false);
+        s.Phase = TurnPhase::RoundOver;
         EndRound(ctx);
         return;
     }
+    e.RestorePlan();
+    if (keptPhase == TurnPhase::MeldOrDiscard) {
+        // The user's own constraints of the turn, in place of the search's trial values.
+        seat.MustMeldCard = s.MustMeldCard;
+        seat.JustTakenCard = s.JustTakenCard;
+    }
+    e.MergePlan();
+    e.SavePlan();
+    ComposeSuggestion(e);
+    if (!e.Stopped()) {
+        if (seat.MustMeldCard != 0 && keptPhase == TurnPhase::MeldOrDiscard
+            && e.Plan[2].Kind == EmptyEntry) {
+            if (autoPlayer)
+                retake = true;
+            else
+                undoChosen = TakenCardCannotMeld(ctx, seat.MustMeldCard);
+        } else if (autoPlayer) {
+            ctx.assistant.ExecuteFlag = true;
+        } else {
+            const std::string title = std::string("Quorvane") + " Assistant"
+                + (ctx.assistant.ContinueFlag ? " (Continued)" : "");
+            ctx.autoPlay.AssistantComputing = false;
+            const int answer = ShowMessage(ctx,
+                { .text = ctx.assistant.SuggestionText,
+                    .kind = MessageKind::Announcement,
+                    .captions = { "Do It", "No Thanks" },
+                    .title = title });
+            ctx.assistant.ExecuteFlag = answer == 1;
+        }
+    }
+    if (keptPhase == TurnPhase::MeldOrDiscard && e.Plan.LastEntry <= 3
+        && e.Plan[3].Kind == DiscardCard)
+        ctx.assistant.PointCard = e.Plan[3].Card(1);
+    if (grandmaster && ctx.assistant.ExecuteFlag && keptPhase == TurnPhase::MeldOrDiscard
+        && !e.Stopped()) {
+        e.RestorePlan();
+        bool discards = false;
+        for (int i = 2; i <= e.Plan.LastEntry; ++i)
+            discards = discards || e.Plan[i].Kind == DiscardCard;
+        if (discards)
+            chosenDiscard = UserSideDiscard(ctx, e.Plan, e.TakePosition);
+        if (e.Stopped())
+            ctx.assistant.ExecuteFlag = false;
+    }
+    hold.reset();
     PromptForPhase(ctx, keptPhase);
 
     if (ctx.prefs.AutoMouse && !autoPlayer) {
@@ -398,25 +386,21 @@ void AssistantStep(GameContext& ctx) {
 
 void CarryOutForUser(Engine& e) {
     GameContext& ctx = e.ctx;
-    GameState& s = e.state;
+    GameState& s = e.live;
     TableView& view = ctx.ports.view;
     const bool autoPlayer = ctx.autoPlay.AutoPlayerRunning;
     const bool animate = !ctx.prefs.NoAnimation;
-    // The plan's take values belong to the plan; the user's actions set the real ones.
-    const CardCode mustMeld = s.MustMeldCard;
-    const CardCode justTaken = s.JustTakenCard;
+    // The plan's take values stay on the engine's seat; the user's actions set the real ones.
     e.RestorePlan();
-    s.MustMeldCard = mustMeld;
-    s.JustTakenCard = justTaken;
     e.CommitPlan();
     ctx.assistant.ContinueFlag = false;
     const int round = s.RoundNumber;
     const int game = s.GameNumber;
-    const bool wasBusy = ctx.flow.Busy;
     ctx.autoPlay.AssistantDriving = true;
+    std::optional<TableHold> hold;
     if (!autoPlayer) {
         view.SetBusyPointer(true);
-        ctx.flow.Busy = true;
+        hold.emplace(ctx);
     }
     DeselectAll(ctx);
     auto roundChanged = [&] { return s.RoundNumber != round || s.GameNumber != game; };
@@ -534,7 +518,7 @@ void CarryOutForUser(Engine& e) {
     ctx.autoPlay.AssistantDriving = false;
     if (!autoPlayer) {
         view.SetBusyPointer(false);
-        ctx.flow.Busy = wasBusy;
+        hold.reset();
     }
     if (takenCardStuck) {
         if (autoPlayer)

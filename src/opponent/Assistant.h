@@ -11,11 +11,11 @@ namespace quorvane {
 void SuggestCommand(GameContext& ctx);
 void AssistantStep(GameContext& ctx);
 
-// With the hands exchanged: the plan for the user's turn, left in the engine's BestPlan.
+// On an engine seated at the user's side: the plan for the user's turn, left in its BestPlan.
 void PlanForUser(Engine& engine);
 // The text of a suggestion from the engine's current plan; also sets PointCard.
 std::string ComposeSuggestion(Engine& engine);
-// Plays the engine's BestPlan with the user's actions; the hands are the user's own again.
+// Plays the engine's BestPlan with the user's actions.
 void CarryOutForUser(Engine& engine);
 
 } // namespace quorvane

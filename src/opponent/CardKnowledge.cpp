@@ -37,26 +37,33 @@ std::string SuitLines(const CardGrid& grid) {
 }
 
 std::string RecallText(GameContext& ctx, RecallChoice choice) {
-    Engine engine(ctx, ctx.prefs.OpponentSkill);
+    // What the user knows, from the user's seat.
+    Engine engine(ctx, ctx.prefs.OpponentSkill, SideCode::Player);
     std::string text;
     const bool recall = choice == RecallChoice::Recall || choice == RecallChoice::Both;
     const bool deduce = choice == RecallChoice::Deduce || choice == RecallChoice::Both;
     if (recall) {
-        if (engine.FillCardGrid(OpponentSeen, true) > 0)
+        if (engine.FillCardGrid(OtherSeen, true) > 0)
             text += "You know that the opponent holds:\n" + SuitLines(engine.Grid);
-        if (engine.FillCardGrid(PlayerSeen, true) > 0)
+        if (engine.FillCardGrid(OwnSeen, true) > 0)
             text += "\nThe opponent knows you hold:\n" + SuitLines(engine.Grid);
     }
     if (deduce) {
-        int unseen = engine.FillCardGrid(StockCards, true);
-        // The toolkit's stock source skips a stock of one card, as the opponent's searches want;
-        // that last card is still one the user has not seen.
+        // The stock and the opponent's cards not seen taken, as one set that tells nothing of
+        // where each lies.
         const GameState& s = ctx.state;
-        if (s.StockNext == s.DeckSize) {
-            engine.Grid.Set(CardRank(s.StockTop()), CardSuit(s.StockTop()), 1);
+        engine.Grid.Clear();
+        int unseen = 0;
+        auto add = [&](CardCode c) {
+            engine.Grid.Set(CardRank(c), CardSuit(c), 1);
             ++unseen;
+        };
+        for (int p = s.StockNext; p <= s.DeckSize; ++p)
+            add(s.StockPile[static_cast<std::size_t>(p)]);
+        for (CardCode c : s.OpponentHand.Cards()) {
+            if (OriginOf(c) == FromStock)
+                add(c);
         }
-        unseen += engine.FillCardGrid(OpponentUnseen, false);
         if (unseen > 0)
             text += "\nYou have not yet seen:\n" + SuitLines(engine.Grid);
     }
@@ -134,7 +141,7 @@ std::string DistributionMeaning(int code) {
 
 CardGrid DistributionGrid(GameContext& ctx, SkillLevel rememberedAt) {
     const GameState& s = ctx.state;
-    Engine engine(ctx, rememberedAt);
+    Engine engine(ctx, rememberedAt, SideCode::Player);
     engine.TakePosition = 0;
     CardGrid codes;
     // Each layer classifies only what the layers before it left unknown.
@@ -150,16 +157,15 @@ CardGrid DistributionGrid(GameContext& ctx, SkillLevel rememberedAt) {
         }
     };
     engine.FillCardGrid(RememberedPile, true);
-    layer([&](int position) { return PileInitial + s.DiscardAt(position) % 10; });
-    engine.FillCardGrid(OpponentSeen, true);
+    layer([&](int position) { return PileInitial + OriginOf(s.DiscardAt(position)); });
+    engine.FillCardGrid(OtherSeen, true);
     layer([](int) { return OpponentSeenTaken; });
-    engine.FillCardGrid(PlayerSeen, true);
-    engine.FillCardGrid(PlayerUnseen, false);
-    layer([&](int slot) { return PlayerUnseenDrawn + s.PlayerHand[slot] % 10; });
+    engine.FillCardGrid(OwnCards, true);
+    layer([&](int slot) { return PlayerUnseenDrawn + OriginOf(s.PlayerHand[slot]); });
     engine.FillCardGrid(TableMelds, true);
     layer([&](int place) {
         const CardCode card = s.Melds[place / 100][place % 100];
-        return card % 10 == ByOpponent ? MeldByOpponent : MeldByPlayer;
+        return OriginOf(card) == ByOpponent ? MeldByOpponent : MeldByPlayer;
     });
     return codes;
 }

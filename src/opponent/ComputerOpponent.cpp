@@ -6,19 +6,6 @@
 
 namespace quorvane {
 
-SwappedHands::SwappedHands(GameState& state)
-    : state_(state)
-    , selected_(state.PlayerHand.selected)
-    , selectedCount_(state.PlayerHand.SelectedCount) {
-    state_.SwapHands(true);
-}
-
-SwappedHands::~SwappedHands() {
-    state_.SwapHands(true);
-    state_.PlayerHand.selected = selected_;
-    state_.PlayerHand.SelectedCount = selectedCount_;
-}
-
 void ComputerOpponent::PlayTurn(GameContext& ctx) {
     if (ctx.prefs.OpponentSkill == SkillLevel::Grandmaster) {
         GrandmasterTurn(ctx);
@@ -29,26 +16,21 @@ void ComputerOpponent::PlayTurn(GameContext& ctx) {
 }
 
 bool ComputerOpponent::CanMeldCard(GameContext& ctx, CardCode card) {
-    GameState& state = ctx.state;
-    const int slot = state.PlayerHand.FindCard(card);
+    const int slot = ctx.state.PlayerHand.FindCard(card);
     if (slot == 0)
         return false;
-    const TurnPhase phase = state.Phase;
-    // Asked in the middle of the user's discard, which no window event may enter.
-    Engine engine(ctx, SkillLevel::Expert);
+    // Asked in the middle of the user's discard, which no window event may enter; the searches
+    // run on the user's seat, slot for slot as the hand lies.
+    Engine engine(ctx, SkillLevel::Expert, SideCode::Player);
     engine.MayYield = false;
+    const Seat seat = engine.table;
     bool meldable = false;
-    {
-        SwappedHands swapped(state);
-        for (int ordering = 1; ordering <= 2 && !meldable; ++ordering) {
-            state.SaveSide(SideCode::Opponent);
-            engine.FillCardGrid(OpponentCards, true);
-            engine.SearchMelds(ordering);
-            meldable = state.OpponentHand[slot] == EmptySlot;
-            state.RestoreSide(SideCode::Opponent);
-        }
+    for (int ordering = 1; ordering <= 2 && !meldable; ++ordering) {
+        engine.table = seat;
+        engine.FillCardGrid(OwnCards, true);
+        engine.SearchMelds(ordering);
+        meldable = engine.table.Own[slot] == EmptySlot;
     }
-    state.Phase = phase;
     return meldable;
 }
 

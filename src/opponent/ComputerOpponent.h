@@ -13,19 +13,4 @@ public:
     bool CanMeldCard(GameContext& ctx, CardCode card) override;
 };
 
-// Lets the engine judge the user's hand: the hands and round scores are exchanged while it
-// lives. The user's selection survives the exchange.
-class SwappedHands {
-public:
-    explicit SwappedHands(GameState& state);
-    ~SwappedHands();
-    SwappedHands(const SwappedHands&) = delete;
-    SwappedHands& operator=(const SwappedHands&) = delete;
-
-private:
-    GameState& state_;
-    decltype(Hand::selected) selected_;
-    int selectedCount_;
-};
-
 } // namespace quorvane

@@ -14,13 +14,13 @@ int Engine::ChooseDiscard() {
 }
 
 bool Engine::DiscardAllowed(int slot) const {
-    const Hand& hand = state.OpponentHand;
+    const Hand& hand = table.Own;
     return hand[slot] != EmptySlot
-        && !DiscardRefusedAsJustTaken(hand, hand[slot], state.JustTakenCard);
+        && !DiscardRefusedAsJustTaken(hand, hand[slot], table.JustTakenCard);
 }
 
 int Engine::RandomDiscard() {
-    const Hand& hand = state.OpponentHand;
+    const Hand& hand = table.Own;
     if (hand.CardCount == 0 || hand.SlotCount == 0)
         return 0;
     ctx.random.Reseed(static_cast<float>(ctx.ports.clock.SecondsSinceMidnight()));
@@ -39,7 +39,7 @@ int Engine::RandomDiscard() {
 }
 
 int Engine::RatedDiscard(int randomChoice) {
-    const Hand& hand = state.OpponentHand;
+    const Hand& hand = table.Own;
 
     DiscardPriority.fill(0);
     // Each rule gives a priority to the cards the rules before it left at 0; the cards still
@@ -70,29 +70,29 @@ int Engine::RatedDiscard(int randomChoice) {
     CardSet cards;
     if (Skill() >= 3) {
         cards = CardsOf(TableMelds);
-        mark([&](CardKey c) { return ConnectionIn(cards, c, 999) == 2 ? -2000 : 0; });
+        mark([&](CardKey c) { return ConnectionIn(cards, c, MeldCompletion) == 2 ? -2000 : 0; });
     }
     if (Skill() >= 4) {
-        cards |= CardsOf(OpponentCards);
-        mark([&](CardKey c) { return ConnectionIn(cards, c, 999) == 2 ? -1000 : 0; });
+        cards |= CardsOf(OwnCards);
+        mark([&](CardKey c) { return ConnectionIn(cards, c, MeldCompletion) == 2 ? -1000 : 0; });
     }
     cards = CardsOf(TableRuns);
     mark([&](CardKey c) {
-        const int cat = ConnectionIn(cards, c, 40);
+        const int cat = ConnectionIn(cards, c, RunConnection);
         return cat >= 600 ? cat + 10000 : 0;
     });
     const CardSet pile = CardsOf(RememberedPile);
     if (Skill() == 5) {
         cards = pile;
-        cards |= CardsOf(PlayerSeen);
+        cards |= CardsOf(OtherSeen);
         mark([&](CardKey c) {
-            const int cat = ConnectionIn(cards, c, 1);
+            const int cat = ConnectionIn(cards, c, GradedConnection);
             return cat >= 500 ? cat + 9000 : 0;
         });
     }
     cards = pile;
     mark([&](CardKey c) {
-        const int cat = ConnectionIn(cards, c, 1);
+        const int cat = ConnectionIn(cards, c, GradedConnection);
         if (cat >= 500)
             return cat + 8000;
         if (Skill() >= 3 && cat >= 200)
@@ -104,29 +104,29 @@ int Engine::RatedDiscard(int randomChoice) {
     if (Skill() == 5) {
         // Late in a round the cards nobody has seen may as well be in the user's hand. Which of
         // them are in the stock and which in that hand is not known: only how many are where.
-        const Hand& other = state.PlayerHand;
+        const Hand& other = table.Other;
         int unseen = other.CardCount;
         for (int s = 1; s <= other.SlotCount; ++s)
-            unseen -= other[s] != EmptySlot && other[s] % 10 != 0 ? 1 : 0;
-        const int inStock = state.StockEmpty() ? 0 : state.DeckSize - state.StockNext + 1;
+            unseen -= other[s] != EmptySlot && OriginOf(other[s]) != FromStock ? 1 : 0;
+        const int inStock = table.StockEmpty() ? 0 : table.StockLeft();
         if (inStock < unseen) {
             cards |= CardsOf(UnseenCards);
-            cards |= CardsOf(PlayerSeen);
+            cards |= CardsOf(OtherSeen);
             mark([&](CardKey c) {
-                const int cat = ConnectionIn(cards, c, 1);
+                const int cat = ConnectionIn(cards, c, GradedConnection);
                 return cat >= 500 ? cat + 6000 : 0;
             });
         }
     }
-    FillCardGrid(OpponentCards, true);
+    FillCardGrid(OwnCards, true);
     cards = Grid.Present();
     mark([&](CardKey c) {
-        const int cat = ConnectionIn(cards, c, 1);
+        const int cat = ConnectionIn(cards, c, GradedConnection);
         return cat >= 300 ? cat + 5000 : 0;
     });
 
     static constexpr int lateAfter[] = { 0, 0, 4, 6, 9, 12 };
-    const bool late = state.TurnCount > lateAfter[Skill()];
+    const bool late = table.TurnCount > lateAfter[Skill()];
     for (int s = 1; s <= hand.SlotCount; ++s) {
         if (hand[s] == EmptySlot)
             continue;

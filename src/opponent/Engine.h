@@ -1,9 +1,11 @@
 // The computer's judgement of a hand and its turn: the card grid, the meld searches, the plans,
-// the discard choice, and the opponent's whole turn built on them. The Assistant and the
-// AutoPlayer use the same engine on the user's hand after exchanging the two hands.
+// the discard choice, and the opponent's whole turn built on them. The engine plans on a copy of
+// the table seen from one side's seat (the opponent's, or the user's for the Assistant and the
+// AutoPlayer) and carries out only what it chose, on the game itself.
 #pragma once
 
 #include "game/GameContext.h"
+#include "opponent/Seat.h"
 #include "opponent/TurnPlan.h"
 
 #include <array>
@@ -15,20 +17,27 @@
 
 namespace quorvane {
 
-// Where FillCardGrid reads its cards from.
+// Where FillCardGrid reads its cards from, on the seat the engine plans from.
 enum GridSource : int {
-    OpponentCards = 5,
-    PlayerSeen = 50, // the user's cards taken from the discard pile
-    PlayerUnseen = 55,
-    OpponentSeen = 60,
-    OpponentUnseen = 65,
+    OwnCards = 5,
+    OtherSeen = 50, // the other side's cards it was seen to take from the discard pile
+    OwnSeen = 60, // the own cards the other side saw taken from the pile
+    OwnUnseen = 65,
     RememberedPile = 20,
     TableMelds = 30,
     TableRuns = 40,
-    StockCards = 70,
-    // Every card the actor has not seen: the other side's hidden cards and the stock as one set,
+    // Every card the side has not seen: the other side's hidden cards and the stock as one set,
     // worked out from what is in view, so it never tells which of them lies where.
     UnseenCards = 75,
+};
+
+// The modes of ConnectionValue: the graded value of a card against the grid, the raw sum of its
+// neighbours, the same without the cards of its rank, and how many melds it would complete.
+enum ConnectionMode : int {
+    GradedConnection = 1,
+    RawConnection = 4,
+    RunConnection = 40,
+    MeldCompletion = 999,
 };
 
 // The rank, the suit and whether it is a joker of a stored card code, read from a table: the
@@ -122,10 +131,13 @@ private:
 
 class Engine {
 public:
+    // Plans from the seat of the side whose turn it is, or of the side given.
     Engine(GameContext& ctx, SkillLevel skill);
+    Engine(GameContext& ctx, SkillLevel skill, SideCode side);
 
     GameContext& ctx;
-    GameState& state;
+    GameState& live; // the game itself: only the plays carried out change it
+    Seat table; // the copy every plan is worked out on
     const Rules& rules;
 
     SkillLevel EffectiveSkill;
@@ -138,7 +150,12 @@ public:
 
     int Skill() const { return static_cast<int>(EffectiveSkill); }
     int KeepForDiscard() const { return rules.DiscardToGoOut ? 1 : 0; }
-    SideCode Actor() const { return state.WhoseTurn; }
+    SideCode Actor() const { return table.Side; }
+    // The seat taken again from the game, after a play has changed it.
+    void Reseat();
+    // What a trial changed on the seat (the hand, the melds, whether the side is born) put back
+    // from a copy; the take the search settled on stays.
+    void PutBack(const Seat& saved);
     // The AutoPlayer has been switched off while it runs: every loop stops at its next check.
     bool Stopped() const { return ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested; }
     // Lets the window handle what is pending (the AutoPlayer's stop among it) between two trials
@@ -156,12 +173,12 @@ public:
     int FillCardGrid(int source, bool clear);
     // The cards FillCardGrid(source) records, as a set.
     CardSet CardsOf(int source) const;
-    int ConnectionValue(CardCode card, int mode) const;
+    int ConnectionValue(CardCode card, ConnectionMode mode) const;
     // ConnectionValue against a set of cards in place of the grid.
-    int ConnectionIn(const CardSet& cards, CardCode card, int mode) const {
+    int ConnectionIn(const CardSet& cards, CardCode card, ConnectionMode mode) const {
         return ConnectionIn(cards, KeyOf(card), mode);
     }
-    int ConnectionIn(const CardSet& cards, CardKey card, int mode) const;
+    int ConnectionIn(const CardSet& cards, CardKey card, ConnectionMode mode) const;
     int HandPenalty() const;
     bool LowAceWanted(int suit) const;
     bool RunPresent(int suit, int lowRank) const;
@@ -175,12 +192,14 @@ public:
     // A fresh plan: runs before sets in the first ordering, sets before runs in the second, then
     // the lay-offs.
     void SearchMelds(int ordering);
-    void AddDiscardStep();
-    // AddDiscardStep for a trial plan of a search: the random pick is drawn at once, as every
-    // trial draws it, but the rated choice of the card waits until the plan is kept (SavePlan or
-    // CommitPlan): a trial's discard card is read only in a kept plan. The hand and the melds
-    // must stay as they are until then; ResetPlan and RestorePlan drop the pending choice.
-    void AddTrialDiscardStep();
+    // The discard that ends a plan (and the way out when the hand is empty). A trial plan of a
+    // search draws the random pick at once, as every trial draws it, but the rated choice of the
+    // card waits until the plan is kept (SavePlan or CommitPlan): a trial's discard card is read
+    // only in a kept plan. The hand and the melds must stay as they are until then; ResetPlan and
+    // RestorePlan drop the pending choice.
+    enum class DiscardTiming { Now, WhenKept };
+    void AddDiscardStep(DiscardTiming timing = DiscardTiming::Now);
+    void AddTrialDiscardStep() { AddDiscardStep(DiscardTiming::WhenKept); }
     int ChooseDiscard();
     void ResetPlan();
     void SavePlan();
@@ -197,6 +216,8 @@ public:
     bool ChooseDrawSource();
     // The opponent takes nothing and the round ends, told unless the AutoPlayer runs.
     void DeclineTheTake();
+    // The turn's constraints cleared, on the seat and on the game.
+    void ClearTake();
     void HighlightChosenDiscard(int position);
     void TakeDiscards();
     void CarryOutPlan();
@@ -214,6 +235,8 @@ private:
     };
     PendingDiscard pendingDiscard_;
     int RandomDiscard();
+    // The opponent's hand in the game itself, for the takes carried out.
+    void AppendToLiveHand(CardCode code);
     int RatedDiscard(int randomChoice);
     bool DiscardAllowed(int slot) const;
     void SettleTrialDiscard();
@@ -232,7 +255,7 @@ private:
 };
 
 // In the header, so that each caller's mode folds into it.
-inline int Engine::ConnectionIn(const CardSet& cards, CardKey card, int mode) const {
+inline int Engine::ConnectionIn(const CardSet& cards, CardKey card, ConnectionMode mode) const {
     const int r = card.rank;
     const int s = card.suit;
     const bool joker = card.joker;
@@ -241,7 +264,7 @@ inline int Engine::ConnectionIn(const CardSet& cards, CardKey card, int mode) co
         4 };
 
     int g = 0;
-    if (mode != 40)
+    if (mode != RunConnection)
         g += 29 * suitCount[(cards.suitsOf[static_cast<std::size_t>(r)] & ~(1u << s)) >> 1 & 15u];
     if (!joker) {
         // The suit's ranks two places up (bit r + 2 for rank r), the ace also above the king
@@ -273,9 +296,9 @@ inline int Engine::ConnectionIn(const CardSet& cards, CardKey card, int mode) co
     }
 
     switch (mode) {
-    case 4:
+    case RawConnection:
         return g;
-    case 999:
+    case MeldCompletion:
         if (joker)
             return 0;
         if (g == 102)

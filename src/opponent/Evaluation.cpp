@@ -10,10 +10,18 @@
 namespace quorvane {
 
 Engine::Engine(GameContext& context, SkillLevel skill)
+    : Engine(context, skill, context.state.WhoseTurn) { }
+
+Engine::Engine(GameContext& context, SkillLevel skill, SideCode side)
     : ctx(context)
-    , state(context.state)
+    , live(context.state)
+    , table(SeatOf(context.state, side))
     , rules(context.prefs.rules)
     , EffectiveSkill(skill) { }
+
+void Engine::Reseat() {
+    table = SeatOf(live, table.Side);
+}
 
 void Engine::YieldToWindow() {
     if (MayYield)
@@ -50,36 +58,35 @@ template <typename Record> int Engine::ForEachCard(int source, Record&& sink) co
             const CardCode code = hand[slot];
             if (code == EmptySlot || code == 0)
                 continue;
-            const bool seen = code % 10 != 0;
+            const bool seen = OriginOf(code) != FromStock;
             if (digitFilter == -1 || (digitFilter == 1) == seen)
                 record(code, slot);
         }
     };
     switch (source) {
-    case OpponentCards:
-        fromHand(state.OpponentHand, -1);
+    case OwnCards:
+        fromHand(table.Own, -1);
         break;
-    case OpponentSeen:
-    case OpponentUnseen:
-        fromHand(state.OpponentHand, source == OpponentSeen ? 1 : 0);
+    case OwnSeen:
+    case OwnUnseen:
+        fromHand(table.Own, source == OwnSeen ? 1 : 0);
         break;
-    case PlayerSeen:
-    case PlayerUnseen:
-        fromHand(state.PlayerHand, source == PlayerSeen ? 1 : 0);
+    case OtherSeen:
+        fromHand(table.Other, 1);
         break;
     case RememberedPile: {
-        const int end = TakePosition > 0 ? TakePosition - 1 : state.DiscardCount;
+        const int end = TakePosition > 0 ? TakePosition - 1 : table.DiscardCount;
         int start = 1;
         if (Skill() < 4 && end > 9)
             start = Skill() <= 1 ? CInt(end * 2.0 / 3.0) : CInt(end / 3.0);
         for (int p = Larger(start, 1); p <= end; ++p)
-            record(state.DiscardAt(p), p);
+            record(table.DiscardAt(p), p);
         break;
     }
     case TableMelds:
     case TableRuns:
-        for (int m = 1; m <= state.Melds.MeldCount; ++m) {
-            const Meld& meld = state.Melds[m];
+        for (int m = 1; m <= table.Melds.MeldCount; ++m) {
+            const Meld& meld = table.Melds[m];
             if (source == TableRuns && meld.IsGroup())
                 continue;
             for (int i = 1; i <= meld.Count; ++i)
@@ -93,52 +100,45 @@ template <typename Record> int Engine::ForEachCard(int source, Record&& sink) co
             if (n >= 1 && n <= MaxDeck)
                 inView[static_cast<std::size_t>(n)] = true;
         };
-        const Hand& own = state.OpponentHand;
+        const Hand& own = table.Own;
         for (int slot = 1; slot <= own.SlotCount; ++slot) {
             if (own[slot] != EmptySlot)
                 see(own[slot]);
         }
-        const Hand& other = state.PlayerHand;
+        const Hand& other = table.Other;
         for (int slot = 1; slot <= other.SlotCount; ++slot) {
             const CardCode c = other[slot];
-            if (c != EmptySlot && c % 10 != 0) // taken from the pile in view of the actor
+            if (c != EmptySlot && OriginOf(c) != FromStock) // taken from the pile in view
                 see(c);
         }
-        for (int p = 1; p <= state.DiscardCount; ++p)
-            see(state.DiscardAt(p));
-        for (int m = 1; m <= state.Melds.MeldCount; ++m) {
-            for (int i = 1; i <= state.Melds[m].Count; ++i)
-                see(state.Melds[m][i]);
+        for (int p = 1; p <= table.DiscardCount; ++p)
+            see(table.DiscardAt(p));
+        for (int m = 1; m <= table.Melds.MeldCount; ++m) {
+            for (int i = 1; i <= table.Melds[m].Count; ++i)
+                see(table.Melds[m][i]);
         }
-        for (int n = 1; n <= state.DeckSize && n <= MaxDeck; ++n) {
+        for (int n = 1; n <= table.DeckSize && n <= MaxDeck; ++n) {
             if (!inView[static_cast<std::size_t>(n)])
                 record(CodeOf(n), n);
         }
         break;
     }
-    case StockCards:
-        if (state.StockNext < state.DeckSize) {
-            int counter = 0;
-            for (int p = state.StockNext; p <= state.DeckSize; ++p)
-                record(state.StockPile[static_cast<std::size_t>(p)], p * 100 + ++counter);
-        }
-        break;
     default:
         break;
     }
     return recorded;
 }
 
-int Engine::ConnectionValue(CardCode card, int mode) const {
+int Engine::ConnectionValue(CardCode card, ConnectionMode mode) const {
     return ConnectionIn(Grid.Present(), card, mode);
 }
 
 int Engine::HandPenalty() const {
-    return HeldValue(state, SideCode::Opponent, rules);
+    return HeldValue(table.Own, rules);
 }
 
 bool Engine::LowAceWanted(int suit) const {
-    if (Skill() <= 1 || state.PlayerHand.CardCount <= 5 || state.TurnCount >= 20)
+    if (Skill() <= 1 || table.Other.CardCount <= 5 || table.TurnCount >= 20)
         return true;
     return suit == Clubs && rules.TwoClubs;
 }
@@ -159,7 +159,7 @@ void Engine::ResetPlan() {
     static const TurnPlan blank {};
     std::copy(blank.entries.begin() + 2, blank.entries.end(), Plan.entries.begin() + 2);
     Plan.LastEntry = 2;
-    Plan.Header().Card(5) = static_cast<CardCode>(state.WhoseTurn);
+    Plan.Header().Card(5) = static_cast<CardCode>(table.Side);
 }
 
 void Engine::SavePlan() {
@@ -168,9 +168,9 @@ void Engine::SavePlan() {
     PlanEntry& h = BestPlan.Header();
     h.Count = Plan.LastEntry;
     h.Card(1) = static_cast<CardCode>(TakePosition);
-    h.Card(2) = static_cast<CardCode>(state.DiscardCount);
-    h.Card(3) = state.MustMeldCard;
-    h.Card(4) = state.JustTakenCard;
+    h.Card(2) = static_cast<CardCode>(table.DiscardCount);
+    h.Card(3) = table.MustMeldCard;
+    h.Card(4) = table.JustTakenCard;
 }
 
 void Engine::RestorePlan() {
@@ -179,9 +179,9 @@ void Engine::RestorePlan() {
     pendingDiscard_ = {};
     CopyPlan(BestPlan, Plan);
     TakePosition = h.Card(1);
-    state.DiscardCount = h.Card(2);
-    state.MustMeldCard = h.Card(3);
-    state.JustTakenCard = h.Card(4);
+    table.DiscardCount = h.Card(2);
+    table.MustMeldCard = h.Card(3);
+    table.JustTakenCard = h.Card(4);
 }
 
 void Engine::CommitPlan() {
@@ -190,7 +190,7 @@ void Engine::CommitPlan() {
 }
 
 void Engine::RemoveFromHand(int slot) {
-    Hand& hand = state.OpponentHand;
+    Hand& hand = table.Own;
     const CardCode code = hand[slot];
     if (code == EmptySlot)
         return;
@@ -202,17 +202,26 @@ void Engine::RemoveFromHand(int slot) {
     hand.RecountCards();
 }
 
-void Engine::AppendToHand(CardCode code) {
-    Hand& hand = state.OpponentHand;
+namespace {
+void Append(Hand& hand, CardCode code) {
     if (hand.SlotCount >= MaxHandSlots)
         return;
     hand[++hand.SlotCount] = code;
     hand.RecountCards();
 }
+} // namespace
+
+void Engine::AppendToHand(CardCode code) {
+    Append(table.Own, code);
+}
+
+void Engine::AppendToLiveHand(CardCode code) {
+    Append(live.OpponentHand, code);
+}
 
 bool Engine::OnTable(CardNumber number) const {
-    for (int m = 1; m <= state.Melds.MeldCount; ++m) {
-        const Meld& meld = state.Melds[m];
+    for (int m = 1; m <= table.Melds.MeldCount; ++m) {
+        const Meld& meld = table.Melds[m];
         for (int i = 1; i <= meld.Count; ++i) {
             if (NumberOf(meld[i]) == number)
                 return true;
@@ -222,8 +231,8 @@ bool Engine::OnTable(CardNumber number) const {
 }
 
 int Engine::MeldHolding(CardCode card) const {
-    for (int m = 1; m <= state.Melds.MeldCount; ++m) {
-        const Meld& meld = state.Melds[m];
+    for (int m = 1; m <= live.Melds.MeldCount; ++m) {
+        const Meld& meld = live.Melds[m];
         for (int i = 1; i <= meld.Count; ++i) {
             if (SameCard(meld[i], card))
                 return m;

@@ -116,20 +116,39 @@ struct World {
     }
 };
 
-// What the opponent has seen: the table as it stands with the cards it cannot see left blank (the
-// user's cards not taken from the pile, and the stock), and those cards as one pool.
+// The table turned round on a private copy, for the user's side: the user's hand, scores and
+// counters in the opponent's place and the opponent's in the user's, the decider to move.
+void TurnRound(GameState& t) {
+    std::swap(t.PlayerHand, t.OpponentHand);
+    for (Hand* hand : { &t.PlayerHand, &t.OpponentHand }) {
+        hand->ClearSelection();
+        hand->SetAsideStart = NoSetAside;
+    }
+    for (PerSide<int>* value : { &t.RoundScore, &t.GameTotal, &t.RoundsWon, &t.GamesWon })
+        std::swap(value->player, value->opponent);
+    std::swap(t.Born.player, t.Born.opponent);
+    t.GameStarter = OtherSide(t.GameStarter);
+    t.WhoseTurn = SideCode::Opponent;
+    t.Phase = TurnPhase::OpponentTurn;
+}
+
+// What the decider has seen, on a world where it sits in the opponent's place: the table as it
+// stands with the cards it cannot see left blank (the other side's cards not taken from the
+// pile, and the stock), and those cards as one pool.
 struct Observation {
     GameState table;
     Preferences prefs;
-    std::vector<int> hiddenSlots; // the user's slots to fill
+    std::vector<int> hiddenSlots; // the other side's slots to fill
     std::vector<CardCode> pool;
 };
 
-Observation Observe(const GameContext& ctx) {
+Observation Observe(const GameContext& ctx, SideCode decider) {
     Observation o;
     o.prefs = ctx.prefs;
     o.table = ctx.state;
     GameState& t = o.table;
+    if (decider == SideCode::Player)
+        TurnRound(t);
     std::array<bool, MaxDeck + 1> inView {};
     auto see = [&inView](CardCode code) {
         const int n = NumberOf(code);
@@ -142,7 +161,7 @@ Observation Observe(const GameContext& ctx) {
         const CardCode c = t.PlayerHand[slot];
         if (c == EmptySlot || c == 0)
             continue;
-        if (c % 10 != 0) { // taken from the pile in the opponent's view
+        if (OriginOf(c) != FromStock) { // taken from the pile in the decider's view
             see(c);
         } else {
             o.hiddenSlots.push_back(slot);
@@ -193,11 +212,10 @@ bool Deal(const Observation& o, std::uint64_t seed, GameState& out) {
 // The take as chosen, then the plan for the hand after it, as the opponent's turn makes them.
 // False when no card could be taken (the round is over) or the AutoPlayer was stopped.
 bool TakeAndPlan(Engine& e, TakeChoice take, bool& declined) {
-    GameState& s = e.state;
+    Seat& s = e.table;
     GameContext& ctx = e.ctx;
     declined = false;
-    s.MustMeldCard = 0;
-    s.JustTakenCard = 0;
+    e.ClearTake();
     ctx.assistant.ContinueFlag = false;
     ctx.assistant.ExecuteFlag = false;
     e.ResetPlan();
@@ -244,7 +262,7 @@ void CarryOut(Engine& e) {
     GameContext& ctx = e.ctx;
     if (!ctx.prefs.QuickDisplay)
         Delay(ctx, 1000);
-    e.state.SortOpponentHand(ctx.prefs.SortAceLow);
+    e.live.SortOpponentHand(ctx.prefs.SortAceLow);
     ctx.ports.view.RedrawHand(SideCode::Opponent);
     e.CarryOutPlan();
     ctx.ports.view.EnableArea(TableArea::MeldArea, true);
@@ -426,9 +444,9 @@ Decision Search(GameContext& ctx, SteadyClock::time_point start, const Observati
     return d;
 }
 
-bool TopTakeAllowed(const GameContext& ctx) {
-    const GameState& s = ctx.state;
-    return !ctx.prefs.rules.MeldLastDiscard && s.DiscardCount > 0 && s.OpponentHand.CardCount >= 3;
+bool TopTakeAllowed(const Observation& seen) {
+    const GameState& s = seen.table;
+    return !seen.prefs.rules.MeldLastDiscard && s.DiscardCount > 0 && s.OpponentHand.CardCount >= 3;
 }
 
 // The take Master would make, worked out on one deal of what is unseen: its position, 0 for
@@ -450,13 +468,13 @@ int MastersTake(const Observation& seen, std::uint64_t seed) {
     return w.ctx.state.DiscardCount + 1;
 }
 
-std::vector<CandidatePlay> TakeCandidates(const GameContext& ctx, const Observation& seen) {
+std::vector<CandidatePlay> TakeCandidates(const Observation& seen) {
     std::vector<CandidatePlay> plays { { TakeChoice::AsMaster, 0 } };
-    const GameState& s = ctx.state;
+    const GameState& s = seen.table;
     const int master = MastersTake(seen, Mix(s.StockNext + 977ULL * s.DiscardCount));
     if (master != 0 && !s.StockEmpty())
         plays.push_back({ TakeChoice::Stock, 0 });
-    if (TopTakeAllowed(ctx) && master != s.DiscardCount)
+    if (TopTakeAllowed(seen) && master != s.DiscardCount)
         plays.push_back({ TakeChoice::TopCard, 0 });
     return plays;
 }
@@ -506,16 +524,16 @@ std::vector<CandidatePlay> DiscardCandidates(
     return plays;
 }
 
-Decision TakeDecision(GameContext& ctx) {
+Decision TakeDecision(GameContext& ctx, SideCode decider) {
     const auto start = SteadyClock::now();
-    const Observation seen = Observe(ctx);
-    const std::vector<CandidatePlay> plays = TakeCandidates(ctx, seen);
+    const Observation seen = Observe(ctx, decider);
+    const std::vector<CandidatePlay> plays = TakeCandidates(seen);
     return Search(ctx, start, seen, plays, [](Engine& e, const CandidatePlay& p) {
         bool declined = false;
         if (!TakeAndPlan(e, p.take, declined)) {
             if (!declined)
                 return false;
-            e.state.Phase = TurnPhase::RoundOver;
+            e.live.Phase = TurnPhase::RoundOver;
             return true;
         }
         CarryOut(e);
@@ -523,9 +541,9 @@ Decision TakeDecision(GameContext& ctx) {
     });
 }
 
-Decision DiscardDecision(GameContext& ctx, const PlanAfterTake& after) {
+Decision DiscardDecision(GameContext& ctx, const PlanAfterTake& after, SideCode decider) {
     const auto start = SteadyClock::now();
-    const Observation seen = Observe(ctx);
+    const Observation seen = Observe(ctx, decider);
     const std::vector<CandidatePlay> plays = DiscardCandidates(
         seen, after, Mix(static_cast<std::uint64_t>(ctx.state.TurnCount) * 31 + 7));
     return Search(ctx, start, seen, plays, [&after](Engine& e, const CandidatePlay& p) {
@@ -557,7 +575,7 @@ std::uint64_t PlayoutsRun() {
 }
 
 Decision DecideTake(GameContext& ctx) {
-    return TakeDecision(ctx);
+    return TakeDecision(ctx, SideCode::Opponent);
 }
 
 Decision DecideDiscard(GameContext& ctx, TakeChoice take) {
@@ -565,11 +583,11 @@ Decision DecideDiscard(GameContext& ctx, TakeChoice take) {
     const auto after = Take(e, take);
     if (!after)
         return {};
-    return DiscardDecision(ctx, *after);
+    return DiscardDecision(ctx, *after, SideCode::Opponent);
 }
 
 TakeChoice UserSideTake(GameContext& ctx) {
-    const Decision take = TakeDecision(ctx);
+    const Decision take = TakeDecision(ctx, SideCode::Player);
     return take.scores.empty() ? TakeChoice::AsMaster
                                : take.scores[static_cast<std::size_t>(take.chosen)].play.take;
 }
@@ -580,21 +598,21 @@ CardCode UserSideDiscard(GameContext& ctx, const TurnPlan& plan, int takePositio
     // The card is in hand already: the plan carries out the rest of the turn.
     after.plan.Header().Kind = EmptyEntry;
     after.takePosition = takePosition;
-    const Decision discard = DiscardDecision(ctx, after);
+    const Decision discard = DiscardDecision(ctx, after, SideCode::Player);
     return discard.scores.empty()
         ? 0
         : discard.scores[static_cast<std::size_t>(discard.chosen)].play.discard;
 }
 
 void GrandmasterTurn(GameContext& ctx) {
-    const Decision take = TakeDecision(ctx);
+    const Decision take = TakeDecision(ctx, SideCode::Opponent);
     if (ctx.autoPlay.AutoPlayerRunning && ctx.autoPlay.StopRequested)
         return;
     Engine e(ctx, SkillLevel::Master);
     const auto after = Take(e, take.scores[static_cast<std::size_t>(take.chosen)].play.take);
     if (!after || e.Stopped())
         return;
-    const Decision discard = DiscardDecision(ctx, *after);
+    const Decision discard = DiscardDecision(ctx, *after, SideCode::Opponent);
     if (e.Stopped())
         return;
     CopyPlan(after->plan, e.Plan);

@@ -46,10 +46,9 @@ void GrandmasterTurn(GameContext& ctx);
 Decision DecideTake(GameContext& ctx);
 Decision DecideDiscard(GameContext& ctx, TakeChoice take);
 
-// The same two decisions for the user's side, played by the AutoPlayer: called with the hands
-// exchanged (the user's hand in the opponent's place), so that the search sees what the user's
-// side can see and nothing else. The take as the search chose it, and the card to discard after
-// the user's plan (0: the plan's own discard).
+// The same two decisions for the user's side, played by the AutoPlayer: its worlds seat the user
+// in the opponent's place and see what the user's side can see and nothing else. The take as
+// the search chose it, and the card to discard after the user's plan (0: the plan's own discard).
 TakeChoice UserSideTake(GameContext& ctx);
 CardCode UserSideDiscard(GameContext& ctx, const TurnPlan& plan, int takePosition);
 

@@ -1,5 +1,5 @@
-// The searches for the new melds and lay-offs a hand can make this turn. They play on the live
-// state exactly as a real play would; the caller saves and restores the side around them.
+// The searches for the new melds and lay-offs a hand can make this turn. They play on the
+// engine's seat exactly as a real play would; the caller keeps a copy of the seat to put back.
 #include "game/MeldRules.h"
 #include "game/TurnRules.h"
 #include "opponent/Engine.h"
@@ -12,17 +12,17 @@ namespace quorvane {
 bool Engine::MeldsPermitted() const {
     if (Skill() == 0)
         return false;
-    return MayMeld(state, Actor(), rules);
+    return MayMeld(table.Born, rules);
 }
 
 bool Engine::SearchStops() const {
-    return Stopped() || state.OpponentHand.CardCount < KeepForDiscard() + 3;
+    return Stopped() || table.Own.CardCount < KeepForDiscard() + 3;
 }
 
 void Engine::FindRuns() {
     if (!MeldsPermitted() || rules.RestrictMelds == MeldRestriction::SameRankOnly)
         return;
-    Hand& hand = state.OpponentHand;
+    Hand& hand = table.Own;
     for (int suit = Clubs; suit <= Hearts; ++suit) {
         const int lowest = LowAceWanted(suit) ? 1 : 2;
         // From the highest run down; a run laid takes its cards out of the grid before the next
@@ -32,7 +32,7 @@ void Engine::FindRuns() {
             r = HighestRunFrom(suit, r);
             if (r < lowest)
                 break;
-            if (SearchStops() || state.Melds.MeldCount >= MaxMelds)
+            if (SearchStops() || table.Melds.MeldCount >= MaxMelds)
                 return;
             PlanEntry entry;
             entry.Kind = r == 1 ? NewLowAceRun : NewRun;
@@ -45,7 +45,7 @@ void Engine::FindRuns() {
                 entry.Append(hand[slot]);
                 RemoveFromHand(slot);
             }
-            Meld& meld = state.Melds[++state.Melds.MeldCount];
+            Meld& meld = table.Melds[++table.Melds.MeldCount];
             meld = Meld {};
             meld.Kind = r == 1 ? MeldKind::LowAceRun : MeldKind::Run;
             meld.Suit = suit;
@@ -63,20 +63,20 @@ void Engine::FindRuns() {
 void Engine::FindSets() {
     if (!MeldsPermitted() || rules.RestrictMelds == MeldRestriction::RunsOnly)
         return;
-    Hand& hand = state.OpponentHand;
+    Hand& hand = table.Own;
     for (int rank = 1; rank <= 14; ++rank) {
         // Only a rank held in three suits or more can make a group; the stops are checked where
         // one would be laid, as nothing between two groups changes them.
         int n = SuitsHolding(rank);
         if (n < 3)
             continue;
-        if (SearchStops() || state.Melds.MeldCount >= MaxMelds)
+        if (SearchStops() || table.Melds.MeldCount >= MaxMelds)
             return;
         int keptSuit = 0;
         if (n == 4) {
             // A card that sits inside a run of its own suit is worth more there.
             for (int s = 1; s <= 4; ++s) {
-                if (ConnectionValue(hand[Grid.At(rank, s)], 4) == 147) {
+                if (ConnectionValue(hand[Grid.At(rank, s)], RawConnection) == 147) {
                     keptSuit = s;
                     n = 3;
                     break;
@@ -103,7 +103,7 @@ void Engine::FindSets() {
             RemoveFromHand(slot);
         }
         const std::span<const CardCode> cards(held.data(), count);
-        Meld& meld = state.Melds[++state.Melds.MeldCount];
+        Meld& meld = table.Melds[++table.Melds.MeldCount];
         meld = Meld {};
         meld.Kind = MeldKind::Group;
         meld.Suit = GroupSuit;
@@ -129,16 +129,16 @@ void Engine::SearchMelds(int ordering) {
 }
 
 void Engine::FindLayOffs() {
-    if (!MeldsPermitted() || state.Melds.MeldCount == 0)
+    if (!MeldsPermitted() || table.Melds.MeldCount == 0)
         return;
-    Hand& hand = state.OpponentHand;
+    Hand& hand = table.Own;
     const int keep = KeepForDiscard();
     // Every card some meld might take, a few more perhaps: a card outside it is not tried
     // against each meld.
     auto reachable = [this] {
         CardSet set;
-        for (int m = 1; m <= state.Melds.MeldCount; ++m) {
-            const Meld& meld = state.Melds[m];
+        for (int m = 1; m <= table.Melds.MeldCount; ++m) {
+            const Meld& meld = table.Melds[m];
             if (meld.Count <= 0)
                 continue;
             if (meld.IsGroup()) {
@@ -169,8 +169,8 @@ void Engine::FindLayOffs() {
             const int suit = SuitOfCode(card);
             if (!reach.Has(rank, suit))
                 continue;
-            for (int m = 1; m <= state.Melds.MeldCount; ++m) {
-                Meld& meld = state.Melds[m];
+            for (int m = 1; m <= table.Melds.MeldCount; ++m) {
+                Meld& meld = table.Melds[m];
                 enum { None, HighEnd, LowEnd, OnGroup } place = None;
                 if (meld.IsGroup()) {
                     if (rank == meld.Low && meld.Count > 0)
@@ -216,32 +216,21 @@ void Engine::FindLayOffs() {
     }
 }
 
-void Engine::AddDiscardStep() {
-    const Hand& hand = state.OpponentHand;
-    if (hand.CardCount > 0) {
-        const int slot = ChooseDiscard();
-        if (slot > 0) {
-            PlanEntry entry;
-            entry.Kind = DiscardCard;
-            entry.Append(hand[slot]);
-            Plan.Append(entry);
-        }
-    }
-    AddGoOutStep();
-}
-
-void Engine::AddTrialDiscardStep() {
+void Engine::AddDiscardStep(DiscardTiming timing) {
     pendingDiscard_ = {};
-    const Hand& hand = state.OpponentHand;
+    const Hand& hand = table.Own;
     if (hand.CardCount > 0) {
-        const int slot = RandomDiscard();
+        const int randomChoice = RandomDiscard();
+        const bool rated = Skill() > 1 && randomChoice != 0;
+        const int slot
+            = rated && timing == DiscardTiming::Now ? RatedDiscard(randomChoice) : randomChoice;
         if (slot > 0) {
             PlanEntry entry;
             entry.Kind = DiscardCard;
             entry.Append(hand[slot]);
             Plan.Append(entry);
-            if (Skill() > 1)
-                pendingDiscard_ = { Plan.LastEntry, slot, TakePosition, state.JustTakenCard };
+            if (rated && timing == DiscardTiming::WhenKept)
+                pendingDiscard_ = { Plan.LastEntry, slot, TakePosition, table.JustTakenCard };
         }
     }
     AddGoOutStep();
@@ -257,17 +246,17 @@ void Engine::SettleTrialDiscard() {
     pendingDiscard_ = {};
     // The choice as it would have been made when the step was added.
     const int take = TakePosition;
-    const CardCode justTaken = state.JustTakenCard;
+    const CardCode justTaken = table.JustTakenCard;
     TakePosition = pending.takePosition;
-    state.JustTakenCard = pending.justTaken;
+    table.JustTakenCard = pending.justTaken;
     const int slot = RatedDiscard(pending.randomChoice);
     TakePosition = take;
-    state.JustTakenCard = justTaken;
-    Plan[pending.entry].Card(1) = state.OpponentHand[slot];
+    table.JustTakenCard = justTaken;
+    Plan[pending.entry].Card(1) = table.Own[slot];
 }
 
 void Engine::AddGoOutStep() {
-    const Hand& hand = state.OpponentHand;
+    const Hand& hand = table.Own;
     if ((hand.CardCount == 0 && TakePosition == 0) || (hand.CardCount < 2 && TakePosition != 0)) {
         PlanEntry out;
         out.Kind = GoOut;

@@ -22,50 +22,50 @@ bool NextInRank(CardCode a, CardCode b) {
 } // namespace
 
 bool Engine::ChooseDrawSource() {
-    state.MustMeldCard = 0;
-    state.JustTakenCard = 0;
-    Hand& hand = state.OpponentHand;
+    ClearTake();
+    const Hand& hand = table.Own;
     bool takeTop = false;
     if (!DrawFromStockOnly && !rules.MeldLastDiscard && Skill() >= 3 && hand.CardCount >= 3
-        && state.DiscardCount > 0) {
-        FillCardGrid(OpponentCards, true);
+        && table.DiscardCount > 0) {
+        FillCardGrid(OwnCards, true);
         int weakest = 0;
         bool first = true;
         for (int s = 1; s <= hand.SlotCount; ++s) {
             if (hand[s] == EmptySlot)
                 continue;
-            const int v = ConnectionValue(hand[s], 4);
+            const int v = ConnectionValue(hand[s], RawConnection);
             if (first || v < weakest)
                 weakest = v;
             first = false;
         }
-        const CardCode top = state.DiscardAt(state.DiscardCount);
-        const int gain = ConnectionValue(top, 4) - weakest;
+        const CardCode top = table.DiscardAt(table.DiscardCount);
+        const int gain = ConnectionValue(top, RawConnection) - weakest;
         takeTop = gain > (Skill() >= 4 ? 60 : 30);
         if (takeTop) {
-            TakePosition = state.DiscardCount;
-            state.JustTakenCard = top;
+            TakePosition = table.DiscardCount;
+            table.JustTakenCard = top;
         }
     }
     if (!takeTop) {
-        if (state.StockEmpty())
+        if (live.StockEmpty())
             return false;
-        const CardCode card = WithOrigin(state.StockTop(), FromStock);
-        AppendToHand(card);
-        ++state.StockNext;
-        state.SortOpponentHand(ctx.prefs.SortAceLow);
+        const CardCode card = WithOrigin(live.StockTop(), FromStock);
+        AppendToLiveHand(card);
+        ++live.StockNext;
+        live.SortOpponentHand(ctx.prefs.SortAceLow);
+        Reseat();
         ReportStockTaken(ctx, SideCode::Opponent, card);
         TableView& view = ctx.ports.view;
         view.DrawDeck();
         if (!ctx.prefs.NoAnimation)
-            view.AnimateStockToOpponent(hand.FindCard(card));
+            view.AnimateStockToOpponent(live.OpponentHand.FindCard(card));
         else
             view.BlinkStock();
         PlayEventSound(ctx, SoundEvent::PlaceCard);
         view.RedrawHand(SideCode::Opponent);
         return true;
     }
-    HighlightChosenDiscard(state.DiscardCount);
+    HighlightChosenDiscard(live.DiscardCount);
     TakeDiscards();
     return true;
 }
@@ -75,27 +75,29 @@ void Engine::HighlightChosenDiscard(int position) {
         return;
     if (!ctx.prefs.QuickDisplay)
         Delay(ctx, 1000);
-    state.LastOpponentCard = state.DiscardAt(position);
+    live.LastOpponentCard = live.DiscardAt(position);
     ctx.ports.view.HighlightDiscard(position, true);
     Delay(ctx, ctx.prefs.QuickDisplay ? 100 : 1000);
     ctx.ports.view.HighlightDiscard(position, false);
-    if (position == state.DiscardCount
-        && (!rules.MeldLastDiscard || ctx.autoPlay.AutoPlayerRunning))
-        state.LastOpponentCard = 0;
+    if (position == live.DiscardCount && (!rules.MeldLastDiscard || ctx.autoPlay.AutoPlayerRunning))
+        live.LastOpponentCard = 0;
 }
 
 void Engine::TakeDiscards() {
-    if (TakePosition < 1 || TakePosition > state.DiscardCount)
+    if (TakePosition < 1 || TakePosition > live.DiscardCount)
         return;
-    if (TakePosition < state.DiscardCount || rules.MeldLastDiscard)
-        state.Born.opponent = true;
+    // What the plan took is now the turn's own constraint.
+    live.MustMeldCard = table.MustMeldCard;
+    live.JustTakenCard = table.JustTakenCard;
+    if (TakePosition < live.DiscardCount || rules.MeldLastDiscard)
+        live.Born.opponent = true;
     std::vector<CardCode> taken;
-    const int count = state.DiscardCount - TakePosition + 1;
-    for (int k = state.DiscardCount; k >= TakePosition; --k) {
-        const CardCode code = WithOrigin(state.DiscardAt(k), ByPlayer);
-        AppendToHand(code);
+    const int count = live.DiscardCount - TakePosition + 1;
+    for (int k = live.DiscardCount; k >= TakePosition; --k) {
+        const CardCode code = WithOrigin(live.DiscardAt(k), ByPlayer);
+        AppendToLiveHand(code);
         taken.insert(taken.begin(), code);
-        --state.DiscardCount;
+        --live.DiscardCount;
     }
     ReportDiscardsTaken(ctx, SideCode::Opponent, TakePosition, taken);
     TableView& view = ctx.ports.view;
@@ -104,7 +106,8 @@ void Engine::TakeDiscards() {
         view.AnimateDiscardsToOpponent(count);
         Delay(ctx, ctx.prefs.QuickDisplay ? 100 : 1000);
     }
-    state.SortOpponentHand(ctx.prefs.SortAceLow);
+    live.SortOpponentHand(ctx.prefs.SortAceLow);
+    Reseat();
     PlayEventSound(ctx, SoundEvent::PlaceCard);
     view.RedrawHand(SideCode::Opponent);
 }
@@ -122,7 +125,7 @@ void Engine::LayCards(const PlanEntry& entry, int target, const std::vector<Card
     MeldKind kind, int suit) {
     // The meld as it will stand, for its ends: the first card is the top (an ace there is high),
     // the last the bottom.
-    Meld after = target == NewMeld ? Meld {} : state.Melds[target];
+    Meld after = target == NewMeld ? Meld {} : live.Melds[target];
     after.Kind = kind;
     for (CardCode c : cards)
         after.Cards[static_cast<std::size_t>(++after.Count)] = c;
@@ -137,8 +140,8 @@ void Engine::LayCards(const PlanEntry& entry, int target, const std::vector<Card
         verdict.High = verdict.Low;
 
     // Each card leaves the hand and travels to its place before the meld is written.
-    Hand& hand = state.OpponentHand;
-    const int meldIndex = target == NewMeld ? state.Melds.MeldCount + 1 : target;
+    Hand& hand = live.OpponentHand;
+    const int meldIndex = target == NewMeld ? live.Melds.MeldCount + 1 : target;
     for (CardCode c : cards) {
         const int slot = hand.FindCard(c);
         if (!ctx.prefs.NoAnimation)
@@ -149,23 +152,23 @@ void Engine::LayCards(const PlanEntry& entry, int target, const std::vector<Card
             hand.RecountCards();
         }
     }
-    const int written = ApplyMeld(cards, target, verdict, state.Melds, SideCode::Opponent);
-    state.RoundScore.opponent += entry.Points;
+    const int written = ApplyMeld(cards, target, verdict, live.Melds, SideCode::Opponent);
+    live.RoundScore.opponent += entry.Points;
     ctx.ports.view.DrawMeld(written);
     ctx.ports.view.RedrawHand(SideCode::Opponent);
     ReportMeld(ctx, SideCode::Opponent, written, target == NewMeld, cards, entry.Points);
     ctx.ports.view.RefreshScores();
     if (!ctx.prefs.QuickDisplay)
         Delay(ctx, 1000);
-    if (state.LastOpponentCard != 0 && !ctx.prefs.NoDiscardHilite) {
-        for (int m = written; m <= state.Melds.MeldCount; ++m) {
-            const Meld& meld = state.Melds[m];
+    if (live.LastOpponentCard != 0 && !ctx.prefs.NoDiscardHilite) {
+        for (int m = written; m <= live.Melds.MeldCount; ++m) {
+            const Meld& meld = live.Melds[m];
             bool holds = false;
             for (int i = 1; i <= meld.Count; ++i)
-                holds = holds || SameCard(meld[i], state.LastOpponentCard);
+                holds = holds || SameCard(meld[i], live.LastOpponentCard);
             if (holds) {
                 ctx.ports.view.HighlightMeld(m);
-                state.LastOpponentCard = 0;
+                live.LastOpponentCard = 0;
                 break;
             }
         }
@@ -184,7 +187,7 @@ void Engine::CarryOutPlan() {
         case NewGroup:
         case NewLowAceRun:
         case NewRun: {
-            if (state.Melds.MeldCount >= MaxMelds)
+            if (live.Melds.MeldCount >= MaxMelds)
                 break;
             std::vector<CardCode> cards(
                 entry.Cards.begin() + 1, entry.Cards.begin() + 1 + entry.Count);
@@ -202,7 +205,7 @@ void Engine::CarryOutPlan() {
             if (second != 0 && !NextInRank(first, entry.Anchor))
                 std::swap(first, second);
             auto lay = [&](const std::vector<CardCode>& cards, CardCode anchor, int points) {
-                Meld& meld = state.Melds[target];
+                Meld& meld = live.Melds[target];
                 MeldKind kind = meld.Kind;
                 // An ace laid at the low end, alone or under the Two laid with it, makes the run
                 // ace-low.
@@ -226,18 +229,18 @@ void Engine::CarryOutPlan() {
             break;
         }
         case DiscardCard: {
-            int slot = ImposedDiscard != 0 ? state.OpponentHand.FindCard(ImposedDiscard) : 0;
+            int slot = ImposedDiscard != 0 ? live.OpponentHand.FindCard(ImposedDiscard) : 0;
             if (slot == 0)
-                slot = state.OpponentHand.FindCard(entry.Card(1));
+                slot = live.OpponentHand.FindCard(entry.Card(1));
             if (slot == 0)
                 break;
             OpponentDiscard(slot);
-            if (state.OpponentHand.CardCount == 0)
-                state.Phase = TurnPhase::RoundOver;
+            if (live.OpponentHand.CardCount == 0)
+                live.Phase = TurnPhase::RoundOver;
             break;
         }
         case GoOut:
-            state.Phase = TurnPhase::RoundOver;
+            live.Phase = TurnPhase::RoundOver;
             break;
         default:
             break;
@@ -247,10 +250,10 @@ void Engine::CarryOutPlan() {
 
 void Engine::OpponentDiscard(int slot) {
     TableView& view = ctx.ports.view;
-    Hand& hand = state.OpponentHand;
+    Hand& hand = live.OpponentHand;
     view.EnableArea(TableArea::Table, false);
     const CardCode card = WithOrigin(hand[slot], ByOpponent);
-    state.DiscardPile[static_cast<std::size_t>(++state.DiscardCount)] = card;
+    live.DiscardPile[static_cast<std::size_t>(++live.DiscardCount)] = card;
     hand[slot] = EmptySlot;
     ++hand.EmptyCount;
     hand.RecountCards();
@@ -261,10 +264,10 @@ void Engine::OpponentDiscard(int slot) {
     view.RedrawHand(SideCode::Opponent);
     if (hand.CardCount == 0)
         return;
-    state.StockExhausted = false;
-    if (state.StockEmpty())
+    live.StockExhausted = false;
+    if (live.StockEmpty())
         AskToTakeDiscards(ctx);
-    if (!state.StockExhausted) {
+    if (!live.StockExhausted) {
         view.DrawDeck();
         view.RefreshScores();
     }

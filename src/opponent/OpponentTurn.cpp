@@ -9,13 +9,24 @@
 namespace quorvane {
 
 bool Engine::PlanEmptiesHand() const {
-    const int cards = state.OpponentHand.CardCount;
+    const int cards = table.Own.CardCount;
     return KeepForDiscard() == 1 ? cards == 1 : cards < 2;
 }
 
+void Engine::ClearTake() {
+    table.MustMeldCard = live.MustMeldCard = 0;
+    table.JustTakenCard = live.JustTakenCard = 0;
+}
+
+void Engine::PutBack(const Seat& saved) {
+    // What a trial plays on; the take a search settled on stays with the plan.
+    table.Own = saved.Own;
+    table.Melds = saved.Melds;
+    table.Born = saved.Born;
+}
+
 void Engine::PlayTurn() {
-    state.MustMeldCard = 0;
-    state.JustTakenCard = 0;
+    ClearTake();
     ctx.assistant.ContinueFlag = false;
     ctx.assistant.ExecuteFlag = false;
 
@@ -42,29 +53,29 @@ void Engine::PlayTurn() {
     Plan.Header().Kind = EmptyEntry;
     if (!ctx.prefs.QuickDisplay)
         Delay(ctx, 1000);
-    state.SortOpponentHand(ctx.prefs.SortAceLow);
+    live.SortOpponentHand(ctx.prefs.SortAceLow);
     ctx.ports.view.RedrawHand(SideCode::Opponent);
     CarryOutPlan();
     ctx.ports.view.EnableArea(TableArea::MeldArea, true);
 }
 
 int Engine::PlanFromHand() {
-    const int own = state.RoundScore.opponent;
+    const int own = table.OwnScore;
     int best = own - HandPenalty();
-    state.SaveSide(SideCode::Opponent);
+    const Seat saved = table;
     AddDiscardStep();
     SavePlan();
     int sum = 0;
     int lastPenalty = HandPenalty();
     const int orderings = Skill() > 1 ? 2 : 1;
     for (int ordering = 1; ordering <= orderings; ++ordering) {
-        state.RestoreSide(SideCode::Opponent);
+        PutBack(saved);
         YieldToWindow();
-        FillCardGrid(OpponentCards, true);
+        FillCardGrid(OwnCards, true);
         SearchMelds(ordering);
         AddTrialDiscardStep();
         if (Stopped()) {
-            state.RestoreSide(SideCode::Opponent);
+            PutBack(saved);
             return 0;
         }
         lastPenalty = HandPenalty();
@@ -82,19 +93,19 @@ int Engine::PlanFromHand() {
     }
     RestorePlan();
     const int result = own + sum - lastPenalty;
-    state.RestoreSide(SideCode::Opponent);
+    PutBack(saved);
     return result;
 }
 
 void Engine::SearchDiscardTake() {
     ctx.ports.view.EnableArea(TableArea::MeldArea, false);
     TakePosition = 0;
-    const bool actorBorn = state.Born[Actor()];
-    state.SaveSide(SideCode::Opponent);
+    const bool actorBorn = table.Born;
+    const Seat saved = table;
     if (ctx.autoPlay.AutoPlayerRunning)
         Delay(ctx, 1000);
 
-    const int n = state.DiscardCount;
+    const int n = table.DiscardCount;
     int limit = 0;
     switch (Skill()) {
     case 1:
@@ -117,25 +128,25 @@ void Engine::SearchDiscardTake() {
     if (limit > n)
         limit = n;
 
-    const int meldsBefore = state.Melds.MeldCount;
+    const int meldsBefore = table.Melds.MeldCount;
     const int baseline = PlanFromHand();
-    int keptBefore = state.OpponentHand.CardCount;
+    int keptBefore = table.Own.CardCount;
     if (Plan.LastEntry > 3)
         keptBefore -= Plan.PlayCardsTotal();
-    const int own = state.RoundScore.opponent;
+    const int own = table.OwnScore;
 
     bool done = Skill() == 0 || n == 0 || limit == 0;
     for (int p = n; !done && p >= limit; --p) {
         const int orderings = Skill() > 1 ? 2 : 1;
         for (int ordering = 1; ordering <= orderings && !done; ++ordering) {
-            state.RestoreSide(SideCode::Opponent);
-            state.Born[Actor()] = actorBorn;
+            PutBack(saved);
+            table.Born = actorBorn;
             YieldToWindow();
             for (int k = n; k >= p; --k)
-                AppendToHand(state.DiscardAt(k));
-            FillCardGrid(OpponentCards, true);
+                AppendToHand(table.DiscardAt(k));
+            FillCardGrid(OwnCards, true);
             if (p != n || rules.MeldLastDiscard)
-                state.Born[Actor()] = true;
+                table.Born = true;
             SearchMelds(ordering);
             AddTrialDiscardStep();
             if (Stopped()) {
@@ -145,47 +156,44 @@ void Engine::SearchDiscardTake() {
             if (Plan.LastEntry <= 3)
                 continue;
             const int pts = Plan.PlayPointsTotal();
-            const int diff = state.OpponentHand.CardCount - keptBefore - Plan.PlayCardsTotal();
+            const int diff = table.Own.CardCount - keptBefore - Plan.PlayCardsTotal();
             const int pen = HandPenalty();
             TakePosition = p;
             const int bonus = TakeBonus(baseline, meldsBefore, pts, keptBefore, diff, pen);
-            const CardCode chosen = state.DiscardAt(p);
+            const CardCode chosen = table.DiscardAt(p);
             bool meldsChosen = false;
             for (int i = 2; i <= Plan.LastEntry; ++i)
                 meldsChosen = meldsChosen || (Plan[i].IsPlay() && Plan[i].Holds(chosen));
             const bool empties = PlanEmptiesHand();
             if (meldsChosen && (own + pts - pen > baseline - bonus || empties)) {
                 Plan.Header().Kind = TakeDiscard;
-                state.MustMeldCard = p != n || rules.MeldLastDiscard ? chosen : 0;
-                state.JustTakenCard = chosen;
+                table.MustMeldCard = p != n || rules.MeldLastDiscard ? chosen : 0;
+                table.JustTakenCard = chosen;
                 SavePlan();
                 if (empties)
                     done = true;
             }
         }
         // Each time the deepest position examined pays, look one deeper.
-        if (!done && p == limit && limit > 1 && state.MustMeldCard != 0
-            && SameCard(state.MustMeldCard, state.DiscardAt(p)))
+        if (!done && p == limit && limit > 1 && table.MustMeldCard != 0
+            && SameCard(table.MustMeldCard, table.DiscardAt(p)))
             --limit;
     }
 
-    state.RestoreSide(SideCode::Opponent);
-    state.Born[Actor()] = actorBorn;
+    PutBack(saved);
+    table.Born = actorBorn;
     RestorePlan();
-    if (Skill() == 5 && state.TurnCount <= 9 && state.Melds.MeldCount == 0) {
+    if (Skill() == 5 && table.TurnCount <= 9 && table.Melds.MeldCount == 0) {
         ResetPlan();
         TakePosition = 0;
-        state.MustMeldCard = 0;
-        state.JustTakenCard = 0;
+        table.MustMeldCard = 0;
+        table.JustTakenCard = 0;
         SavePlan();
     }
 }
 
 int Engine::TakeBonus(
     int baseline, int meldsBefore, int pts, int keptBefore, int diff, int pen) const {
-    const SideCode own
-        = state.Phase == TurnPhase::OpponentTurn ? SideCode::Opponent : SideCode::Player;
-    const SideCode other = OtherSide(own);
     auto clamp = [](double v) {
         const int c = CInt(v);
         return c < 0 ? 0 : (c > 10 ? 10 : c);
@@ -194,18 +202,17 @@ int Engine::TakeBonus(
     int r = 0;
     if (Skill() == 5) {
         const CardSet melds = CardsOf(TableMelds);
-        const Hand& hand = state.OpponentHand;
+        const Hand& hand = table.Own;
         for (int s = 1; s <= hand.SlotCount; ++s) {
             if (hand[s] != EmptySlot)
-                r += ConnectionIn(melds, hand[s], 999);
+                r += ConnectionIn(melds, hand[s], MeldCompletion);
         }
     }
-    const std::array<int, 12> f = { 0, clamp((10.0 * state.TurnCount - 10) / 24),
-        clamp(10 - state.PlayerHand.CardCount / 2.0), clamp(10 - meldsBefore),
-        clamp(5 - baseline / 20.0), clamp((500.0 - state.GameTotal[own]) / 50),
-        clamp(7 - (pts + state.GameTotal[own] - state.GameTotal[other]) / 30.0),
-        clamp(10.0 * keptBefore / 14), clamp(diff), clamp((pen - baseline) / 5.0),
-        clamp(10.0 * r / 8), 8 };
+    const std::array<int, 12> f = { 0, clamp((10.0 * table.TurnCount - 10) / 24),
+        clamp(10 - table.Other.CardCount / 2.0), clamp(10 - meldsBefore),
+        clamp(5 - baseline / 20.0), clamp((500.0 - table.OwnTotal) / 50),
+        clamp(7 - (pts + table.OwnTotal - table.OtherTotal) / 30.0), clamp(10.0 * keptBefore / 14),
+        clamp(diff), clamp((pen - baseline) / 5.0), clamp(10.0 * r / 8), 8 };
     static constexpr int weights[6][12] = {
         { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
         { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1 },
@@ -237,7 +244,7 @@ void Engine::DeclineTheTake() {
                 .title = "No More Cards",
                 .speech = "I have finished." });
     }
-    state.Phase = TurnPhase::RoundOver;
+    live.Phase = TurnPhase::RoundOver;
     ctx.ports.view.EnableArea(TableArea::MeldArea, true);
 }
 

@@ -69,9 +69,9 @@ void Engine::MergePlan() {
         }
     }
 
-    if (state.MustMeldCard != 0) {
+    if (table.MustMeldCard != 0) {
         for (int i = 3; i <= Plan.LastEntry; ++i) {
-            if (Plan[i].IsPlay() && Plan[i].Holds(state.MustMeldCard)) {
+            if (Plan[i].IsPlay() && Plan[i].Holds(table.MustMeldCard)) {
                 Plan[2] = Plan[i];
                 Plan[i] = PlanEntry {};
                 break;
@@ -120,27 +120,25 @@ void Engine::HoldBack(int total) {
     if (Skill() < 4)
         return;
     const bool master = Skill() == 5;
-    const SideCode own = Actor();
-    const SideCode other = OtherSide(own);
-    const int otherCards = state.PlayerHand.CardCount;
+    const int otherCards = table.Other.CardCount;
     const PlanEntry& last = Plan[Plan.LastEntry];
     const bool goesOut = last.Kind == GoOut;
     const int pen = HandPenalty();
 
     if (goesOut) {
         const bool mayHold = Plan.LastEntry > 1 && Plan[Plan.LastEntry - 1].Kind == DiscardCard
-            && otherCards >= 5 && state.TurnCount >= 12;
+            && otherCards >= 5 && table.TurnCount >= 12;
         if (!mayHold)
             return;
-        const int p = state.GameTotal[own] + state.RoundScore.opponent + total;
+        const int p = table.OwnTotal + table.OwnScore + total;
         if (p > 500)
             return;
-        if (master && (p < 440 || p < state.GameTotal[other] + state.RoundScore.player + 50))
+        if (master && (p < 440 || p < table.OtherTotal + table.OtherScore + 50))
             return;
     } else if (pen * 7 > total * 10) {
         return;
     }
-    if (state.OpponentHand.CardCount > otherCards + 5)
+    if (table.Own.CardCount > otherCards + 5)
         return;
 
     auto heldInMeldOnTable = [this](int rank, int suit) {
@@ -169,8 +167,8 @@ void Engine::HoldBack(int total) {
         if (entry.Kind == NewGroup) {
             if (entry.Count < 4) {
                 const int rank = lowRank;
-                const bool a = rank != 1 || (state.TurnCount < 13 && otherCards > 6);
-                const bool b = state.TurnCount < 15 || rank < 9;
+                const bool a = rank != 1 || (table.TurnCount < 13 && otherCards > 6);
+                const bool b = table.TurnCount < 15 || rank < 9;
                 bool c = true;
                 for (int s = 1; s <= 4 && rank <= 13; ++s)
                     c = c && !OnTable(NumberFor(rank, s));
@@ -199,7 +197,7 @@ void Engine::HoldBack(int total) {
                     bool aceOnTable = false;
                     for (int s = 1; s <= 4; ++s)
                         aceOnTable = aceOnTable || OnTable(NumberFor(1, s));
-                    keep = aceOnTable && state.TurnCount > 14;
+                    keep = aceOnTable && table.TurnCount > 14;
                 }
             }
         } else {
@@ -207,8 +205,8 @@ void Engine::HoldBack(int total) {
                 keep = true;
             else if (master) {
                 int firstWithRank = 0;
-                for (int m = 1; m <= state.Melds.MeldCount && firstWithRank == 0; ++m) {
-                    const Meld& meld = state.Melds[m];
+                for (int m = 1; m <= table.Melds.MeldCount && firstWithRank == 0; ++m) {
+                    const Meld& meld = table.Melds[m];
                     for (int i = 1; i <= meld.Count; ++i) {
                         if (CardRank(meld[i]) == lowRank) {
                             firstWithRank = m;
@@ -217,7 +215,7 @@ void Engine::HoldBack(int total) {
                     }
                 }
                 keep = entry.Points >= 8
-                    || (firstWithRank != 0 && state.Melds[firstWithRank].IsGroup());
+                    || (firstWithRank != 0 && table.Melds[firstWithRank].IsGroup());
             } else {
                 keep = false;
             }

@@ -4,6 +4,7 @@
 #include "game/Messages.h"
 #include "game/SoundEvents.h"
 #include "players/Roster.h"
+#include "players/RoundFile.h"
 #include "players/ScoreboardFile.h"
 #include "ports/TableView.h"
 #include "prefs/Settings.h"
@@ -371,6 +372,9 @@ void DeletePlayer(GameContext& ctx, const std::string& name) {
         return;
     std::error_code error;
     fs::remove(*path, error);
+    // A new player of the same name starts without the old one's round.
+    if (const auto round = RoundPath(ctx.profile, name))
+        fs::remove(*round, error);
     if (name != DefaultPlayer)
         DeletePlayerSettings(ctx.profile.Store(), PlayerSection(name));
 }

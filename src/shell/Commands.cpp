@@ -8,6 +8,7 @@
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
 #include "shell/MenuRules.h"
+#include "shell/RoundKeeper.h"
 #include "shell/Shutdown.h"
 
 namespace quorvane {
@@ -108,7 +109,9 @@ void RunCommand(GameContext& ctx, MenuItem item) {
         Undo(ctx);
         return;
     case M::menuSwitch:
-        SwapCards(ctx);
+        // No play is told of the exchange: the round is kept with the hands as they now are.
+        if (SwapCards(ctx))
+            KeepRound(ctx);
         return;
     case M::menuMusicNowPlaying:
     case M::menuPopPlaying:
@@ -208,6 +211,8 @@ void AutoPlayerCommand(GameContext& ctx, bool startAtExpert) {
     }
     if (!CommandAllowed(ctx))
         return;
+    // The player's round waits on the disk while the AutoPlayer plays under its own name.
+    KeepRound(ctx);
     ctx.flow.Busy = true;
     SetItemChecked(ctx, M::menuAutoPlay, true);
     const bool waiting = ctx.flow.WaitingForStart;
@@ -255,16 +260,24 @@ void AutoPlayerCommand(GameContext& ctx, bool startAtExpert) {
         }
         view.ShowStartButton(true);
         view.PointerToStatusStart();
+    } else {
+        // Back to the player: the round he left, when one is kept.
+        ResumeKeptRound(ctx);
     }
 }
 
 void ChangePlayersCommand(GameContext& ctx) {
+    // The player leaving keeps his round for when he comes back.
+    if (!ctx.CommandsBlocked())
+        KeepRound(ctx);
     switch (ChangePlayer(ctx)) {
     case PlayerOutcome::ExitRequested:
         ExitProgram(ctx, ExitMode::Forced);
         return;
     case PlayerOutcome::Opened:
     case PlayerOutcome::Reset:
+        if (ResumeKeptRound(ctx) == RoundResume::Resumed)
+            return;
         // Without AutoStart the table waits for the start button, and the round commands with it.
         EnableRoundCommands(ctx, ctx.prefs.AutoStart);
         AwaitOrStart(ctx);

@@ -6,6 +6,7 @@
 #include "players/Scoreboard.h"
 #include "ports/Sounds.h"
 #include "prefs/Settings.h"
+#include "shell/RoundKeeper.h"
 
 namespace quorvane {
 
@@ -57,6 +58,8 @@ bool ExitProgram(GameContext& ctx, ExitMode mode) {
     ctx.app.ExitQuestionOpen = false;
     if (!confirmed)
         return false;
+    // The round in play goes on at the next start, however the program is left.
+    KeepRound(ctx);
 
     ShellWindow& window = ctx.app.Window();
     // A window closed while the AutoPlayer plays: its loops must end for the process to end.

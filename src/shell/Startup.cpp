@@ -4,7 +4,9 @@
 #include "game/Messages.h"
 #include "game/RoundFlow.h"
 #include "game/SoundEvents.h"
+#include "players/RoundFile.h"
 #include "players/Scoreboard.h"
+#include "players/ScoreboardFile.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
 #include "prefs/Settings.h"
@@ -12,6 +14,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Commands.h"
 #include "shell/MenuRules.h"
+#include "shell/RoundKeeper.h"
 #include "shell/Shutdown.h"
 
 namespace quorvane {
@@ -105,6 +108,21 @@ bool OfferAutoPlayer(GameContext& ctx) {
             .title = "Welcome To " + Product });
     return answer == 2;
 }
+
+// The round the player left in progress, brought back onto the table; false when there is none
+// to go on with (a file that could not be restored has been told of).
+bool ResumeLeftRound(GameContext& ctx) {
+    RemoveStaleSaves(ctx.profile.DataFolder, RoundExtension);
+    if (!HasKeptRound(ctx))
+        return false;
+    WaitForSilence(ctx);
+    ctx.app.Window().ShowDeckBox();
+    ctx.app.Window().ShowStatusBar();
+    if (ResumeKeptRound(ctx) != RoundResume::Resumed)
+        return false;
+    ctx.flow.Busy = false;
+    return true;
+}
 } // namespace
 
 StartupResult StartProgram(GameContext& ctx) {
@@ -153,6 +171,8 @@ StartupResult StartProgram(GameContext& ctx) {
     const bool autoplay = OfferAutoPlayer(ctx);
     ctx.state.StockNext = 1;
     view.SetBusyPointer(false);
+    if (ResumeLeftRound(ctx))
+        return StartupResult::Running;
 
     if (ctx.prefs.AutoStart) {
         // The game starts at once; the welcome's answer has nothing left to do.

@@ -170,7 +170,7 @@ void PaintMelds(QImage& area, const Backdrop& backdrop, const GameState& state, 
                 || (d.MeldHighlight != 0 && SameCard(code, d.MeldHighlight));
             if (lit && !p.NoDiscardHilite)
                 mode = CardMode::Highlight;
-            else if (code % 10 == ByOpponent
+            else if (OriginOf(code) == ByOpponent
                 && ((p.ColorOppMelds && !p.ColorMeldsAtEnd) || d.MeldsInColour))
                 mode = CardMode::OpponentTint;
             const MeldCardContext c { m, k, table.MeldCount, meld.Count,

@@ -37,6 +37,17 @@ DocumentFile FileOf(Document document) {
                                               : DocumentFile { "quorvane.txt", "QUORVANE.TXT" };
 }
 
+// The readme files: in the program folder of a build tree, and where an installation keeps its
+// documents, share/doc/quorvane beside the program folder. Empty when neither holds the file.
+std::string DocumentPath(const std::string& programFolder, const char* file) {
+    for (const std::string& folder : { programFolder, JoinPath(programFolder, "../doc/quorvane") }) {
+        const std::string path = JoinPath(folder, file);
+        if (FileExists(path))
+            return path;
+    }
+    return {};
+}
+
 void Notice(GameContext& ctx, const std::string& text) {
     ShowMessage(ctx,
         { .text = text, .kind = MessageKind::Notice, .captions = { "OK" }, .title = ProductName });
@@ -83,8 +94,8 @@ void OpenDocumentCommand(
         return;
     }
     const DocumentFile doc = FileOf(document);
-    const std::string path = JoinPath(ctx.profile.ProgramFolder, doc.file);
-    if (!FileExists(path)) {
+    const std::string path = DocumentPath(ctx.profile.ProgramFolder, doc.file);
+    if (path.empty()) {
         Notice(ctx, std::string("Unable to find ") + doc.shownAs);
         return;
     }

@@ -55,6 +55,7 @@ GameApp::GameApp(const AppOptions& options)
             ctx_.observer = &*trace_;
         }
     }
+    keeper_.emplace(ctx_);
     window_.Attach(ctx_);
     records_.Bind(ctx_);
     shell_.Attach(ctx_);

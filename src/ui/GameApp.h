@@ -10,6 +10,7 @@
 #include "players/PlayerRecords.h"
 #include "prefs/QtSettingsStore.h"
 #include "shell/EngineAssistant.h"
+#include "shell/RoundKeeper.h"
 #include "shell/Shutdown.h"
 #include "shell/Startup.h"
 #include "shell/qt/QtInstanceLock.h"
@@ -87,6 +88,8 @@ private:
     WindowSettingsEffects effects_;
     WindowPlayerWindows playerWindows_;
     TableInteraction interaction_;
+    // Keeps the round in progress on the disk; hands every play on to the trace.
+    std::optional<RoundKeeper> keeper_;
 };
 
 } // namespace quorvane

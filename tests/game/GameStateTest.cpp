@@ -139,15 +139,12 @@ TEST(SwapHands, TwiceRestoresBothHands) {
     GameState state;
     Deal(state.PlayerHand, "2C 5D 9S");
     Deal(state.OpponentHand, "KH QH JH 10H");
-    state.RoundScore.player = 30;
-    state.SwapHands(true);
+    state.SwapHands();
     EXPECT_EQ(Held(state.PlayerHand), "KH QH JH 10H");
     EXPECT_EQ(state.PlayerHand.CardCount, 4);
-    EXPECT_EQ(state.RoundScore.opponent, 30);
-    state.SwapHands(true);
+    state.SwapHands();
     EXPECT_EQ(Held(state.PlayerHand), "2C 5D 9S");
     EXPECT_EQ(Held(state.OpponentHand), "KH QH JH 10H");
-    EXPECT_EQ(state.RoundScore.player, 30);
 }
 
 TEST(SideSnapshot, RestoreUndoesMeldsHandAndCounters) {
@@ -156,7 +153,7 @@ TEST(SideSnapshot, RestoreUndoesMeldsHandAndCounters) {
     state.StockNext = 20;
     state.DiscardCount = 3;
     state.Phase = TurnPhase::TakeCard;
-    state.SaveSide(SideCode::Player);
+    state.SaveUndoPoint();
 
     state.RemoveFromPlayerHand(1);
     state.Melds.MeldCount = 1;
@@ -168,7 +165,7 @@ TEST(SideSnapshot, RestoreUndoesMeldsHandAndCounters) {
     state.MustMeldCard = Card("5D");
     state.Born.player = true;
 
-    state.RestoreSide(SideCode::Player);
+    state.RestoreUndoPoint();
     EXPECT_EQ(Held(state.PlayerHand), "2C 5D 9S");
     EXPECT_EQ(state.PlayerHand.CardCount, 3);
     EXPECT_EQ(state.Melds.MeldCount, 0);

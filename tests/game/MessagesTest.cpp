@@ -92,6 +92,31 @@ TEST(SoundEvents, RoundSoundsBeepWhenSoundsAreOffAndCardSoundsDoNot) {
     EXPECT_EQ(game.sounds.beeps, 1);
 }
 
+// Each event plays its own file, after the sound before it where the event waits, and the
+// shuffle to its end; the exit also waits for itself, so the program ends after it.
+TEST(SoundEvents, EachEventPlaysItsOwnFileWithItsWaits) {
+    using Entries = std::vector<std::string>;
+    const struct {
+        SoundEvent event;
+        Entries played;
+    } cases[] = {
+        { SoundEvent::StartUp, { "enter.wav" } },
+        { SoundEvent::Shuffle, { "silence", "shuffle.wav (to end)" } },
+        { SoundEvent::PlaceCard, { "silence", "card.wav" } },
+        { SoundEvent::Exit, { "silence", "exit.wav", "silence" } },
+        { SoundEvent::RoundWin, { "silence", "roundwin.wav" } },
+        { SoundEvent::RoundLose, { "silence", "roundlose.wav" } },
+        { SoundEvent::GameWin, { "silence", "gamewin.wav" } },
+        { SoundEvent::GameLose, { "silence", "gamelose.wav" } },
+    };
+    for (const auto& c : cases) {
+        TestGame game;
+        game.ctx.prefs.SpeakToMe = false;
+        PlayEventSound(game.ctx, c.event);
+        EXPECT_EQ(game.Entries("sound:"), c.played) << c.played.back();
+    }
+}
+
 TEST(SoundEvents, SpeechMakesEventSoundsPlayToTheirEnd) {
     TestGame game;
     game.ctx.prefs.SpeakToMe = true;

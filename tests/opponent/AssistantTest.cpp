@@ -3,6 +3,8 @@
 #include "OpponentFixture.h"
 #include "game/TurnActions.h"
 
+#include <tuple>
+
 namespace quorvane::test {
 namespace {
 
@@ -104,6 +106,56 @@ TEST_F(Suggestion, DoItDrawsAndTheAssistantContinues) {
     EXPECT_EQ(s.PlayerHand.CardCount, 5); // "No Thanks" the second time: nothing else happened
     EXPECT_EQ(s.Phase, TurnPhase::MeldOrDiscard);
     EXPECT_EQ(s.OpponentHand.CardCount, 4);
+}
+
+// Whatever reads the game while the Assistant thinks (the window between two trials of its
+// search or while the strongest level's worlds are played, the message with the suggestion)
+// finds the table as it is, before a take and after: for Suggest, and for the AutoPlayer at
+// Grandmaster until it carries its plan out.
+TEST_F(Suggestion, WhileItThinksTheTableStaysAsItIs) {
+    for (const bool autoPlayer : { false, true }) {
+        for (const TurnPhase phase : { TurnPhase::TakeCard, TurnPhase::MeldOrDiscard }) {
+            SCOPED_TRACE(std::string(autoPlayer ? "the AutoPlayer " : "Suggest ")
+                + (phase == TurnPhase::TakeCard ? "before the take" : "after the take"));
+            s.Melds.Clear();
+            Hand("7H 8H 9H 2C 2D 2S KS", s.PlayerHand);
+            Opp("3C 3D 3S 8D JC");
+            Pile("10H 4C 5C 9C");
+            Stock("4D 7S 6S");
+            s.Phase = phase;
+            s.WhoseTurn = SideCode::Player;
+            game.ctx.autoPlay.AutoPlayerRunning = autoPlayer;
+            game.ctx.assistant.AutoPlayerSkill = static_cast<int>(SkillLevel::Grandmaster);
+            game.ctx.search = { 0, 2, 2 };
+            const auto table = [this] {
+                return std::make_tuple(HandCards(s.PlayerHand), HandCards(s.OpponentHand),
+                    s.Melds.MeldCount, s.DiscardCount, s.Phase, s.RoundScore.player,
+                    s.RoundScore.opponent, s.Born.player);
+            };
+            const auto before = table();
+            int looks = 0;
+            auto look = [&] {
+                if (game.ctx.autoPlay.AssistantDriving)
+                    return; // the chosen plays, carried out
+                ++looks;
+                EXPECT_EQ(table(), before);
+            };
+            game.clock.onProcessEvents = look;
+            game.dialogs.onShow = [&](const MessageRequest&) { look(); };
+            game.dialogs.answers = { 2 }; // No Thanks
+            if (autoPlayer)
+                AssistantStep(game.ctx);
+            else
+                SuggestCommand(game.ctx);
+            game.clock.onProcessEvents = nullptr;
+            game.dialogs.onShow = nullptr;
+            game.ctx.autoPlay.AutoPlayerRunning = false;
+            EXPECT_GE(looks, 2);
+            if (!autoPlayer) {
+                EXPECT_EQ(table(), before);
+            }
+        }
+    }
 }
 
 TEST_F(Suggestion, ATakenDiscardThatFitsNowhereIsAnError) {

@@ -91,24 +91,21 @@ TEST_F(GrandmasterTable, TheUsersSideNeverSeesTheOpponentsHiddenCards) {
     std::vector<std::string> takes, discards;
     for (int rotation : { 0, 11, 23 }) {
         Lay(OwnHand, ThePile, 7, rotation);
-        s.SwapHands(true);
+        s.SwapHands();
         s.Phase = TurnPhase::TakeCard;
         s.WhoseTurn = SideCode::Player;
         game.ctx.search = { 0, 6, 3 };
         game.ctx.random = RandomSource { 77 };
         game.ctx.assistant.AutoPlayerSkill = static_cast<int>(SkillLevel::Grandmaster);
         game.ctx.autoPlay.AutoPlayerRunning = true;
-        {
-            SwappedHands swapped(s);
-            takes.push_back(std::to_string(static_cast<int>(UserSideTake(game.ctx))));
-        }
+        takes.push_back(std::to_string(static_cast<int>(UserSideTake(game.ctx))));
         const int pile = s.DiscardCount;
         AssistantStep(game.ctx);
         takes.back() += s.DiscardCount < pile ? " pile" : " stock";
 
         // Eight cards in hand after the take, the discard to choose.
         Lay("5H 6H 7D 9C 9S KD 2S 3C", "8H JD 4S", 7, rotation);
-        s.SwapHands(true);
+        s.SwapHands();
         s.Phase = TurnPhase::MeldOrDiscard;
         s.WhoseTurn = SideCode::Player;
         game.ctx.random = RandomSource { 78 };

@@ -42,11 +42,14 @@ protected:
     }
     Engine MakeEngine(SkillLevel skill) { return Engine(game.ctx, skill); }
 
-    std::vector<std::string> HandCards() const {
+    // The cards of a hand in slot order: the opponent's at the table by default, or an engine's
+    // own on its seat.
+    std::vector<std::string> HandCards() const { return HandCards(s.OpponentHand); }
+    static std::vector<std::string> HandCards(const quorvane::Hand& hand) {
         std::vector<std::string> out;
-        for (int i = 1; i <= s.OpponentHand.SlotCount; ++i) {
-            if (s.OpponentHand[i] != EmptySlot)
-                out.push_back(Notation(s.OpponentHand[i]));
+        for (int i = 1; i <= hand.SlotCount; ++i) {
+            if (hand[i] != EmptySlot)
+                out.push_back(Notation(hand[i]));
         }
         return out;
     }

@@ -146,11 +146,14 @@ TEST_F(OpponentTurn, ChooseDiscardBandsAndTheCardJustTaken) {
     Engine e = MakeEngine(SkillLevel::Standard);
     EXPECT_EQ(Notation(s.OpponentHand[e.ChooseDiscard()]), "2C"); // early: the lowest
     s.TurnCount = 10;
+    e.Reseat();
     EXPECT_EQ(Notation(s.OpponentHand[e.ChooseDiscard()]), "9D"); // late: the highest
     s.TurnCount = 1;
     Pile("3C 4C"); // the Two of Clubs now connects with the pile
+    e.Reseat();
     EXPECT_EQ(Notation(s.OpponentHand[e.ChooseDiscard()]), "3S");
     s.JustTakenCard = Card("3S", ByPlayer);
+    e.Reseat();
     EXPECT_EQ(Notation(s.OpponentHand[e.ChooseDiscard()]), "9D");
     // Random levels too never throw it back while another card is held.
     for (int i = 0; i < 40; ++i) {
@@ -159,6 +162,30 @@ TEST_F(OpponentTurn, ChooseDiscardBandsAndTheCardJustTaken) {
     }
     Opp("3S");
     EXPECT_EQ(MakeEngine(SkillLevel::Novice).ChooseDiscard(), 1);
+}
+
+// Late in a round a level throws its high cards first: Standard from its fifth turn on, Expert
+// from its seventh, Champion from its tenth, Master from its thirteenth; its low cards before.
+TEST_F(OpponentTurn, EachLevelTurnsToItsHighCardsOnlyAfterItsLastEarlyTurn) {
+    Opp("2C 9D 4S");
+    const struct {
+        SkillLevel skill;
+        int lastEarlyTurn;
+    } cases[] = {
+        { SkillLevel::Standard, 4 },
+        { SkillLevel::Expert, 6 },
+        { SkillLevel::Champion, 9 },
+        { SkillLevel::Master, 12 },
+    };
+    for (const auto& c : cases) {
+        for (int turn : { c.lastEarlyTurn, c.lastEarlyTurn + 1 }) {
+            s.TurnCount = turn;
+            Engine e = MakeEngine(c.skill);
+            EXPECT_EQ(
+                Notation(s.OpponentHand[e.ChooseDiscard()]), turn > c.lastEarlyTurn ? "9D" : "2C")
+                << "skill " << static_cast<int>(c.skill) << ", turn " << turn;
+        }
+    }
 }
 
 TEST_F(OpponentTurn, AKeptTrialPlanDiscardsWhatTheStepWouldHaveChosen) {
@@ -230,6 +257,7 @@ TEST_F(OpponentTurn, ChampionHoldsBackCheapThreeCardGroups) {
 
     // A Five on the table: the Fives go down.
     TableMeld("3H 4H 5H");
+    e.Reseat();
     planWith(e, { "5C 5D 5S", "6C 6D 6S" }, "4H");
     e.HoldBack(e.Plan.PlayPointsTotal());
     EXPECT_EQ(Describe(e.Plan), Strings({ "3:5C 5D 5S=15", "7:4H=0" }));
@@ -237,6 +265,7 @@ TEST_F(OpponentTurn, ChampionHoldsBackCheapThreeCardGroups) {
     // Four of a kind is always laid; Expert never holds back.
     s.Melds.Clear();
     Opp("5C 5D 5S 5H 6C 6D 6S 3H");
+    e.Reseat();
     planWith(e, { "5C 5D 5S 5H", "6C 6D 6S" }, "3H");
     e.HoldBack(e.Plan.PlayPointsTotal());
     EXPECT_EQ(Describe(e.Plan), Strings({ "3:5C 5D 5S 5H=20", "7:3H=0" }));
@@ -249,13 +278,13 @@ TEST_F(OpponentTurn, ChampionHoldsBackCheapThreeCardGroups) {
 TEST_F(OpponentTurn, MergeFoldsLayOffsIntoTheirNewMeldAndPutsTheMustMeldFirst) {
     Opp("5H 6H 7H 8H 9H 2C 2D 2S KC");
     Engine e = MakeEngine(SkillLevel::Expert);
-    e.FillCardGrid(OpponentCards, true);
+    e.FillCardGrid(OwnCards, true);
     e.ResetPlan();
     e.FindRuns();
     e.FindSets();
     e.FindLayOffs();
     EXPECT_EQ(Describe(e.Plan), Strings({ "5:7H 8H 9H=24", "3:2C 2D 2S=6", "6:6H=6", "6:5H=5" }));
-    s.MustMeldCard = Card("2D");
+    e.table.MustMeldCard = Card("2D");
     e.MergePlan();
     EXPECT_EQ(Describe(e.Plan), Strings({ "3:2C 2D 2S=6", "5:5H 6H 7H 8H 9H=35" }));
 }
@@ -267,7 +296,7 @@ TEST_F(OpponentTurn, MergeKeepsTheMustMeldLayOffFirstWhenAnotherCardGoesOnIt) {
     Opp("10S 9S 4C 4D 4S 5H");
     s.MustMeldCard = Card("10S", ByPlayer);
     Engine e = MakeEngine(SkillLevel::Champion);
-    e.FillCardGrid(OpponentCards, true);
+    e.FillCardGrid(OwnCards, true);
     e.ResetPlan();
     e.FindRuns();
     e.FindSets();
@@ -291,12 +320,12 @@ TEST_F(OpponentTurn, ATwoAndAnAceLaidOffMakeTheRunAceLowLaidTogetherOrOneByOne) 
         Stock("4D 7S");
         game.ctx.prefs.NoAnimation = noAnimation;
         Engine e = MakeEngine(SkillLevel::Novice);
-        s.SaveSide(SideCode::Opponent);
-        e.FillCardGrid(OpponentCards, true);
+        const Seat seat = e.table;
+        e.FillCardGrid(OwnCards, true);
         e.ResetPlan();
         e.FindLayOffs();
         e.AddDiscardStep();
-        s.RestoreSide(SideCode::Opponent); // the search's trial leaves the table as it was
+        e.table = seat; // the search's trial is put back
         e.CarryOutPlan();
         const Meld& run = s.Melds[1];
         std::vector<CardCode> cards(run.Cards.begin() + 1, run.Cards.begin() + 1 + run.Count);

@@ -2,32 +2,44 @@
 # Installs the build into a temporary DESTDIR and checks the installed game the way a packager
 # would: the installed program runs with the source and build trees out of reach, and the desktop
 # entry, the AppStream data and the manual page pass their validators.
-#   CheckInstall.sh BUILD-DIR SOURCE-DIR
+#   CheckInstall.sh BUILD-DIR SOURCE-DIR [BINDIR] [PACKAGE-DOCS]
+# BINDIR is where the build installs its programs under the prefix (bin, or games as Debian builds
+# it); PACKAGE-DOCS is ON when the build installs the copyright and changelog itself.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 source="$(cd "$2" && pwd)"
+bindir="${3:-bin}"
+package_docs="${4:-ON}"
 id=org.quorvane.Quorvane
 stage="$(mktemp -d /tmp/quorvane-install.XXXXXX)"
 trap 'rm -rf "$stage"' EXIT
 
 DESTDIR="$stage/root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$stage/root/usr"
-for f in bin/quorvane bin/quorvane-sim share/quorvane/Cards/Regular.png \
+docs=(share/doc/quorvane/readme.txt share/doc/quorvane/quorvane.txt)
+[ "$package_docs" = ON ] && docs+=(share/doc/quorvane/copyright)
+for f in "$bindir/quorvane" "$bindir/quorvane-sim" share/quorvane/Cards/Regular.png \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
-    share/man/man6/quorvane.6.gz share/doc/quorvane/copyright; do
+    share/man/man6/quorvane.6.gz share/man/man6/quorvane-sim.6.gz "${docs[@]}"; do
     [ -e "$usr/$f" ] || { echo "not installed: $f"; exit 1; }
 done
+# The program folder holds what the game reads; the readme files are documents.
+if find "$usr/share/quorvane" -name '*.txt' -o -name '*.md' | grep -q .; then
+    echo "documents in the program folder:"; find "$usr/share/quorvane" -name '*.txt' -o -name '*.md'; exit 1
+fi
 for size in 16 22 24 32 64 128 256; do
     [ -e "$usr/share/icons/hicolor/${size}x${size}/apps/$id.png" ] || { echo "no ${size}px icon"; exit 1; }
 done
 
 desktop-file-validate "$usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml"
-warnings="$(MANWIDTH=80 man --warnings -l "$usr/share/man/man6/quorvane.6.gz" 2>&1 >/dev/null || true)"
-if [ -n "$warnings" ]; then
-    echo "the manual page has warnings:"; echo "$warnings"; exit 1
-fi
+for page in quorvane quorvane-sim; do
+    warnings="$(MANWIDTH=80 man --warnings -l "$usr/share/man/man6/$page.6.gz" 2>&1 >/dev/null || true)"
+    if [ -n "$warnings" ]; then
+        echo "the manual page $page(6) has warnings:"; echo "$warnings"; exit 1
+    fi
+done
 
 # The installed program with the trees it was built from hidden under empty folders: whatever it
 # reads must come from the installation.
@@ -36,13 +48,13 @@ set -euo pipefail
 mount -t tmpfs none "$source"
 if [ "${build#$source}" = "$build" ]; then mount -t tmpfs none "$build"; fi
 [ -z "\$(ls -A "$source")" ]
-"$usr/bin/quorvane" --version | grep -q "Quorvane Version"
+"$usr/$bindir/quorvane" --version | grep -q "Quorvane Version"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 export QUORVANE_CONFIG_DIR="$stage/config" QUORVANE_DATA_DIR="$stage/data" XDG_RUNTIME_DIR="$stage/runtime"
 mkdir -p "$stage/runtime" && chmod 700 "$stage/runtime"
-"$usr/bin/quorvane" --seed 3 --turns 2 --snapshot "$stage/shots" >/dev/null 2>"$stage/snapshot.log"
+"$usr/$bindir/quorvane" --seed 3 --turns 2 --snapshot "$stage/shots" >/dev/null 2>"$stage/snapshot.log"
 ls "$stage/shots"/table-640x480-regular.png >/dev/null
-"$usr/bin/quorvane-sim" --games 2 --seed 1 >/dev/null
+"$usr/$bindir/quorvane-sim" --games 2 --seed 1 >/dev/null
 INNER
 if unshare -m --propagation private true 2>/dev/null; then
     unshare -m --propagation private bash "$stage/run-installed.sh"

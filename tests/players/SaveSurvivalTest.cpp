@@ -105,7 +105,7 @@ TEST_F(SaveSurvivalTest, AScoreboardSaveKilledAtAnyMomentLeavesTheOldOrTheNewFil
 }
 
 // The save that stops itself at this step (the child's own, once it has begun).
-SaveStep stopAt = SaveStep::NewFileMade;
+SaveStep stopAt = SaveStep::NewFileOpened;
 void StopAtTheStep(SaveStep step) {
     if (step == stopAt)
         ::raise(SIGSTOP);
@@ -119,9 +119,9 @@ TEST_F(SaveSurvivalTest, AScoreboardSaveKilledAtEachOfItsStepsLeavesTheOldOrTheN
     const std::string oldText = old_.Text();
     const std::string newText = new_.Text();
     const std::pair<SaveStep, bool> steps[] = {
-        { SaveStep::NewFileMade, false },
-        { SaveStep::NewFileHalfWritten, false },
-        { SaveStep::NewFileWritten, false },
+        { SaveStep::NewFileOpened, false },
+        { SaveStep::HalfWritten, false },
+        { SaveStep::Written, false },
         { SaveStep::Renamed, true },
     };
     for (const auto& [step, renamed] : steps) {

@@ -7,6 +7,8 @@ namespace quorvane::test {
 
 int FakeDialogs::ShowMessage(const MessageRequest& request) {
     shown.push_back(request);
+    if (onShow)
+        onShow(request);
     int answer = request.defaultButton;
     if (!answers.empty()) {
         answer = answers.front();

@@ -35,6 +35,8 @@ public:
 
     // Answers for the next messages, in order; a message without an answer gets its default.
     std::deque<int> answers;
+    // Called while each message is open, before it is answered.
+    std::function<void(const MessageRequest&)> onShow;
     std::deque<SideCode> cutWinners;
     std::vector<MessageRequest> shown;
 

@@ -61,7 +61,7 @@ inline void UserTurn(GameContext& ctx, TurnPhase phase, const std::string& hand,
     SetStock(s, stock, ctx.prefs.rules);
     SetDiscards(s, discards, ByOpponent);
     if (phase == TurnPhase::MeldOrDiscard)
-        s.SaveSide(SideCode::Player);
+        s.SaveUndoPoint();
 }
 
 inline std::string HandText(const Hand& hand) {

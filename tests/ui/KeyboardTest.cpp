@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "MouseEvents.h"
 #include "game/RoundFlow.h"
+#include "opponent/Assistant.h"
 #include "support/FakePorts.h"
 #include "table/SheetFixture.h"
 #include "table/TableInteraction.h"
@@ -504,6 +505,50 @@ private Q_SLOTS:
         QCOMPARE(opponent->childCount(), 13);
         QCOMPARE(opponent->child(0)->text(QAccessible::Name),
             QString::fromStdString(CardName(s.OpponentHand.Cards().front())));
+    }
+
+    // The Assistant's suggestion waits on the user's answer with the real table behind it: the
+    // window drawn again at another size, and the tree a screen reader reads, show the user's
+    // own hand while the message is open and after "No Thanks".
+    void aSuggestionIsAskedOverTheTableAsItIs() {
+        Fixture f;
+        f.Deal(MeldingHand);
+        GameState& s = f.ctx.state;
+        QWidget* hand = f.window.Area(TableArea::PlayerArea);
+        QStringList own;
+        for (CardCode c : s.PlayerHand.Cards())
+            own << QString::fromStdString(CardName(c));
+        const QString handName = QString("Your hand, %1 cards").arg(own.size());
+        const QSize size = f.window.size();
+        const QSize other = size + QSize(160, 120);
+        f.window.resize(other);
+        QCoreApplication::processEvents();
+        const QImage drawn = hand->grab().toImage();
+        f.window.resize(size);
+        QCoreApplication::processEvents();
+        QVERIFY(hand->grab().toImage() != drawn);
+
+        auto tableIsTheUsers = [&] {
+            QCOMPARE(hand->grab().toImage(), drawn);
+            QCOMPARE(ChildNames(hand), own);
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(hand)->text(QAccessible::Name), handName);
+        };
+        int asked = 0;
+        f.dialogs.onShow = [&](const MessageRequest& request) {
+            if (request.captions[0] != "Do It")
+                return;
+            ++asked;
+            f.window.resize(other);
+            QCoreApplication::processEvents();
+            tableIsTheUsers();
+        };
+        f.dialogs.answers = { 2 }; // No Thanks
+        SuggestCommand(f.ctx);
+        f.dialogs.onShow = nullptr;
+        QCOMPARE(asked, 1);
+        QCOMPARE(s.Phase, TurnPhase::TakeCard);
+        tableIsTheUsers();
     }
 
     void newPromptsAndRefusalsAndTheFocusAreAnnounced() {

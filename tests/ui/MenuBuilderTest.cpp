@@ -246,6 +246,17 @@ private Q_SLOTS:
         OpenDocumentCommand(game.ctx, Document::GamesReadme, open);
         QCOMPARE(game.dialogs.shown.size(), notices);
 
+        // An installation keeps the readme files with its documents, beside the program folder.
+        QTemporaryDir share;
+        QVERIFY(QDir(share.path()).mkpath("quorvane") && QDir(share.path()).mkpath("doc/quorvane"));
+        game.ctx.profile.ProgramFolder = share.filePath("quorvane").toStdString();
+        QFile(share.filePath("doc/quorvane/readme.txt")).open(QIODevice::WriteOnly);
+        OpenDocumentCommand(game.ctx, Document::MakersReadme, open);
+        QCOMPARE(game.dialogs.shown.size(), notices);
+        QCOMPARE(QFileInfo(opened.back().toLocalFile()).canonicalFilePath(),
+            QFileInfo(share.filePath("doc/quorvane/readme.txt")).canonicalFilePath());
+        game.ctx.profile.ProgramFolder = folder.path().toStdString();
+
         OpenDocumentCommand(game.ctx, Document::HomePage, open);
         QCOMPARE(lastText(), std::string("Unable to access Internet"));
         // What the build is, never a fixed "(32 Bit)"; the licence and the libraries' credits.

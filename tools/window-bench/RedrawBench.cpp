@@ -80,7 +80,7 @@ void Crowd(GameContext& ctx) {
     for (const char* meld : { "AH 2H 3H 4H 5H", "7D 7C 7S", "9C 10C JC QC KC", "3D 3C 3H",
              "KS KH KD", "5C 6C 7C 8C", "JH JD JS", "QH QS QD", "2C 2D 2S" })
         AddMeld(s, meld, SideCode::Opponent);
-    s.SaveSide(SideCode::Player);
+    s.SaveUndoPoint();
     ctx.flow = FlowState {};
 }
 

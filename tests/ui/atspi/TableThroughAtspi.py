@@ -1,8 +1,9 @@
 """The program's table read through the accessibility bus alone, as a screen reader reads it.
 
 A seeded game is started with a trace of its plays; the test reads the hand's card names after
-the deal (they must be the dealt cards), the status bar's prompt after a key, the pile after a
-take and after a discard, and walks the whole tree for the name of any card the user cannot see.
+the deal (they must be the dealt cards) and while the Assistant's suggestion waits and after it,
+the status bar's prompt after a key, the pile after a take and after a discard, and walks the
+whole tree for the name of any card the user cannot see.
 Exit 0 passes, 1 fails, 77 skips (no accessibility bus could be made).
 """
 
@@ -193,6 +194,27 @@ def run(pyatspi, desktop, game, trace):
     leaks = sorted(name for name in hidden if name in everything)
     check(not leaks, "hidden cards are named in the tree: %s" % leaks)
 
+    # Suggest: while its message waits, with the window drawn again at another size, and after
+    # "No Thanks", the hand read is the user's own and no hidden card is named.
+    key("alt+a", "s")
+    wait_for("the suggestion", lambda: named(app, "push button", "No Thanks"))
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quorvane by"],
+                            capture_output=True, text=True).stdout.split()
+    subprocess.run(["xdotool", "windowsize", window[0], "1000", "760"], check=False)
+    time.sleep(1)
+    for when in ("behind the suggestion", "after No Thanks"):
+        hand = wait_for("the hand " + when, lambda: named(app, "list", "Your hand, 13 cards"))
+        check(sorted(card_names(hand)) == dealt,
+              "the hand %s reads %s" % (when, sorted(card_names(hand))))
+        everything = "\n".join(texts(app))
+        leaks = sorted(name for name in hidden if name in everything)
+        check(not leaks, "hidden cards are named in the tree %s: %s" % (when, leaks))
+        if when == "behind the suggestion":
+            press_button(pyatspi, app, "No Thanks")
+            wait_for("the suggestion to close", lambda: not find(
+                app, lambda n: n.getRoleName() == "push button" and n.name == "No Thanks"
+                and n.getState().contains(pyatspi.STATE_SHOWING)))
+
     # Tab to the pile and take its card: the pile empties, the hand holds it, the prompt moves on.
     for _ in range(5):
         if focused_card(pile) is not None:
@@ -224,7 +246,7 @@ def run(pyatspi, desktop, game, trace):
     still_hidden = hidden - set(card_names(named(app, "list", "Your hand")))
     leaks = sorted(name for name in still_hidden if name in everything)
     check(not leaks, "hidden cards are named in the tree after the turn: %s" % leaks)
-    print("PASS: hand, prompt, pile and hidden cards read through the accessibility bus")
+    print("PASS: hand, prompt, pile, suggestion and hidden cards read through the accessibility bus")
     return 0
 
 
