@@ -4,11 +4,14 @@
 #include "game/Shuffle.h"
 #include "game/SoundEvents.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
 int OpponentCutPosition(int deckSize, int v) {
-    const int w = (deckSize - v) / 2;
-    return w == 0 ? 1 : w;
+    const int w = std::max((deckSize - v) / 2, 1);
+    // Halfway below can be the user's own card (17 of 52): the opponent takes the next one.
+    return w == v ? w + 1 : w;
 }
 
 CutOutcome CutForDeal(GameContext& ctx, int v) {

@@ -20,7 +20,7 @@ struct CutOutcome {
     SideCode starter = SideCode::Player; // meaningful when not a tie
 };
 
-// Where the opponent cuts when the user cuts at position v (1..DeckSize - 1).
+// Where the opponent cuts when the user cuts at position v (1..DeckSize - 1): never at v.
 int OpponentCutPosition(int deckSize, int v);
 
 // Cuts at position v. A tie shuffles the deck again, so the next cut draws other cards.

@@ -44,6 +44,7 @@ struct FlowState {
     bool Busy = false; // a deal, a discard or another long action holds the table
     bool WaitingForStart = false; // the start button waits
     bool SameDeal = false; // the next deal reuses the stock (Restart Round)
+    int DealtHandSize = 0; // the cards each side was dealt in the round in play; 0 unknown
     bool CutDone = false; // the cut for deal was made for the current game
     bool DeckShown = false; // the deck is on the table
 };

@@ -151,6 +151,33 @@ MeldVerdict TestMeld(
     return v;
 }
 
+bool JoinSplitRuns(MeldTable& table) {
+    auto isRun
+        = [](const Meld& m) { return m.Kind == MeldKind::Run || m.Kind == MeldKind::LowAceRun; };
+    bool joined = false;
+    int m = 1;
+    while (m < table.MeldCount) {
+        Meld& a = table[m];
+        const Meld& b = table[m + 1];
+        if (isRun(a) && isRun(b) && a.Suit == b.Suit && a.Low == b.High + 1
+            && a.Count + b.Count <= MaxMeldCards) {
+            for (int i = 1; i <= b.Count; ++i)
+                a.Cards[static_cast<std::size_t>(a.Count + i)] = b[i];
+            a.Count += b.Count;
+            a.Low = b.Low;
+            a.Kind = b.Kind;
+            for (int i = m + 1; i < table.MeldCount; ++i)
+                table[i] = table[i + 1];
+            table[table.MeldCount] = Meld {};
+            --table.MeldCount;
+            joined = true;
+            continue; // the joined meld may continue into the next one too
+        }
+        ++m;
+    }
+    return joined;
+}
+
 int ApplyMeld(const std::vector<CardCode>& cards, int target, const MeldVerdict& verdict,
     MeldTable& melds, SideCode side) {
     int index = target;

@@ -22,6 +22,10 @@ struct MeldVerdict {
 // card goes below the ace it is held as.
 bool LoneAceLowOnly(const Meld& meld, const Rules& rules);
 
+// Joins each pair of neighbouring runs of one suit where the first continues into the second, as
+// the table display shows a tall run in two columns; returns whether any pair was joined.
+bool JoinSplitRuns(MeldTable& melds);
+
 // Tests the cards (in hand order) against a new meld (target NewMeld) or meld index target.
 // Changes nothing.
 MeldVerdict TestMeld(

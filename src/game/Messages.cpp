@@ -55,7 +55,7 @@ bool AskYesNo(
 }
 
 int CancellingButton(const std::array<std::string, 4>& captions) {
-    for (const char* caption : { "Cancel", "No" })
+    for (const char* caption : { "Cancel", "No", "No Thanks", "OK" })
         for (std::size_t i = 0; i < captions.size(); ++i)
             if (captions[i] == caption)
                 return static_cast<int>(i) + 1;

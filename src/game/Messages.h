@@ -19,7 +19,8 @@ int ShowMessage(GameContext& ctx, const MessageRequest& request);
 bool AskYesNo(GameContext& ctx, std::string text, std::string title,
     std::optional<std::string> speech = std::nullopt);
 
-// The button that Escape answers a message with: "Cancel", else "No", else the only button
+// The button that Escape answers a message with: "Cancel", else "No" or "No Thanks", else "OK"
+// (which only closes the messages it stands in beside a button that acts), else the only button
 // shown; 0 when there is no such button (Escape then does nothing). "Assist" and "Scores" never
 // answer a message.
 int CancellingButton(const std::array<std::string, 4>& captions);

@@ -77,6 +77,11 @@ void ReportUndo(GameContext& ctx, SideCode side) {
         ctx.observer->Undone(side);
 }
 
+void ReportSwap(GameContext& ctx) {
+    if (ctx.observer)
+        ctx.observer->Swapped(ctx.state.PlayerHand.Cards(), ctx.state.OpponentHand.Cards());
+}
+
 void ReportRoundEnd(GameContext& ctx) {
     if (!ctx.observer)
         return;

@@ -24,6 +24,8 @@ void ReportMeld(GameContext& ctx, SideCode side, int meld, bool isNew,
     const std::vector<CardCode>& cards, int points);
 void ReportDiscard(GameContext& ctx, SideCode side, CardCode card);
 void ReportUndo(GameContext& ctx, SideCode side);
+// After the hands were exchanged.
+void ReportSwap(GameContext& ctx);
 // After the round is scored.
 void ReportRoundEnd(GameContext& ctx);
 void ReportGameEnd(GameContext& ctx, std::optional<SideCode> winner);

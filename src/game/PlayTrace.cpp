@@ -108,6 +108,10 @@ void PlayTrace::Undone(SideCode side) {
     Write("{\"e\":\"undo\",\"side\":" + Side(side) + "}");
 }
 
+void PlayTrace::Swapped(const std::vector<CardCode>& user, const std::vector<CardCode>& opponent) {
+    Write("{\"e\":\"swap\",\"user\":" + List(user) + ",\"opp\":" + List(opponent) + "}");
+}
+
 void PlayTrace::RoundEnded(const RoundResult& r) {
     Write("{\"e\":\"round_end\",\"round\":" + Number(r.round) + ",\"held\":" + BySide(r.held)
         + ",\"bonus\":" + BySide(r.bonus) + ",\"round_score\":" + BySide(r.score)

@@ -25,6 +25,7 @@ public:
         const Meld&) override;
     void Discarded(SideCode, CardCode) override;
     void Undone(SideCode) override;
+    void Swapped(const std::vector<CardCode>& user, const std::vector<CardCode>& opponent) override;
     void RoundEnded(const RoundResult&) override;
     void GameEnded(const GameResult&) override;
 

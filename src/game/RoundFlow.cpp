@@ -56,9 +56,8 @@ void DealCard(GameContext& ctx, SideCode side) {
 }
 
 // Returns false when the deal was abandoned.
-bool DealHands(GameContext& ctx) {
+bool DealHands(GameContext& ctx, int n) {
     GameState& s = ctx.state;
-    const int n = ctx.prefs.rules.HandSize();
     s.PlayerHand.Clear();
     s.OpponentHand.Clear();
     s.Born = {};
@@ -153,7 +152,12 @@ void DealRound(GameContext& ctx) {
         ctx.flow.CutDone = false;
     view.MoveDeckToCentre(Animated(ctx));
 
-    if (!ctx.flow.SameDeal) {
+    // Restart Round deals the round's own deck again, as it was dealt: a deck or hand size
+    // applied in the preferences since then waits for the next shuffle.
+    const bool sameDeal = ctx.flow.SameDeal && s.DeckSize > 0 && s.StockPile[1] != 0;
+    const int handSize
+        = sameDeal && ctx.flow.DealtHandSize > 0 ? ctx.flow.DealtHandSize : p.rules.HandSize();
+    if (!sameDeal) {
         Shuffle(ctx, false);
         ctx.flow.CutDone = false;
         if (s.RoundNumber == 1 && !ctx.autoPlay.AutoPlayerRunning) {
@@ -168,12 +172,12 @@ void DealRound(GameContext& ctx) {
             }
         }
     }
-    s.DeckSize = p.rules.DeckSize();
     s.StockNext = 1;
     s.DiscardCount = 0;
     ShowPrompt(ctx, StatusPrompt::Dealing);
 
-    if (!DealHands(ctx)) {
+    ctx.flow.DealtHandSize = handSize;
+    if (!DealHands(ctx, handSize)) {
         view.SetBusyPointer(false);
         return;
     }

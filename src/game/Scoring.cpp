@@ -49,12 +49,17 @@ int PlayPoints(std::span<const CardCode> cards, int meldCountBefore, MeldKind ki
     CardCode loneCardBefore, const Rules& rules) {
     const bool loneAceTurnedLow
         = meldCountBefore == 1 && IsAce(loneCardBefore) && kindAfter == MeldKind::LowAceRun;
+    // The ace was scored as a high ace when it was laid alone; the Two that turns it low takes
+    // that back and scores the ace at its low value beside its own.
+    const int aceRevalued = loneAceTurnedLow
+        ? MeldedCardValue(loneCardBefore, MeldKind::LowAceRun, rules)
+            - MeldedCardValue(loneCardBefore, MeldKind::Run, rules)
+        : 0;
     int points = 0;
     for (CardCode card : cards) {
-        if (!IsJoker(card) && CardRank(card) == 2 && loneAceTurnedLow)
-            points += -12;
-        else
-            points += MeldedCardValue(card, kindAfter, rules);
+        points += MeldedCardValue(card, kindAfter, rules);
+        if (!IsJoker(card) && CardRank(card) == 2)
+            points += aceRevalued;
     }
     if (rules.FourOfAKind && meldCountBefore == 0 && kindAfter == MeldKind::Group
         && cards.size() == 4)

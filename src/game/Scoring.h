@@ -19,8 +19,9 @@ int HeldValue(const Hand& hand, const Rules& rules);
 
 // The points of one meld play: the cards in hand order, the count of the target meld before
 // the play (0 for a new meld), its kind after the play and, for a one-card meld, its card (0
-// otherwise). A Two that turns a lone ace low counts -12: the ace was scored 15 as a high ace
-// and is worth 1 now, so the pair is worth 3.
+// otherwise). A Two that turns a lone ace low also re-values the ace: the ace was scored 15 as a
+// high ace and is worth its low value now, so the pair scores what it scores laid together (3
+// in the plain count, where the Two counts -12).
 int PlayPoints(std::span<const CardCode> cards, int meldCountBefore, MeldKind kindAfter,
     CardCode loneCardBefore, const Rules& rules);
 

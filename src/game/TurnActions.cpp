@@ -14,6 +14,7 @@
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
 
+#include <optional>
 #include <vector>
 
 namespace quorvane {
@@ -128,8 +129,15 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
         return Refuse(ctx, RefusalCode::NothingSelected);
     if (target == NewMeld && s.Melds.HasUnfinished() && (hand.SelectedCount < 3 || fromTable))
         return Refuse(ctx, RefusalCode::UnfinishedMeld);
-    if (target == NewMeld && s.Melds.Full())
-        return Refuse(ctx, RefusalCode::NoRoomForMeld);
+    // A table full of display columns may free a place by joining a run it showed as two; the
+    // joined table is the one the play is tested on, and kept only when the play is made.
+    std::optional<MeldTable> joined;
+    if (target == NewMeld && s.Melds.Full()) {
+        joined = s.Melds;
+        if (!JoinSplitRuns(*joined))
+            return Refuse(ctx, RefusalCode::NoRoomForMeld);
+    }
+    const MeldTable& table = joined ? *joined : s.Melds;
     if (rules.DiscardToGoOut) {
         const int left = hand.CardCount - hand.SelectedCount;
         bool discardable = left >= 2;
@@ -149,7 +157,7 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
     }
 
     const std::vector<CardCode> cards = SelectedCards(hand);
-    const MeldVerdict verdict = TestMeld(cards, target, s.Melds, rules);
+    const MeldVerdict verdict = TestMeld(cards, target, table, rules);
     if (!verdict.valid) {
         if (source == MeldSource::Hand)
             Refuse(ctx,
@@ -158,11 +166,12 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
                                                        : RefusalCode::CardsDoNotFitMeld));
         return false;
     }
-    if (GoingOutLeavesUnfinishedMeld(
-            s.Melds, target, static_cast<int>(cards.size()), hand.CardCount))
+    if (GoingOutLeavesUnfinishedMeld(table, target, static_cast<int>(cards.size()), hand.CardCount))
         return Refuse(ctx, RefusalCode::GoingOutUnfinished);
 
     ShowRefusal(ctx, RefusalCode::None);
+    if (joined)
+        s.Melds = *joined;
     s.ActedThisTurn = true;
     const int countBefore = target == NewMeld ? 0 : s.Melds[target].Count;
     const CardCode loneBefore = countBefore == 1 ? s.Melds[target][1] : 0;
@@ -178,7 +187,10 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
     hand.ClearSelection();
     s.SortPlayerHand(SortMode::Sort, ctx.prefs);
     view.RedrawHand(SideCode::Player);
-    view.DrawMeld(index);
+    if (joined)
+        view.LayoutMelds(false); // the columns after the joined run have moved
+    else
+        view.DrawMeld(index);
     PlaceCardSound(ctx);
 
     ctx.turn.PendingPoints += points;
@@ -481,6 +493,8 @@ bool SwapCards(GameContext& ctx) {
     view.RedrawHand(SideCode::Opponent);
     s.SortPlayerHand(SortMode::Sort, ctx.prefs);
     view.RedrawHand(SideCode::Player);
+    view.RefreshHeldValue();
+    ReportSwap(ctx);
     return true;
 }
 

@@ -162,7 +162,10 @@ void PlanForUser(Engine& e) {
     e.TakePosition = -1;
     s.Phase = TurnPhase::MeldOrDiscard;
     const Seat saved = s;
-    e.AddDiscardStep();
+    // A meld begun earlier in the turn must be completed before the turn can end: the searches
+    // complete it first, and while it stays unfinished the plan holds no discard.
+    if (!s.Melds.HasUnfinished())
+        e.AddDiscardStep();
     e.SavePlan();
     const int orderings = e.Skill() > 1 ? 2 : 1;
     int firstSum = 0;
@@ -171,7 +174,8 @@ void PlanForUser(Engine& e) {
         e.YieldToWindow();
         e.FillCardGrid(OwnCards, true);
         e.SearchMelds(ordering);
-        e.AddTrialDiscardStep();
+        if (!s.Melds.HasUnfinished())
+            e.AddTrialDiscardStep();
         const int sum = e.Plan.LastEntry >= 4 ? e.Plan.PlayPointsTotal() : 0;
         if (ordering == 1) {
             e.SavePlan();
@@ -203,6 +207,10 @@ std::string ComposeSuggestion(Engine& e) {
         if (k < AlreadyTaken && k != GoOut)
             ++steps;
     }
+    // Only a meld begun this turn that the hand cannot complete leaves nothing to play: the turn
+    // can end only once it is taken back.
+    if (steps == 0)
+        text += "Undo the unfinished meld\n";
     ctx.assistant.PointCard = 0;
     CardCode firstPlayCard = 0;
     int number = 0;
@@ -324,7 +332,8 @@ void AssistantStep(GameContext& ctx) {
     e.SavePlan();
     ComposeSuggestion(e);
     if (!e.Stopped()) {
-        if (seat.MustMeldCard != 0 && keptPhase == TurnPhase::MeldOrDiscard
+        // The taken card may be on the table already, begun as a meld of its own.
+        if (MustMeldCardHeld(s) && keptPhase == TurnPhase::MeldOrDiscard
             && e.Plan[2].Kind == EmptyEntry) {
             if (autoPlayer)
                 retake = true;

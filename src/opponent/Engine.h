@@ -189,6 +189,9 @@ public:
     void FindRuns();
     void FindSets();
     void FindLayOffs();
+    // Lays off onto a meld of fewer than three cards (one the user began earlier in the turn)
+    // the cards that complete it, as the user's actions would take them, before anything else.
+    void CompleteUnfinishedMelds();
     // A fresh plan: runs before sets in the first ordering, sets before runs in the second, then
     // the lay-offs.
     void SearchMelds(int ordering);
@@ -244,9 +247,15 @@ private:
     void RemoveFromHand(int slot);
     void AppendToHand(CardCode code);
     bool MeldsPermitted() const;
+    // Whether a new meld has a place in the meld table, joining a run the display shows as two
+    // when the table is full.
+    bool RoomForNewMeld();
     bool SearchStops() const;
     bool PlanEmptiesHand() const;
-    int PlayValue(std::span<const CardCode> cards, int countBefore, MeldKind kindAfter) const;
+    // The points a play scores, as the user's action scores it: loneBefore is the card of a
+    // one-card meld played onto (0 otherwise).
+    int PlayValue(std::span<const CardCode> cards, int countBefore, MeldKind kindAfter,
+        CardCode loneBefore = 0) const;
     bool OnTable(CardNumber number) const;
     int MeldHolding(CardCode card) const;
     void LayCards(const PlanEntry& entry, int target, const std::vector<CardCode>& cards,

@@ -241,8 +241,9 @@ int Engine::MeldHolding(CardCode card) const {
     return 0;
 }
 
-int Engine::PlayValue(std::span<const CardCode> cards, int countBefore, MeldKind kindAfter) const {
-    return PlayPoints(cards, countBefore, kindAfter, 0, rules);
+int Engine::PlayValue(std::span<const CardCode> cards, int countBefore, MeldKind kindAfter,
+    CardCode loneBefore) const {
+    return PlayPoints(cards, countBefore, kindAfter, countBefore == 1 ? loneBefore : 0, rules);
 }
 
 } // namespace quorvane

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace quorvane {
 
@@ -13,6 +14,10 @@ bool Engine::MeldsPermitted() const {
     if (Skill() == 0)
         return false;
     return MayMeld(table.Born, rules);
+}
+
+bool Engine::RoomForNewMeld() {
+    return !table.Melds.Full() || JoinSplitRuns(table.Melds);
 }
 
 bool Engine::SearchStops() const {
@@ -32,7 +37,7 @@ void Engine::FindRuns() {
             r = HighestRunFrom(suit, r);
             if (r < lowest)
                 break;
-            if (SearchStops() || table.Melds.MeldCount >= MaxMelds)
+            if (SearchStops() || !RoomForNewMeld())
                 return;
             PlanEntry entry;
             entry.Kind = r == 1 ? NewLowAceRun : NewRun;
@@ -70,7 +75,7 @@ void Engine::FindSets() {
         int n = SuitsHolding(rank);
         if (n < 3)
             continue;
-        if (SearchStops() || table.Melds.MeldCount >= MaxMelds)
+        if (SearchStops() || !RoomForNewMeld())
             return;
         int keptSuit = 0;
         if (n == 4) {
@@ -116,8 +121,64 @@ void Engine::FindSets() {
     }
 }
 
+void Engine::CompleteUnfinishedMelds() {
+    if (!MeldsPermitted())
+        return;
+    Hand& hand = table.Own;
+    for (int m = 1; m <= table.Melds.MeldCount; ++m) {
+        Meld& meld = table.Melds[m];
+        if (meld.Count <= 0 || meld.Count >= 3)
+            continue;
+        // The first card, or pair of cards, in hand order that the meld takes as the user's
+        // action would and that completes it.
+        const int needed = 3 - meld.Count;
+        if (hand.CardCount - needed < KeepForDiscard())
+            return;
+        std::vector<int> slots;
+        for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+            if (hand[slot] != EmptySlot)
+                slots.push_back(slot);
+        }
+        std::vector<CardCode> found;
+        for (std::size_t i = 0; i < slots.size() && found.empty(); ++i) {
+            for (std::size_t j = needed == 1 ? i : i + 1; j < slots.size() && found.empty(); ++j) {
+                std::vector<CardCode> cards { hand[slots[i]] };
+                if (needed == 2)
+                    cards.push_back(hand[slots[j]]);
+                if (TestMeld(cards, m, table.Melds, rules).valid)
+                    found = cards;
+                if (needed == 1)
+                    break;
+            }
+        }
+        if (found.empty() || Stopped())
+            continue;
+        // Laid one card at a time, each where it fits as the meld then stands.
+        if (found.size() == 2 && !TestMeld({ found[0] }, m, table.Melds, rules).valid)
+            std::swap(found[0], found[1]);
+        for (CardCode card : found) {
+            const std::vector<CardCode> one { card };
+            const MeldVerdict verdict = TestMeld(one, m, table.Melds, rules);
+            if (!verdict.valid)
+                break;
+            PlanEntry entry;
+            entry.Kind = LayOff;
+            entry.Append(card);
+            entry.Anchor = meld[1];
+            const int countBefore = meld.Count;
+            const CardCode loneBefore = meld[1];
+            ApplyMeld(one, m, verdict, table.Melds, table.Side);
+            entry.Points = PlayValue(one, countBefore, meld.Kind, loneBefore);
+            RemoveFromHand(hand.FindCard(card));
+            Plan.Append(entry);
+        }
+    }
+}
+
 void Engine::SearchMelds(int ordering) {
     ResetPlan();
+    if (table.Melds.HasUnfinished())
+        CompleteUnfinishedMelds();
     if (ordering == 1) {
         FindRuns();
         FindSets();
@@ -191,6 +252,7 @@ void Engine::FindLayOffs() {
                 entry.Append(card);
                 entry.Anchor = place == LowEnd ? meld[meld.Count] : meld[1];
                 const int countBefore = meld.Count;
+                const CardCode loneBefore = meld[1];
                 meld.Cards[static_cast<std::size_t>(++meld.Count)] = card;
                 if (place == HighEnd)
                     meld.High = rank == 1 ? 14 : rank;
@@ -203,7 +265,8 @@ void Engine::FindLayOffs() {
                 entry.Points = PlayValue(std::span<const CardCode>(&card, 1), countBefore,
                     place == LowEnd && rank == 1
                         ? MeldKind::LowAceRun
-                        : (meld.IsGroup() ? MeldKind::Group : MeldKind::Run));
+                        : (meld.IsGroup() ? MeldKind::Group : MeldKind::Run),
+                    loneBefore);
                 RemoveFromHand(slot);
                 Plan.Append(entry);
                 laid = true;

@@ -187,12 +187,16 @@ void Engine::CarryOutPlan() {
         case NewGroup:
         case NewLowAceRun:
         case NewRun: {
-            if (live.Melds.MeldCount >= MaxMelds)
+            // A table full of display columns may free a place by joining a run shown as two.
+            const bool full = live.Melds.Full();
+            if (full && !JoinSplitRuns(live.Melds))
                 break;
             std::vector<CardCode> cards(
                 entry.Cards.begin() + 1, entry.Cards.begin() + 1 + entry.Count);
             LayCards(entry, NewMeld, cards, static_cast<MeldKind>(entry.Kind),
                 entry.Kind == NewGroup ? GroupSuit : entry.Suit);
+            if (full)
+                ctx.ports.view.LayoutMelds(false); // the columns after the joined run moved
             Remark(lead, entry.Points);
             break;
         }

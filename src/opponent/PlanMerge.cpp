@@ -2,6 +2,8 @@
 // action put first, chained lay-offs joined, and for the top levels the melds held back.
 #include "opponent/Engine.h"
 
+#include <span>
+
 namespace quorvane {
 
 namespace {
@@ -59,7 +61,11 @@ void Engine::MergePlan() {
                             entry.Append(card);
                         else
                             entry.Prepend(card);
-                        entry.Points += lay.Points;
+                        // The meld is laid in one go now and scores as such: a fourth card
+                        // folded into a new group makes it four of a kind.
+                        entry.Points = PlayValue(std::span<const CardCode>(entry.Cards.data() + 1,
+                                                     static_cast<std::size_t>(entry.Count)),
+                            0, static_cast<MeldKind>(entry.Kind));
                         lay = PlanEntry {};
                         merged = true;
                         break;

@@ -72,6 +72,8 @@ ChoiceWindowState::ChoiceWindowState(ChoiceMode mode, const std::vector<std::str
             selected_ = opponentSkill;
         modeDefault_ = mode == ChoiceMode::OpponentSkill ? ChoiceButton::Ok : ChoiceButton::Cancel;
         cancelEnabled_ = true;
+        // OK waits for a level: the AutoPlayer's starts with none chosen.
+        okEnabled_ = selected_ >= 0;
         break;
     case ChoiceMode::StartUp:
     case ChoiceMode::ChangePlayers:

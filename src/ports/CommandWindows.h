@@ -10,14 +10,20 @@ enum class ScoreboardMode : int { GameScores = 1, RoundScores = 2 };
 enum class HelpRequest { HelpOnHelp, Contents, SearchTopics };
 enum class Document { MakersReadme, GamesReadme, HomePage };
 
-// The help topics the windows open by number: the skill window's three modes and the
-// Preferences' tabs (the first tab's topic plus the tab's index).
+// The help topics the windows open by number: the skill window's three modes, the Preferences'
+// tabs (the first tab's topic plus the tab's index), and the other windows of the game.
 namespace HelpTopic {
 inline constexpr int AutoPlayerSkill = 1006;
 inline constexpr int Players = 1012;
 inline constexpr int OpponentSkill = 2100;
 inline constexpr int FirstPreferencesTab = 2001;
 inline constexpr int ProgressChart = 1030;
+inline constexpr int Explain = 1020;
+inline constexpr int Distribution = 1021;
+inline constexpr int Scoreboard = 1040;
+inline constexpr int LeagueTable = 1041;
+inline constexpr int HallOfFame = 1042;
+inline constexpr int About = 1050;
 } // namespace HelpTopic
 
 // The AutoPlayer's skill window: the level and the display options chosen.

@@ -69,6 +69,9 @@ public:
     // The side took back its plays of this turn: the cards taken from the pile and its melds
     // since then, or its melds since its stock draw.
     virtual void Undone(SideCode) { }
+    // The user exchanged hands with the opponent (Swap Cards): both hands as they now stand.
+    virtual void Swapped(
+        const std::vector<CardCode>& /*user*/, const std::vector<CardCode>& /*opponent*/) { }
     virtual void RoundEnded(const RoundResult&) { }
     virtual void GameEnded(const GameResult&) { }
 };

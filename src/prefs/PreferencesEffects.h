@@ -35,4 +35,24 @@ public:
     virtual void ResumeMusic(const std::string& piece) = 0;
 };
 
+// Applying the preferences with no window to redraw (the simulator, the tests).
+class NullPreferencesEffects : public PreferencesEffects {
+public:
+    long DisplayColours() override { return 16777216; }
+    void ReloadTableEffect() override { }
+    void ReloadMatEffect() override { }
+    void Redraw3DBorders() override { }
+    void RedrawStatusBar() override { }
+    void ReloadCardBack() override { }
+    void RelayoutOpponentArea() override { }
+    void RedrawScoreSheet() override { }
+    void RedrawRulesPanel() override { }
+    void ShowColours() override { }
+    void RebuildTable() override { }
+    void StartMusic(const std::string&, int, bool) override { }
+    void PlayMusicTest(const std::string&) override { }
+    void StopMusic() override { }
+    void ResumeMusic(const std::string&) override { }
+};
+
 } // namespace quorvane

@@ -146,15 +146,19 @@ void LoadCardBack(GameContext& ctx, Loader& load, long colours) {
     }
 }
 
-// The first run stores no window size yet: the window then opens at the largest preset the
-// usable screen holds, with the largest cards that preset allows. A stored size or card size,
-// and every later run, keeps what is stored.
-bool FirstRunWithout(GameContext& ctx, const char* key) {
+// A player who has no preferences stored yet (the first run, or a player new to this run) has
+// no window size: the window then opens at the largest preset the usable screen holds, with the
+// largest cards that preset allows, and the load stores those two sizes. A stored size or card
+// size, and every later start of a player who has preferences, keeps what is stored.
+bool NothingStoredFor(GameContext& ctx, const char* key) {
     if (ctx.profile.SafeMode)
         return false;
     SettingsStore& store = ctx.profile.Store();
-    return ReadNumberSetting(store, ApplicationSection, FirstRunKey, 0) == 0
-        && store.Read(ctx.profile.CurrentPlayer, key, "").empty();
+    const std::string section = CurrentSection(ctx);
+    // Every save writes TableEffect, so a section without it was never saved.
+    const bool neverSaved = store.Read(section, "TableEffect", "").empty();
+    return (neverSaved || ReadNumberSetting(store, ApplicationSection, FirstRunKey, 0) == 0)
+        && store.Read(section, key, "").empty();
 }
 
 int LargestPresetOnScreen(int usableWidth, int usableHeight) {
@@ -165,12 +169,14 @@ int LargestPresetOnScreen(int usableWidth, int usableHeight) {
     return 640;
 }
 
-void ApplyWindowSize(GameContext& ctx, Loader& load) {
+// True when a size was chosen and applied for a player with none stored.
+bool ApplyWindowSize(GameContext& ctx, Loader& load) {
     Preferences& p = ctx.prefs;
     PlayerProfile& profile = ctx.profile;
     SettingsEffects& effects = profile.Effects();
     int resolution = profile.SafeMode ? 640 : load.Integer("Resolution", 640);
-    if (FirstRunWithout(ctx, "Resolution"))
+    const bool chosen = NothingStoredFor(ctx, "Resolution");
+    if (chosen)
         resolution
             = LargestPresetOnScreen(effects.UsableScreenWidth(), effects.UsableScreenHeight());
     else if (!IsStoredResolution(resolution))
@@ -189,18 +195,21 @@ void ApplyWindowSize(GameContext& ctx, Loader& load) {
     const int preset = applyStored ? resolution : 640;
     // A width that is no preset (a screen narrower than the smallest, or between presets)
     // leaves the window as it is.
-    if (IsWindowPreset(preset)) {
-        effects.ApplyWindowPreset(preset);
-        p.Resolution = preset;
-    }
+    if (!IsWindowPreset(preset))
+        return false;
+    effects.ApplyWindowPreset(preset);
+    p.Resolution = preset;
+    return chosen;
 }
 
-void ApplyCardSize(GameContext& ctx, Loader& load) {
+// True when the size was chosen for a player with none stored.
+bool ApplyCardSize(GameContext& ctx, Loader& load) {
     Preferences& p = ctx.prefs;
     SettingsEffects& effects = ctx.profile.Effects();
     int size = ctx.profile.SafeMode ? 2 : load.Integer("CardSize", 2);
     // The largest cards; the preset's limits below take them down to what it allows.
-    if (FirstRunWithout(ctx, "CardSize"))
+    const bool chosen = NothingStoredFor(ctx, "CardSize");
+    if (chosen)
         size = 4;
     else if (!IsStoredCardSize(size))
         size = 2;
@@ -226,6 +235,7 @@ void ApplyCardSize(GameContext& ctx, Loader& load) {
     p.CardSize = size;
     p.CardResize = resize;
     ctx.profile.LoadingSettings = false;
+    return chosen;
 }
 
 void DeriveRunningValues(GameContext& ctx) {
@@ -332,8 +342,8 @@ void LoadSettings(GameContext& ctx) {
     if (p.CustomHeight >= 1)
         effects.PrepareCustomSize(p.CustomWidth, p.CustomHeight);
 
-    ApplyWindowSize(ctx, load);
-    ApplyCardSize(ctx, load);
+    const bool windowChosen = ApplyWindowSize(ctx, load);
+    const bool cardsChosen = ApplyCardSize(ctx, load);
 
     effects.StopMusic();
     DeriveRunningValues(ctx);
@@ -345,6 +355,17 @@ void LoadSettings(GameContext& ctx) {
 
     if (safe)
         SaveSettings(ctx);
+    // The sizes chosen for a player who had none are what the next start reads; they are written
+    // even where they equal the defaults, which would otherwise read as nothing stored.
+    if (windowChosen || cardsChosen) {
+        SettingsStore& store = profile.Store();
+        const SettingsChanges changes(store);
+        if (windowChosen)
+            store.Write(
+                CurrentSection(ctx), "Resolution", std::to_string(EncodedResolution(p.Resolution)));
+        if (cardsChosen)
+            store.Write(CurrentSection(ctx), "CardSize", std::to_string(p.CardSize + p.CardResize));
+    }
     effects.FillPreferences();
 }
 
@@ -431,6 +452,15 @@ void CheckPreviousExit(GameContext& ctx) {
             ctx.profile.SafeMode = true;
     }
     store.Write(ApplicationSection, LastExitOKKey, FlagText(false));
+    // The file was no settings file: the player learns why the preferences are the defaults.
+    if (const std::string problem = store.ReadProblem(); !problem.empty()) {
+        ShowMessage(ctx,
+            { .text = problem,
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane",
+                .speech = "Preferences file not read." });
+    }
     // The run's first write: when it cannot reach the store, nothing of this run will.
     if (!store.WritesKept()) {
         ctx.profile.ToldSettingsNotKept = true;

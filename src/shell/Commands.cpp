@@ -230,7 +230,7 @@ void AutoPlayerCommand(GameContext& ctx, bool startAtExpert) {
         autoPlay.Quickly = choice->quickly;
         autoPlay.Quietly = choice->quietly;
     }
-    if (ctx.assistant.AutoPlayerSkill < 0 || ctx.assistant.AutoPlayerSkill > 5) {
+    if (ctx.assistant.AutoPlayerSkill < 0 || ctx.assistant.AutoPlayerSkill >= kSkillLevelCount) {
         ctx.assistant.AutoPlayerSkill = -1;
         SetItemChecked(ctx, M::menuAutoPlay, false);
         ctx.flow.WaitingForStart = waiting;

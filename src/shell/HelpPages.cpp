@@ -27,6 +27,18 @@ std::string HelpPageForTopic(int topic) {
         return "skills.html";
     case HelpTopic::ProgressChart:
         return "progress-chart.html";
+    case HelpTopic::Explain:
+        return "assistant.html#explain";
+    case HelpTopic::Distribution:
+        return "assistant.html#distribution";
+    case HelpTopic::Scoreboard:
+        return "scores.html#scoreboard";
+    case HelpTopic::LeagueTable:
+        return "scores.html#league-table";
+    case HelpTopic::HallOfFame:
+        return "scores.html#hall-of-fame";
+    case HelpTopic::About:
+        return "menus.html#about";
     default:
         break;
     }
@@ -39,7 +51,9 @@ std::string HelpPageForTopic(int topic) {
 const std::vector<int>& HelpTopicNumbers() {
     static const std::vector<int> topics = [] {
         std::vector<int> numbers { HelpTopic::AutoPlayerSkill, HelpTopic::Players,
-            HelpTopic::OpponentSkill, HelpTopic::ProgressChart };
+            HelpTopic::OpponentSkill, HelpTopic::ProgressChart, HelpTopic::Explain,
+            HelpTopic::Distribution, HelpTopic::Scoreboard, HelpTopic::LeagueTable,
+            HelpTopic::HallOfFame, HelpTopic::About };
         for (int tab = 0; tab < static_cast<int>(PreferencesTabPages.size()); ++tab)
             numbers.push_back(HelpTopic::FirstPreferencesTab + tab);
         return numbers;

@@ -17,7 +17,8 @@ inline constexpr const char* HelpCollectionFile = "quorvane.qhc";
 
 // The page a help command opens: the contents page, or the page about the help viewer.
 std::string HelpPageFor(HelpRequest request);
-// The page of a topic number, or "" for a number the help does not know.
+// The page of a topic number (with the part of it to show after a "#"), or "" for a number the
+// help does not know.
 std::string HelpPageForTopic(int topic);
 // Every topic number the windows may ask for.
 const std::vector<int>& HelpTopicNumbers();

@@ -17,19 +17,22 @@ const std::string ExitTitle = std::string("Exit ") + "Quorvane";
 bool Confirmed(GameContext& ctx, ExitMode mode) {
     const bool mayCancel = mode == ExitMode::Asked;
     if (HasUnsavedChanges(ctx) && !ctx.autoPlay.AutoPlayerRunning) {
-        const int answer = ShowMessage(ctx,
-            { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
-                .kind = MessageKind::Question,
-                .captions = { "Yes", "No", mayCancel ? "Cancel" : "" },
-                .title = ExitTitle,
-                .speech = "Save scoreboard?" });
-        // 0 means another message is open: an exit that may be refused is refused then, and
-        // one that may not goes on without saving.
+        const int answer = ctx.app.EndingOnSignal
+            ? 0
+            : ShowMessage(ctx,
+                { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
+                    .kind = MessageKind::Question,
+                    .captions = { "Yes", "No", mayCancel ? "Cancel" : "" },
+                    .title = ExitTitle,
+                    .speech = "Save scoreboard?" });
+        // 0 means another message is open and nobody can be asked: an exit that may be refused
+        // is refused then, and one that may not (a window closed over a message, the end of the
+        // session) keeps the scores, as "Yes" would.
         if (mayCancel && (answer == 3 || answer == 0))
             return false;
         // A save that fails has been reported; an exit that may be refused then stays, so the
         // games are not lost, and one that may not goes on.
-        if (answer == 1 && !SaveScoreboardOrReport(ctx))
+        if ((answer == 1 || answer == 0) && !SaveScoreboardOrReport(ctx))
             return !mayCancel;
         return true;
     }
@@ -46,6 +49,8 @@ bool Confirmed(GameContext& ctx, ExitMode mode) {
 // The exit sound must end before the process does, even when the game is set not to wait for
 // its sounds.
 void HearExitSound(GameContext& ctx) {
+    if (ctx.app.EndingOnSignal)
+        return;
     PlayEventSound(ctx, SoundEvent::Exit);
     if (ctx.prefs.NoSoundSync && ctx.prefs.SoundEnabled && ctx.ports.sounds.WaveAvailable())
         ctx.ports.sounds.AwaitSilence();
@@ -66,7 +71,8 @@ bool ExitProgram(GameContext& ctx, ExitMode mode) {
     if (ctx.autoPlay.AutoPlayerRunning)
         ctx.autoPlay.StopRequested = true;
     ctx.profile.Effects().StopMusic();
-    SpeakText(ctx, "Take care " + ctx.profile.CurrentPlayer);
+    if (!ctx.app.EndingOnSignal)
+        SpeakText(ctx, "Take care " + ctx.profile.CurrentPlayer);
     window.UnloadPreferencesWindow();
     ctx.flow.WaitingForStart = false;
     DeleteGameListFile(ctx);

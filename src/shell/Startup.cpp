@@ -28,8 +28,11 @@ std::string VersionLine() {
 
 // Nothing of the program is loaded yet, so neither NoBell nor the message dialog applies.
 bool RefuseSecondCopy(GameContext& ctx) {
-    if (ctx.app.Lock().TryLock())
+    if (ctx.app.Lock().TryLock()) {
+        if (const std::string problem = ctx.app.Lock().Problem(); !problem.empty())
+            ctx.app.Window().SystemNotice(problem, Product);
         return false;
+    }
     ctx.ports.sounds.Beep();
     ctx.app.Window().SystemNotice(Product + " is already running", "Duplicate Activation");
     return true;

@@ -1,6 +1,7 @@
 #include "table/MeldLayout.h"
 
 #include "core/Utilities.h"
+#include "game/MeldRules.h"
 #include "table/TableLayout.h"
 
 #include <algorithm>
@@ -102,25 +103,7 @@ bool SplitMeld(MeldTable& table, int m, int rowStep, int areaHeight) {
 }
 
 void JoinSplitMelds(MeldTable& table) {
-    int m = 1;
-    while (m < table.MeldCount) {
-        Meld& a = table[m];
-        const Meld& b = table[m + 1];
-        if (IsRun(a) && IsRun(b) && a.Suit == b.Suit && a.Low == b.High + 1
-            && a.Count + b.Count <= MaxMeldCards) {
-            for (int i = 1; i <= b.Count; ++i)
-                a.Cards[static_cast<std::size_t>(a.Count + i)] = b[i];
-            a.Count += b.Count;
-            a.Low = b.Low;
-            a.Kind = b.Kind;
-            for (int i = m + 1; i < table.MeldCount; ++i)
-                table[i] = table[i + 1];
-            table[table.MeldCount] = Meld {};
-            --table.MeldCount;
-            continue; // the joined meld may continue into the next one too
-        }
-        ++m;
-    }
+    JoinSplitRuns(table);
 }
 
 bool ReformMeldColumns(MeldTable& table, int rowStep, int areaHeight) {

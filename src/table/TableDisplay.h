@@ -27,6 +27,8 @@ struct TableDisplay {
     int meldAreaWidth = 0;
     int meldsShown = 0; // melds drawn since the round began
 
+    // The opponent's hand turned face up beside what the preferences say (the end of a round
+    // shows it so for its redraw).
     bool OpponentFaceUp = false;
     bool Dealing = false;
     int LiftedSlot = 0;

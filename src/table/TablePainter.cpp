@@ -105,8 +105,7 @@ void PaintOpponentHand(QImage& area, const Backdrop& backdrop, const Hand& hand,
     TableDisplay& d = ctx.display;
     if (d.WaitingForStart || hand.SlotCount - hand.EmptyCount <= 0 || !ctx.sheet.Loaded())
         return;
-    // The AutoPlayer plays with both hands in view.
-    if ((d.OpponentFaceUp || ctx.autoPlaying) && !d.Dealing) {
+    if (OpponentHandFaceUp(d, ctx.prefs, ctx.autoPlaying) && !d.Dealing) {
         auto mode = [&](int slot) {
             return (lastOpponentCard != 0 && SameCard(hand[slot], lastOpponentCard))
                 ? CardMode::Highlight

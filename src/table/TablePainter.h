@@ -20,6 +20,13 @@ struct PaintContext {
     CardColours Colours() const { return CardColoursFrom(prefs); }
 };
 
+// Whether the opponent's hand is drawn face up: as the preferences say, while the AutoPlayer
+// plays (both hands in view), and while the table turns it up.
+inline bool OpponentHandFaceUp(
+    const TableDisplay& display, const Preferences& prefs, bool autoPlaying) {
+    return display.OpponentFaceUp || prefs.OpponentFaceUp || autoPlaying;
+}
+
 // Each repaints the whole area with its backdrop first and then draws its cards left to right,
 // so every card covers the right part of the one before.
 void PaintPlayerHand(

@@ -12,6 +12,7 @@
 #include "shell/CommandLine.h"
 #include "ui/CardDistWindow.h"
 #include "ui/HallOfFameWindow.h"
+#include "ui/HelpContext.h"
 #include "ui/LeagueTableWindow.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/ProgressChartWindow.h"
@@ -126,6 +127,7 @@ void AppCommandWindows::About() {
     SpeakText(ctx_, std::string("About ") + ProductName);
     QMessageBox box(main_);
     box.setObjectName("About");
+    SetHelpTopic(&box, HelpTopic::About);
     box.setWindowTitle(QString("About ") + ProductName);
     box.setText(QString::fromStdString(AboutText()));
     box.setInformativeText(QString::fromStdString(AboutDetails()));

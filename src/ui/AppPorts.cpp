@@ -141,7 +141,9 @@ void WindowPlayerWindows::ShowGameWindowForChoice() {
         intro_->show();
         intro_->lower();
     }
-    window_.StatusBar()->hide();
+    // The bare table stands behind the choice: its colour painted, nothing on it yet.
+    window_.LayoutTable();
+    window_.HideTable(TableHideMode::WithStatusBar);
     window_.Ctx().app.Window().Show();
 }
 

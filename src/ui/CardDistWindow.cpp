@@ -6,6 +6,7 @@
 #include "game/Messages.h"
 #include "ports/TableView.h"
 #include "table/CardPainter.h"
+#include "ui/HelpContext.h"
 #include "ui/MainWindow.h"
 #include "ui/WizardWindow.h"
 
@@ -46,6 +47,7 @@ CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main, double fontPoint
     , main_(main)
     , view_(BuildDistribution(ctx, ctx.prefs.OpponentSkill)) {
     setObjectName("CardDist");
+    SetHelpTopic(this, HelpTopic::Distribution);
     setModal(true);
     setWindowTitle("Card Distribution");
     const QFont font = GridFont(fontPoints);

@@ -171,6 +171,11 @@ void DialogWindow::Pressed(int position) {
         const auto& open = caption == "Assist" ? onAssist : onScores;
         if (open)
             open();
+        // The focus goes back to the default button, so Enter or Space answers with it rather
+        // than opening the window again.
+        if (QPushButton* back = buttons_[static_cast<std::size_t>(defaultButton_ - 1)];
+            back->isVisible())
+            back->setFocus();
         if (autoDialog_)
             PointerToDefault();
         return;

@@ -14,7 +14,11 @@
 #include <QCursor>
 #include <QDir>
 #include <QStandardPaths>
+#include <chrono>
+#include <cstdio>
 #include <malloc.h>
+#include <thread>
+#include <unistd.h>
 
 namespace quorvane {
 
@@ -34,9 +38,8 @@ GameApp::GameApp(const AppOptions& options)
     , ctx_(Ports { dialogs_, window_, audio_.sounds, audio_.speech, clock_, opponent_, records_,
                shell_, music_ },
           RandomSource(options.seed))
-    , lock_(options.lockPath.empty()
-              ? DefaultInstanceLockPaths(StoreFolder(options.configDir), UserDataFolder())
-              : std::vector<std::string> { options.lockPath })
+    , lock_(options.lockPath.empty() ? DefaultInstanceLockPath(StoreFolder(options.configDir))
+                                     : options.lockPath)
     , menus_(ctx_, &window_)
     , shellWindow_(ctx_, window_, dialog_, audio_.speech, options.programFolder)
     , commandWindows_(ctx_, &window_)
@@ -45,7 +48,15 @@ GameApp::GameApp(const AppOptions& options)
     , effects_(window_, restEffects_)
     , playerWindows_(window_, &intro_)
     , interaction_(ctx_, window_.Display()) {
-    if (!options.tracePath.empty()) {
+    // A new account has none of the folders the game writes into (the lock's among them): they
+    // are made, private, before anything is written there.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    MakeUserFolders({ FolderOf(store_.FilePath()), UserDataFolder(),
+        cache.isEmpty() ? std::string() : QDir(cache).filePath(ProductName).toStdString() });
+    // The lock comes before anything is opened: a copy refused as a second one must not cut
+    // the running copy's trace. Refused here, the start says so.
+    if (lock_.TryLock() && !options.tracePath.empty()) {
+        tracePath_ = options.tracePath;
         traceFile_.open(options.tracePath, std::ios::out | std::ios::trunc);
         traceFailed_ = !traceFile_.is_open();
         if (!traceFailed_) {
@@ -117,12 +128,31 @@ GameApp::~GameApp() {
     ctx_.app.window = nullptr;
 }
 
+void GameApp::EndOnSignal() {
+    if (endingOnSignal_)
+        return;
+    endingOnSignal_ = true;
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1800));
+        ::_exit(0);
+    }).detach();
+    if (!Ended()) {
+        ctx_.app.EndingOnSignal = true;
+        // A failed save's notice is not waited on either: it answers as over another message.
+        ctx_.message.Open = true;
+        ExitProgram(ctx_, ExitMode::WindowClosedBySystem);
+    }
+    if (traceFile_.is_open())
+        traceFile_.flush();
+    if (TraceWriteFailed())
+        std::fprintf(
+            stderr, "quorvane: the trace could not be written to %s\n", tracePath_.c_str());
+    lock_.Release();
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
 StartupResult GameApp::Start() {
-    // A new account has none of the folders the game writes into: they are made before the
-    // start writes its first setting.
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    MakeUserFolders({ FolderOf(store_.FilePath()), ctx_.profile.DataFolder,
-        cache.isEmpty() ? std::string() : QDir(cache).filePath(ProductName).toStdString() });
     const StartupResult result = StartProgram(ctx_);
     window_.ForgetSheetsReadAhead();
     // The sheets read and dropped at start-up leave free memory in the heaps of the threads that

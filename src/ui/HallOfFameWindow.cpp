@@ -7,6 +7,7 @@
 #include "ports/TableView.h"
 #include "table/CardPainter.h"
 #include "ui/FixedColours.h"
+#include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"
 
 #include <QFontDatabase>
@@ -23,6 +24,7 @@ HallOfFameWindow::HallOfFameWindow(GameContext& ctx, QWidget* main)
     , ctx_(ctx)
     , main_(main) {
     setObjectName("HallOfFame");
+    SetHelpTopic(this, HelpTopic::HallOfFame);
     setModal(true);
     setWindowTitle("Hall Of Fame");
     records_ = HallOfFame(ReadRosterGames(ctx.profile));

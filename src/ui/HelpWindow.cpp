@@ -1,6 +1,7 @@
 #include "ui/HelpWindow.h"
 
 #include "shell/HelpPages.h"
+#include "ui/HelpCache.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,11 +15,15 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -27,21 +32,6 @@ QUrl PageUrl(const QString& page) {
     return QUrl(QString::fromStdString(HelpPageAddress(page.toStdString())));
 }
 
-// The working copy of the collection, made again whenever the program's own is newer.
-QString WorkingCopy(const QString& collection, const QString& workFolder) {
-    QDir().mkpath(workFolder);
-    const QString copy = QDir(workFolder).filePath(HelpCollectionFile);
-    const QFileInfo source(collection);
-    const QFileInfo existing(copy);
-    if (existing.exists() && existing.lastModified() >= source.lastModified())
-        return copy;
-    QFile::remove(copy);
-    QHelpEngineCore shipped(collection);
-    shipped.setReadOnly(true);
-    if (!shipped.setupData() || !shipped.copyCollectionFile(copy))
-        return {};
-    return copy;
-}
 } // namespace
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent)
@@ -76,7 +66,7 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
     setWindowTitle("Quorvane Help");
     resize(820, 600);
 
-    const QString copy = collection.isEmpty() ? QString() : WorkingCopy(collection, workFolder);
+    const QString copy = collection.isEmpty() ? QString() : HelpWorkingCopy(collection, workFolder);
     engine_ = new QHelpEngine(copy.isEmpty() ? QDir(workFolder).filePath("none.qhc") : copy, this);
     engine_->setReadOnly(copy.isEmpty());
     ready_ = !copy.isEmpty() && engine_->setupData()
@@ -100,6 +90,10 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
     connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
     connect(home, &QToolButton::clicked, this, [this] { ShowPage("index.html"); });
+    auto* close = new QPushButton("&Close", this);
+    close->setObjectName("HelpClose");
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QToolButton::setEnabled);
 
@@ -142,9 +136,12 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
     results->setObjectName("HelpSearchResults");
     searchLayout->addWidget(query);
     searchLayout->addWidget(results, 1);
+    searchLayout->addStretch(0);
     tabs_->addTab(searchPage, "&Search");
-    connect(query, &QHelpSearchQueryWidget::search, search,
-        [search, query] { search->search(query->searchInput()); });
+    connect(query, &QHelpSearchQueryWidget::search, search, [search, query, results] {
+        results->show();
+        search->search(query->searchInput());
+    });
     connect(results, &QHelpSearchResultWidget::requestShowLink, browser_,
         [this](const QUrl& url) { browser_->setSource(url); });
 
@@ -165,6 +162,7 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
     buttons->addWidget(forward);
     buttons->addWidget(home);
     buttons->addStretch(1);
+    buttons->addWidget(close);
     auto* splitter = new QSplitter(this);
     splitter->addWidget(tabs_);
     splitter->addWidget(browser_);
@@ -176,17 +174,49 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
 }
 
 void HelpWindow::Present() {
+    const QWidget* over = parentWidget();
     if (!placed_) {
         // The first time, over the middle of the window that asked for it.
         placed_ = true;
-        if (const QWidget* over = parentWidget()) {
+        if (over) {
             const QRect area = over->frameGeometry();
             move(area.center() - QPoint(width() / 2, height() / 2));
         }
     }
     show();
+    KeepOnScreen();
     raise();
     activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the help from wherever in it the focus is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::KeepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (parentWidget() && parentWidget()->screen())
+        screen = parentWidget()->screen();
+    if (!screen)
+        return;
+    // No bigger than the screen's usable part, frame and all, and wholly inside it.
+    const QRect usable = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize inside = size().boundedTo(usable.size() - frame);
+    if (inside != size())
+        resize(inside);
+    const QSize outer = inside + frame;
+    const int left
+        = std::clamp(frameGeometry().left(), usable.left(), usable.right() + 1 - outer.width());
+    const int top
+        = std::clamp(frameGeometry().top(), usable.top(), usable.bottom() + 1 - outer.height());
+    if (left != frameGeometry().left() || top != frameGeometry().top())
+        move(left, top);
 }
 
 void HelpWindow::ShowPage(const QString& page) {
@@ -200,7 +230,10 @@ void HelpWindow::ShowPage(const QString& page) {
 void HelpWindow::ShowSearch() {
     if (ready_)
         browser_->setSource(PageUrl("index.html"));
-    engine_->searchEngine()->queryWidget()->setSearchInput(QString());
+    // A new search: the empty key, and no hits of the last one under it until it is made.
+    QHelpSearchEngine* search = engine_->searchEngine();
+    search->queryWidget()->setSearchInput(QString());
+    search->resultWidget()->hide();
     tabs_->setCurrentIndex(SearchTab);
     Present();
     engine_->searchEngine()->queryWidget()->setFocus();

@@ -47,8 +47,13 @@ public:
     static constexpr int IndexTab = 1;
     static constexpr int SearchTab = 2;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void Present();
+    // Fits the window into the usable part of its screen.
+    void KeepOnScreen();
 
     QHelpEngine* engine_ = nullptr;
     HelpBrowser* browser_ = nullptr;

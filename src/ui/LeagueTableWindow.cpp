@@ -6,6 +6,7 @@
 #include "ports/TableView.h"
 #include "table/CardPainter.h"
 #include "ui/FixedColours.h"
+#include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"
 
 #include <QPainter>
@@ -54,6 +55,7 @@ LeagueTableWindow::LeagueTableWindow(GameContext& ctx, QWidget* main)
     , ctx_(ctx)
     , main_(main) {
     setObjectName("LeagueTable");
+    SetHelpTopic(this, HelpTopic::LeagueTable);
     setModal(true);
     setWindowTitle("League Table");
     league_ = RankLeague(ReadRosterGames(ctx.profile));

@@ -64,7 +64,6 @@ void MainWindow::Attach(GameContext& ctx) {
     canvas_.ctx = &ctx;
     keyboard_->Attach(ctx);
     areas_->ResetForCardSize(canvas_.cardWidth);
-    areas_->Display().OpponentFaceUp = ctx.prefs.ShowOpponent && !ctx.prefs.ShowRemaining;
 }
 
 ScreenMetrics MainWindow::Screen() const {
@@ -107,6 +106,7 @@ void MainWindow::PlaceWindow(const AreaRect& outer) {
     resize(outer.width - frameWidth, outer.height - frameHeight);
     move(outer.left, outer.top);
     lastRect_ = QRect(outer.left, outer.top, outer.width, outer.height);
+    lastClient_ = size();
     resizeGuard_ = guard;
 }
 
@@ -357,6 +357,10 @@ void MainWindow::HandleWindowResize(Qt::WindowStates state) {
     const QRect outer = frameGeometry();
     if (state == lastState_ && outer.size() == lastRect_.size())
         return; // our own move or a repeated notice
+    // Only the frame changed (it comes on as the window first shows, around the inside it was
+    // given): no one resized the window, and the frame check sizes it again.
+    if (state == lastState_ && size() == lastClient_)
+        return;
     resizeGuard_ = true;
     const bool minimized = state & Qt::WindowMinimized;
     const bool wasMinimized = lastState_ & Qt::WindowMinimized;
@@ -403,6 +407,7 @@ void MainWindow::HandleWindowResize(Qt::WindowStates state) {
     canvas_.layoutSuppressed = suppressed;
     RedrawTable();
     lastRect_ = frameGeometry();
+    lastClient_ = size();
     lastState_ = state;
     resizeGuard_ = false;
 }

@@ -75,6 +75,7 @@ public:
     const TableGeometry& Geometry() const { return areas_->Geometry(); }
     TableDisplay& Display() { return areas_->Display(); }
     AreaWidget* Area(TableArea area) { return areas_->Area(area); }
+    bool OpponentFaceUp() const { return areas_->OpponentFaceUp(); }
     AreaWidget* StatusBar() { return statusBar_->Widget(); }
     AreaWidget* Client() { return client_; }
     // The table's keys, its focus ring and what the accessibility tools read of it.
@@ -214,6 +215,7 @@ private:
     bool statusRefreshSuppressed_ = false;
     Qt::WindowStates lastState_ = Qt::WindowNoState;
     QRect lastRect_;
+    QSize lastClient_; // the inside of lastRect_
     bool dpiApplied_ = false;
     double dpiFactor_ = 1.0;
     double fontPoints_ = DesignFontPoints;

@@ -6,6 +6,7 @@
 #include "ports/TableView.h"
 #include "table/CardPainter.h"
 #include "ui/FixedColours.h"
+#include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"
 
 #include <QDate>
@@ -105,6 +106,7 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
     , mode_(mode)
     , main_(main) {
     setObjectName("Scoreboard");
+    SetHelpTopic(this, HelpTopic::Scoreboard);
     setModal(true);
     setWindowTitle("Scoreboard");
     const Preferences& prefs = ctx.prefs;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -57,7 +58,11 @@ SkillWindow::SkillWindow(GameContext& ctx, ChoiceMode mode, QWidget* main)
         option->setObjectName(QString("Option1_%1").arg(i));
         group_->addButton(option, i);
         grid->addWidget(option, i % perColumn, i / perColumn);
-        connect(option, &QRadioButton::clicked, this, [this, i] { OptionClicked(i); });
+        // Toggled, not clicked: the keys and the accessibility tools' Toggle action choose too.
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                OptionClicked(i);
+        });
         options_.push_back(option);
     }
 
@@ -138,6 +143,8 @@ void SkillWindow::Show() {
     for (std::size_t i = 0; i < options.size(); ++i) {
         options_[i]->setText(QString::fromStdString(options[i].caption));
         options_[i]->setEnabled(options[i].enabled && !state_.AddFrameShown());
+        // What the state shows is no new choice.
+        const QSignalBlocker quiet(options_[i]);
         options_[i]->setChecked(static_cast<int>(i) == state_.Selected());
     }
     group_->setExclusive(true);

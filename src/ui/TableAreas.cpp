@@ -196,7 +196,7 @@ void TableAreas::DrawStockFace(CardCode card) {
 }
 
 bool TableAreas::OpponentFaceUp() const {
-    return display_.OpponentFaceUp || Ctx().autoPlay.AutoPlayerRunning;
+    return OpponentHandFaceUp(display_, Ctx().prefs, Ctx().autoPlay.AutoPlayerRunning);
 }
 
 void TableAreas::ClearStock() {

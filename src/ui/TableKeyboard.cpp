@@ -53,9 +53,7 @@ TableKeyboard::TableKeyboard(MainWindow& window)
 
     reader_.focus = [this] { return keys_ ? keys_->Focus() : TableFocus {}; };
     reader_.focusShown = [this] { return shown_ && keys_ != nullptr; };
-    reader_.opponentFaceUp = [this] {
-        return ctx_ && (window_.Display().OpponentFaceUp || ctx_->autoPlay.AutoPlayerRunning);
-    };
+    reader_.opponentFaceUp = [this] { return ctx_ && window_.OpponentFaceUp(); };
     reader_.cardRect = [this](const TableFocus& focus) {
         if (!ctx_)
             return QRect();

@@ -52,7 +52,13 @@ int WindowSettingsEffects::FitCardSize(int resizeMode, int size) {
     const int width = quorvane::FitCardSize(static_cast<CardResize>(resizeMode), height,
         current ? current->width : window_.CardWidth());
     const auto chosen = CardSizeForWidth(width);
-    return chosen ? chosen->index : size;
+    if (!chosen)
+        return size;
+    // The table takes the fitted size now: nothing later sets it in a resize mode.
+    if (chosen->width != window_.CardWidth()
+        && !window_.SetCardSizeChoice(chosen->index, window_.isVisible()))
+        return size;
+    return chosen->index;
 }
 
 void WindowSettingsEffects::SetCardSize(int size) {

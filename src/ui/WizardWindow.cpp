@@ -6,6 +6,7 @@
 #include "ports/TableView.h"
 #include "table/CardPainter.h"
 #include "ui/DialogWindow.h"
+#include "ui/HelpContext.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -57,6 +58,7 @@ WizardWindow::WizardWindow(GameContext& ctx, QWidget* main)
     , main_(main)
     , texts_(ExplainSituation(ctx.state, ctx.prefs.rules)) {
     setObjectName("Wizard");
+    SetHelpTopic(this, HelpTopic::Explain);
     setModal(true);
     setWindowTitle(QString::fromStdString(texts_.caption));
     const QColor back = ToQColor(ctx.prefs.DialogBackColor);

@@ -25,6 +25,19 @@ TEST(DealCut, TheOpponentCutsHalfwayBelow) {
     EXPECT_EQ(OpponentCutPosition(56, 1), 27);
 }
 
+TEST(DealCut, TheTwoSidesNeverCutTheSameCard) {
+    for (int deck : { 52, 56 }) {
+        for (int v = 1; v < deck; ++v) {
+            const int w = OpponentCutPosition(deck, v);
+            EXPECT_NE(w, v) << deck << " cards, cut at " << v;
+            EXPECT_GE(w, 1);
+            EXPECT_LE(w, deck);
+        }
+    }
+    // Where halfway below meets the user's own card, the opponent takes the next one.
+    EXPECT_EQ(OpponentCutPosition(52, 17), 18);
+}
+
 TEST(DealCut, TheHigherCardDealsAndTheOtherSideStarts) {
     struct Case {
         const char* player;

@@ -5,6 +5,7 @@
 #include "game/Scoring.h"
 #include "game/Shuffle.h"
 #include "game/TurnActions.h"
+#include "prefs/PreferencesSession.h"
 #include "support/FakePorts.h"
 #include "support/TableSetup.h"
 
@@ -183,6 +184,69 @@ TEST(RoundFlow, RestartRoundDealsBothSidesTheSameCards) {
     const int stockBefore = game.state().StockNext;
     RestartRound(game.ctx);
     EXPECT_EQ(game.state().StockNext, stockBefore) << "No keeps the round";
+}
+
+// Edit > Preferences..., a deal option ticked or cleared, Apply, Cancel: the round in play keeps
+// its deck, and so does Restart Round; the next round deals the new one. Every card of one deck
+// lies in one place, always.
+TEST(RoundFlow, RestartRoundAfterADealOptionIsAppliedDealsTheRoundsOwnDeckAgain) {
+    struct Case {
+        const char* name;
+        int box; // the option's box in the Preferences window
+        bool persian;
+        bool deal7;
+    };
+    const Case cases[] = {
+        { "Persian ticked", 34, false, false },
+        { "Persian cleared", 34, true, false },
+        { "Deal7Cards ticked", 35, false, false },
+        { "Deal7Cards cleared in a Persian game", 35, true, true },
+    };
+    auto wholeDeck = [](const GameState& s) {
+        std::set<int> deck;
+        for (int n = 1; n <= s.DeckSize; ++n)
+            deck.insert(n);
+        return CardsInPlay(s) == deck
+            && s.PlayerHand.CardCount + s.OpponentHand.CardCount + s.DiscardCount + s.StockLeft()
+            == s.DeckSize;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame game(5);
+        Rules& rules = game.ctx.prefs.rules;
+        rules.Persian = c.persian;
+        rules.Deal7Cards = c.deal7;
+        game.ctx.prefs.AutoStart = true;
+        AwaitOrStart(game.ctx);
+        const GameState& s = game.state();
+        const auto stock = s.StockPile;
+        const int deck = s.DeckSize;
+        const std::string player = HandText(s.PlayerHand);
+        const std::string opponent = HandText(s.OpponentHand);
+
+        NullPreferencesEffects effects;
+        PreferencesSession session;
+        FillPreferences(game.ctx, session);
+        session.boxes.checked[c.box] = !session.boxes.checked[c.box];
+        ClickOption(game.ctx, session, c.box, effects);
+        ApplyPreferences(game.ctx, session, effects);
+        CancelPreferences(game.ctx, session, effects);
+        ASSERT_NE(rules.Persian != c.persian, rules.Deal7Cards != c.deal7);
+
+        game.dialogs.answers = { 1 };
+        RestartRound(game.ctx);
+        EXPECT_EQ(s.DeckSize, deck);
+        EXPECT_EQ(s.StockPile, stock);
+        EXPECT_EQ(HandText(s.PlayerHand), player);
+        EXPECT_EQ(HandText(s.OpponentHand), opponent);
+        EXPECT_TRUE(wholeDeck(s));
+
+        EndWithTotals(game, 0, 0);
+        EXPECT_EQ(s.RoundNumber, 2);
+        EXPECT_EQ(s.DeckSize, rules.DeckSize());
+        EXPECT_EQ(s.PlayerHand.CardCount, rules.HandSize());
+        EXPECT_TRUE(wholeDeck(s));
+    }
 }
 
 TEST(RoundFlow, AFixedSeedGivesAFixedDeal) {

@@ -59,13 +59,35 @@ TEST(PlayPoints, MeldPlays) {
     }
 }
 
-TEST(PlayPoints, TwoUnderALoneAceCountsMinusTwelve) {
-    for (bool base5 : { false, true }) {
-        Scorer s;
-        s.rules.ScoreBase5 = base5;
-        EXPECT_EQ(s.Play("AS"), 15);
-        EXPECT_EQ(s.Play("2S", 1), -12);
-        EXPECT_EQ(s.melds[1].Kind, MeldKind::LowAceRun);
+// A Two under a lone ace takes back the ace's 15 and scores the ace and itself at their ace-low
+// values, so the run laid card by card scores what it scores laid at once, in every mode.
+TEST(PlayPoints, TwoUnderALoneAceRevaluesTheAce) {
+    struct Case {
+        const char* name;
+        bool twoClubs;
+        bool base5;
+        const char* suit;
+        int two; // the Two's points under the lone ace
+    };
+    const Case cases[] = {
+        { "plain", false, false, "S", -12 },
+        { "TwoClubs, another suit", true, false, "S", -12 },
+        { "TwoClubs, the Two of Clubs", true, false, "C", 36 },
+        { "ScoreBase5", false, true, "S", -5 },
+        { "TwoClubs and ScoreBase5, the Two of Clubs", true, true, "C", 40 },
+    };
+    for (const auto& c : cases) {
+        const std::string suit = c.suit;
+        Scorer one;
+        one.rules.TwoClubs = c.twoClubs;
+        one.rules.ScoreBase5 = c.base5;
+        Scorer together = one;
+        EXPECT_EQ(one.Play("A" + suit), 15) << c.name;
+        EXPECT_EQ(one.Play("2" + suit, 1), c.two) << c.name;
+        EXPECT_EQ(one.melds[1].Kind, MeldKind::LowAceRun) << c.name;
+        const int three = one.Play("3" + suit, 1);
+        EXPECT_EQ(15 + c.two + three, together.Play("A" + suit + " 2" + suit + " 3" + suit))
+            << c.name;
     }
 }
 

@@ -179,6 +179,36 @@ TEST(MeldCards, ATableClickCannotStartAMeldBesideAnUnfinishedOne) {
     EXPECT_TRUE(MeldCards(game.ctx, NewMeld)) << "three cards on the meld area may";
 }
 
+// Sixteen display columns, one run among them shown as two: a new meld joins the run to find
+// its place, and is refused only when no join can free one.
+TEST(MeldCards, AFullTableJoinsARunShownInTwoColumnsToMakeRoom) {
+    for (const bool split : { true, false }) {
+        SCOPED_TRACE(split ? "a run in two columns" : "no run to join");
+        TestGame game;
+        UserTurn(game.ctx, TurnPhase::MeldOrDiscard, "QH KH AH 2H");
+        GameState& s = game.state();
+        FillMeldTable(s, split);
+        ASSERT_EQ(s.Melds.MeldCount, MaxMelds);
+        for (const char* card : { "QH", "KH", "AH" })
+            ASSERT_TRUE(Select(game.ctx, card));
+        if (!split) {
+            EXPECT_FALSE(MeldCards(game.ctx, NewMeld));
+            EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::NoRoomForMeld);
+            EXPECT_EQ(s.Melds.MeldCount, MaxMelds);
+            continue;
+        }
+        EXPECT_TRUE(MeldCards(game.ctx, NewMeld));
+        EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::None);
+        ASSERT_EQ(s.Melds.MeldCount, MaxMelds);
+        EXPECT_EQ(s.Melds[15].Count, 6) << "8H down to 3H";
+        EXPECT_EQ(s.Melds[15].Low, 3);
+        EXPECT_EQ(s.Melds[16].Count, 3);
+        EXPECT_EQ(s.Melds[16].High, 14);
+        EXPECT_EQ(s.RoundScore.player, 35);
+        EXPECT_TRUE(game.Logged("view:LayoutMelds(plain)"));
+    }
+}
+
 TEST(StockToMeld, AFittingCardGoesStraightOntoTheMeld) {
     TestGame game;
     UserTurn(game.ctx, TurnPhase::TakeCard, "9H KD", "4C");
@@ -234,6 +264,8 @@ TEST(SwapCards, ExchangesTheHandsAndSortsBoth) {
     ASSERT_TRUE(SwapCards(game.ctx));
     EXPECT_EQ(HandText(game.state().PlayerHand), "9S 10S JS QS KS");
     EXPECT_EQ(HandText(game.state().OpponentHand), "2C 9H KD");
+    EXPECT_TRUE(game.Logged("view:RefreshHeldValue"))
+        << "the score sheet shows the new hand's value";
     game.ctx.flow.Busy = true;
     EXPECT_FALSE(SwapCards(game.ctx));
     EXPECT_EQ(game.sounds.beeps, 1);

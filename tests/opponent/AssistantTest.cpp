@@ -193,6 +193,86 @@ TEST_F(Suggestion, DoItCarriesTheWholePlanOutThroughTheUsersActions) {
     EXPECT_TRUE(game.Logged("opponent:turn"));
 }
 
+// The user began a meld earlier in the turn: the suggestion completes it first, for the points the
+// user's actions then score, and Do It ends the turn with a discard and no refusal.
+TEST_F(Suggestion, AMeldBegunEarlierInTheTurnIsCompletedFirst) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* begun; // laid as a new meld before asking
+        const char* meld; // the meld after Do It
+        int points; // of the plays that complete it
+        const char* said; // in the suggestion
+        const char* pile = nullptr; // taken whole first: its bottom card must be melded
+    };
+    const Case cases[] = {
+        { "a lone ace turned low", "AS 2S 3S 9D KC 5H 5C", "AS", "3S 2S AS", -9,
+            "Meld the Two, Three of Spades for -9 points." },
+        { "a lone card the run completes", "7H 7C 8H 9H 2C KD", "7H", "9H 8H 7H", 17,
+            "Meld the Eight, Nine of Hearts for 17 points." },
+        { "a lone card made a group", "7H 7C 7D 9D KC 4H", "7H", "7H 7D 7C", 14,
+            "Meld the Seven of Diamonds for 7 points." },
+        { "two cards of a run", "6H 7H 8H 5C JD QC 2C", "6H 7H", "8H 7H 6H", 8,
+            "Meld the Eight of Hearts for 8 points." },
+        { "the card taken from the pile laid alone", "8H 9H 2C KS 5D", "10H", "10H 9H 8H", 17,
+            "Meld the Nine of Hearts for 9 points.", "10H 3S 7D" },
+    };
+    for (const auto& c : cases) {
+        for (const bool noAnimation : { false, true }) {
+            SCOPED_TRACE(std::string(c.name) + (noAnimation ? ", laid together" : ""));
+            game.ctx.prefs.NoAnimation = noAnimation;
+            game.dialogs.shown.clear();
+            game.sounds.beeps = 0;
+            s.Melds.Clear();
+            s.RoundScore = {};
+            if (c.pile) {
+                UserTurn(game.ctx, TurnPhase::TakeCard, c.hand, "2D 3D 4D", c.pile);
+                ASSERT_TRUE(PickUpDiscards(game.ctx, 1));
+            } else {
+                UserTurn(game.ctx, TurnPhase::MeldOrDiscard, c.hand);
+            }
+            for (CardCode card : Cards(c.begun)) {
+                const int slot = s.PlayerHand.FindCard(card);
+                ASSERT_TRUE(s.PlayerHand.IsSelected(slot) || ToggleSelect(game.ctx, slot));
+            }
+            ASSERT_TRUE(MeldCards(game.ctx, NewMeld));
+            const int begun = s.RoundScore.player;
+            const int discards = s.DiscardCount;
+            game.dialogs.answers = { 1 };
+            game.opponent.turns.push_back(
+                [](GameContext& g) { g.state.Phase = TurnPhase::OpponentTurn; });
+            SuggestCommand(game.ctx);
+            ASSERT_FALSE(game.dialogs.shown.empty());
+            EXPECT_NE(game.dialogs.shown[0].text.find(c.said), std::string::npos)
+                << game.dialogs.shown[0].text;
+            ASSERT_GE(s.Melds.MeldCount, 1);
+            std::vector<CardCode> meld(
+                s.Melds[1].Cards.begin() + 1, s.Melds[1].Cards.begin() + 1 + s.Melds[1].Count);
+            EXPECT_EQ(Notation(meld), c.meld);
+            EXPECT_EQ(s.RoundScore.player - begun, c.points);
+            EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::None);
+            EXPECT_EQ(game.sounds.beeps, 0);
+            EXPECT_EQ(s.DiscardCount, discards + 1); // the turn ended with a discard
+        }
+    }
+}
+
+// A lone card nothing in the hand completes: the suggestion is to take it back, not a discard the
+// user's action would refuse.
+TEST_F(Suggestion, AMeldBegunThatCannotBeCompletedIsToBeTakenBack) {
+    UserTurn(game.ctx, TurnPhase::MeldOrDiscard, "7H 2C 9D KS");
+    ASSERT_TRUE(ToggleSelect(game.ctx, s.PlayerHand.FindCard(Card("7H"))));
+    ASSERT_TRUE(MeldCards(game.ctx, NewMeld));
+    game.dialogs.answers = { 1 };
+    SuggestCommand(game.ctx);
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].text, "You could...\n\nUndo the unfinished meld\n");
+    EXPECT_EQ(game.ctx.turn.LastRefusal, RefusalCode::None);
+    EXPECT_EQ(game.sounds.beeps, 0);
+    EXPECT_EQ(s.DiscardCount, 1);
+    EXPECT_EQ(s.Phase, TurnPhase::MeldOrDiscard);
+}
+
 // After three discards are taken the chosen card stays selected and cannot be let go: Do It lays
 // it first and builds the run around it, with the user's own actions and no refusal.
 TEST_F(Suggestion, DoItAfterATakeMeldsTheTakenCardThroughTheUsersActions) {

@@ -289,6 +289,60 @@ TEST_F(OpponentTurn, MergeFoldsLayOffsIntoTheirNewMeldAndPutsTheMustMeldFirst) {
     EXPECT_EQ(Describe(e.Plan), Strings({ "3:2C 2D 2S=6", "5:5H 6H 7H 8H 9H=35" }));
 }
 
+// A fourth card laid off onto a new group folds into it: the group of four is laid in one go and
+// scores as the user's four of a kind laid at once would, doubled under FourOfAKind.
+TEST_F(OpponentTurn, AFourthCardFoldedIntoANewGroupScoresItAsFourOfAKind) {
+    for (const bool fourOfAKind : { true, false }) {
+        SCOPED_TRACE(fourOfAKind ? "FourOfAKind" : "plain");
+        s.Melds.Clear();
+        s.RoundScore = {};
+        rules().FourOfAKind = fourOfAKind;
+        rules().RestrictMelds = MeldRestriction::SameRankOnly;
+        // The Ten of Hearts sits between its neighbours and is kept back from the group.
+        Opp("10C 10D 10S 10H 9H JH 3C");
+        Engine e = MakeEngine(SkillLevel::Expert);
+        const Seat seat = e.table;
+        e.FillCardGrid(OwnCards, true);
+        e.ResetPlan();
+        e.FindRuns();
+        e.FindSets();
+        e.FindLayOffs();
+        EXPECT_EQ(Describe(e.Plan), Strings({ "3:10C 10D 10S=30", "6:10H=10" }));
+        e.AddDiscardStep();
+        e.table = seat; // the search's trial is put back
+        e.CarryOutPlan();
+        ASSERT_EQ(s.Melds.MeldCount, 1);
+        EXPECT_EQ(s.Melds[1].Count, 4);
+        const int userPoints = PlayPoints(Cards("10C 10D 10S 10H"), 0, MeldKind::Group, 0, rules());
+        EXPECT_EQ(userPoints, fourOfAKind ? 80 : 40);
+        EXPECT_EQ(s.RoundScore.opponent, userPoints);
+    }
+}
+
+// A table full of display columns, one run among them shown in two: the opponent's new meld
+// joins the run to find its place, as the user's does.
+TEST_F(OpponentTurn, ANewMeldOnAFullTableJoinsARunShownInTwoColumns) {
+    FillMeldTable(s, true);
+    Opp("QH KH AH 2H");
+    Engine e = MakeEngine(SkillLevel::Expert);
+    const Seat seat = e.table;
+    e.FillCardGrid(OwnCards, true);
+    e.ResetPlan();
+    e.FindRuns();
+    e.FindSets();
+    e.FindLayOffs();
+    EXPECT_EQ(Describe(e.Plan), Strings({ "5:QH KH AH=35", "6:2H=2" }));
+    e.AddDiscardStep();
+    EXPECT_EQ(s.Melds[16].Count, 3) << "the search joined its copy, not the table";
+    e.table = seat;
+    e.CarryOutPlan();
+    ASSERT_EQ(s.Melds.MeldCount, MaxMelds);
+    EXPECT_EQ(s.Melds[15].Count, 7) << "8H down to 2H";
+    EXPECT_EQ(s.Melds[16].Count, 3);
+    EXPECT_EQ(s.RoundScore.opponent, 37);
+    EXPECT_TRUE(game.Logged("view:LayoutMelds(plain)"));
+}
+
 // The card taken from the pile goes on a run, and the next card goes on it: the two become one
 // lay-off, and it must stay the turn's first action, which hold-back never judges.
 TEST_F(OpponentTurn, MergeKeepsTheMustMeldLayOffFirstWhenAnotherCardGoesOnIt) {

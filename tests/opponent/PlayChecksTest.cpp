@@ -261,19 +261,19 @@ std::string RuleKey(Rules rules) {
     return key;
 }
 
-TEST(Soak, EveryLevelPairRuleSetAndAnimationComesInTurn) {
+TEST(Soak, EveryLevelPairRuleSetAnimationAndDeckSwitchComesInTurn) {
     const int n = sim::SoakConfigurations();
     // Either side at every level.
     EXPECT_EQ(
-        n, kSkillLevelCount * kSkillLevelCount * static_cast<int>(sim::SoakRuleSets().size()) * 2);
-    std::set<std::tuple<int, int, std::string, bool>> seen;
+        n, kSkillLevelCount * kSkillLevelCount * static_cast<int>(sim::SoakRuleSets().size()) * 4);
+    std::set<std::tuple<int, int, std::string, bool, bool>> seen;
     for (int i = 0; i < n; ++i) {
         const sim::Options o = sim::SoakGame(i, 100);
         EXPECT_EQ(o.seed, 100u + static_cast<std::uint64_t>(i));
         EXPECT_EQ(o.games, 1);
         EXPECT_LT(static_cast<int>(o.userSkill), kSkillLevelCount);
         seen.insert({ static_cast<int>(o.userSkill), static_cast<int>(o.oppSkill), RuleKey(o.rules),
-            o.noAnimation });
+            o.noAnimation, o.persianBetweenRounds });
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(n));
     // The next round of combinations starts again with the first.
@@ -281,6 +281,7 @@ TEST(Soak, EveryLevelPairRuleSetAndAnimationComesInTurn) {
     EXPECT_EQ(static_cast<int>(again.userSkill), 0);
     EXPECT_EQ(static_cast<int>(again.oppSkill), 0);
     EXPECT_FALSE(again.noAnimation);
+    EXPECT_FALSE(again.persianBetweenRounds);
 }
 
 } // namespace

@@ -1,7 +1,13 @@
 // A game trace replayed by hand from its deal: every later event must agree with the cards the
 // replay holds.
 #include "Simulation.h"
+#include "game/PlayTrace.h"
+#include "game/RoundFlow.h"
 #include "game/Scoring.h"
+#include "game/TurnActions.h"
+#include "opponent/ComputerOpponent.h"
+#include "support/CardNotation.h"
+#include "support/FakePorts.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -82,6 +88,121 @@ struct Replay {
     }
 };
 
+struct Replayed {
+    int events = 0;
+    int rounds = 0;
+};
+
+// Replays a trace from each deal on: every later event must agree with the cards the replay holds.
+Replayed ReplayTrace(const std::string& trace, const Rules& rules) {
+    std::istringstream in(trace);
+    std::string text;
+    Replay r;
+    Replayed done;
+    bool quickDeal = false;
+    while (std::getline(in, text)) {
+        const Line line { text };
+        const std::string e = line.Event();
+        const int side = static_cast<int>(line.Int("side"));
+        SCOPED_TRACE(text.substr(0, 120));
+        ++done.events;
+        if (e == "game") {
+            quickDeal = line.Flag("QuickDeal");
+        } else if (e == "deal") {
+            r = Replay {};
+            for (int code : line.Ints("stock"))
+                r.stock.push_back(Replay::N(code));
+            EXPECT_EQ(r.stock.size(), static_cast<std::size_t>(rules.DeckSize()));
+            // The starter of the round, or the user under the quick deal, receives the first card
+            // of each pair.
+            const std::size_t pairs = line.Ints("user").size();
+            EXPECT_EQ(pairs, static_cast<std::size_t>(rules.HandSize()));
+            std::multiset<int> first;
+            std::multiset<int> second;
+            for (std::size_t i = 0; i < pairs; ++i) {
+                first.insert(r.stock[2 * i]);
+                second.insert(r.stock[2 * i + 1]);
+            }
+            const bool userFirst = quickDeal || line.Int("starter") == 10;
+            const std::multiset<int>& user = userFirst ? first : second;
+            const std::multiset<int>& opp = userFirst ? second : first;
+            for (int code : line.Ints("user"))
+                r.Take(10, Replay::N(code));
+            for (int code : line.Ints("opp"))
+                r.Take(5, Replay::N(code));
+            EXPECT_EQ(r.hands[10], user);
+            EXPECT_EQ(r.hands[5], opp);
+            EXPECT_EQ(Replay::N(static_cast<int>(line.Int("discard"))), r.stock[2 * pairs]);
+            r.pile.push_back(r.stock[2 * pairs]);
+            r.next = 2 * pairs + 1;
+        } else if (e == "take_stock") {
+            EXPECT_LT(r.next, r.stock.size());
+            if (r.next >= r.stock.size())
+                break;
+            EXPECT_EQ(Replay::N(static_cast<int>(line.Int("card"))), r.stock[r.next]);
+            r.Take(side, r.stock[r.next++]);
+        } else if (e == "take_discards") {
+            const auto pos = static_cast<std::size_t>(line.Int("pos"));
+            const auto cards = line.Ints("cards");
+            EXPECT_EQ(r.pile.size() - pos + 1, cards.size());
+            if (r.pile.size() - pos + 1 != cards.size())
+                break;
+            for (std::size_t i = 0; i < cards.size(); ++i) {
+                EXPECT_EQ(Replay::N(cards[i]), r.pile[pos - 1 + i]);
+                r.Take(side, Replay::N(cards[i]));
+            }
+            r.pile.resize(pos - 1);
+        } else if (e == "meld") {
+            const auto index = static_cast<std::size_t>(line.Int("meld"));
+            if (line.Flag("new")) {
+                EXPECT_EQ(index, r.melds.size() + 1);
+                r.melds.emplace_back();
+            }
+            EXPECT_LE(index, r.melds.size());
+            if (index > r.melds.size())
+                break;
+            for (int code : line.Ints("cards")) {
+                EXPECT_TRUE(r.Remove(side, Replay::N(code))) << "not in hand: " << code;
+                r.melds[index - 1].push_back(Replay::N(code));
+            }
+            r.melded[side] += static_cast<int>(line.Int("points"));
+        } else if (e == "discard") {
+            const int number = Replay::N(static_cast<int>(line.Int("card")));
+            EXPECT_TRUE(r.Remove(side, number)) << "not in hand: " << number;
+            r.pile.push_back(number);
+        } else if (e == "swap") {
+            // The hands change sides whole.
+            std::multiset<int> user;
+            std::multiset<int> opp;
+            for (int code : line.Ints("user"))
+                user.insert(Replay::N(code));
+            for (int code : line.Ints("opp"))
+                opp.insert(Replay::N(code));
+            EXPECT_EQ(user, r.hands[5]);
+            EXPECT_EQ(opp, r.hands[10]);
+            std::swap(r.hands[10], r.hands[5]);
+        } else if (e == "round_end") {
+            ++done.rounds;
+            const auto held = line.Sides("held");
+            const auto score = line.Sides("round_score");
+            const auto bonus = line.Sides("bonus");
+            int heldUser = 0;
+            int heldOpp = 0;
+            for (int n : r.hands[10])
+                heldUser += HeldCardValue(CodeOf(n), rules);
+            for (int n : r.hands[5])
+                heldOpp += HeldCardValue(CodeOf(n), rules);
+            EXPECT_EQ(held, std::make_pair(heldUser, heldOpp));
+            EXPECT_EQ(score.first, r.melded[10] - heldUser + bonus.first);
+            EXPECT_EQ(score.second, r.melded[5] - heldOpp + bonus.second);
+        }
+        if (!r.stock.empty()) {
+            EXPECT_EQ(r.Total(), r.stock.size());
+        }
+    }
+    return done;
+}
+
 TEST(TraceReplay, EveryEventAgreesWithTheCardsDealt) {
     sim::Options options;
     options.games = 3;
@@ -98,95 +219,59 @@ TEST(TraceReplay, EveryEventAgreesWithTheCardsDealt) {
     summary.events += quick.events;
     summary.rounds += quick.rounds;
 
-    std::istringstream in(trace.str());
-    std::string text;
-    Replay r;
-    int events = 0;
-    int rounds = 0;
-    bool quickDeal = false;
-    while (std::getline(in, text)) {
-        const Line line { text };
-        const std::string e = line.Event();
-        const int side = static_cast<int>(line.Int("side"));
-        SCOPED_TRACE(text.substr(0, 120));
-        ++events;
-        if (e == "game") {
-            quickDeal = line.Flag("QuickDeal");
-        } else if (e == "deal") {
-            r = Replay {};
-            for (int code : line.Ints("stock"))
-                r.stock.push_back(Replay::N(code));
-            ASSERT_EQ(r.stock.size(), 52u);
-            // The starter of the round, or the user under the quick deal, receives the first card
-            // of each pair.
-            std::multiset<int> first;
-            std::multiset<int> second;
-            for (int i = 0; i < 13; ++i) {
-                first.insert(r.stock[static_cast<std::size_t>(2 * i)]);
-                second.insert(r.stock[static_cast<std::size_t>(2 * i + 1)]);
-            }
-            const bool userFirst = quickDeal || line.Int("starter") == 10;
-            const std::multiset<int>& user = userFirst ? first : second;
-            const std::multiset<int>& opp = userFirst ? second : first;
-            for (int code : line.Ints("user"))
-                r.Take(10, Replay::N(code));
-            for (int code : line.Ints("opp"))
-                r.Take(5, Replay::N(code));
-            EXPECT_EQ(r.hands[10], user);
-            EXPECT_EQ(r.hands[5], opp);
-            EXPECT_EQ(Replay::N(static_cast<int>(line.Int("discard"))), r.stock[26]);
-            r.pile.push_back(r.stock[26]);
-            r.next = 27;
-        } else if (e == "take_stock") {
-            ASSERT_LT(r.next, r.stock.size());
-            EXPECT_EQ(Replay::N(static_cast<int>(line.Int("card"))), r.stock[r.next]);
-            r.Take(side, r.stock[r.next++]);
-        } else if (e == "take_discards") {
-            const auto pos = static_cast<std::size_t>(line.Int("pos"));
-            const auto cards = line.Ints("cards");
-            ASSERT_EQ(r.pile.size() - pos + 1, cards.size());
-            for (std::size_t i = 0; i < cards.size(); ++i) {
-                EXPECT_EQ(Replay::N(cards[i]), r.pile[pos - 1 + i]);
-                r.Take(side, Replay::N(cards[i]));
-            }
-            r.pile.resize(pos - 1);
-        } else if (e == "meld") {
-            const auto index = static_cast<std::size_t>(line.Int("meld"));
-            if (line.Flag("new")) {
-                EXPECT_EQ(index, r.melds.size() + 1);
-                r.melds.emplace_back();
-            }
-            ASSERT_LE(index, r.melds.size());
-            for (int code : line.Ints("cards")) {
-                EXPECT_TRUE(r.Remove(side, Replay::N(code))) << "not in hand: " << code;
-                r.melds[index - 1].push_back(Replay::N(code));
-            }
-            r.melded[side] += static_cast<int>(line.Int("points"));
-        } else if (e == "discard") {
-            const int number = Replay::N(static_cast<int>(line.Int("card")));
-            EXPECT_TRUE(r.Remove(side, number));
-            r.pile.push_back(number);
-        } else if (e == "round_end") {
-            ++rounds;
-            const auto held = line.Sides("held");
-            const auto score = line.Sides("round_score");
-            const auto bonus = line.Sides("bonus");
-            int heldUser = 0;
-            int heldOpp = 0;
-            for (int n : r.hands[10])
-                heldUser += HeldCardValue(CodeOf(n), options.rules);
-            for (int n : r.hands[5])
-                heldOpp += HeldCardValue(CodeOf(n), options.rules);
-            EXPECT_EQ(held, std::make_pair(heldUser, heldOpp));
-            EXPECT_EQ(score.first, r.melded[10] - heldUser + bonus.first);
-            EXPECT_EQ(score.second, r.melded[5] - heldOpp + bonus.second);
-        }
-        if (!r.stock.empty()) {
-            EXPECT_EQ(r.Total(), 52u);
-        }
+    const Replayed replayed = ReplayTrace(trace.str(), options.rules);
+    EXPECT_EQ(replayed.events, summary.events);
+    EXPECT_EQ(replayed.rounds, summary.rounds);
+}
+
+// The user swaps hands with the opponent (Swap Cards) at the start of two turns and plays on with
+// the hand swapped in, against the computer opponent: the trace tells of each swap, and the cards
+// the user then plays are the ones the replay holds for the user.
+TEST(TraceReplay, ASwapOfHandsIsTracedWithBothHands) {
+    TestGame game(9);
+    Preferences& p = game.ctx.prefs;
+    p.AutoStart = true;
+    p.NoAnimation = true;
+    p.QuickDisplay = true;
+    p.OpponentSkill = SkillLevel::Expert;
+    p.rules.Deal7Cards = true;
+    std::ostringstream trace;
+    PlayTrace writer(trace, 9);
+    game.ctx.observer = &writer;
+    ComputerOpponent computer;
+    for (int turn = 0; turn < 3; ++turn)
+        game.opponent.turns.push_back([&computer](GameContext& c) { computer.PlayTurn(c); });
+
+    AwaitOrStart(game.ctx);
+    GameState& s = game.state();
+    int swaps = 0;
+    for (int turn = 0; turn < 2 && s.Phase == TurnPhase::TakeCard; ++turn) {
+        const std::vector<CardCode> theirs = s.OpponentHand.Cards();
+        ASSERT_TRUE(SwapCards(game.ctx));
+        ++swaps;
+        auto numbers = [](std::vector<CardCode> cards) {
+            std::multiset<int> out;
+            for (CardCode c : cards)
+                out.insert(NumberOf(c));
+            return out;
+        };
+        EXPECT_EQ(numbers(s.PlayerHand.Cards()), numbers(theirs));
+        ASSERT_TRUE(TakeStock(game.ctx));
+        // A card that was the opponent's goes to the pile.
+        const CardCode thrown = s.PlayerHand[s.PlayerHand.FindCard(theirs.front())];
+        ASSERT_TRUE(Discard(game.ctx, s.PlayerHand.FindCard(thrown)));
+        EXPECT_NE(trace.str().find("{\"e\":\"discard\",\"side\":10,\"card\":"
+                      + std::to_string(WithOrigin(thrown, ByPlayer))),
+            std::string::npos);
     }
-    EXPECT_EQ(events, summary.events);
-    EXPECT_EQ(rounds, summary.rounds);
+    ASSERT_EQ(swaps, 2);
+    const std::string text = trace.str();
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("{\"e\":\"swap\",\"user\":["); at != std::string::npos;
+         at = text.find("{\"e\":\"swap\",\"user\":[", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u);
+    ReplayTrace(text, p.rules);
 }
 
 } // namespace

@@ -59,6 +59,7 @@ TEST(ChoiceWindow, SkillModesListEveryLevelAndTheOpponentsIsChosen) {
         EXPECT_EQ(opponent.Options()[static_cast<std::size_t>(level)].caption, SkillName(level));
     EXPECT_EQ(opponent.Selected(), 4);
     EXPECT_EQ(opponent.DefaultButton(), ChoiceButton::Ok);
+    EXPECT_TRUE(opponent.OkEnabled());
 
     EXPECT_EQ(opponent.Options().back().caption, "Grandmaster");
 
@@ -69,8 +70,10 @@ TEST(ChoiceWindow, SkillModesListEveryLevelAndTheOpponentsIsChosen) {
         EXPECT_EQ(autoPlayer.Options()[static_cast<std::size_t>(level)].caption, SkillName(level));
     EXPECT_EQ(autoPlayer.Selected(), -1);
     EXPECT_EQ(autoPlayer.DefaultButton(), ChoiceButton::Cancel);
+    EXPECT_FALSE(autoPlayer.OkEnabled()); // no level chosen yet
     autoPlayer.Select(5);
     EXPECT_EQ(autoPlayer.Selected(), 5);
+    EXPECT_TRUE(autoPlayer.OkEnabled());
     EXPECT_FALSE(autoPlayer.RemoveEnabled());
 }
 

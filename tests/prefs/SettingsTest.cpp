@@ -311,27 +311,34 @@ TEST_F(SettingsTest, CardSizeDecodesTheResizeModeAndFitsTheWindow) {
     EXPECT_TRUE(game.Logged("effects:FitCardSize(20,2)"));
 }
 
-TEST_F(SettingsTest, TheFirstRunOpensAtTheLargestPresetTheScreenHoldsUnlessASizeIsStored) {
+TEST_F(SettingsTest, APlayerWithNothingStoredOpensAtTheLargestPresetTheScreenHoldsAndKeepsIt) {
     const struct {
         int width, height;
-        bool laterRun;
+        bool laterRun, savedBefore;
         const char* storedResolution;
         const char* storedCardSize;
         int preset, cardSize;
     } cases[] = {
-        { 1920, 1080, false, "", "", 1280, 4 },
-        { 1920, 1000, false, "", "", 1024, 4 }, // 1280 x 1024 is taller than the screen
-        { 1280, 1024, false, "", "", 1280, 4 }, { 1024, 700, false, "", "", 800, 3 },
-        { 800, 600, false, "", "", 800, 3 }, { 640, 480, false, "", "", 640, 2 },
-        { 1920, 1080, false, "", "1", 1280, 1 }, // a stored card size stays
-        { 1920, 1080, false, "800", "", 800, 3 }, // a stored window size stays
-        { 1920, 1080, true, "", "", 640, 2 }, // 640 and Standard were chosen: nothing stored
+        { 1920, 1080, false, false, "", "", 1280, 4 },
+        { 1920, 1000, false, false, "", "", 1024, 4 }, // 1280 x 1024 is taller than the screen
+        { 1280, 1024, false, false, "", "", 1280, 4 },
+        { 1024, 700, false, false, "", "", 800, 3 },
+        { 800, 600, false, false, "", "", 800, 3 },
+        { 640, 480, false, false, "", "", 640, 2 },
+        { 1920, 1080, false, false, "", "1", 1280, 1 }, // a stored card size stays
+        { 1920, 1080, false, false, "800", "", 800, 3 }, // a stored window size stays
+        // A player new to a later run (made with Change Players) is sized as the first run.
+        { 800, 600, true, false, "", "", 800, 3 },
+        // Saved before with 640 and Standard, which are stored as nothing.
+        { 1920, 1080, true, true, "", "", 640, 2 },
     };
     for (const auto& c : cases) {
         game.settings.DeleteSection("Bob");
         game.settings.DeleteSection("Quorvane");
         if (c.laterRun)
             game.settings.Write("Quorvane", "FirstRun", "12000");
+        if (c.savedBefore)
+            Store("TableEffect", "-1");
         if (*c.storedResolution)
             Store("Resolution", c.storedResolution);
         if (*c.storedCardSize)
@@ -344,6 +351,13 @@ TEST_F(SettingsTest, TheFirstRunOpensAtTheLargestPresetTheScreenHoldsUnlessASize
         EXPECT_EQ(prefs().Resolution, c.preset) << at;
         EXPECT_EQ(prefs().CardSize, c.cardSize) << at;
         EXPECT_TRUE(game.Logged("effects:CardSize(" + std::to_string(c.cardSize) + ")")) << at;
+        // What was chosen is what the next start reads, on the same screen or another.
+        game.settings.Write("Quorvane", "FirstRun", "12000");
+        game.effects.screenWidth = 1920;
+        game.effects.screenHeight = 1080;
+        LoadSettings(game.ctx);
+        EXPECT_EQ(prefs().Resolution, c.preset) << at << " again";
+        EXPECT_EQ(prefs().CardSize, c.cardSize) << at << " again";
     }
 }
 
@@ -429,12 +443,12 @@ TEST_F(SettingsTest, SaveSettingsIfAutoHonoursAutoSaveAndTheLoad) {
     prefs().Animation = 5;
     prefs().AutoSave = false;
     SaveSettingsIfAuto(game.ctx);
-    EXPECT_FALSE(game.settings.HasSection("Bob"));
+    EXPECT_EQ(Saved().count("Animation"), 0u);
 
     prefs().AutoSave = true;
     game.ctx.profile.LoadingSettings = true;
     SaveSettingsIfAuto(game.ctx);
-    EXPECT_FALSE(game.settings.HasSection("Bob"));
+    EXPECT_EQ(Saved().count("Animation"), 0u);
 
     game.ctx.profile.LoadingSettings = false;
     SaveSettingsIfAuto(game.ctx);

@@ -46,7 +46,9 @@ public:
         log_.push_back(std::string("lock:") + (heldElsewhere ? "held" : "taken"));
         return !heldElsewhere;
     }
+    std::string Problem() const override { return problem; }
     bool heldElsewhere = false;
+    std::string problem;
 
 private:
     EventLog& log_;

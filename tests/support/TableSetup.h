@@ -5,6 +5,7 @@
 #include "game/MeldRules.h"
 #include "support/CardNotation.h"
 
+#include <sstream>
 #include <string>
 
 namespace quorvane::test {
@@ -44,6 +45,26 @@ inline bool AddMeld(GameState& s, const std::string& cards, SideCode side = Side
     const auto verdict = TestMeld(codes, NewMeld, s.Melds, rules);
     ApplyMeld(codes, NewMeld, verdict, s.Melds, side);
     return verdict.valid;
+}
+
+// A meld table with no room left: sixteen records, the last two the run of Eight down to Three of
+// Hearts as the display shows a tall run in two columns (or, split off, its two halves the other
+// way round, which do not join). Every card is on the table but the Two, Queen, King and Ace of
+// Hearts.
+inline void FillMeldTable(GameState& s, bool split) {
+    AddMeld(s, "JH 10H 9H");
+    for (const char* suit : { "C", "D", "S" }) {
+        for (const char* ranks : { "A 2 3", "4 5 6", "7 8 9", "10 J Q" }) {
+            std::string cards;
+            std::istringstream in(ranks);
+            for (std::string rank; in >> rank;)
+                cards += rank + suit + " ";
+            AddMeld(s, cards);
+        }
+    }
+    AddMeld(s, "KC KD KS");
+    AddMeld(s, split ? "8H 7H 6H" : "5H 4H 3H");
+    AddMeld(s, split ? "5H 4H 3H" : "8H 7H 6H");
 }
 
 // The user's turn in the phase given, with the hand, stock and pile given.

@@ -73,9 +73,13 @@ private Q_SLOTS:
             { { "Recall", "Deduce", "Both", "Cancel" }, 4 },
             { { "Yes", "Cancel", "", "" }, 2 },
             { { "OK", "", "", "" }, 1 },
-            { { "", "Stop", "OK", "" }, 0, 2 },
+            // Beside a button that acts, OK only closes.
+            { { "OK", "Assist", "", "" }, 1 },
+            { { "OK", "Undo", "", "" }, 1 },
+            { { "OK", "Scores", "", "" }, 1 },
+            { { "", "Stop", "OK", "" }, 3 },
+            { { "Do It", "No Thanks", "", "" }, 2 },
             { { "Skip", "Autoplay", "", "" }, 0, 1 },
-            { { "OK", "Scores", "", "" }, 0, 1 },
         };
         for (const Case& c : cases) {
             QCOMPARE(CancellingButton(c.captions), c.answer);
@@ -271,16 +275,29 @@ private Q_SLOTS:
         int scores = 0;
         dialog.onAssist = [&] { ++assists; };
         dialog.onScores = [&] { ++scores; };
+        QWidget* focusAfterAssist = nullptr;
+        QWidget* focusAfterScores = nullptr;
+        bool openBetween = false;
         QTimer::singleShot(0, &dialog, [&] {
             QTest::mouseClick(dialog.Button(2), Qt::LeftButton);
+            focusAfterAssist = dialog.focusWidget();
             QTest::mouseClick(dialog.Button(3), Qt::LeftButton);
-            QVERIFY(dialog.isVisible());
-            QTest::mouseClick(dialog.Button(1), Qt::LeftButton);
+            focusAfterScores = dialog.focusWidget();
+            openBetween = dialog.isVisible();
+            // The key answers with the button that has the focus.
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Space);
+            if (dialog.isVisible())
+                QTest::mouseClick(dialog.Button(4), Qt::LeftButton);
         });
         QCOMPARE(
-            dialog.Show(Request("Game over. Play Another?", { "Yes", "Assist", "Scores", "" })), 1);
+            dialog.Show(Request("Game over. Play Another?", { "Yes", "Assist", "Scores", "No" })),
+            1);
+        QVERIFY(openBetween);
         QCOMPARE(assists, 1);
         QCOMPARE(scores, 1);
+        // The default button has the focus back each time, so the keys answer with it.
+        QCOMPARE(focusAfterAssist, dialog.Button(1));
+        QCOMPARE(focusAfterScores, dialog.Button(1));
     }
 
     void theTextIsFramedOnlyOnAColourOfItsOwn() {

@@ -5,12 +5,17 @@
 
 #include "AppTestSupport.h"
 #include "core/Menus.h"
+#include "players/Scoreboard.h"
+#include "players/ScoreboardFile.h"
+#include "shell/Commands.h"
 #include "ui/TerminationSignal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +31,84 @@ namespace {
 QString Setting(const QString& iniFile, const QString& key) {
     QSettings ini(iniFile, QSettings::IniFormat);
     return ini.value(key).toString();
+}
+
+QString ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString("absent");
+}
+
+// A new account's home, as a login leaves it: nothing of the game's, a private runtime folder,
+// and the scoreboards given copied into where the game keeps them.
+struct NewAccount {
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QString Data() const { return home.filePath(".local/share/Quorvane"); }
+    QString Config() const { return home.filePath(".config/Quorvane"); }
+    void CopyIn(const QString& name, const QByteArray& text) const {
+        QDir().mkpath(Data());
+        QFile file(QDir(Data()).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : { "QUORVANE_CONFIG_DIR", "QUORVANE_DATA_DIR", "XDG_CONFIG_HOME",
+                 "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+            env.remove(name);
+        env.insert("HOME", home.path());
+        QFile::setPermissions(
+            runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        return env;
+    }
+};
+
+const QByteArray FiveGames = [] {
+    std::vector<ScoreRecord> games;
+    for (int day = 11000; day < 11005; ++day)
+        games.push_back({ 3, day, 505, 320 });
+    return QByteArray::fromStdString(FormatScoreboard(games, SideCode::Player, {}));
+}();
+
+// The program of a child process, started by the test of the same scenario: it sends itself
+// SIGTERM once the window of the scenario is open, and must end there and then.
+void RunSignalledChild(const QByteArray& scenario) {
+    AppOptions options;
+    options.programFolder = QStringLiteral(QUORVANE_SOURCE_DATA_DIR);
+    options.seed = 7;
+    GameApp app(options);
+    TerminationSignal termination([&app] { app.EndOnSignal(); });
+    auto signalWhen = [](std::function<bool(QWidget*)> open) {
+        auto* timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, [timer, open] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && open(modal)) {
+                timer->stop();
+                std::raise(SIGTERM);
+            }
+        });
+        timer->start(10);
+    };
+    // Any notice of the start is answered; "Skip" on the first-run welcome.
+    Answerer firstButtons(app.Dialog());
+    if (scenario == "player choice") {
+        signalWhen([](QWidget* modal) { return modal->objectName() == "SwitchForm"; });
+        app.Start();
+    } else {
+        QCOMPARE(app.Start(), StartupResult::Running);
+        firstButtons.Stop();
+        {
+            Answerer yes(app.Dialog(), { 1 });
+            RunCommand(app.Ctx(), MenuItem::menuClearScoreboard);
+        }
+        QVERIFY(HasUnsavedChanges(app.Ctx()));
+        signalWhen([&app](QWidget* modal) {
+            return modal == &app.Dialog() && modal->windowTitle() == "Reset Scoreboard";
+        });
+        RunCommand(app.Ctx(), MenuItem::menuClearScoreboard);
+    }
+    QFAIL("the program went on after SIGTERM");
 }
 
 } // namespace
@@ -133,7 +216,7 @@ private Q_SLOTS:
             | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
         for (const char* folder : { ".config", ".config/Quorvane", ".local", ".local/share",
                  ".local/share/Quorvane", ".cache/Quorvane" })
-            QCOMPARE(QFile::permissions(dir.filePath(folder)), privateOnly);
+            QVERIFY2(QFile::permissions(dir.filePath(folder)) == privateOnly, folder);
     }
 
     // Run with an audio driver that does not exist, so the program finds no sound device.
@@ -171,6 +254,53 @@ private Q_SLOTS:
             QTRY_COMPARE(calls, 2);
         }
         QVERIFY(std::signal(SIGTERM, SIG_DFL) == SIG_DFL);
+    }
+
+    void signalledChild() {
+        const QByteArray scenario = qgetenv("QUORVANE_SIGNALLED_CHILD");
+        if (scenario.isEmpty())
+            QSKIP("the child of endedBySignalWithAWindowOpen");
+        RunSignalledChild(scenario);
+    }
+
+    // SIGTERM (a logout, a task manager) with a modal window open: the process ends at once,
+    // with what a window close keeps kept and the lock given up.
+    void endedBySignalWithAWindowOpen_data() {
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("the start-up player choice") << "player choice";
+        QTest::newRow("a question over unsaved scores") << "reset question";
+    }
+    void endedBySignalWithAWindowOpen() {
+        QFETCH(QString, scenario);
+        NewAccount account;
+        account.CopyIn("bob.scb", FiveGames);
+        if (scenario == "player choice")
+            account.CopyIn("ann.scb", FiveGames);
+        QProcess child;
+        QProcessEnvironment env = account.Environment();
+        env.insert("QUORVANE_SIGNALLED_CHILD", scenario.toUtf8());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), { "signalledChild" });
+        QVERIFY(child.waitForStarted());
+        // Well past the two seconds the program takes at most: without the fix it never ends.
+        const bool ended = child.waitForFinished(20000);
+        if (!ended)
+            child.kill();
+        QVERIFY(ended);
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(!QFile::exists(QDir(account.Config()).filePath("quorvane.lock")));
+        QVERIFY(!QFile::exists(QDir(account.runtime.path()).filePath("quorvane.lock")));
+        const QString ini = QDir(account.Config()).filePath("Quorvane.ini");
+        if (scenario == "player choice") {
+            QCOMPARE(ReadAll(QDir(account.Data()).filePath("bob.scb")), QString(FiveGames));
+        } else {
+            // The reset, not yet saved when the signal came, is kept.
+            QCOMPARE(ReadAll(QDir(account.Data()).filePath("bob.scb")),
+                QString::fromStdString(FormatScoreboard({}, SideCode::Player, {})));
+            QCOMPARE(Setting(ini, "Quorvane/LastExitOK"), QString("0"));
+        }
     }
 
     // Each exit leaves the event loops for good, so this one runs in a process of its own.

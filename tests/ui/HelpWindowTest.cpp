@@ -4,19 +4,31 @@
 
 #include "shell/HelpPages.h"
 #include "support/FakePorts.h"
+#include "ui/AppCommandWindows.h"
+#include "ui/CardDistWindow.h"
+#include "ui/HallOfFameWindow.h"
 #include "ui/HelpContext.h"
 #include "ui/HelpViewer.h"
+#include "ui/LeagueTableWindow.h"
+#include "ui/ScoreboardWindow.h"
+#include "ui/WizardWindow.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QtTest>
+#include <memory>
+#include <sys/stat.h>
 
 using namespace quorvane;
 
@@ -141,6 +153,121 @@ private Q_SLOTS:
         QVERIFY(game.dialogs.shown.empty());
     }
 
+    // F1 on a window opens the part of the help about it, page and heading.
+    void eachWindowsF1OpensItsOwnPage() {
+        test::TestGame game;
+        QWidget main;
+        QTemporaryDir work;
+        HelpViewer viewer(game.ctx, &main);
+        viewer.workFolder = work.path();
+        viewer.findCollection = [] { return BuiltCollection(); };
+        main.show();
+        const struct {
+            std::function<QDialog*()> make;
+            const char* page;
+            const char* part;
+        } cases[] = {
+            { [&] { return new WizardWindow(game.ctx, &main); }, "assistant.html", "explain" },
+            { [&] { return new CardDistWindow(game.ctx, &main); }, "assistant.html",
+                "distribution" },
+            { [&] { return new ScoreboardWindow(game.ctx, ScoreboardMode::GameScores, &main); },
+                "scores.html", "scoreboard" },
+            { [&] { return new LeagueTableWindow(game.ctx, &main); }, "scores.html",
+                "league-table" },
+            { [&] { return new HallOfFameWindow(game.ctx, &main); }, "scores.html",
+                "hall-of-fame" },
+        };
+        for (const auto& c : cases) {
+            std::unique_ptr<QDialog> window(c.make());
+            window->show();
+            QApplication::setActiveWindow(window.get());
+            viewer.HelpKey();
+            QCOMPARE(ShownPage(*viewer.Window()), QString(c.page));
+            QCOMPARE(viewer.Window()->Browser().source().fragment(), QString(c.part));
+            // The heading is there to be shown.
+            QVERIFY(
+                viewer.Window()->Browser().toHtml().contains(QString("name=\"%1\"").arg(c.part)));
+        }
+        // The About window, as its command opens it.
+        AppCommandWindows commands(game.ctx, &main);
+        QString aboutPart;
+        QTimer::singleShot(0, [&] {
+            viewer.HelpKey();
+            aboutPart = ShownPage(*viewer.Window()) + "#"
+                + viewer.Window()->Browser().source().fragment();
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        commands.About();
+        QCOMPARE(aboutPart, QString("menus.html#about"));
+    }
+
+    // On a screen no larger than 800 x 600 (as the test's screen is) the whole window shows;
+    // Close and Escape close it.
+    void theWindowFitsTheScreenAndCloses() {
+        test::TestGame game;
+        QWidget main;
+        main.resize(800, 600);
+        main.show();
+        QTemporaryDir work;
+        HelpViewer viewer(game.ctx, &main);
+        viewer.workFolder = work.path();
+        viewer.findCollection = [] { return BuiltCollection(); };
+        viewer.Open(HelpRequest::Contents);
+        HelpWindow* window = viewer.Window();
+        const QRect usable = window->screen()->availableGeometry();
+        QVERIFY2(usable.contains(window->frameGeometry()),
+            qPrintable(QString("%1,%2 %3x%4")
+                           .arg(window->frameGeometry().x())
+                           .arg(window->frameGeometry().y())
+                           .arg(window->frameGeometry().width())
+                           .arg(window->frameGeometry().height())));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        viewer.Open(HelpRequest::HelpOnHelp);
+        QVERIFY(window->isVisible());
+        auto* close = window->findChild<QPushButton*>("HelpClose");
+        QVERIFY(close && close->isVisible());
+        close->click();
+        QVERIFY(!window->isVisible());
+    }
+
+    // Search Topics starts a new search: the box empty and no hits of the last one shown.
+    void searchTopicsStartsClean() {
+        test::TestGame game;
+        QWidget main;
+        QTemporaryDir work;
+        HelpViewer viewer(game.ctx, &main);
+        viewer.workFolder = work.path();
+        viewer.findCollection = [] { return BuiltCollection(); };
+        viewer.Open(HelpRequest::SearchTopics);
+        HelpWindow* window = viewer.Window();
+        QHelpSearchEngine* search = window->Engine().searchEngine();
+        QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
+        QVERIFY(indexed.wait(20000));
+        auto* results = window->findChild<QHelpSearchResultWidget*>("HelpSearchResults");
+        auto* hits = results->findChild<QTextBrowser*>();
+        QVERIFY(hits);
+        // A search as the query's button or Enter makes it.
+        QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+        search->queryWidget()->setSearchInput("Persian");
+        QMetaObject::invokeMethod(search->queryWidget(), "search");
+        QVERIFY(searched.wait(10000));
+        QVERIFY(hits->isVisible());
+        QVERIFY(hits->toPlainText().contains("Dealing"));
+
+        viewer.Open(HelpRequest::SearchTopics);
+        QVERIFY(search->queryWidget()->searchInput().isEmpty());
+        QVERIFY(!hits->isVisible());
+        // The next search shows its own hits.
+        search->queryWidget()->setSearchInput("born");
+        QMetaObject::invokeMethod(search->queryWidget(), "search");
+        QVERIFY(searched.wait(10000));
+        QVERIFY(hits->isVisible());
+        QVERIFY(hits->toPlainText().contains("Rules"));
+        QVERIFY(!hits->toPlainText().contains("Dealing"));
+    }
+
     void theHelpFollowsAModalWindowAndStaysWhenItCloses() {
         test::TestGame game;
         QWidget main;
@@ -163,6 +290,76 @@ private Q_SLOTS:
         QCOMPARE(viewer.Window()->parentWidget(), &main);
         QVERIFY(viewer.Window()->isVisible());
         QCOMPARE(ShownPage(*viewer.Window()), QString("prefs-screen.html"));
+    }
+
+    // Whatever stands at the working copy of the collection or its search index: the help opens
+    // from a copy made again, and nothing outside the cache folder is written or made.
+    void anOddCacheIsMadeAgainAndNeverWrittenThrough_data() {
+        QTest::addColumn<QString>("place"); // the working copy, or the search index
+        QTest::addColumn<QString>("odd");
+        for (const char* place : { "quorvane.qhc", ".quorvane/fts" }) {
+            for (const char* odd : { "random bytes", "empty", "folder", "pipe",
+                     "link to a database", "dangling link", "2 GB sparse", "cut short" })
+                QTest::newRow(qPrintable(QString(place) + ": " + odd)) << place << odd;
+        }
+    }
+    void anOddCacheIsMadeAgainAndNeverWrittenThrough() {
+        QFETCH(QString, place);
+        QFETCH(QString, odd);
+        QTemporaryDir work;
+        QTemporaryDir outside;
+        const QString path = QDir(work.path()).filePath(place);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        // Another program's database, which must stay as it is.
+        const QString other = outside.filePath("other.db");
+        QVERIFY(QFile::copy(BuiltCollection(), other));
+        const QByteArray otherBefore = [&] {
+            QFile f(other);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        auto write = [&](const QByteArray& bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (odd == "random bytes") {
+            write("\x89\x01 not a database \xff\xfe");
+        } else if (odd == "empty") {
+            write("");
+        } else if (odd == "folder") {
+            QVERIFY(QDir().mkpath(path + "/inside"));
+        } else if (odd == "pipe") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (odd == "link to a database") {
+            QVERIFY(QFile::link(other, path));
+        } else if (odd == "dangling link") {
+            QVERIFY(QFile::link(outside.filePath("gone.db"), path));
+        } else if (odd == "2 GB sparse") {
+            write("SQLite format 3");
+            QVERIFY(QFile(path).resize(qint64 { 2 } << 30));
+        } else {
+            QFile shipped(BuiltCollection());
+            QVERIFY(shipped.open(QIODevice::ReadOnly));
+            write(shipped.read(shipped.size() / 3)); // a copy a kill cut short
+        }
+        {
+            HelpWindow window(BuiltCollection(), work.path());
+            QVERIFY(window.IsReady());
+            // The search index written now, wherever it would go.
+            QSignalSpy indexed(
+                window.Engine().searchEngine(), &QHelpSearchEngine::indexingFinished);
+            window.Engine().searchEngine()->reindexDocumentation();
+            QVERIFY(indexed.wait(20000));
+        }
+        QVERIFY(!QFileInfo(QDir(work.path()).filePath("quorvane.qhc")).isSymLink());
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QVERIFY(!QFileInfo::exists(outside.filePath("gone.db")));
+        QFile after(other);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QVERIFY(after.readAll() == otherBefore);
+        // The next opening finds a copy that opens.
+        HelpWindow again(BuiltCollection(), work.path());
+        QVERIFY(again.IsReady());
     }
 
     void aMissingHelpFileIsTold() {

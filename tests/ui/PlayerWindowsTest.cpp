@@ -14,6 +14,7 @@
 #include "ui/SkillWindow.h"
 #include "ui/WindowPlacement.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -462,6 +463,32 @@ private Q_SLOTS:
         QVERIFY(!choice->quietly);
         WhenOpen("SwitchForm", [](QWidget* w) { Child<QPushButton>(w, "cmdCancel")->click(); });
         QVERIFY(!SkillWindow::ChooseAutoPlayerSkill(game.ctx, nullptr));
+    }
+
+    // The level may be chosen by a click, by the keys, or by the accessibility tools' Toggle
+    // action, which toggles the option without a click.
+    void theAutoPlayersOkWaitsForALevelHoweverItIsChosen() {
+        Players game;
+        const std::vector<std::function<void(QRadioButton*)>> choosers {
+            [](QRadioButton* option) { option->click(); },
+            [](QRadioButton* option) { option->toggle(); },
+            [](QRadioButton* option) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(option);
+                QVERIFY(face && face->actionInterface());
+                face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            },
+        };
+        for (const auto& choose : choosers) {
+            SkillWindow window(game.ctx, ChoiceMode::AutoPlayer, nullptr);
+            window.show();
+            auto* ok = Child<QPushButton>(&window, "cmdOK");
+            QVERIFY(!ok->isEnabled());
+            choose(window.Option(2));
+            QVERIFY(window.Option(2)->isChecked());
+            QVERIFY(ok->isEnabled());
+            ok->click();
+            QCOMPARE(window.Chosen(), std::optional<int>(2));
+        }
     }
 
     void theTableStaysBelowTheMenuBarWhenLaidOutAgainForAnotherPlayer() {

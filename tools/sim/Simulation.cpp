@@ -10,6 +10,7 @@
 #include "ports/GameRecords.h"
 #include "ports/NullPorts.h"
 #include "ports/PlayObserver.h"
+#include "prefs/PreferencesSession.h"
 
 #include <algorithm>
 #include <array>
@@ -33,16 +34,41 @@ public:
     }
 };
 
+// The opponent's side: the computer, or an engine seated there.
+class SeatedOpponent : public OpponentPlayer {
+public:
+    EngineSeat* seat = nullptr;
+    void PlayTurn(GameContext& ctx) override {
+        if (seat)
+            EngineOpponent(*seat).PlayTurn(ctx);
+        else
+            computer_.PlayTurn(ctx);
+    }
+    bool CanMeldCard(GameContext& ctx, CardCode card) override {
+        return computer_.CanMeldCard(ctx, card);
+    }
+
+private:
+    ComputerOpponent computer_;
+};
+
+// The engines seated for a run, each started once and kept from game to game.
+struct Seats {
+    EngineSeat* user = nullptr;
+    EngineSeat* opponent = nullptr;
+};
+
 // One game on its own context, writing its events and checking its invariants.
 class GameRun : public PlayObserver, public GameRecords {
 public:
     GameRun(const Options& options, int gameIndex, std::uint64_t seed, std::ostream* trace,
-        Summary& summary)
+        Summary& summary, Seats seats = {})
         : ctx_(
             Ports { dialogs_, view_, sounds_, speech_, clock_, opponent_, *this, shell_, music_ },
             RandomSource { seed })
         , gameIndex_(gameIndex)
         , summary_(summary)
+        , seats_(seats)
         , rules_(ctx_.state, ctx_.prefs.rules,
               [this](const char* check, const std::string& text) { Fault(check, text); })
         , end_(ctx_.prefs.rules,
@@ -62,11 +88,18 @@ public:
         if (trace)
             trace_.emplace(*trace, seed, gameIndex);
         ctx_.observer = this;
-        view_.refused = [this](const std::string& text) { Fault(RefusedPlayCheck, text); };
+        // An engine's refused answers are its own to count, not a breach of the game.
+        if (!seats_.user)
+            view_.refused = [this](const std::string& text) { Fault(RefusedPlayCheck, text); };
+        opponent_.seat = seats_.opponent;
+        persianBetweenRounds_ = options.persianBetweenRounds;
     }
 
     void Run() {
-        RunAutoPlayer(ctx_);
+        if (seats_.user)
+            RunEngineUser(ctx_, *seats_.user);
+        else
+            RunAutoPlayer(ctx_);
         if (abandoned_)
             ++summary_.unfinished;
         else if (!finished_)
@@ -77,6 +110,10 @@ public:
     void GameStarted(const GameStart& g) override {
         if (trace_)
             trace_->GameStarted(g);
+        for (EngineSeat* seat : { seats_.user, seats_.opponent }) {
+            if (seat)
+                seat->BeginGame(ctx_, gameIndex_);
+        }
         end_.GameStarted();
         Checked("game");
     }
@@ -95,12 +132,14 @@ public:
         Checked("turn");
     }
     void TookStock(SideCode side, CardCode card) override {
+        meldedAtTake_[side] = melded_[side];
         if (trace_)
             trace_->TookStock(side, card);
         rules_.TookStock(side);
         Checked("take_stock");
     }
     void TookDiscards(SideCode side, int position, const std::vector<CardCode>& cards) override {
+        meldedAtTake_[side] = melded_[side];
         if (trace_)
             trace_->TookDiscards(side, position, cards);
         rules_.TookDiscards(side, cards);
@@ -121,10 +160,17 @@ public:
         Checked("discard");
     }
     void Undone(SideCode side) override {
+        // The melds since the take are taken back with their points.
+        melded_[side] = meldedAtTake_[side];
         if (trace_)
             trace_->Undone(side);
         rules_.Undone(side);
         Checked("undo");
+    }
+    void Swapped(const std::vector<CardCode>& user, const std::vector<CardCode>& opp) override {
+        if (trace_)
+            trace_->Swapped(user, opp);
+        Checked("swap");
     }
     // A round's score is what its melds made less what was held, plus the bonus.
     void RoundEnded(const RoundResult& r) override {
@@ -141,12 +187,20 @@ public:
         end_.RoundEnded(r);
         if (trace_)
             trace_->RoundEnded(r);
+        for (EngineSeat* seat : { seats_.user, seats_.opponent }) {
+            if (seat)
+                seat->RoundEnded(ctx_, r);
+        }
         Checked("round_end");
     }
     void GameEnded(const GameResult& g) override {
         if (trace_)
             trace_->GameEnded(g);
         end_.GameEnded(g);
+        for (EngineSeat* seat : { seats_.user, seats_.opponent }) {
+            if (seat)
+                seat->GameEnded(ctx_, g);
+        }
         Checked("game_end");
     }
 
@@ -158,9 +212,18 @@ public:
             abandoned_ = true;
             ctx_.autoPlay.StopRequested = true;
         }
+        if (persianBetweenRounds_)
+            SwitchPersian();
     }
     void RecordGame(SkillLevel, int playerTotal, int opponentTotal) override {
-        const auto winner = GameWinner(ctx_.state, ctx_.prefs.rules);
+        auto winner = GameWinner(ctx_.state, ctx_.prefs.rules);
+        // An engine that failed in the game has lost it, whatever the score.
+        const bool userLost = seats_.user && seats_.user->Forfeited();
+        const bool oppLost = seats_.opponent && seats_.opponent->Forfeited();
+        if (userLost != oppLost)
+            winner = userLost ? SideCode::Opponent : SideCode::Player;
+        else if (userLost)
+            winner = std::nullopt;
         ++summary_.games;
         if (!winner)
             ++summary_.ties;
@@ -176,6 +239,18 @@ public:
     void ClearGameInProgress() override { }
 
 private:
+    // Edit > Preferences..., the Persian box clicked, Apply, Cancel: the Preferences' own path.
+    void SwitchPersian() {
+        constexpr int PersianBox = 34;
+        NullPreferencesEffects effects;
+        PreferencesSession session;
+        FillPreferences(ctx_, session);
+        session.boxes.checked[PersianBox] = !session.boxes.checked[PersianBox];
+        ClickOption(ctx_, session, PersianBox, effects);
+        ApplyPreferences(ctx_, session, effects);
+        CancelPreferences(ctx_, session, effects);
+    }
+
     void Checked(const std::string& event) {
         ++summary_.events;
         CheckCards(event);
@@ -237,26 +312,49 @@ private:
     NullSpeech speech_;
     NullMusic music_;
     NullClock clock_;
-    ComputerOpponent opponent_;
+    SeatedOpponent opponent_;
     NullShell shell_;
     GameContext ctx_;
     int gameIndex_;
     std::optional<PlayTrace> trace_;
     Summary& summary_;
+    Seats seats_;
     PerSide<int> melded_;
+    PerSide<int> meldedAtTake_; // melded_ at the side's take, where an undo goes back to
     TurnRuleChecks rules_;
     GameEndChecks end_;
     int roundsThisGame_ = 0;
     bool finished_ = false;
     bool abandoned_ = false;
+    bool persianBetweenRounds_ = false;
 };
 } // namespace
 
 Summary Play(const Options& options, std::ostream* trace) {
     Summary summary;
+    std::optional<EngineSeat> user;
+    std::optional<EngineSeat> opponent;
+    if (!options.userEngine.empty())
+        user.emplace(options.userEngine, options.engineMs, SideCode::Player);
+    if (!options.oppEngine.empty())
+        opponent.emplace(options.oppEngine, options.engineMs, SideCode::Opponent);
+    for (auto* seat : { &user, &opponent }) {
+        if (*seat)
+            (*seat)->SetListener(options.engineListener);
+    }
+    const Seats seats { user ? &*user : nullptr, opponent ? &*opponent : nullptr };
     for (int g = 1; g <= options.games; ++g) {
-        GameRun run(options, g, options.seed + static_cast<std::uint64_t>(g - 1), trace, summary);
+        GameRun run(
+            options, g, options.seed + static_cast<std::uint64_t>(g - 1), trace, summary, seats);
         run.Run();
+    }
+    if (user) {
+        user->Finish();
+        summary.userEngine = user->Tally();
+    }
+    if (opponent) {
+        opponent->Finish();
+        summary.oppEngine = opponent->Tally();
     }
     return summary;
 }
@@ -272,7 +370,7 @@ const std::vector<std::string>& SoakRuleSets() {
 }
 
 int SoakConfigurations() {
-    return kSkillLevelCount * kSkillLevelCount * static_cast<int>(SoakRuleSets().size()) * 2;
+    return kSkillLevelCount * kSkillLevelCount * static_cast<int>(SoakRuleSets().size()) * 4;
 }
 
 namespace {
@@ -283,6 +381,7 @@ struct SoakPlace {
     int opponent = 0;
     std::size_t ruleSet = 0;
     bool noAnimation = false;
+    bool persianBetweenRounds = false;
 };
 
 constexpr int SoakPlayouts = 1;
@@ -299,7 +398,8 @@ SoakPlace SoakPlaceOf(long long index) {
     place.opponent = static_cast<int>(n % levels);
     n /= levels;
     place.ruleSet = static_cast<std::size_t>(n % ruleSets);
-    place.noAnimation = n / ruleSets == 1;
+    place.noAnimation = n / ruleSets % 2 == 1;
+    place.persianBetweenRounds = n / ruleSets / 2 % 2 == 1;
     return place;
 }
 } // namespace
@@ -316,16 +416,18 @@ Options SoakGame(long long index, std::uint64_t seed) {
     while (std::getline(list, item, ','))
         SetRule(options.rules, item);
     options.noAnimation = place.noAnimation;
+    options.persianBetweenRounds = place.persianBetweenRounds;
     // Grandmaster at one deal per candidate on one thread: the rules are what is soaked.
     options.playouts = SoakPlayouts;
     options.threads = 1;
     return options;
 }
 
-Summary Soak(long long first, long long count, std::uint64_t seed) {
+Summary Soak(long long first, long long count, std::uint64_t seed, bool persianEveryGame) {
     Summary total;
     for (long long i = first; i < first + count; ++i) {
-        const Options options = SoakGame(i, seed);
+        Options options = SoakGame(i, seed);
+        options.persianBetweenRounds = options.persianBetweenRounds || persianEveryGame;
         Summary one;
         GameRun run(options, static_cast<int>(i), options.seed, nullptr, one);
         run.Run();
@@ -336,6 +438,7 @@ Summary Soak(long long first, long long count, std::uint64_t seed) {
             + " --user-skill " + SkillName(place.user) + " --opp-skill " + SkillName(place.opponent)
             + (rules.empty() ? "" : " --rules " + rules)
             + (place.noAnimation ? " --prefs NoAnimation" : "")
+            + (options.persianBetweenRounds ? " --persian-between-rounds" : "")
             + (place.opponent == static_cast<int>(SkillLevel::Grandmaster)
                     ? " --playouts " + std::to_string(SoakPlayouts) + " --threads 1"
                     : "")
@@ -363,6 +466,14 @@ void Add(Summary& into, const Summary& from) {
     for (const auto& fault : from.faults) {
         if (into.faults.size() < 20)
             into.faults.push_back(fault);
+    }
+    for (auto [to, of] : { std::pair { &into.userEngine, &from.userEngine },
+             std::pair { &into.oppEngine, &from.oppEngine } }) {
+        if (*of) {
+            if (!*to)
+                to->emplace();
+            sim::Add(**to, **of);
+        }
     }
 }
 
