@@ -407,11 +407,13 @@ void DeletePlayer(GameContext& ctx, const std::string& name) {
     // The current player's option cannot be chosen for removal; his file stays in use.
     if (name == ctx.profile.CurrentPlayer)
         return;
-    const auto path = ScoreboardPath(ctx.profile, name);
-    if (!path)
+    if (!ScoreboardPath(ctx.profile, name))
         return;
     std::error_code error;
-    fs::remove(*path, error);
+    // Every spelling of his file goes, or the one left would bring him back.
+    for (auto path = ScoreboardPath(ctx.profile, name);
+         fs::exists(fs::symlink_status(*path, error)) && fs::remove(*path, error);
+         path = ScoreboardPath(ctx.profile, name)) { }
     // A new player of the same name starts without the old one's round.
     if (const auto round = RoundPath(ctx.profile, name))
         fs::remove(*round, error);

@@ -364,6 +364,10 @@ TEST_F(ScoreboardTest, AFileNamedWithCapitalsIsThePlayersOwnFile) {
     data.Write("bob.scb", ReadFileText(FixturePath("scoreboards/twelve_games.scb")));
     EXPECT_EQ(ListRoster(game.ctx.profile), std::vector<std::string> { "Bob" });
     EXPECT_EQ(ScoreboardPath(game.ctx.profile, "BOB"), data / "bob.scb");
+    // Removed, he goes with every spelling.
+    game.ctx.profile.CurrentPlayer = "Alice";
+    DeletePlayer(game.ctx, "Bob");
+    EXPECT_EQ(ListRoster(game.ctx.profile), std::vector<std::string> {});
 }
 
 TEST_F(ScoreboardTest, ANewNameMustBeLettersAndDigitsOnly) {
