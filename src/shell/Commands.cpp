@@ -55,6 +55,7 @@ bool IsGuarded(MenuItem item) {
     case M::menuReadMe:
     case M::menuHomePage:
     case M::MenuAbout:
+    case M::menuFullScreen:
     case M::menuPopChangeSkill:
     case M::menuAutoPlay:
     case M::MenuScoreBoard:
@@ -140,6 +141,9 @@ void RunCommand(GameContext& ctx, MenuItem item) {
         return;
     case M::menuRulesBonuses:
         windows.ToggleRulesPanel();
+        return;
+    case M::menuFullScreen:
+        windows.ToggleFullScreen();
         return;
     case M::menuProgressChart:
     case M::menuPopProgressChart:
@@ -286,6 +290,28 @@ void ChangePlayersCommand(GameContext& ctx) {
     case PlayerOutcome::Refused:
         return;
     }
+}
+
+void MenuKeyPressed(GameContext& ctx, MenuItem item) {
+    // The table waits for its start button: the key for a new game presses it.
+    if (item == M::menuDeal && ctx.flow.WaitingForStart && !ctx.autoPlay.AutoPlayerRunning) {
+        if (ctx.flow.Busy)
+            ctx.ports.sounds.Beep();
+        else
+            StartButtonPressed(ctx);
+        return;
+    }
+    // The key chooses the item as the menu would: its rules are looked at as it opens, and an
+    // item the menu would show greyed out only beeps.
+    const MenuItem menu = EntryOf(item).parent;
+    MenuOpened(ctx, menu);
+    const MenuItemState& menuState = ctx.app.menus[IndexOf(menu)];
+    const MenuItemState& state = ctx.app.menus[IndexOf(item)];
+    if (!menuState.enabled || !state.enabled || !state.visible) {
+        ctx.ports.sounds.Beep();
+        return;
+    }
+    RunCommand(ctx, item);
 }
 
 void StartButtonPressed(GameContext& ctx) {

@@ -37,6 +37,7 @@ public:
     void OpenDocument(Document document) override;
     void About() override;
     void ToggleRulesPanel() override;
+    void ToggleFullScreen() override;
     void Help(HelpRequest request) override;
     void OpenHelpTopic(int topic) override;
     void OpenScoreboard(ScoreboardMode mode) override;

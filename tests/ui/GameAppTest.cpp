@@ -5,17 +5,21 @@
 
 #include "AppTestSupport.h"
 #include "core/Menus.h"
+#include "game/TurnActions.h"
 #include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
 #include "shell/Commands.h"
 #include "ui/TerminationSignal.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -220,6 +224,76 @@ private Q_SLOTS:
     }
 
     // Run with an audio driver that does not exist, so the program finds no sound device.
+    // The desktop's keys on the Main window of a first run: each shown in its menu, each doing
+    // what its item does.
+    void theDesktopsKeysRunTheirItems() {
+        Folders folders;
+        GameApp app(folders.Options());
+        {
+            Answerer skip(app.Dialog(), { 1 });
+            QCOMPARE(app.Start(), StartupResult::Running);
+        }
+        GameContext& ctx = app.Ctx();
+        MainWindow& window = app.Window();
+        // A key as the player presses it, on the Main window in front.
+        auto press = [&window](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QApplication::setActiveWindow(&window);
+            QTest::keyClick(&window, key, mods);
+        };
+        QCOMPARE(app.Menus().Action(MenuItem::menuDeal)->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(app.Menus().Action(MenuItem::menuHint)->shortcut(), QKeySequence("Ctrl+H"));
+        QCOMPARE(app.Menus().Action(MenuItem::menuFullScreen)->shortcut(), QKeySequence("F11"));
+
+        // Ctrl+N on the waiting table presses its start button.
+        QVERIFY(ctx.flow.WaitingForStart);
+        {
+            Answerer dealing(app.Dialog(), { 1 });
+            press(Qt::Key_N, Qt::ControlModifier);
+            QTRY_VERIFY(!ctx.state.NoRound);
+        }
+        QVERIFY(!ctx.flow.WaitingForStart);
+        QTRY_COMPARE(ctx.state.Phase, TurnPhase::TakeCard);
+
+        // Ctrl+Z puts back the selected card though the Edit menu was never opened.
+        QVERIFY(!app.Menus().Action(MenuItem::menuPlayerUndo)->isEnabled());
+        QVERIFY(TakeStock(ctx));
+        QVERIFY(ToggleSelect(ctx, 1));
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ctx.state.PlayerHand.SelectedCount, 0);
+
+        // Ctrl+H suggests a play; the suggestion's message is answered No Thanks.
+        {
+            Answerer suggestion(app.Dialog(), { 2 });
+            press(Qt::Key_H, Qt::ControlModifier);
+            QTRY_COMPARE(suggestion.titles.size(), 1);
+        }
+
+        // F11 fills the screen and leaves it, the View menu's item checked meanwhile.
+        press(Qt::Key_F11);
+        QTRY_VERIFY(window.windowState() & Qt::WindowFullScreen);
+        QVERIFY(app.Menus().Action(MenuItem::menuFullScreen)->isChecked());
+        press(Qt::Key_F11);
+        QTRY_VERIFY(!(window.windowState() & Qt::WindowFullScreen));
+        QVERIFY(!app.Menus().Action(MenuItem::menuFullScreen)->isChecked());
+
+        // Ctrl+, opens the Preferences.
+        bool preferences = false;
+        QTimer::singleShot(50, [&preferences] {
+            QWidget* open = QApplication::activeModalWidget();
+            preferences = open && open->objectName() == "Config";
+            if (open)
+                open->close();
+        });
+        press(Qt::Key_Comma, Qt::ControlModifier);
+        QTRY_VERIFY(preferences);
+
+        // Ctrl+Q goes through Exit and its question: No keeps the game.
+        Answerer no(app.Dialog(), { 2 });
+        press(Qt::Key_Q, Qt::ControlModifier);
+        QTRY_COMPARE(no.titles, QStringList({ "Exit Quorvane" }));
+        QVERIFY(!app.Ended());
+    }
+
     void aRunWithoutAnAudioDeviceKeepsThePlayersSoundAndMusicWhenTheWindowIsResized() {
         Folders folders;
         GameApp app(folders.Options());
@@ -241,6 +315,51 @@ private Q_SLOTS:
         QCOMPARE(Setting(ini, section + "SoundEnabled"), QString());
         QCOMPARE(Setting(ini, section + "MusicEnabled"), QString());
         QVERIFY(!ctx.prefs.SoundEnabled);
+    }
+
+    // The place the last run left the window at, and not one off every screen; the exit keeps
+    // the place the window has then.
+    void theWindowComesBackWhereTheLastRunLeftIt() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const struct {
+            const char* left;
+            const char* top;
+            bool kept;
+        } cases[] = { { "37", "45", true }, { "5000", "45", false }, { "-400", "0", false },
+            { "", "", false } };
+        for (const auto& c : cases) {
+            MemorySettingsStore store;
+            if (*c.left) {
+                store.Write("Quorvane", "WindowLeft", c.left);
+                store.Write("Quorvane", "WindowTop", c.top);
+            }
+            const auto place = SavedWindowPlace(store, QSize(640, 480));
+            QCOMPARE(place.has_value(), c.kept);
+            if (c.kept)
+                QCOMPARE(*place, QPoint(std::atoi(c.left), std::atoi(c.top)));
+        }
+        QVERIFY(screen.width() >= 640 + 37);
+
+        Folders folders;
+        {
+            QSettings ini(folders.config.filePath("Quorvane.ini"), QSettings::IniFormat);
+            ini.setValue("Quorvane/WindowLeft", 37);
+            ini.setValue("Quorvane/WindowTop", 45);
+            ini.setValue("Player/Resolution", 640); // the first run's player, at 640 x 480
+        }
+        GameApp app(folders.Options());
+        {
+            Answerer skip(app.Dialog(), { 1 });
+            QCOMPARE(app.Start(), StartupResult::Running);
+        }
+        QCOMPARE(app.Window().frameGeometry().topLeft(), QPoint(37, 45));
+        app.Window().move(60, 70);
+        Answerer any(app.Dialog(), { 1, 1 });
+        app.Window().close();
+        QVERIFY(app.Ended());
+        const QString ini = QString::fromStdString(app.Store().FilePath());
+        QCOMPARE(Setting(ini, "Quorvane/WindowLeft"), QString("60"));
+        QCOMPARE(Setting(ini, "Quorvane/WindowTop"), QString("70"));
     }
 
     void aRequestToEndTheProcessArrivesInTheEventLoop() {

@@ -2,6 +2,7 @@
 // search finds what a new player looks for, and each way in opens the right page.
 #include "ui/HelpWindow.h"
 
+#include "core/Menus.h"
 #include "shell/HelpPages.h"
 #include "support/FakePorts.h"
 #include "ui/AppCommandWindows.h"
@@ -74,6 +75,18 @@ private Q_SLOTS:
         for (const QString& page : pages)
             QVERIFY2(!window.Engine().fileData(QUrl(Address(page.toStdString()))).isEmpty(),
                 qPrintable(page));
+    }
+
+    // The keyboard page names every key of the menus' items, as the built help shows it.
+    void theKeyboardPageListsEveryMenuKey() {
+        QTemporaryDir work;
+        HelpWindow window(BuiltCollection(), work.path());
+        const QString page
+            = QString::fromUtf8(window.Engine().fileData(QUrl(Address("keyboard.html"))));
+        QVERIFY(!page.isEmpty());
+        for (const MenuKey& key : MenuKeys())
+            for (const char* text : key.keys)
+                QVERIFY2(page.contains(QString("<b>%1</b>").arg(text)), text);
     }
 
     void theSearchFindsTheRulesANewPlayerLooksFor() {
