@@ -132,7 +132,7 @@ StartupResult StartProgram(GameContext& ctx) {
     AppState& app = ctx.app;
     TableView& view = ctx.ports.view;
 
-    app.Intro().Load("(32 Bit)");
+    app.Intro().Load(BuildBitsText());
     if (RefuseSecondCopy(ctx))
         return StartupResult::AlreadyRunning;
     CheckDevices(ctx);
