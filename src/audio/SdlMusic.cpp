@@ -6,23 +6,32 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <filesystem>
+#include <fluidsynth.h>
 
 namespace quorvane {
+
+namespace {
+// The music's level: the mixer's volume of MusicVolume as its FluidSynth decoder set it (a gain
+// of 1.2 at full volume), so that the music lies where it always lay under speech.
+float MusicGain() {
+    return static_cast<float>(AudioOutput::MusicVolume * 1.2 / MIX_MAX_VOLUME);
+}
+} // namespace
 
 SdlMusic::SdlMusic(AudioOutput& output, std::string soundFont)
     : output_(output)
     , soundFont_(std::move(soundFont)) {
     std::error_code error;
-    if (!output_.IsOpen() || soundFont_.empty()
-        || !std::filesystem::is_regular_file(soundFont_, error))
-        return;
-    // The SoundFont must be named through the mixer: SDL_SOUNDFONTS alone is not read.
-    midi_ = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0
-        && Mix_SetSoundFonts(soundFont_.c_str()) != 0 && Mix_HasMusicDecoder("FLUIDSYNTH");
+    midi_ = output_.IsOpen() && !soundFont_.empty()
+        && std::filesystem::is_regular_file(soundFont_, error);
 }
 
 SdlMusic::~SdlMusic() {
     Close();
+    if (synth_)
+        delete_fluid_synth(synth_);
+    if (settings_)
+        delete_fluid_settings(settings_);
 }
 
 bool SdlMusic::SoundFontMissing() {
@@ -33,46 +42,90 @@ bool SdlMusic::MidiAvailable() {
     return midi_;
 }
 
+bool SdlMusic::OpenSynth() {
+    if (synth_ || synthFailed_)
+        return synth_ != nullptr;
+    synthFailed_ = true;
+    // FluidSynth tells its troubles on the standard error; the player learns them from Play.
+    for (int level : { FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG })
+        fluid_set_log_function(level, nullptr, nullptr);
+    settings_ = new_fluid_settings();
+    if (!settings_)
+        return false;
+    fluid_settings_setnum(settings_, "synth.sample-rate", AudioOutput::Rate);
+    fluid_settings_setint(settings_, "synth.polyphony", Polyphony);
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setnum(settings_, "synth.gain", MusicGain());
+    fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+    synth_ = new_fluid_synth(settings_);
+    if (!synth_)
+        return false;
+    if (fluid_synth_sfload(synth_, soundFont_.c_str(), 1) == FLUID_FAILED) {
+        delete_fluid_synth(synth_);
+        synth_ = nullptr;
+        return false;
+    }
+    synthFailed_ = false;
+    return true;
+}
+
 bool SdlMusic::Play(const std::string& path) {
     Close();
     if (!midi_)
         return false;
-    // The mixer's MIDI decoder knows no length and reports the end seconds late, so the length
-    // comes from the file's own events and tempo map.
+    // The length comes from the file's own events and tempo map: the player reports none, and
+    // the notes' release goes on after the last event.
     const int length = MidiLengthMs(path);
-    if (length < 0)
+    if (length < 0 || !fluid_is_midifile(path.c_str()) || !OpenSynth())
         return false;
-    music_ = Mix_LoadMUS(path.c_str());
-    if (!music_)
+    fluid_player_t* player = new_fluid_player(synth_);
+    if (!player)
         return false;
-    startFrame_ = output_.FramesMixed();
-    if (Mix_PlayMusic(music_, 0) != 0) {
-        Close();
+    if (fluid_player_add(player, path.c_str()) != FLUID_OK
+        || fluid_player_play(player) != FLUID_OK) {
+        delete_fluid_player(player);
+        fluid_synth_system_reset(synth_);
         return false;
     }
+    player_ = player;
     lengthMs_ = length;
+    startFrame_ = output_.FramesMixed();
+    // The hook is set under the mixer's lock: the output's thread sees the player whole.
+    Mix_HookMusic(&SdlMusic::Render, this);
     return true;
 }
 
+void SdlMusic::Render(void* self, std::uint8_t* stream, int bytes) {
+    auto& music = *static_cast<SdlMusic*>(self);
+    const int frames = bytes / (AudioOutput::Channels * 2);
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    if (!music.synth_
+        || fluid_synth_write_s16(music.synth_, frames, samples, 0, 2, samples, 1, 2) != FLUID_OK)
+        SDL_memset(stream, 0, static_cast<std::size_t>(bytes));
+}
+
 int SdlMusic::PositionMs() {
-    if (!music_)
+    if (!player_)
         return 0;
     return static_cast<int>((output_.FramesMixed() - startFrame_) * 1000 / AudioOutput::Rate);
 }
 
 bool SdlMusic::Stopped() {
-    if (!music_ || !Mix_PlayingMusic())
+    if (!player_)
         return true;
     const std::int64_t played = output_.FramesMixed() - startFrame_;
     return played * 1000 >= static_cast<std::int64_t>(lengthMs_) * AudioOutput::Rate;
 }
 
 void SdlMusic::Close() {
-    if (!music_)
+    if (!player_)
         return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
-    music_ = nullptr;
+    // Once the hook is gone (under the mixer's lock) the output's thread no longer renders.
+    Mix_HookMusic(nullptr, nullptr);
+    fluid_player_stop(player_);
+    delete_fluid_player(player_);
+    player_ = nullptr;
+    fluid_synth_system_reset(synth_);
     lengthMs_ = 0;
 }
 

@@ -1,15 +1,19 @@
-// Background music on the shared audio output: MIDI files played by SDL_mixer through FluidSynth
-// with a General MIDI SoundFont, their length taken from the files themselves.
+// Background music on the shared audio output: MIDI files played by our own FluidSynth synthesiser
+// with a General MIDI SoundFont, mixed in through the mixer's music hook, their length taken from
+// the files themselves.
 #pragma once
 
 #include "ports/Music.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 
-typedef struct _Mix_Music Mix_Music;
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_player_t fluid_player_t;
 
 namespace quorvane {
 
@@ -41,11 +45,23 @@ public:
     // Told when the Music Playing menu item should be enabled or disabled.
     std::function<void(bool)> onMusicPlaying;
 
+    // The synthesiser's voices at once, enough for the game's pieces (FluidSynth's default is 256).
+    static constexpr int Polyphony = 64;
+
 private:
+    // The synthesiser and its SoundFont, made at the first piece and kept for the next: the
+    // SoundFont's instruments are read from the file once, their samples only as a piece asks
+    // for them.
+    bool OpenSynth();
+    static void Render(void* self, std::uint8_t* stream, int bytes);
+
     AudioOutput& output_;
     std::string soundFont_;
     bool midi_ = false;
-    Mix_Music* music_ = nullptr;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    bool synthFailed_ = false;
+    fluid_player_t* player_ = nullptr; // the piece open, rendered by the hook while set
     int lengthMs_ = 0;
     std::int64_t startFrame_ = 0;
     int intervalMs_ = 0; // 0 while disarmed

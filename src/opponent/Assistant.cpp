@@ -186,6 +186,36 @@ void PlanForUser(Engine& e) {
     }
 }
 
+namespace {
+// The card the suggestion points at: the discard when it is the only step, else the first card
+// played.
+CardCode PointedCard(const TurnPlan& plan, int steps) {
+    CardCode firstPlayCard = 0;
+    for (int i = 1; i <= plan.LastEntry; ++i) {
+        const PlanEntry& entry = plan[i];
+        if (entry.Kind == DiscardCard && steps == 1)
+            return entry.Card(1);
+        if (entry.IsPlay() && firstPlayCard == 0 && entry.Count > 0)
+            firstPlayCard = entry.Card(1);
+    }
+    return firstPlayCard;
+}
+
+// The steps a plan tells the user to make.
+int SuggestedSteps(const TurnPlan& plan) {
+    int steps = 0;
+    if (plan.Header().Kind < AlreadyTaken && plan.Header().Kind != GoOut
+        && plan.Header().Kind != EmptyEntry)
+        ++steps;
+    for (int i = 2; i <= plan.LastEntry; ++i) {
+        const int k = plan[i].Kind;
+        if (k < AlreadyTaken && k != GoOut)
+            ++steps;
+    }
+    return steps;
+}
+} // namespace
+
 std::string ComposeSuggestion(Engine& e) {
     GameContext& ctx = e.ctx;
     const GameState& s = e.live;
@@ -198,21 +228,11 @@ std::string ComposeSuggestion(Engine& e) {
         text += "\n";
     }
     text += "You could...\n\n";
-    int steps = 0;
-    if (plan.Header().Kind < AlreadyTaken && plan.Header().Kind != GoOut
-        && plan.Header().Kind != EmptyEntry)
-        ++steps;
-    for (int i = 2; i <= plan.LastEntry; ++i) {
-        const int k = plan[i].Kind;
-        if (k < AlreadyTaken && k != GoOut)
-            ++steps;
-    }
+    const int steps = SuggestedSteps(plan);
     // Only a meld begun this turn that the hand cannot complete leaves nothing to play: the turn
     // can end only once it is taken back.
     if (steps == 0)
         text += "Undo the unfinished meld\n";
-    ctx.assistant.PointCard = 0;
-    CardCode firstPlayCard = 0;
     int number = 0;
     auto line = [&](const std::string& body, bool feed) {
         if (steps >= 2)
@@ -261,8 +281,6 @@ std::string ComposeSuggestion(Engine& e) {
             line(std::string("Discard ") + (e.TakePosition == 0 ? "the new card or " : "") + "the "
                     + CardName(entry.Card(1)),
                 false);
-            if (steps == 1)
-                ctx.assistant.PointCard = entry.Card(1);
             break;
         case GoOut:
             text += "\n\n" + std::string(16, ' ') + "... and you're out!";
@@ -270,11 +288,8 @@ std::string ComposeSuggestion(Engine& e) {
         default:
             break;
         }
-        if (entry.IsPlay() && firstPlayCard == 0 && entry.Count > 0)
-            firstPlayCard = entry.Card(1);
     }
-    if (ctx.assistant.PointCard == 0)
-        ctx.assistant.PointCard = firstPlayCard;
+    ctx.assistant.PointCard = PointedCard(plan, steps);
     ctx.assistant.SuggestionText = text;
     return text;
 }
@@ -330,7 +345,11 @@ void AssistantStep(GameContext& ctx) {
     }
     e.MergePlan();
     e.SavePlan();
-    ComposeSuggestion(e);
+    // The AutoPlayer shows no suggestion: only the card it points at is needed.
+    if (autoPlayer)
+        ctx.assistant.PointCard = PointedCard(e.Plan, SuggestedSteps(e.Plan));
+    else
+        ComposeSuggestion(e);
     if (!e.Stopped()) {
         // The taken card may be on the table already, begun as a meld of its own.
         if (MustMeldCardHeld(s) && keptPhase == TurnPhase::MeldOrDiscard

@@ -44,8 +44,9 @@ int Engine::RatedDiscard(int randomChoice) {
     DiscardPriority.fill(0);
     // Each rule gives a priority to the cards the rules before it left at 0; the cards still
     // unmarked are kept in a list that shrinks as they are marked.
-    std::array<std::uint8_t, MaxHandSlots + 1> open {};
-    std::array<CardKey, MaxHandSlots + 1> keys {};
+    // Only the entries of the cards held are written and read.
+    std::array<std::uint8_t, MaxHandSlots + 1> open;
+    std::array<CardKey, MaxHandSlots + 1> keys;
     int openCount = 0;
     for (int s = 1; s <= hand.SlotCount; ++s) {
         if (hand[s] == EmptySlot)
@@ -65,26 +66,41 @@ int Engine::RatedDiscard(int randomChoice) {
         openCount = kept;
     };
 
-    // Only which cards each source holds matters here: the sets stand in for the card grid, which
-    // is left holding the hand, as the last source leaves it.
+    // Only which cards each source holds matters here: the sets stand in for the card grid. The
+    // grid is left holding the hand, filled first, and the hand's set is the grid's own; the melds
+    // are read once for all of them and for the runs among them.
+    FillCardGrid(OwnCards, true);
+    const CardSet own = Grid.Present();
+    CardSet melded;
+    CardSet runs;
+    for (int m = 1; m <= table.Melds.MeldCount; ++m) {
+        const Meld& meld = table.Melds[m];
+        CardSet& into = meld.IsGroup() ? melded : runs;
+        for (int i = 1; i <= meld.Count; ++i) {
+            const CardKey key = KeyOf(meld[i]);
+            into.Add(key.rank, key.suit);
+        }
+    }
+    melded |= runs;
     CardSet cards;
     if (Skill() >= 3) {
-        cards = CardsOf(TableMelds);
+        cards = melded;
         mark([&](CardKey c) { return ConnectionIn(cards, c, MeldCompletion) == 2 ? -2000 : 0; });
     }
     if (Skill() >= 4) {
-        cards |= CardsOf(OwnCards);
+        cards |= own;
         mark([&](CardKey c) { return ConnectionIn(cards, c, MeldCompletion) == 2 ? -1000 : 0; });
     }
-    cards = CardsOf(TableRuns);
+    cards = runs;
     mark([&](CardKey c) {
         const int cat = ConnectionIn(cards, c, RunConnection);
         return cat >= 600 ? cat + 10000 : 0;
     });
     const CardSet pile = CardsOf(RememberedPile);
+    const CardSet otherSeen = Skill() == 5 ? CardsOf(OtherSeen) : CardSet {};
     if (Skill() == 5) {
         cards = pile;
-        cards |= CardsOf(OtherSeen);
+        cards |= otherSeen;
         mark([&](CardKey c) {
             const int cat = ConnectionIn(cards, c, GradedConnection);
             return cat >= 500 ? cat + 9000 : 0;
@@ -111,15 +127,14 @@ int Engine::RatedDiscard(int randomChoice) {
         const int inStock = table.StockEmpty() ? 0 : table.StockLeft();
         if (inStock < unseen) {
             cards |= CardsOf(UnseenCards);
-            cards |= CardsOf(OtherSeen);
+            cards |= otherSeen;
             mark([&](CardKey c) {
                 const int cat = ConnectionIn(cards, c, GradedConnection);
                 return cat >= 500 ? cat + 6000 : 0;
             });
         }
     }
-    FillCardGrid(OwnCards, true);
-    cards = Grid.Present();
+    cards = own;
     mark([&](CardKey c) {
         const int cat = ConnectionIn(cards, c, GradedConnection);
         return cat >= 300 ? cat + 5000 : 0;

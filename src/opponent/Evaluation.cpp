@@ -155,10 +155,7 @@ bool Engine::RunPresent(int suit, int lowRank) const {
 
 void Engine::ResetPlan() {
     pendingDiscard_ = {};
-    // One block copy of blank entries.
-    static const TurnPlan blank {};
-    std::copy(blank.entries.begin() + 2, blank.entries.end(), Plan.entries.begin() + 2);
-    Plan.LastEntry = 2;
+    Plan.Clear();
     Plan.Header().Card(5) = static_cast<CardCode>(table.Side);
 }
 

@@ -69,7 +69,14 @@ void Engine::FindSets() {
     if (!MeldsPermitted() || rules.RestrictMelds == MeldRestriction::RunsOnly)
         return;
     Hand& hand = table.Own;
+    // The ranks held in three suits or more, read once: a group laid takes out only cards of
+    // its own rank.
+    const auto& bySuit = Grid.Present().ranksOf;
+    const unsigned a = bySuit[1], b = bySuit[2], c = bySuit[3], d = bySuit[4];
+    const unsigned candidates = (a & b & (c | d)) | (c & d & (a | b));
     for (int rank = 1; rank <= 14; ++rank) {
+        if ((candidates >> rank & 1u) == 0)
+            continue;
         // Only a rank held in three suits or more can make a group; the stops are checked where
         // one would be laid, as nothing between two groups changes them.
         int n = SuitsHolding(rank);
@@ -203,8 +210,13 @@ void Engine::FindLayOffs() {
             if (meld.Count <= 0)
                 continue;
             if (meld.IsGroup()) {
-                for (int s = 1; s <= 4 && meld.Low >= 0 && meld.Low <= 14; ++s)
-                    set.Add(meld.Low, s);
+                // Its rank in every suit.
+                if (meld.Low >= 0 && meld.Low <= 14) {
+                    const auto bit = static_cast<std::uint16_t>(1u << meld.Low);
+                    for (std::size_t s = 1; s <= 4; ++s)
+                        set.ranksOf[s] = static_cast<std::uint16_t>(set.ranksOf[s] | bit);
+                    set.suitsOf[static_cast<std::size_t>(meld.Low)] |= 0x1E;
+                }
             } else if (meld.Suit >= 1 && meld.Suit <= 4) {
                 if (meld.High == 13)
                     set.Add(1, meld.Suit);

@@ -155,17 +155,20 @@ void Engine::SearchDiscardTake() {
             }
             if (Plan.LastEntry <= 3)
                 continue;
+            TakePosition = p;
+            const CardCode chosen = table.DiscardAt(p);
+            bool meldsChosen = false;
+            for (int i = 2; i <= Plan.LastEntry && !meldsChosen; ++i)
+                meldsChosen = Plan[i].IsPlay() && Plan[i].Holds(chosen);
+            // A take whose card is not melded is never kept: its value is not worked out.
+            if (!meldsChosen)
+                continue;
             const int pts = Plan.PlayPointsTotal();
             const int diff = table.Own.CardCount - keptBefore - Plan.PlayCardsTotal();
             const int pen = HandPenalty();
-            TakePosition = p;
             const int bonus = TakeBonus(baseline, meldsBefore, pts, keptBefore, diff, pen);
-            const CardCode chosen = table.DiscardAt(p);
-            bool meldsChosen = false;
-            for (int i = 2; i <= Plan.LastEntry; ++i)
-                meldsChosen = meldsChosen || (Plan[i].IsPlay() && Plan[i].Holds(chosen));
             const bool empties = PlanEmptiesHand();
-            if (meldsChosen && (own + pts - pen > baseline - bonus || empties)) {
+            if (own + pts - pen > baseline - bonus || empties) {
                 Plan.Header().Kind = TakeDiscard;
                 table.MustMeldCard = p != n || rules.MeldLastDiscard ? chosen : 0;
                 table.JustTakenCard = chosen;

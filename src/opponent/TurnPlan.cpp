@@ -1,5 +1,7 @@
 #include "opponent/TurnPlan.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
 bool PlanEntry::Holds(CardCode card) const {
@@ -17,9 +19,17 @@ void PlanEntry::Prepend(CardCode card) {
     ++Count;
 }
 
+void TurnPlan::Clear() {
+    for (int i = 2; i <= Written; ++i)
+        (*this)[i] = PlanEntry {};
+    LastEntry = 2;
+    Written = 2;
+}
+
 PlanEntry& TurnPlan::Append(const PlanEntry& entry) {
     if (LastEntry < MaxPlanEntries)
         ++LastEntry;
+    Written = std::max(Written, LastEntry);
     (*this)[LastEntry] = entry;
     return (*this)[LastEntry];
 }
@@ -46,6 +56,7 @@ void CopyPlan(const TurnPlan& from, TurnPlan& to) {
     for (int i = 1; i <= from.LastEntry; ++i)
         to[i] = from[i];
     to.LastEntry = from.LastEntry;
+    to.Written = std::max(to.Written, from.LastEntry);
 }
 
 } // namespace quorvane

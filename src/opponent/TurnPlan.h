@@ -47,11 +47,16 @@ struct PlanEntry {
 struct TurnPlan {
     std::array<PlanEntry, MaxPlanEntries + 1> entries {};
     int LastEntry = 2;
+    // Every entry above this one is blank: entries are written up to the last one, by Append and
+    // CopyPlan, or below it. Blank kept so that Clear blanks only what was written.
+    int Written = 2;
 
     PlanEntry& operator[](int i) { return entries[static_cast<std::size_t>(i)]; }
     const PlanEntry& operator[](int i) const { return entries[static_cast<std::size_t>(i)]; }
     PlanEntry& Header() { return entries[1]; }
     const PlanEntry& Header() const { return entries[1]; }
+    // Blanks entries 2 and up and makes the plan end at entry 2.
+    void Clear();
     // Appends an entry after the last one; returns it (the last entry again when the plan is full).
     PlanEntry& Append(const PlanEntry& entry);
     // Sum of the points and of the card counts of the new melds and lay-offs.

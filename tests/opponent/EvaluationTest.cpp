@@ -407,5 +407,29 @@ TEST_F(Evaluation, PlansCarryTheTakeWithThem) {
     EXPECT_EQ(Describe(e.Plan), Strings({ "5:3C 4C 5C 6C 7C 8C=33" })); // all six cards travel
 }
 
+// A plan put back from a longer one and then reset leaves no entry of the longer one behind, not
+// even past its end, where a reader of entry 3 of a short plan would find it.
+TEST(TurnPlanReset, BlanksEveryEntryAPlanCopiedInWrote) {
+    PlanEntry lay;
+    lay.Kind = LayOff;
+    lay.Append(CodeOf(5));
+    TurnPlan longer;
+    for (int i = 0; i < 6; ++i)
+        longer.Append(lay);
+    TurnPlan shorter;
+    shorter.Append(lay);
+    TurnPlan plan;
+    CopyPlan(longer, plan);
+    CopyPlan(shorter, plan); // entries 4..8 stay as the longer plan left them
+    ASSERT_EQ(plan[8].Kind, LayOff);
+    plan.Clear();
+    EXPECT_EQ(plan.LastEntry, 2);
+    for (int i = 2; i <= MaxPlanEntries; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(plan[i].Kind, EmptyEntry);
+        EXPECT_EQ(plan[i].Count, 0);
+    }
+}
+
 } // namespace
 } // namespace quorvane::test

@@ -4,9 +4,9 @@
 Each run starts the program with fresh settings, data, cache and runtime folders and polls the
 X server every 10 ms until the process has a viewable top-level window of at least 640 x 480
 (the smallest Main window; the Intro window is smaller). The median of the runs is printed, and
-for every other Qt or GTK card game found on the PATH the same measure and the ratio. After the
-runs the game is started once more, the first-run welcome is answered with Skip, and its resident
-memory at the idle table is read from /proc.
+for every other Qt or GTK card game found on the PATH or in /usr/games the same measure and the
+ratio. After the runs the game is started once more, the first-run welcome is answered with Skip,
+and its resident memory at the idle table is read from /proc.
 
 Exit status: 0 when measured, 77 when there is no Xvfb (the test counts that as skipped), 1 on a
 failure (the window never showed)."""
@@ -22,6 +22,8 @@ import time
 
 # Card games of the desktops, by executable name (Qt and GTK ones).
 PEERS = ["sol", "kpat", "lskat", "pysolfc", "gnome-mahjongg"]
+# Debian installs the games outside the usual PATH.
+GAME_PATH = os.pathsep.join([os.environ.get("PATH", ""), "/usr/games"])
 POLL = 0.010
 MIN_WIDTH, MIN_HEIGHT = 640, 480
 SKIPPED = 77
@@ -179,12 +181,13 @@ def main():
             return 1
         print(f"quorvane: start-up to the Main window {ours:.3f} s (median of {args.runs}: "
               + ", ".join(f"{t:.3f}" for t in times) + ")")
-        peers = [name for name in PEERS if shutil.which(name)]
+        peers = [name for name in PEERS if shutil.which(name, path=GAME_PATH)]
         if not peers:
             print("peers: skipped, no other Qt or GTK card game is installed ("
                   + ", ".join(PEERS) + " looked for)")
         for name in peers:
-            theirs, their_times = median_of([shutil.which(name)], display, args.runs,
+            theirs, their_times = median_of([shutil.which(name, path=GAME_PATH)], display,
+                                            args.runs,
                                             args.timeout)
             if theirs is None:
                 print(f"{name}: skipped, no window of {MIN_WIDTH} x {MIN_HEIGHT} showed")
