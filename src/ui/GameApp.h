@@ -18,7 +18,7 @@
 #include "ui/AppCommandWindows.h"
 #include "ui/AppPorts.h"
 #include "ui/DialogWindow.h"
-#include "ui/IntroWindow.h"
+#include "ui/QtIntroWindow.h"
 #include "ui/MainShellWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuBuilder.h"
