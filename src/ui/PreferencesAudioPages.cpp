@@ -100,7 +100,7 @@ void PreferencesWindow::BuildMusicTab() {
     });
     connect(clear, &QPushButton::clicked, this, [this] {
         session_.pending.music.clear();
-        session_.boxes.checked[4] = false;
+        session_.boxes.checked[OptionBox::MusicEnabled] = false;
         ShowMusic();
         ShowBoxes();
         Changed();

@@ -9,6 +9,7 @@
 #include "ui/MainWindow.h"
 #include "ui/WindowPreferencesEffects.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -215,6 +216,28 @@ private Q_SLOTS:
         QVERIFY(f.Find<QLabel>("Label10")->isVisible());
         f.preferences.Tabs()->setCurrentIndex(4);
         QVERIFY(!f.Find<QLabel>("Label10")->isVisible());
+    }
+
+    // The accessibility bus's Toggle action toggles a box without a click; the boxes under it
+    // follow all the same.
+    void aBoxToggledByTheAccessibilityBusEnablesTheBoxUnderIt() {
+        for (const OptionRow& row : OptionRows()) {
+            if (row.governs == OptionBox::None)
+                continue;
+            Fixture f;
+            QCheckBox* parent = f.preferences.Option(row.index);
+            QCheckBox* child = f.preferences.Option(row.governs);
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(parent);
+            QVERIFY(face && face->actionInterface());
+            for (int i = 0; i < 2; ++i) {
+                const bool was = parent->isChecked();
+                face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                QCOMPARE(parent->isChecked(), !was);
+                QCOMPARE(child->isEnabled(), !was);
+                QCOMPARE(f.preferences.Session().boxes.checked[row.index], !was);
+            }
+            QVERIFY(f.Find<QPushButton>("cmdApply")->isEnabled());
+        }
     }
 
     void aColourPreviewReachesTheTableAndCancelTakesItBack() {
