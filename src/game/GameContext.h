@@ -5,7 +5,6 @@
 
 #include "core/Preferences.h"
 #include "core/Random.h"
-#include "game/AppState.h"
 #include "game/GameState.h"
 #include "game/PlayerProfile.h"
 #include "game/Prompts.h"
@@ -133,9 +132,6 @@ struct GameContext {
     // The current player: scoreboard, settings store, folders and the settings flags.
     PlayerProfile profile;
     AudioState audio;
-
-    // Start-up, shutdown and the menus: the machine's devices, the menu items, their windows.
-    AppState app;
 
     bool CommandsBlocked() const { return flow.Busy || autoPlay.AutoPlayerRunning; }
 };

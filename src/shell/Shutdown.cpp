@@ -6,6 +6,7 @@
 #include "players/Scoreboard.h"
 #include "ports/Sounds.h"
 #include "prefs/Settings.h"
+#include "shell/AppState.h"
 #include "shell/RoundKeeper.h"
 
 namespace quorvane {
@@ -52,16 +53,16 @@ void HearExitSound(GameContext& ctx) {
 }
 } // namespace
 
-bool ExitProgram(GameContext& ctx, ExitMode mode) {
-    ctx.app.ExitQuestionOpen = true;
+bool ExitProgram(GameContext& ctx, AppState& app, ExitMode mode) {
+    app.ExitQuestionOpen = true;
     const bool confirmed = Confirmed(ctx, mode);
-    ctx.app.ExitQuestionOpen = false;
+    app.ExitQuestionOpen = false;
     if (!confirmed)
         return false;
     // The round in play goes on at the next start, however the program is left.
     KeepRound(ctx);
 
-    ShellWindow& window = ctx.app.Window();
+    ShellWindow& window = app.Window();
     // A window closed while the AutoPlayer plays: its loops must end for the process to end.
     if (ctx.autoPlay.AutoPlayerRunning)
         ctx.autoPlay.StopRequested = true;
@@ -72,7 +73,7 @@ bool ExitProgram(GameContext& ctx, ExitMode mode) {
     DeleteGameListFile(ctx);
     HearExitSound(ctx);
     window.UnloadDialogs();
-    if (ctx.app.SpeechAvailable)
+    if (app.SpeechAvailable)
         window.PurgeSpeech();
     // A session that ends, or a task manager, takes the program down without the user: the next
     // start offers safe mode.
@@ -83,7 +84,7 @@ bool ExitProgram(GameContext& ctx, ExitMode mode) {
 }
 
 bool ShellExit::ExitProgram() {
-    return ctx_ && quorvane::ExitProgram(*ctx_, ExitMode::Asked);
+    return ctx_ && quorvane::ExitProgram(*ctx_, *app_, ExitMode::Asked);
 }
 
 } // namespace quorvane

@@ -32,11 +32,11 @@ GameApp::GameApp(const AppOptions& options)
     , lock_(options.lockPath.empty()
               ? DefaultInstanceLockPaths(StoreFolder(options.configDir), UserDataFolder())
               : std::vector<std::string> { options.lockPath })
-    , menus_(ctx_, &window_)
-    , shellWindow_(ctx_, window_, dialog_, audio_.speech, options.programFolder)
+    , menus_(ctx_, app_, &window_)
+    , shellWindow_(ctx_, app_, window_, dialog_, audio_.speech, options.programFolder)
     , commandWindows_(ctx_, &window_)
     , assistant_(ctx_)
-    , restEffects_(ctx_)
+    , restEffects_(ctx_, app_)
     , effects_(window_, restEffects_)
     , playerWindows_(window_, &intro_)
     , interaction_(ctx_, window_.Display()) {
@@ -52,9 +52,10 @@ GameApp::GameApp(const AppOptions& options)
     }
     keeper_.emplace(ctx_);
     window_.Attach(ctx_);
+    window_.AttachShell(app_);
     records_.Bind(ctx_);
-    shell_.Attach(ctx_);
-    music_.Bind(ctx_);
+    shell_.Attach(ctx_, app_);
+    music_.Bind(ctx_, app_);
     // Waiting for a sound keeps the window alive.
     audio_.output.SetEventPump([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
 
@@ -72,7 +73,7 @@ GameApp::GameApp(const AppOptions& options)
     profile.effects = &effects_;
     profile.windows = &playerWindows_;
 
-    AppState& app = ctx_.app;
+    AppState& app = app_;
     app.intro = &intro_;
     app.window = &shellWindow_;
     app.lock = &lock_;
@@ -91,7 +92,8 @@ GameApp::GameApp(const AppOptions& options)
     // The message's "Assist" button opens the Explain window over it.
     dialog_.onAssist = [this] { commandWindows_.Explain(); };
     commandWindows_.toggleRulesPanel = [this] { window_.ToggleRulesPanel(); };
-    commandWindows_.help.contentsCommand = [this] { RunCommand(ctx_, MenuItem::menuHelpContents); };
+    commandWindows_.help.contentsCommand
+        = [this] { RunCommand(ctx_, app_, MenuItem::menuHelpContents); };
 
     window_.setMenuBar(menus_.Bar());
     window_.popupMenu
@@ -108,12 +110,12 @@ GameApp::GameApp(const AppOptions& options)
 GameApp::~GameApp() {
     window_.SetInteraction(nullptr);
     window_.popupMenu = nullptr;
-    ctx_.app.menuBar = nullptr;
-    ctx_.app.window = nullptr;
+    app_.menuBar = nullptr;
+    app_.window = nullptr;
 }
 
 StartupResult GameApp::Start() {
-    const StartupResult result = StartProgram(ctx_);
+    const StartupResult result = StartProgram(ctx_, app_);
     window_.ForgetSheetsReadAhead();
     // The sheets read and dropped at start-up leave free memory in the heaps of the threads that
     // read them; it goes back to the system rather than staying with the idle table.

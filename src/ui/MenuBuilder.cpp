@@ -2,6 +2,7 @@
 #include "ui/MenuBuilder.h"
 
 #include "game/GameContext.h"
+#include "shell/AppState.h"
 #include "shell/Commands.h"
 #include "shell/MenuRules.h"
 
@@ -11,8 +12,9 @@
 
 namespace quorvane {
 
-MenuBuilder::MenuBuilder(GameContext& ctx, QWidget* window)
+MenuBuilder::MenuBuilder(GameContext& ctx, AppState& app, QWidget* window)
     : ctx_(ctx)
+    , app_(app)
     , bar_(new QMenuBar(window))
     , popup_(new QMenu(window)) {
     runPopup = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
@@ -30,7 +32,8 @@ MenuBuilder::MenuBuilder(GameContext& ctx, QWidget* window)
             // The rules that follow the table are looked at as the menu opens; the pop-up has
             // its own opening in ExecPopup.
             if (entry.onBar)
-                connect(menu, &QMenu::aboutToShow, this, [this, item] { MenuOpened(ctx_, item); });
+                connect(menu, &QMenu::aboutToShow, this,
+                    [this, item] { MenuOpened(ctx_, app_, item); });
             continue;
         }
         QMenu* menu = menus_[IndexOf(entry.parent)];
@@ -46,16 +49,17 @@ MenuBuilder::MenuBuilder(GameContext& ctx, QWidget* window)
         // The pop-up's choice is carried out once its menu has closed, in ExecPopup.
         if (entry.parent != MenuItem::menuPopup) {
             const MenuItem item = entry.item;
-            connect(action, &QAction::triggered, this, [this, item] { RunCommand(ctx_, item); });
+            connect(
+                action, &QAction::triggered, this, [this, item] { RunCommand(ctx_, app_, item); });
         }
     }
     for (std::size_t i = 0; i < MenuItemCount; ++i)
-        ApplyItemState(static_cast<MenuItem>(i), ctx_.app.menus[i]);
+        ApplyItemState(static_cast<MenuItem>(i), app_.menus[i]);
 }
 
 MenuBuilder::~MenuBuilder() {
-    if (ctx_.app.menuBar == this)
-        ctx_.app.menuBar = nullptr;
+    if (app_.menuBar == this)
+        app_.menuBar = nullptr;
 }
 
 QMenu* MenuBuilder::MenuOf(MenuItem menu) const {
@@ -63,7 +67,7 @@ QMenu* MenuBuilder::MenuOf(MenuItem menu) const {
 }
 
 bool MenuBuilder::ExecPopup(CardCode discardCard, const QPoint& at) {
-    ShowDiscardItem(ctx_, discardCard);
+    ShowDiscardItem(app_, discardCard);
     PopupOpened(ctx_);
     QAction* chosen = runPopup(*popup_, at);
     if (!chosen)
@@ -72,7 +76,7 @@ bool MenuBuilder::ExecPopup(CardCode discardCard, const QPoint& at) {
         return discardCard != 0 && PopupDiscardAccepted(ctx_);
     for (const MenuEntry& entry : ItemsOf(MenuItem::menuPopup)) {
         if (entry.item != MenuItem::Separator && Action(entry.item) == chosen) {
-            RunCommand(ctx_, entry.item);
+            RunCommand(ctx_, app_, entry.item);
             break;
         }
     }

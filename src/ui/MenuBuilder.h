@@ -17,12 +17,13 @@ class QWidget;
 
 namespace quorvane {
 
+struct AppState;
 struct GameContext;
 
 class MenuBuilder : public QObject, public MenuBar {
 public:
     // Builds the menus in the states the context holds; the window takes the bar.
-    MenuBuilder(GameContext& ctx, QWidget* window);
+    MenuBuilder(GameContext& ctx, AppState& app, QWidget* window);
     ~MenuBuilder() override;
 
     QMenuBar* Bar() const { return bar_; }
@@ -43,6 +44,7 @@ public:
 
 private:
     GameContext& ctx_;
+    AppState& app_;
     QMenuBar* bar_;
     QMenu* popup_;
     std::array<QMenu*, MenuItemCount> menus_ {};

@@ -34,7 +34,7 @@ PreferencesWindow::PreferencesWindow(
     setObjectName("Config");
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    openHelp = [this](int topic) { ctx_.app.Windows().OpenHelpTopic(topic); };
+    openHelp = [this](int topic) { main_.App().Windows().OpenHelpTopic(topic); };
 
     auto* outer = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);

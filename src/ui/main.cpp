@@ -139,7 +139,7 @@ int main(int argc, char* argv[]) {
     // exit, and the loop is left even when the exit could not run.
     TerminationSignal termination([&app] {
         if (!app.Ended())
-            ExitProgram(app.Ctx(), ExitMode::WindowClosedBySystem);
+            ExitProgram(app.Ctx(), app.App(), ExitMode::WindowClosedBySystem);
         QCoreApplication::exit(0);
     });
     int exitCode = 0;

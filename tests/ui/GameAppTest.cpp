@@ -48,7 +48,7 @@ private Q_SLOTS:
         QCOMPARE(app.Intro().VersionText(), QString("Version 6.1"));
         QCOMPARE(app.Intro().BitsText(), QString("(32 Bit)"));
         QCOMPARE(app.Intro().StatusText(), QString("Welcome!"));
-        QVERIFY(!app.Ctx().app.SplashShowing);
+        QVERIFY(!app.App().SplashShowing);
 
         // The idle table waits for the start button; the round commands wait with it.
         GameContext& ctx = app.Ctx();
