@@ -1,5 +1,7 @@
 #include "audio/MidiLength.h"
 
+#include "core/FileReading.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -188,15 +190,10 @@ int MidiLengthMsOf(const std::string& bytes) {
 }
 
 int MidiLengthMs(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
+    // Never waits on a pipe in the file's place, nor reads a file past the largest.
+    std::string bytes;
+    if (ReadFileUpTo(path, LargestFile, bytes) != FileRead::Read)
         return -1;
-    const auto size = file.tellg();
-    if (size < 0 || static_cast<std::uintmax_t>(size) > LargestFile)
-        return -1;
-    file.seekg(0);
-    const std::string bytes(
-        (std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return MidiLengthMsOf(bytes);
 }
 

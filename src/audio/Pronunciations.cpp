@@ -1,5 +1,7 @@
 #include "audio/Pronunciations.h"
 
+#include "core/FileReading.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -52,12 +54,11 @@ bool PlainVoiceName(const std::string& name) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in)
+    // Never waits on a pipe in the file's place; a dictionary is far below this size.
+    std::string text;
+    if (ReadFileUpTo(path, std::size_t { 8 } << 20, text) != FileRead::Read)
         return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return text;
 }
 } // namespace
 

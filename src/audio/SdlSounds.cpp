@@ -2,6 +2,7 @@
 
 #include "audio/AudioOutput.h"
 #include "audio/WaveFile.h"
+#include "core/FileReading.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -19,13 +20,10 @@ constexpr std::streamoff LargestSoundFile = 64 << 20;
 // The file's bytes with the wave header's lengths held to the file; empty when it cannot be read
 // or is too large.
 std::string SoundFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size <= 0 || size > LargestSoundFile)
-        return {};
-    in.seekg(0);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof())
+    // Never waits on a pipe in the file's place.
+    std::string bytes;
+    if (ReadFileUpTo(path, static_cast<std::size_t>(LargestSoundFile), bytes) != FileRead::Read
+        || bytes.empty())
         return {};
     return WaveLengthsWithinFile(std::move(bytes));
 }

@@ -49,7 +49,8 @@ std::vector<MenuEntry> BuildTree() {
         Item(M::menuHallOfFame, M::menuView, "menuHallOfFame", "&Hall Of Fame"),
         Line(M::menuView),
         Item(M::menuRulesBonuses, M::menuView, "menuRulesBonuses", "Toggle Rules/&Bonuses"),
-        // Our own addition to the View menu and the pop-up, after the score items.
+        // Our own additions to the View menu and the pop-up, after the score items.
+        Item(M::menuFullScreen, M::menuView, "menuFullScreen", "&Full Screen"),
         Line(M::menuView),
         Item(M::menuProgressChart, M::menuView, "menuProgressChart", "&Progress Chart..."),
 
@@ -123,6 +124,20 @@ const std::array<MenuItem, 9>& RoundCommands() {
         M::menuAssist, M::menuHint, M::menuSwitch, M::menuShowDistribution, M::menuRecall,
         M::menuClearScoreboard, M::menuSaveScoreboard };
     return items;
+}
+
+const std::vector<MenuKey>& MenuKeys() {
+    static const std::vector<MenuKey> keys {
+        { M::menuDeal, { "Ctrl+N" } },
+        { M::MenuQuit, { "Ctrl+Q" } },
+        { M::menuPlayerUndo, { "Ctrl+Z" } },
+        { M::menuConfigure, { "Ctrl+," } },
+        { M::menuFullScreen, { "F11" } },
+        // Not H alone: after Alt is let go the menu bar takes its letters, and H opens Help.
+        { M::menuHint, { "Ctrl+H" } },
+        { M::menuHelpContents, { "F1" } },
+    };
+    return keys;
 }
 
 MenuStates InitialMenuStates() {

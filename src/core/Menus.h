@@ -39,6 +39,7 @@ enum class MenuItem : int {
     menuLeague,
     menuHallOfFame,
     menuRulesBonuses,
+    menuFullScreen,
     menuProgressChart,
     // Assist
     menuAssist,
@@ -91,6 +92,16 @@ std::vector<MenuEntry> ItemsOf(MenuItem menu);
 const std::array<MenuItem, 5>& TopMenus();
 // The round commands, enabled and disabled together.
 const std::array<MenuItem, 9>& RoundCommands();
+
+// The keys of the items that have one, after the desktop's conventions, in the portable text
+// of key sequences ("Ctrl+N"); the first of an item's keys is the one its menu shows. None is
+// a key of the table or an access key of the menus (Alt with a letter). F1 opens the help of
+// the window in front wherever the game is; the item only shows it.
+struct MenuKey {
+    MenuItem item;
+    std::vector<const char*> keys;
+};
+const std::vector<MenuKey>& MenuKeys();
 
 struct MenuItemState {
     bool enabled = true;

@@ -1,5 +1,6 @@
 #include "players/Roster.h"
 
+#include "core/FileReading.h"
 #include "core/Utilities.h"
 #include "game/PlayerProfile.h"
 #include "prefs/SettingsKeys.h"
@@ -99,7 +100,7 @@ NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::strin
     if (IsReservedSectionName(name))
         return NewPlayerCheck::Reserved;
     std::error_code error;
-    if (fs::exists(*path, error))
+    if (fs::exists(fs::symlink_status(*path, error)))
         return NewPlayerCheck::InUse;
     return NewPlayerCheck::Accepted;
 }
@@ -129,8 +130,8 @@ bool AddPlayer(const PlayerProfile& profile, const std::string& name) {
         return false;
     std::error_code error;
     fs::create_directories(profile.DataFolder, error);
-    std::ofstream file(*ScoreboardPath(profile, name), std::ios::binary);
-    return static_cast<bool>(file);
+    // Never through a link left at the name.
+    return CreateNewFile(*ScoreboardPath(profile, name));
 }
 
 } // namespace quorvane

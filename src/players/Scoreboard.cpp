@@ -12,9 +12,11 @@
 #include "prefs/SettingsReading.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -79,22 +81,57 @@ void NoticeIfFolderNotWritable(GameContext& ctx) {
 // The file is there but cannot be read: it is kept as it is, and the game goes on without it.
 void NoticeUnreadable(GameContext& ctx, const std::string& path) {
     ctx.profile.scoreboard.KeepFile = true;
+    const std::string kind = OddFileKind(path);
     Notice(ctx, "Unreadable Scoreboard File for " + ctx.profile.CurrentPlayer,
-        path + " cannot be read.\nThe game goes on with an empty scoreboard, and that file is left"
-            + " as it is.",
+        path + (kind.empty() ? " cannot be read" : " " + kind + ", not a scoreboard")
+            + ".\nThe game goes on with an empty scoreboard, and that file is left" + " as it is.",
         "Scoreboard cannot be read.");
 }
 
+// Up to the reading limit of the file into a new file of its own: the file was refused past that
+// limit, so nothing beyond it was ever a scoreboard.
+bool CopyUpToReadLimit(const std::string& path, const std::string& copy) {
+    const int from = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (from < 0)
+        return false;
+    const int to = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    bool ok = to >= 0;
+    std::size_t copied = 0;
+    char buffer[65536];
+    while (ok && copied < MaxScoreboardBytes) {
+        const ssize_t n
+            = ::read(from, buffer, std::min(sizeof buffer, MaxScoreboardBytes - copied));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = ::write(to, buffer, static_cast<std::size_t>(n)) == n;
+        copied += static_cast<std::size_t>(n);
+    }
+    ::close(from);
+    ok = to >= 0 && ::fsync(to) == 0 && ok;
+    if (to >= 0)
+        ok = ::close(to) == 0 && ok;
+    return ok;
+}
+
 // A copy of the file beside it under the first free number (bob.scb.1.bad, bob.scb.2.bad ...),
-// so a later corruption never replaces an earlier one.
+// so a later corruption never replaces an earlier one. The copy is a second name of the same
+// file, which takes no room however large or sparse it is; where the file system has no such
+// names, a copy up to the reading limit.
 bool KeepBadCopy(const std::string& path) {
     for (int n = 1; n < 1000; ++n) {
         const std::string copy = path + "." + std::to_string(n) + ".bad";
         std::error_code error;
         if (fs::exists(fs::symlink_status(copy, error)))
             continue;
-        if (!fs::copy_file(path, copy, fs::copy_options::none, error) || error)
+        if (::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), AT_SYMLINK_FOLLOW) != 0
+            && !CopyUpToReadLimit(path, copy)) {
+            fs::remove(copy, error);
             return false;
+        }
         // On the disk before the file it copies is replaced.
         const int fd = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
         const bool synced = fd >= 0 && ::fsync(fd) == 0;
@@ -313,8 +350,11 @@ PlayerOutcome ChoosePlayerAtStart(GameContext& ctx) {
             chosen = true;
         }
     }
-    if (!chosen && roster.size() == 1) {
-        profile.CurrentPlayer = roster.front();
+    // No player could be made either (something that is no file stands in the place of his
+    // scoreboard, or the folder refuses it): the game opens him, and opening tells why.
+    if (!chosen && roster.size() <= 1) {
+        if (!roster.empty())
+            profile.CurrentPlayer = roster.front();
         chosen = true;
     }
     if (!chosen) {
@@ -422,11 +462,18 @@ PlayerOutcome RestorePlayerAfterAutoPlay(GameContext& ctx, const std::string& pl
 }
 
 namespace {
-// Writes to the game list file itself, never through a link put in its place.
+// Writes to the game list file itself, never through a link put in its place, nor into a pipe
+// or a device (never waited on).
 void WriteGameListFile(const std::string& path, const std::string& text, int mode) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | mode, 0666);
+    const int fd = ::open(
+        path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | mode, 0666);
     if (fd < 0)
         return;
+    struct stat info { };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return;
+    }
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -445,9 +492,11 @@ void RewriteGameListFile(GameContext& ctx) {
     std::string text;
     for (const ScoreRecord& game : profile.scoreboard.GameList)
         text += FormatRecordLine(game);
-    // A link in the file's place goes, and a file of the game's own replaces it.
+    // A link, a pipe or a device in the file's place goes, and a file of the game's own replaces
+    // it.
     std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(profile.GameListFile, error)))
+    const fs::file_status status = fs::symlink_status(profile.GameListFile, error);
+    if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status))
         fs::remove(profile.GameListFile, error);
     WriteGameListFile(profile.GameListFile, text, O_TRUNC);
 }

@@ -125,6 +125,9 @@ ScoreboardFormat DetectFormat(const std::string& text) {
 }
 
 std::optional<ScoreboardContents> ParseScoreboard(const std::string& text) {
+    // A file saved by an editor that marks its text as UTF-8.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        return ParseScoreboard(WithoutByteOrderMark(text));
     ScoreboardContents contents;
     contents.format = DetectFormat(text);
     const auto values = Values(text);
@@ -180,41 +183,6 @@ std::string FormatScoreboard(const std::vector<ScoreRecord>& games, SideCode gam
     for (const auto& r : rounds)
         text += FormatRecordLine(r);
     return text;
-}
-
-FileRead ReadFileUpTo(const std::string& path, std::size_t limit, std::string& text) {
-    text.clear();
-    // Never waits on a pipe left in the file's place.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return FileRead::Unreadable;
-    struct stat info { };
-    FileRead result = FileRead::Read;
-    // A folder opens like a file and reads as nothing.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        result = FileRead::Unreadable;
-    else if (static_cast<unsigned long long>(info.st_size) > limit)
-        result = FileRead::TooLarge;
-    else
-        text.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    while (result == FileRead::Read) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            result = FileRead::Unreadable;
-        else if (n == 0)
-            break;
-        else if (text.size() + static_cast<std::size_t>(n) > limit)
-            result = FileRead::TooLarge; // it grew while being read
-        else
-            text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    if (result != FileRead::Read)
-        text.clear();
-    return result;
 }
 
 void RemoveStaleSaves(const std::string& folder, const std::string& extension) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Cards.h"
+#include "core/FileReading.h"
 #include "core/ScoreRecord.h"
 #include "core/Utilities.h"
 
@@ -24,9 +25,10 @@ struct ScoreboardContents {
 
 // A first line with exactly one comma marks the two-value layout.
 ScoreboardFormat DetectFormat(const std::string& text);
-// Reads a whole scoreboard file; nothing when a value is not a number or lies outside its field's
-// range (a skill beyond the levels, a day before the first or, for a round, beyond 16 bits), or
-// the last record is cut short. Records of the two-value layout get Skill -1 and Day 0.
+// Reads a whole scoreboard file, a UTF-8 byte-order mark before it ignored; nothing when a value is
+// not a number or lies outside its field's range (a skill beyond the levels, a day before the first
+// or, for a round, beyond 16 bits), or the last record is cut short. Records of the two-value
+// layout get Skill -1 and Day 0.
 std::optional<ScoreboardContents> ParseScoreboard(const std::string& text);
 // Reads a game list file (four values a record, no separator), with the ranges of the games.
 std::optional<std::vector<ScoreRecord>> ParseGameList(const std::string& text);
@@ -43,11 +45,6 @@ std::string FormatScoreboard(const std::vector<ScoreRecord>& games, SideCode gam
 // lifetime of play. A larger file is refused as corrupt without being read.
 inline constexpr std::size_t MaxScoreboardBytes = std::size_t { 8 } << 20;
 
-enum class FileRead { Read, Unreadable, TooLarge };
-// Reads a regular file (through a link) of at most `limit` bytes into the text: the size is
-// checked on the opened file before anything is read, and the reading stops once past the limit
-// (a file that grows meanwhile). A folder, a device or a pipe is Unreadable, never waited on.
-FileRead ReadFileUpTo(const std::string& path, std::size_t limit, std::string& text);
 // Removes the new files ("<name><extension>.new") that interrupted saves left in the folder.
 // Only at start-up, when no save of this program can be under way.
 void RemoveStaleSaves(const std::string& folder, const std::string& extension);

@@ -54,6 +54,8 @@ public:
     virtual void ShowDistribution() = 0;
     virtual void MusicPlaying() = 0;
     virtual void ToggleRulesPanel() = 0;
+    // The Main window fills the screen, or leaves it.
+    virtual void ToggleFullScreen() = 0;
     virtual void Help(HelpRequest request) = 0;
     // The help at one topic (see HelpTopic); no guard, as the windows that ask are modal.
     virtual void OpenHelpTopic(int topic) = 0;

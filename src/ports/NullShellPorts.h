@@ -63,6 +63,7 @@ public:
     void ShowDistribution() override { }
     void MusicPlaying() override { }
     void ToggleRulesPanel() override { }
+    void ToggleFullScreen() override { }
     void Help(HelpRequest) override { }
     void OpenHelpTopic(int) override { }
     void OpenDocument(Document) override { }

@@ -23,6 +23,9 @@ public:
     virtual bool WritesKept() const { return true; }
     // Where the store keeps its values, to name in a notice.
     virtual std::string Location() const { return {}; }
+    // Why the store's file could not be read and the values start from their defaults, as a
+    // notice tells it; empty when it was read or was not there.
+    virtual std::string ReadProblem() const { return {}; }
     // The changes between the two reach the file together, once, at the end: it holds all of
     // them or none. Pairs may nest; the outermost end keeps them.
     virtual void BeginChanges() { }

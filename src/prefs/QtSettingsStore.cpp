@@ -1,13 +1,16 @@
 #include "prefs/QtSettingsStore.h"
 
+#include "core/FileReading.h"
 #include "core/Utilities.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
 
 namespace quorvane {
@@ -29,19 +32,102 @@ bool HoldsEveryKey(const QByteArray& text, qsizetype keys) {
 }
 } // namespace
 
+bool IsSettingsText(const std::string& raw) {
+    const std::string text = WithoutByteOrderMark(raw);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        for (char c : line) {
+            const auto u = static_cast<unsigned char>(c);
+            if ((u < 0x20 && c != '\t' && c != '\r') || u == 0x7f)
+                return false;
+        }
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos)
+            continue;
+        line = line.substr(first);
+        const bool header = line[0] == '[' && line.find(']') != std::string::npos;
+        if (!header && line[0] != ';' && line[0] != '#' && line.find('=') == std::string::npos)
+            return false;
+    }
+    return true;
+}
+
 QtSettingsStore::QtSettingsStore(const std::string& folder)
     : path_(QDir(QString::fromStdString(folder)).filePath("Quorvane.ini").toStdString())
     , work_(std::make_unique<QTemporaryDir>()) {
+    // The file is read by the game itself, which never waits on a pipe nor reads past the
+    // largest settings file; what is no settings file is set aside at the first change.
+    std::string text;
+    switch (ReadFileUpTo(path_, MaxSettingsBytes, text)) {
+    case FileRead::Read:
+        if (!IsSettingsText(text))
+            problem_ = "does not hold settings";
+        break;
+    case FileRead::TooLarge:
+        problem_ = "is larger than any settings file";
+        break;
+    case FileRead::Unreadable:
+        if (const std::string kind = OddFileKind(path_); !kind.empty())
+            problem_ = kind;
+        else if (QFileInfo::exists(QString::fromStdString(path_)))
+            problem_ = "cannot be read";
+        break;
+    }
+    if (!problem_.empty())
+        text.clear();
     // QSettings writes its own copy, in a folder of this run; each change then replaces the
     // store's file whole, once that copy is known to be whole.
-    QString file = QString::fromStdString(path_);
-    if (work_->isValid()) {
-        const QString copy = work_->filePath("Quorvane.ini");
-        if (QFile::exists(file) && QFile::copy(file, copy))
-            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        file = copy;
+    if (!work_->isValid()) {
+        SetAside(); // QSettings must never open what is there
+        settings_
+            = std::make_unique<QSettings>(QString::fromStdString(path_), QSettings::IniFormat);
+        return;
     }
-    settings_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    QFile copy(work_->filePath("Quorvane.ini"));
+    const bool copied = copy.open(QIODevice::WriteOnly)
+        && copy.write(text.data(), static_cast<qint64>(text.size()))
+            == static_cast<qint64>(text.size())
+        && copy.flush();
+    copy.close();
+    if (!copied)
+        copy.remove();
+    settings_ = std::make_unique<QSettings>(copy.fileName(), QSettings::IniFormat);
+    // No room for the copy (a full temporary folder): the values are read from the file itself,
+    // which is only read, and a save then tells where it could not be written.
+    if (!copied && problem_.empty() && !text.empty()) {
+        const QSettings original(QString::fromStdString(path_), QSettings::IniFormat);
+        for (const QString& key : original.allKeys())
+            settings_->setValue(key, original.value(key));
+    }
+}
+
+std::string QtSettingsStore::ReadProblem() const {
+    if (problem_.empty())
+        return {};
+    std::string text = "The preferences file " + path_ + " " + problem_
+        + ", so the preferences start from their defaults.";
+    if (!setAsideAs_.empty())
+        text += "\nIt was set aside as " + setAsideAs_ + ".";
+    return text;
+}
+
+void QtSettingsStore::SetAside() {
+    if (problem_.empty() || !setAsideAs_.empty())
+        return;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = path_ + "." + std::to_string(n) + ".bad";
+        if (!OddFileKind(aside).empty() || QFileInfo::exists(QString::fromStdString(aside)))
+            continue;
+        // The name moves, whatever it names: a link is never followed, a pipe never opened.
+        if (std::rename(path_.c_str(), aside.c_str()) == 0)
+            setAsideAs_ = aside;
+        return;
+    }
 }
 
 QtSettingsStore::~QtSettingsStore() = default;
@@ -107,8 +193,9 @@ void QtSettingsStore::Keep() {
         return;
     }
     changed_ = false;
+    SetAside();
     settings_->sync();
-    if (!work_->isValid()) {
+    if (!work_) {
         kept_ = settings_->status() != QSettings::AccessError;
         return;
     }
@@ -118,7 +205,13 @@ void QtSettingsStore::Keep() {
     bool whole = settings_->status() != QSettings::AccessError && copy.open(QIODevice::ReadOnly);
     const QByteArray text = whole ? copy.readAll() : QByteArray();
     whole = whole && HoldsEveryKey(text, settings_->allKeys().size());
-    kept_ = whole && ReplaceFileSafely(path_, text.toStdString());
+    if (!whole) {
+        kept_ = false;
+        failedAt_ = copy.fileName().toStdString();
+        return;
+    }
+    kept_ = ReplaceFileSafely(path_, text.toStdString());
+    failedAt_ = kept_ ? std::string() : path_;
 }
 
 } // namespace quorvane

@@ -417,6 +417,15 @@ void CheckPreviousExit(GameContext& ctx) {
             ctx.profile.SafeMode = true;
     }
     store.Write(ApplicationSection, LastExitOKKey, FlagText(false));
+    // The file was no settings file: the player learns why the preferences are the defaults.
+    if (const std::string problem = store.ReadProblem(); !problem.empty()) {
+        ShowMessage(ctx,
+            { .text = problem,
+                .kind = MessageKind::Notice,
+                .captions = { "OK" },
+                .title = "Quorvane",
+                .speech = "Preferences file not read." });
+    }
     // The run's first write: when it cannot reach the store, nothing of this run will.
     if (!store.WritesKept()) {
         ctx.profile.ToldSettingsNotKept = true;

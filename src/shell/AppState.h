@@ -14,6 +14,9 @@ struct AppState {
     bool SpeechAvailable = false; // a wave output and a speech engine
     // The exit's own questions are open: closing them leaves the pointer where it is.
     bool ExitQuestionOpen = false;
+    // The system asked the process to end (a signal): the exit asks nothing and waits for no
+    // sound or speech, since nobody may be there to answer or to listen.
+    bool EndingOnSignal = false;
 
     MenuStates menus = InitialMenuStates();
 

@@ -56,6 +56,7 @@ bool IsGuarded(MenuItem item) {
     case M::menuReadMe:
     case M::menuHomePage:
     case M::MenuAbout:
+    case M::menuFullScreen:
     case M::menuPopChangeSkill:
     case M::menuAutoPlay:
     case M::MenuScoreBoard:
@@ -141,6 +142,9 @@ void RunCommand(GameContext& ctx, AppState& app, MenuItem item) {
         return;
     case M::menuRulesBonuses:
         windows.ToggleRulesPanel();
+        return;
+    case M::menuFullScreen:
+        windows.ToggleFullScreen();
         return;
     case M::menuProgressChart:
     case M::menuPopProgressChart:
@@ -231,7 +235,7 @@ void AutoPlayerCommand(GameContext& ctx, AppState& app, bool startAtExpert) {
         autoPlay.Quickly = choice->quickly;
         autoPlay.Quietly = choice->quietly;
     }
-    if (ctx.assistant.AutoPlayerSkill < 0 || ctx.assistant.AutoPlayerSkill > 5) {
+    if (ctx.assistant.AutoPlayerSkill < 0 || ctx.assistant.AutoPlayerSkill >= kSkillLevelCount) {
         ctx.assistant.AutoPlayerSkill = -1;
         SetItemChecked(app, M::menuAutoPlay, false);
         ctx.flow.WaitingForStart = waiting;
@@ -287,6 +291,28 @@ void ChangePlayersCommand(GameContext& ctx, AppState& app) {
     case PlayerOutcome::Refused:
         return;
     }
+}
+
+void MenuKeyPressed(GameContext& ctx, AppState& app, MenuItem item) {
+    // The table waits for its start button: the key for a new game presses it.
+    if (item == M::menuDeal && ctx.flow.WaitingForStart && !ctx.autoPlay.AutoPlayerRunning) {
+        if (ctx.flow.Busy)
+            ctx.ports.sounds.Beep();
+        else
+            StartButtonPressed(ctx, app);
+        return;
+    }
+    // The key chooses the item as the menu would: its rules are looked at as it opens, and an
+    // item the menu would show greyed out only beeps.
+    const MenuItem menu = EntryOf(item).parent;
+    MenuOpened(ctx, app, menu);
+    const MenuItemState& menuState = app.menus[IndexOf(menu)];
+    const MenuItemState& state = app.menus[IndexOf(item)];
+    if (!menuState.enabled || !state.enabled || !state.visible) {
+        ctx.ports.sounds.Beep();
+        return;
+    }
+    RunCommand(ctx, app, item);
 }
 
 void StartButtonPressed(GameContext& ctx, AppState& app) {

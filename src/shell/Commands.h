@@ -11,6 +11,10 @@ struct GameContext;
 
 // Runs the command of a chosen item.
 void RunCommand(GameContext& ctx, AppState& app, MenuItem item);
+// The item's key (MenuKeys) was pressed on the Main window: the command as though the item were
+// chosen from its menu, a beep when the menu would show it disabled; the new game's key presses
+// the start button while the table waits for it.
+void MenuKeyPressed(GameContext& ctx, AppState& app, MenuItem item);
 // Whether the item's command only beeps while the table is held or the AutoPlayer runs.
 bool IsGuarded(MenuItem item);
 

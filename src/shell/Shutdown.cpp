@@ -15,22 +15,25 @@ namespace {
 const std::string ExitTitle = std::string("Exit ") + "Quorvane";
 
 // The questions; false when the exit is called off.
-bool Confirmed(GameContext& ctx, ExitMode mode) {
+bool Confirmed(GameContext& ctx, const AppState& app, ExitMode mode) {
     const bool mayCancel = mode == ExitMode::Asked;
     if (HasUnsavedChanges(ctx) && !ctx.autoPlay.AutoPlayerRunning) {
-        const int answer = ShowMessage(ctx,
-            { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
-                .kind = MessageKind::Question,
-                .captions = { "Yes", "No", mayCancel ? "Cancel" : "" },
-                .title = ExitTitle,
-                .speech = "Save scoreboard?" });
-        // 0 means another message is open: an exit that may be refused is refused then, and
-        // one that may not goes on without saving.
+        const int answer = app.EndingOnSignal
+            ? 0
+            : ShowMessage(ctx,
+                { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
+                    .kind = MessageKind::Question,
+                    .captions = { "Yes", "No", mayCancel ? "Cancel" : "" },
+                    .title = ExitTitle,
+                    .speech = "Save scoreboard?" });
+        // 0 means another message is open and nobody can be asked: an exit that may be refused
+        // is refused then, and one that may not (a window closed over a message, the end of the
+        // session) keeps the scores, as "Yes" would.
         if (mayCancel && (answer == 3 || answer == 0))
             return false;
         // A save that fails has been reported; an exit that may be refused then stays, so the
         // games are not lost, and one that may not goes on.
-        if (answer == 1 && !SaveScoreboardOrReport(ctx))
+        if ((answer == 1 || answer == 0) && !SaveScoreboardOrReport(ctx))
             return !mayCancel;
         return true;
     }
@@ -46,7 +49,9 @@ bool Confirmed(GameContext& ctx, ExitMode mode) {
 
 // The exit sound must end before the process does, even when the game is set not to wait for
 // its sounds.
-void HearExitSound(GameContext& ctx) {
+void HearExitSound(GameContext& ctx, const AppState& app) {
+    if (app.EndingOnSignal)
+        return;
     PlayEventSound(ctx, SoundEvent::Exit);
     if (ctx.prefs.NoSoundSync && ctx.prefs.SoundEnabled && ctx.ports.sounds.WaveAvailable())
         ctx.ports.sounds.AwaitSilence();
@@ -55,7 +60,7 @@ void HearExitSound(GameContext& ctx) {
 
 bool ExitProgram(GameContext& ctx, AppState& app, ExitMode mode) {
     app.ExitQuestionOpen = true;
-    const bool confirmed = Confirmed(ctx, mode);
+    const bool confirmed = Confirmed(ctx, app, mode);
     app.ExitQuestionOpen = false;
     if (!confirmed)
         return false;
@@ -67,11 +72,12 @@ bool ExitProgram(GameContext& ctx, AppState& app, ExitMode mode) {
     if (ctx.autoPlay.AutoPlayerRunning)
         ctx.autoPlay.StopRequested = true;
     ctx.profile.Effects().StopMusic();
-    SpeakText(ctx, "Take care " + ctx.profile.CurrentPlayer);
+    if (!app.EndingOnSignal)
+        SpeakText(ctx, "Take care " + ctx.profile.CurrentPlayer);
     window.UnloadPreferencesWindow();
     ctx.flow.WaitingForStart = false;
     DeleteGameListFile(ctx);
-    HearExitSound(ctx);
+    HearExitSound(ctx, app);
     window.UnloadDialogs();
     if (app.SpeechAvailable)
         window.PurgeSpeech();

@@ -29,8 +29,11 @@ std::string VersionLine() {
 
 // Nothing of the program is loaded yet, so neither NoBell nor the message dialog applies.
 bool RefuseSecondCopy(GameContext& ctx, AppState& app) {
-    if (app.Lock().TryLock())
+    if (app.Lock().TryLock()) {
+        if (const std::string problem = app.Lock().Problem(); !problem.empty())
+            app.Window().SystemNotice(problem, Product);
         return false;
+    }
     ctx.ports.sounds.Beep();
     app.Window().SystemNotice(Product + " is already running", "Duplicate Activation");
     return true;

@@ -224,12 +224,17 @@ std::string StockName(const GameState& state) {
 }
 
 std::string MeldName(const MeldTable& melds, int meld) {
-    const std::string head = "Meld " + std::to_string(meld) + ": ";
-    if (meld < 1 || meld > melds.MeldCount)
-        return head + "empty";
+    if (meld < 1 || meld > melds.MeldCount || melds[meld].Count == 0)
+        return "Meld " + std::to_string(meld) + ": empty";
     const Meld& m = melds[meld];
-    if (m.Count == 0)
-        return head + "empty";
+    // Who laid it, by its cards: the opponent's are marked as his, the user's are not.
+    int theirs = 0;
+    for (int k = 1; k <= m.Count; ++k)
+        theirs += m[k] % 10 == ByOpponent ? 1 : 0;
+    const std::string owner = theirs == m.Count ? "the opponent's"
+        : theirs == 0                           ? "yours"
+                                                : "yours and the opponent's";
+    const std::string head = "Meld " + std::to_string(meld) + ", " + owner + ": ";
     if (m.Count < 3)
         return head + "unfinished, " + CountOf(m.Count, "card", "cards");
     if (m.IsGroup()) {
@@ -272,6 +277,47 @@ std::string FocusPhrase(const GameState& state, const TableFocus& focus) {
         return CardName(card) + ", " + MeldName(state.Melds, focus.index);
     }
     return {};
+}
+
+std::string CardsPhrase(std::vector<CardCode> cards) {
+    if (cards.empty())
+        return {};
+    // An Ace beside a King stands above it (Queen, King, Ace).
+    const bool aceHigh = std::any_of(
+        cards.begin(), cards.end(), [](CardCode c) { return !IsJoker(c) && CardRank(c) == 13; });
+    auto rank = [aceHigh](CardCode c) { return aceHigh && CardRank(c) == 1 ? 14 : CardRank(c); };
+    std::stable_sort(
+        cards.begin(), cards.end(), [&](CardCode a, CardCode b) { return rank(a) < rank(b); });
+    bool oneSuit = cards.size() > 1;
+    for (CardCode card : cards)
+        oneSuit = oneSuit && !IsJoker(card) && CardSuit(card) == CardSuit(cards.front());
+    std::string text;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (i > 0)
+            text += ", ";
+        text += oneSuit ? RankName(cards[i]) : CardName(cards[i]);
+    }
+    if (oneSuit)
+        text += " of " + SuitName(cards.front());
+    return text;
+}
+
+std::string OpponentTookStockPhrase() {
+    return "Opponent takes a card from the stock";
+}
+
+std::string OpponentTookDiscardsPhrase(const std::vector<CardCode>& cards) {
+    return "Opponent takes " + CardsPhrase(cards) + " from the pile";
+}
+
+std::string OpponentMeldedPhrase(int meld, bool isNew, const std::vector<CardCode>& cards) {
+    if (isNew)
+        return "Opponent melds " + CardsPhrase(cards);
+    return "Opponent lays off " + CardsPhrase(cards) + " on meld " + std::to_string(meld);
+}
+
+std::string OpponentDiscardedPhrase(CardCode card) {
+    return "Opponent discards " + CardName(card);
 }
 
 } // namespace quorvane

@@ -44,11 +44,22 @@ std::string HandName(const Hand& hand); // "Your hand, 13 cards"
 std::string OpponentHandName(const Hand& hand); // "Opponent's hand, 12 cards"
 std::string PileName(int count); // "Discard pile, 4 cards"
 std::string StockName(const GameState& state); // "Stock, 25 cards"
-std::string MeldName(const MeldTable& melds, int meld); // "Meld 2: run of Hearts, Seven to Ten"
+// "Meld 2, the opponent's: run of Hearts, Seven to Ten" (or "yours", or "yours and the
+// opponent's" when both laid cards on it).
+std::string MeldName(const MeldTable& melds, int meld);
 std::string MeldsName(const MeldTable& melds); // "Melds, 3 melds"
 std::string TableName(); // the table, where a new meld is laid
 // A short phrase for the focus, as spoken: the card's name (with "selected" for a selected hand
 // card), a meld's name with its card, or the place's name.
 std::string FocusPhrase(const GameState& state, const TableFocus& focus);
+
+// Cards in words: "Seven, Eight, Nine of Hearts" when they share a suit (lowest first), else
+// each card's name ("Seven of Clubs, Seven of Hearts").
+std::string CardsPhrase(std::vector<CardCode> cards);
+// What the opponent did, as it is told: a card drawn from the stock is never named.
+std::string OpponentTookStockPhrase(); // "Opponent takes a card from the stock"
+std::string OpponentTookDiscardsPhrase(const std::vector<CardCode>& cards);
+std::string OpponentMeldedPhrase(int meld, bool isNew, const std::vector<CardCode>& cards);
+std::string OpponentDiscardedPhrase(CardCode card); // "Opponent discards Two of Clubs"
 
 } // namespace quorvane

@@ -10,6 +10,7 @@
 #include "opponent/CardKnowledge.h"
 #include "prefs/Settings.h"
 #include "shell/CommandLine.h"
+#include "shell/MenuRules.h"
 #include "ui/CardDistWindow.h"
 #include "ui/HallOfFameWindow.h"
 #include "ui/HelpContext.h"
@@ -40,7 +41,8 @@ DocumentFile FileOf(Document document) {
 // The readme files: in the program folder of a build tree, and where an installation keeps its
 // documents, share/doc/quorvane beside the program folder. Empty when neither holds the file.
 std::string DocumentPath(const std::string& programFolder, const char* file) {
-    for (const std::string& folder : { programFolder, JoinPath(programFolder, "../doc/quorvane") }) {
+    for (const std::string& folder :
+        { programFolder, JoinPath(programFolder, "../doc/quorvane") }) {
         const std::string path = JoinPath(folder, file);
         if (FileExists(path))
             return path;
@@ -82,9 +84,10 @@ void OpenDocumentCommand(
         Notice(ctx, std::string("Unable to associate ") + doc.shownAs);
 }
 
-AppCommandWindows::AppCommandWindows(GameContext& ctx, QWidget* main)
+AppCommandWindows::AppCommandWindows(GameContext& ctx, AppState& app, QWidget* main)
     : help(ctx, main)
     , ctx_(ctx)
+    , app_(app)
     , main_(main) {
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
@@ -125,6 +128,13 @@ void AppCommandWindows::OpenHelpTopic(int topic) {
 void AppCommandWindows::ToggleRulesPanel() {
     if (toggleRulesPanel)
         toggleRulesPanel();
+}
+
+void AppCommandWindows::ToggleFullScreen() {
+    if (!main_)
+        return;
+    main_->setWindowState(main_->windowState() ^ Qt::WindowFullScreen);
+    SetItemChecked(app_, MenuItem::menuFullScreen, main_->windowState() & Qt::WindowFullScreen);
 }
 
 void AppCommandWindows::OpenScoreboard(ScoreboardMode mode) {

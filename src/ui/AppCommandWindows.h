@@ -14,6 +14,7 @@ class QWidget;
 
 namespace quorvane {
 
+struct AppState;
 struct GameContext;
 class ProgressChartWindow;
 
@@ -27,13 +28,14 @@ void OpenDocumentCommand(
 
 class AppCommandWindows : public NullCommandWindows {
 public:
-    AppCommandWindows(GameContext& ctx, QWidget* main);
+    AppCommandWindows(GameContext& ctx, AppState& app, QWidget* main);
 
     void OpenPreferences() override;
     void MusicPlaying() override;
     void OpenDocument(Document document) override;
     void About() override;
     void ToggleRulesPanel() override;
+    void ToggleFullScreen() override;
     void Help(HelpRequest request) override;
     void OpenHelpTopic(int topic) override;
     void OpenScoreboard(ScoreboardMode mode) override;
@@ -55,6 +57,7 @@ public:
 
 private:
     GameContext& ctx_;
+    AppState& app_;
     QWidget* main_;
     QPointer<ProgressChartWindow> progressChart_;
 };

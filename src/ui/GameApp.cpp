@@ -9,7 +9,11 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <chrono>
+#include <cstdio>
 #include <malloc.h>
+#include <thread>
+#include <unistd.h>
 
 namespace quorvane {
 
@@ -29,18 +33,20 @@ GameApp::GameApp(const AppOptions& options)
     , ctx_(Ports { dialogs_, window_, audio_.sounds, audio_.speech, clock_, opponent_, records_,
                shell_, music_ },
           RandomSource(options.seed))
-    , lock_(options.lockPath.empty()
-              ? DefaultInstanceLockPaths(StoreFolder(options.configDir), UserDataFolder())
-              : std::vector<std::string> { options.lockPath })
+    , lock_(options.lockPath.empty() ? DefaultInstanceLockPath(StoreFolder(options.configDir))
+                                     : options.lockPath)
     , menus_(ctx_, app_, &window_)
     , shellWindow_(ctx_, app_, window_, dialog_, audio_.speech, options.programFolder)
-    , commandWindows_(ctx_, &window_)
+    , commandWindows_(ctx_, app_, &window_)
     , assistant_(ctx_)
     , restEffects_(ctx_, app_)
     , effects_(window_, restEffects_)
     , playerWindows_(window_, &intro_)
     , interaction_(ctx_, window_.Display()) {
-    if (!options.tracePath.empty()) {
+    // The lock comes before anything is opened: a copy refused as a second one must not cut
+    // the running copy's trace. Refused here, the start says so.
+    if (lock_.TryLock() && !options.tracePath.empty()) {
+        tracePath_ = options.tracePath;
         traceFile_.open(options.tracePath, std::ios::out | std::ios::trunc);
         traceFailed_ = !traceFile_.is_open();
         if (!traceFailed_) {
@@ -112,6 +118,30 @@ GameApp::~GameApp() {
     window_.popupMenu = nullptr;
     app_.menuBar = nullptr;
     app_.window = nullptr;
+}
+
+void GameApp::EndOnSignal() {
+    if (endingOnSignal_)
+        return;
+    endingOnSignal_ = true;
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1800));
+        ::_exit(0);
+    }).detach();
+    if (!Ended()) {
+        app_.EndingOnSignal = true;
+        // A failed save's notice is not waited on either: it answers as over another message.
+        ctx_.message.Open = true;
+        ExitProgram(ctx_, app_, ExitMode::WindowClosedBySystem);
+    }
+    if (traceFile_.is_open())
+        traceFile_.flush();
+    if (TraceWriteFailed())
+        std::fprintf(
+            stderr, "quorvane: the trace could not be written to %s\n", tracePath_.c_str());
+    lock_.Release();
+    std::fflush(nullptr);
+    ::_exit(0);
 }
 
 StartupResult GameApp::Start() {

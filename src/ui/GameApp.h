@@ -51,8 +51,16 @@ public:
     StartupResult Start();
     // Whether the trace asked for could not be opened.
     bool TraceFailed() const { return traceFailed_; }
+    // Whether a write to the trace failed (a full disk, /dev/full) since it was opened.
+    bool TraceWriteFailed() const { return traceFile_.is_open() && !traceFile_; }
     // The exit has run: the process is ending.
     bool Ended() const { return shellWindow_.Ended(); }
+    // The system asks the process to end (SIGTERM, SIGHUP): the exit of a window closed by the
+    // system runs at once, whatever window is open, keeping what a close keeps without asking
+    // (nobody may be there to answer), and the process ends here, never going back into the
+    // window that was open. Should the exit itself stall, the process ends within two seconds.
+    // A second signal while it runs does nothing more.
+    void EndOnSignal();
 
     GameContext& Ctx() { return ctx_; }
     AppState& App() { return app_; }
@@ -75,8 +83,10 @@ private:
     PlayerRecords records_;
     ShellExit shell_;
     std::ofstream traceFile_;
+    std::string tracePath_;
     std::optional<PlayTrace> trace_;
     bool traceFailed_ = false;
+    bool endingOnSignal_ = false;
     GameContext ctx_;
     // Start-up, shutdown and the menus: the machine's devices, the menu items, their windows.
     AppState app_;

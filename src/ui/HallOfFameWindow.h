@@ -1,10 +1,12 @@
 // The Hall Of Fame window: the eight records over every game of every player, the player's in
-// the left column and the opponent's in the right.
+// the left column and the opponent's in the right; read as a table of records by the desktop's
+// accessibility tools.
 #pragma once
 
 #include "players/LeagueTable.h"
+#include "ui/ScoreTableAccessible.h"
+#include "ui/ScoreWindow.h"
 
-#include <QDialog>
 #include <array>
 
 class QLabel;
@@ -12,9 +14,7 @@ class QPushButton;
 
 namespace quorvane {
 
-struct GameContext;
-
-class HallOfFameWindow : public QDialog {
+class HallOfFameWindow : public ScoreWindow {
 public:
     HallOfFameWindow(GameContext& ctx, QWidget* main);
 
@@ -22,15 +22,19 @@ public:
     static void Run(GameContext& ctx, QWidget* main);
 
     QLabel* Value(HallRecordKind kind) const { return values_[static_cast<std::size_t>(kind)]; }
+    QWidget* Records() const { return recordsBox_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void Showing() override;
 
 private:
-    GameContext& ctx_;
-    QWidget* main_;
     std::array<HallRecord, HallRecordCount> records_;
     std::array<QLabel*, HallRecordCount> values_ {};
+    std::array<QLabel*, HallRecordCount> headings_ {};
+    bool shown_ = false; // the values are on show (at least one game exists)
+    int current_ = -1;
+    ScoreTableReader reader_;
+    QWidget* recordsBox_;
     QPushButton* done_;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/HelpWindow.h"
 
 #include "shell/HelpPages.h"
+#include "ui/HelpCache.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,21 +32,6 @@ QUrl PageUrl(const QString& page) {
     return QUrl(QString::fromStdString(HelpPageAddress(page.toStdString())));
 }
 
-// The working copy of the collection, made again whenever the program's own is newer.
-QString WorkingCopy(const QString& collection, const QString& workFolder) {
-    QDir().mkpath(workFolder);
-    const QString copy = QDir(workFolder).filePath(HelpCollectionFile);
-    const QFileInfo source(collection);
-    const QFileInfo existing(copy);
-    if (existing.exists() && existing.lastModified() >= source.lastModified())
-        return copy;
-    QFile::remove(copy);
-    QHelpEngineCore shipped(collection);
-    shipped.setReadOnly(true);
-    if (!shipped.setupData() || !shipped.copyCollectionFile(copy))
-        return {};
-    return copy;
-}
 } // namespace
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent)
@@ -80,7 +66,7 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
     setWindowTitle("Quorvane Help");
     resize(820, 600);
 
-    const QString copy = collection.isEmpty() ? QString() : WorkingCopy(collection, workFolder);
+    const QString copy = collection.isEmpty() ? QString() : HelpWorkingCopy(collection, workFolder);
     engine_ = new QHelpEngine(copy.isEmpty() ? QDir(workFolder).filePath("none.qhc") : copy, this);
     engine_->setReadOnly(copy.isEmpty());
     ready_ = !copy.isEmpty() && engine_->setupData()

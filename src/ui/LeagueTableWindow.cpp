@@ -2,8 +2,6 @@
 #include "ui/LeagueTableWindow.h"
 
 #include "game/GameContext.h"
-#include "game/Speaking.h"
-#include "ports/TableView.h"
 #include "table/CardPainter.h"
 #include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"
@@ -21,6 +19,8 @@ void DrawCell(QPainter& p, const QWidget* on, const LeagueCell& cell, int y, int
     p.drawText(QRect(cell.alignRight ? x - width : x, y, width + 1, lineHeight),
         Qt::AlignLeft | Qt::AlignVCenter, text);
 }
+
+constexpr int BoxTop = 3;
 } // namespace
 
 class LeagueTableWindow::ScoreBox : public QWidget {
@@ -31,21 +31,29 @@ public:
         setObjectName("ScoreBox");
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::WindowText, Qt::black);
         setPalette(palette);
         setAutoFillBackground(true);
+    }
+    QRect RowRect(int row) const {
+        const int lineHeight = fontMetrics().height();
+        return QRect(0, BoxTop + row * lineHeight, width(), lineHeight);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setPen(Qt::black);
+        p.setPen(palette().color(QPalette::WindowText));
         const int lineHeight = fontMetrics().height();
-        int y = 3;
+        int y = BoxTop;
         for (const LeagueLine& line : window_.league_) {
             for (const LeagueCell& cell : LeagueCells(line))
                 DrawCell(p, this, cell, y, lineHeight);
             y += lineHeight;
         }
+        // The row the keys are on, while the list holds the keyboard.
+        if (hasFocus() && window_.current_ >= 0)
+            p.drawRect(RowRect(window_.current_).adjusted(1, 0, -2, -1));
     }
 
 private:
@@ -53,21 +61,37 @@ private:
 };
 
 LeagueTableWindow::LeagueTableWindow(GameContext& ctx, QWidget* main)
-    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , ctx_(ctx)
-    , main_(main) {
-    setObjectName("LeagueTable");
+    : ScoreWindow(ctx, main, "LeagueTable", "League Table") {
     SetHelpTopic(this, HelpTopic::LeagueTable);
-    setModal(true);
-    setWindowTitle("League Table");
     league_ = RankLeague(ReadRosterGames(ctx.profile));
     yourRank_ = RankOf(league_, ctx.profile.CurrentPlayer);
+    SetPhrase("You are number " + std::to_string(yourRank_));
 
     box_ = new ScoreBox(*this, ToQColor(ctx.prefs.DialogBackColor));
     done_ = new QPushButton("Done", this);
     done_->setObjectName("Done");
     done_->setDefault(true);
     connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+    SetCloseButton(done_);
+
+    // Read by the tools as a table of the headings' columns; the rank is the row's number.
+    for (const LeagueCell& cell : LeagueHeadings())
+        reader_.headings << QString::fromStdString(cell.text);
+    reader_.caption = "League Table";
+    reader_.rowCount = [this] { return static_cast<int>(league_.size()); };
+    reader_.cell = [this](int row, int column) {
+        // The cells are the rank, then the headings' columns.
+        const auto cells = LeagueCells(league_[static_cast<std::size_t>(row)]);
+        return QString::fromStdString(cells[static_cast<std::size_t>(column) + 1].text);
+    };
+    reader_.rowRect = [this](int row) { return box_->RowRect(row); };
+    reader_.currentRow = [this] { return current_; };
+    reader_.setCurrentRow = [this](int row) {
+        current_ = row;
+        box_->update();
+    };
+    ExposeScoreTable(box_, &reader_);
+    SetTable(box_);
 
     // The headings stand one line and a third above the box; the button 15 pixels below it and
     // the window's end 40 below the button.
@@ -81,6 +105,8 @@ LeagueTableWindow::LeagueTableWindow(GameContext& ctx, QWidget* main)
     done_->setGeometry(Scaled(this, 8) + (width - buttonWidth) / 2, buttonTop, buttonWidth,
         done_->sizeHint().height());
     setFixedSize(width + Scaled(this, 16), buttonTop + done_->height() + Scaled(this, 40));
+    // Tab reaches the list after the button, whose Enter closes the window.
+    setTabOrder(done_, box_);
 }
 
 void LeagueTableWindow::paintEvent(QPaintEvent* event) {
@@ -104,22 +130,8 @@ QStringList LeagueTableWindow::DrawnLines() const {
     return lines;
 }
 
-void LeagueTableWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    PlaceBelowCentreOf(this, main_);
-    ctx_.ports.view.SetBusyPointer(false);
-    if (ctx_.prefs.AutoDialog && !ctx_.autoPlay.AutoPlayerRunning)
-        PointerOnto(done_);
-    SpeakText(ctx_, "You are number " + std::to_string(yourRank_));
-}
-
 void LeagueTableWindow::Run(GameContext& ctx, QWidget* main) {
-    OfferSaveBeforeComparing(ctx, "League Table");
-    ctx.ports.view.SetBusyPointer(true);
-    const bool overAnotherWindow = ModalWindowBeneath();
-    LeagueTableWindow window(ctx, main);
-    window.exec();
-    RestoreAutoMouse(ctx, overAnotherWindow);
+    ScoreWindow::Run<LeagueTableWindow>(ctx, "League Table", main);
 }
 
 } // namespace quorvane

@@ -1,18 +1,17 @@
 // The League Table window: every player's won, lost, points for and against and average, ranked
-// by the average, and the current player told his place.
+// by the average, and the current player told his place; read as a table by the desktop's
+// accessibility tools.
 #pragma once
 
 #include "players/LeagueTable.h"
-
-#include <QDialog>
+#include "ui/ScoreTableAccessible.h"
+#include "ui/ScoreWindow.h"
 
 class QPushButton;
 
 namespace quorvane {
 
-struct GameContext;
-
-class LeagueTableWindow : public QDialog {
+class LeagueTableWindow : public ScoreWindow {
 public:
     LeagueTableWindow(GameContext& ctx, QWidget* main);
 
@@ -25,16 +24,15 @@ public:
     QStringList DrawnLines() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     class ScoreBox;
 
-    GameContext& ctx_;
-    QWidget* main_;
     std::vector<LeagueLine> league_;
     int yourRank_ = 0;
+    int current_ = -1; // the row the keys are on
+    ScoreTableReader reader_;
     ScoreBox* box_;
     QPushButton* done_;
 };

@@ -9,6 +9,7 @@
 #include "table/Pictures.h"
 #include "ui/DialogWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -79,6 +80,11 @@ bool MainShellWindow::IsVisible() {
 }
 
 void MainShellWindow::Show() {
+    // The window comes back where the last run left it; a maximized one fills its screen.
+    if (ctx_.prefs.Resolution != -1 && !ctx_.profile.SafeMode)
+        if (const auto place
+            = SavedWindowPlace(ctx_.profile.Store(), window_.frameGeometry().size()))
+            window_.MoveWindowTo(*place);
     window_.show();
     window_.raise();
     window_.activateWindow();
@@ -116,6 +122,7 @@ void MainShellWindow::PurgeSpeech() {
 
 void MainShellWindow::EndProcess() {
     ended_ = true;
+    SaveWindowPlace(ctx_.profile.Store(), &window_);
     // exit, not quit: quit would close the window again and with it run a second exit.
     QCoreApplication::exit(0);
 }

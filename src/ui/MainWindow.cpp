@@ -110,6 +110,11 @@ void MainWindow::PlaceWindow(const AreaRect& outer) {
     resizeGuard_ = guard;
 }
 
+void MainWindow::MoveWindowTo(QPoint outerTopLeft) {
+    lastRect_.moveTopLeft(outerTopLeft);
+    move(outerTopLeft);
+}
+
 void MainWindow::InitialWindowSize() {
     PlaceWindow(WindowRectFor(640, 480, Screen()));
     canvas_.cardWidth = 72;
@@ -379,7 +384,8 @@ void MainWindow::HandleWindowResize(Qt::WindowStates state) {
         resizeGuard_ = false;
         return;
     }
-    const bool maximized = state & Qt::WindowMaximized;
+    // A window that fills the screen keeps no size of its own, as a maximized one.
+    const bool maximized = state & (Qt::WindowMaximized | Qt::WindowFullScreen);
     HideTable(TableHideMode::WithStatusBar);
     const bool suppressed = canvas_.layoutSuppressed;
     canvas_.layoutSuppressed = true;

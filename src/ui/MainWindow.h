@@ -42,6 +42,8 @@ public:
     void InitialWindowSize();
     void ApplySavedWindowSize(int resolution, int customHeight, int customWidth);
     void ApplyWindowPreset(WindowPreset preset);
+    // The window's outer top-left corner put there, its size kept.
+    void MoveWindowTo(QPoint outerTopLeft);
     bool ChangeCardSize(int cardWidth);
     // Start-up reads every card size's sheet for this screen at once, on worker threads, while it
     // goes on with the Intro window, the player and the settings; the card size the settings

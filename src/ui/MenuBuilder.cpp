@@ -7,8 +7,10 @@
 #include "shell/MenuRules.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace quorvane {
 
@@ -49,12 +51,52 @@ MenuBuilder::MenuBuilder(GameContext& ctx, AppState& app, QWidget* window)
         // The pop-up's choice is carried out once its menu has closed, in ExecPopup.
         if (entry.parent != MenuItem::menuPopup) {
             const MenuItem item = entry.item;
-            connect(
-                action, &QAction::triggered, this, [this, item] { RunCommand(ctx_, app_, item); });
+            connect(action, &QAction::triggered, this, [this, item] {
+                // An item's key pressed inside its open menu leaves the menu open: it closes
+                // before the command runs, as it does for a click.
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    popup->close();
+                RunCommand(ctx_, app_, item);
+            });
         }
     }
     for (std::size_t i = 0; i < MenuItemCount; ++i)
         ApplyItemState(static_cast<MenuItem>(i), app_.menus[i]);
+
+    for (const MenuKey& key : MenuKeys()) {
+        const MenuItem item = key.item;
+        const QList<QKeySequence> keys = KeysOf(item);
+        // The menu shows the key (and the tools read it from the item); inside the open menu the
+        // key chooses the item as its access key would.
+        QAction* action = Action(item);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        // F1 is the help's own key everywhere (the help of the window in front).
+        if (item == MenuItem::menuHelpContents)
+            continue;
+        // On the Main window the key runs the item as the menu would, with its rules looked at
+        // first, so an item that is enabled only as its menu opens (Undo) takes its key at once.
+        for (const QKeySequence& sequence : keys) {
+            auto* shortcut = new QShortcut(sequence, window);
+            shortcut->setObjectName(QString("key_%1").arg(QString::fromUtf8(EntryOf(item).name)));
+            shortcut->setAutoRepeat(false);
+            connect(shortcut, &QShortcut::activated, this,
+                [this, item] { MenuKeyPressed(ctx_, app_, item); });
+        }
+    }
+}
+
+QList<QKeySequence> MenuBuilder::KeysOf(MenuItem item) {
+    QList<QKeySequence> keys;
+    for (const MenuKey& key : MenuKeys())
+        if (key.item == item)
+            for (const char* text : key.keys)
+                keys << QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
+    if (item == MenuItem::menuConfigure)
+        for (const QKeySequence& standard : QKeySequence::keyBindings(QKeySequence::Preferences))
+            if (!keys.contains(standard))
+                keys << standard;
+    return keys;
 }
 
 MenuBuilder::~MenuBuilder() {

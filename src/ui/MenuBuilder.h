@@ -1,10 +1,13 @@
 // The Main window's menu bar and the table's pop-up menu, built from the menu tree: each item an
-// action that runs its command, and each state the engine sets shown on its action.
+// action that runs its command, and each state the engine sets shown on its action; the items'
+// keys shown in the menus and taken on the Main window.
 #pragma once
 
 #include "core/Cards.h"
 #include "ports/MenuBar.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <array>
@@ -41,6 +44,10 @@ public:
     std::function<QAction*(QMenu&, const QPoint&)> runPopup;
 
     void ApplyItemState(MenuItem item, const MenuItemState& state) override;
+
+    // The keys of an item as the Main window takes them: its keys of the menu tree, and the
+    // desktop's own key for Preferences where it has one.
+    static QList<QKeySequence> KeysOf(MenuItem item);
 
 private:
     GameContext& ctx_;

@@ -2,8 +2,6 @@
 #include "ui/ScoreboardWindow.h"
 
 #include "game/GameContext.h"
-#include "game/Speaking.h"
-#include "ports/TableView.h"
 #include "table/CardPainter.h"
 #include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"
@@ -80,15 +78,16 @@ public:
         setMinimumWidth(Scaled(this, 345));
     }
     int LineHeight() const { return fontMetrics().height(); }
+    // The rows that fit whole: a part of one more would show as a sliver at the bottom.
+    int RowsThatFit() const { return (height() - 2) / LineHeight(); }
     QColor win;
     QColor loss;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        const auto rows = RowsFrom(window_.listing_, window_.first_);
         int y = 2;
-        for (const ScoreboardRow& row : rows) {
+        for (const ScoreboardRow& row : window_.RowsOnShow()) {
             p.setPen(row.won ? win : loss);
             const auto cells = RowCells(row);
             for (std::size_t c = 0; c < cells.size(); ++c)
@@ -96,6 +95,21 @@ protected:
                     LineHeight());
             y += LineHeight();
         }
+        // The row the keys are on, while the list holds the keyboard.
+        const QRect current = window_.current_ >= 0 ? RowRect(window_.current_) : QRect();
+        if (hasFocus() && !current.isEmpty()) {
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawRect(current.adjusted(1, 0, -2, -1));
+        }
+    }
+
+public:
+    // Where a row of the listing (from 0) stands; empty while it is scrolled out of view.
+    QRect RowRect(int row) const {
+        const int onShow = row + 1 - window_.first_;
+        if (onShow < 0 || onShow >= RowsThatFit())
+            return {};
+        return QRect(0, 2 + onShow * LineHeight(), width(), LineHeight());
     }
 
 private:
@@ -103,14 +117,10 @@ private:
 };
 
 ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidget* main)
-    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , ctx_(ctx)
-    , mode_(mode)
-    , main_(main) {
-    setObjectName("Scoreboard");
+    : ScoreWindow(ctx, main, "Scoreboard", "Scoreboard")
+    , mode_(mode) {
     SetHelpTopic(this, HelpTopic::Scoreboard);
-    setModal(true);
-    setWindowTitle("Scoreboard");
+    SetPhrase(mode == ScoreboardMode::GameScores ? "Game scoreboard" : "Round scoreboard");
     const Preferences& prefs = ctx.prefs;
 
     title_ = new QLabel(this);
@@ -125,6 +135,11 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
     scroller_->setMinimum(1);
     scroller_->setPageStep(ScoreboardScrollPage);
     connect(scroller_, &QScrollBar::valueChanged, this, [this](int value) { DrawFrom(value); });
+    // The bar keeps its room while it is hidden, so the window keeps its width and its place
+    // as the filter shows and hides the bar.
+    QSizePolicy keepRoom = scroller_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    scroller_->setSizePolicy(keepRoom);
 
     // The two sums end where the points columns end.
     auto* totalsStrip = new QWidget(this);
@@ -164,7 +179,11 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
             option->setAutoFillBackground(true);
         }
         const int filter = options[i].filter;
-        connect(option, &QRadioButton::clicked, this, [this, filter] { ChooseFilter(filter); });
+        // Any way the option comes on (a click, a key, a screen reader's action) filters.
+        connect(option, &QRadioButton::toggled, this, [this, filter](bool on) {
+            if (on && filter != filter_)
+                ChooseFilter(filter);
+        });
         filterGrid->addWidget(option, static_cast<int>(i) / 4, static_cast<int>(i) % 4);
         filterOptions_.push_back(option);
     }
@@ -174,6 +193,36 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
     ok_->setObjectName("OKButton");
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    SetCloseButton(ok_);
+
+    // Read by the tools as a table of every row of the listing, under the headings.
+    for (const ScoreboardCell& cell : ScoreboardHeadings(mode))
+        reader_.headings << QString::fromStdString(cell.text);
+    reader_.caption = mode == ScoreboardMode::GameScores ? "Game scores" : "Round scores";
+    reader_.rowCount = [this] { return static_cast<int>(listing_.rows.size()); };
+    reader_.cell = [this](int row, int column) {
+        const ScoreboardRow& line = listing_.rows[static_cast<std::size_t>(row)];
+        const auto cells = RowCells(line);
+        QString text = CellText(cells[static_cast<std::size_t>(column)], line, column).trimmed();
+        // The number's full stop is the list's, not the number's.
+        if (column == 0 && text.endsWith('.'))
+            text.chop(1);
+        return text;
+    };
+    reader_.rowRect = [this](int row) { return box_->RowRect(row); };
+    reader_.currentRow = [this] { return current_; };
+    reader_.setCurrentRow = [this](int row) {
+        current_ = row;
+        // The row is scrolled into view.
+        const int shown = box_->RowsThatFit();
+        if (row + 1 < first_)
+            scroller_->setValue(row + 1);
+        else if (row + 1 >= first_ + shown)
+            scroller_->setValue(row + 2 - shown);
+        box_->update();
+    };
+    ExposeScoreTable(box_, &reader_);
+    SetTable(box_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title_);
@@ -201,6 +250,8 @@ void ScoreboardWindow::Fill() {
     const Scoreboard& board = ctx_.profile.scoreboard;
     listing_
         = ListScores(mode_, board.GameList, board.RoundsTable, filter_, ctx_.profile.CurrentPlayer);
+    current_ = -1;
+    AnnounceScoreRowsChanged(box_);
     title_->setText(QString::fromStdString(listing_.title));
     scroller_->setVisible(listing_.scrollShown);
     if (listing_.scrollShown) {
@@ -233,9 +284,15 @@ void ScoreboardWindow::ChooseFilter(int filter) {
     Fill();
 }
 
+std::vector<ScoreboardRow> ScoreboardWindow::RowsOnShow() const {
+    std::vector<ScoreboardRow> rows = RowsFrom(listing_, first_);
+    rows.resize(std::min(rows.size(), static_cast<std::size_t>(box_->RowsThatFit())));
+    return rows;
+}
+
 QStringList ScoreboardWindow::DrawnLines() const {
     QStringList lines;
-    for (const ScoreboardRow& row : RowsFrom(listing_, first_)) {
+    for (const ScoreboardRow& row : RowsOnShow()) {
         QStringList texts;
         const auto cells = RowCells(row);
         for (std::size_t c = 0; c < cells.size(); ++c)
@@ -245,20 +302,8 @@ QStringList ScoreboardWindow::DrawnLines() const {
     return lines;
 }
 
-void ScoreboardWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    PlaceBelowCentreOf(this, main_);
-    ctx_.ports.view.SetBusyPointer(false);
-    if (ctx_.prefs.AutoDialog && !ctx_.autoPlay.AutoPlayerRunning)
-        PointerOnto(ok_);
-    SpeakText(ctx_, mode_ == ScoreboardMode::GameScores ? "Game scoreboard" : "Round scoreboard");
-}
-
 void ScoreboardWindow::Run(GameContext& ctx, ScoreboardMode mode, QWidget* main) {
-    const bool overAnotherWindow = ModalWindowBeneath();
-    ScoreboardWindow window(ctx, mode, main);
-    window.exec();
-    RestoreAutoMouse(ctx, overAnotherWindow);
+    ScoreWindow::Run<ScoreboardWindow>(ctx, nullptr, mode, main);
 }
 
 } // namespace quorvane

@@ -1,10 +1,12 @@
 // The Scoreboard window: the player's finished games with the skill filter, or the rounds of the
-// game in progress, drawn in the won and lost colours with their totals.
+// game in progress, drawn in the won and lost colours with their totals; read as a table by the
+// desktop's accessibility tools.
 #pragma once
 
 #include "players/ScoreboardListing.h"
+#include "ui/ScoreTableAccessible.h"
+#include "ui/ScoreWindow.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class QGroupBox;
@@ -15,9 +17,7 @@ class QScrollBar;
 
 namespace quorvane {
 
-struct GameContext;
-
-class ScoreboardWindow : public QDialog {
+class ScoreboardWindow : public ScoreWindow {
 public:
     ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidget* main);
 
@@ -30,21 +30,20 @@ public:
     QStringList DrawnLines() const;
     void ChooseFilter(int filter);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     class ScoreBox;
     class Heading;
     void Fill();
     void DrawFrom(int first);
+    // The rows on show from the first drawn: as many as the list holds whole.
+    std::vector<ScoreboardRow> RowsOnShow() const;
 
-    GameContext& ctx_;
     ScoreboardMode mode_;
-    QWidget* main_;
     ScoreboardListing listing_;
     int filter_ = AllOpponents;
     int first_ = 1;
+    int current_ = -1; // the row the keys are on, from 0
+    ScoreTableReader reader_;
     QLabel* title_;
     Heading* heading_;
     ScoreBox* box_;

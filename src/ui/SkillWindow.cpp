@@ -58,9 +58,10 @@ SkillWindow::SkillWindow(GameContext& ctx, ChoiceMode mode, QWidget* main)
         option->setObjectName(QString("Option1_%1").arg(i));
         group_->addButton(option, i);
         grid->addWidget(option, i % perColumn, i / perColumn);
-        // Toggled, not clicked: the keys and the accessibility tools' Toggle action choose too.
+        // Any way the option comes on counts: a click, a key, a screen reader's or voice
+        // control's toggle action.
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
+            if (on && i != state_.Selected())
                 OptionClicked(i);
         });
         options_.push_back(option);

@@ -152,10 +152,20 @@ void StatusBarWidget::Paint() {
     };
     const bool inRound = canvas_.InRound();
     const bool waiting = Ctx().flow.WaitingForStart;
+    // What the fields say, for the tools: the label and its figure apart.
+    fieldTexts_.clear();
+    auto told = [this](const QString& text) {
+        QString words = text;
+        const int colon = words.indexOf(':');
+        if (colon >= 0 && colon + 1 < words.size())
+            words.insert(colon + 1, ' ');
+        fieldTexts_ << words;
+        return text;
+    };
     // While the start button waits the bar holds the button and its prompt alone.
     if (!waiting)
         field(l.stockX, l.stockWidth,
-            StockCountShown(s) ? QString("Stock:%1").arg(s.StockLeft()) : QString("Stock:"),
+            told(StockCountShown(s) ? QString("Stock:%1").arg(s.StockLeft()) : QString("Stock:")),
             dialogBack, Qt::black);
 
     message_ = {};
@@ -168,13 +178,14 @@ void StatusBarWidget::Paint() {
         const int half = (l.messageWidth - 4) / 2;
         const QString mine = QString::fromStdString(Ctx().profile.CurrentPlayer) + ":"
             + QString::number(s.GamesWon.player);
-        if (field(l.messageX, half, mine, dialogBack, Qt::black).elided)
+        if (field(l.messageX, half, told(mine), dialogBack, Qt::black).elided)
             cut << mine;
         const int skill
             = std::clamp(static_cast<int>(prefs.OpponentSkill), 0, kSkillLevelCount - 1);
         const QString theirs
             = QString::fromStdString(SkillName(skill)) + ":" + QString::number(s.GamesWon.opponent);
-        if (field(l.messageX + half + 4, l.messageWidth - half - 4, theirs, dialogBack, Qt::black)
+        if (field(l.messageX + half + 4, l.messageWidth - half - 4, told(theirs), dialogBack,
+                Qt::black)
                 .elided)
             cut << theirs;
     } else if (!prefs.NoStatus && !waiting) {
@@ -201,19 +212,19 @@ void StatusBarWidget::Paint() {
         const bool playing = inRound && s.Phase != TurnPhase::Dealing
             && s.Phase != TurnPhase::RoundOver && s.Phase != TurnPhase::Nothing;
         field(l.FieldX(0), l.fieldWidth,
-            playing ? QString("Round:%1").arg(s.RoundNumber) : QString("Round:"), dialogBack,
+            told(playing ? QString("Round:%1").arg(s.RoundNumber) : QString("Round:")), dialogBack,
             Qt::black);
         field(l.FieldX(1), l.fieldWidth,
-            playing ? QString("Turn:%1").arg(s.TurnCount) : QString("Turn:"), dialogBack,
+            told(playing ? QString("Turn:%1").arg(s.TurnCount) : QString("Turn:")), dialogBack,
             Qt::black);
         const int held = inRound ? HeldValue(s, SideCode::Player, prefs.rules) : 0;
-        field(l.FieldX(2), l.fieldWidth, inRound ? QString("Hand:%1").arg(held) : QString("Hand:"),
-            dialogBack, Qt::black);
+        field(l.FieldX(2), l.fieldWidth,
+            told(inRound ? QString("Hand:%1").arg(held) : QString("Hand:")), dialogBack, Qt::black);
         // Once the round is scored its score already counts the hand.
         const int net
             = s.Phase == TurnPhase::RoundOver ? s.RoundScore.player : s.RoundScore.player - held;
-        field(l.FieldX(3), l.fieldWidth, inRound ? QString("Net:%1").arg(net) : QString("Net:"),
-            dialogBack, Qt::black);
+        field(l.FieldX(3), l.fieldWidth,
+            told(inRound ? QString("Net:%1").arg(net) : QString("Net:")), dialogBack, Qt::black);
     }
     p.end();
     bar_->Refresh();

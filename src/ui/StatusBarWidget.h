@@ -13,6 +13,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 class QPainter;
@@ -30,6 +31,8 @@ public:
     int HoveredIcon() const { return hoveredIcon_; }
     const QString& Message() const { return text_; }
     const QString& StartPrompt() const { return startPrompt_; }
+    // The fields beside the message as last drawn, in words ("Round: 2"), left to right.
+    const QStringList& FieldTexts() const { return fieldTexts_; }
     // The message as last drawn: its font, and whether it had to be cut.
     const FittedText& FittedMessage() const { return message_; }
     // The width a field's text may take.
@@ -71,6 +74,7 @@ private:
     QString startPrompt_; // printed beside the start button
     FittedText message_;
     QString messageTip_; // the whole text of a message cut short, shown over its field
+    QStringList fieldTexts_;
     int hoveredIcon_ = 0;
     int pressedItem_ = 0; // negative while held but moved off it
     bool pressStarted_ = false;

@@ -26,6 +26,46 @@ std::map<const QObject*, Exposed>& Registry() {
 
 class AreaInterface;
 
+std::map<const QObject*, QString>& NoticeTexts() {
+    static std::map<const QObject*, QString> texts;
+    return texts;
+}
+
+// A field of the status bar ("Round: 2"), read from the bar each time.
+class FieldInterface : public QAccessibleInterface {
+public:
+    FieldInterface(AreaInterface* bar, int index)
+        : bar_(bar)
+        , index_(index) { }
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State st;
+        st.invalid = !isValid();
+        st.readOnly = true;
+        return st;
+    }
+
+private:
+    AreaInterface* bar_;
+    int index_;
+};
+
 // A card of an area or of a meld, or a meld of the meld area: read from the game each time.
 class NodeInterface : public QAccessibleInterface {
 public:
@@ -89,6 +129,13 @@ public:
             return QAccessible::Pane;
         case AccessibleArea::StatusBar:
             return QAccessible::StatusBar;
+        case AccessibleArea::ScoreSheet:
+        case AccessibleArea::PlayerBanner:
+        case AccessibleArea::OpponentBanner:
+        case AccessibleArea::RulesPanel:
+            return QAccessible::StaticText;
+        case AccessibleArea::Notices:
+            return QAccessible::Notification;
         default:
             return QAccessible::List;
         }
@@ -101,6 +148,8 @@ public:
     int childCount() const override {
         if (!reader_->ctx)
             return 0;
+        if (area_ == AccessibleArea::StatusBar)
+            return reader_->statusFields ? static_cast<int>(reader_->statusFields().size()) : 0;
         const GameState& s = Ctx().state;
         if (s.NoRound || Ctx().flow.WaitingForStart)
             return 0;
@@ -122,6 +171,11 @@ public:
             return nullptr;
         while (static_cast<int>(children_.size()) <= index) {
             const int i = static_cast<int>(children_.size());
+            if (area_ == AccessibleArea::StatusBar) {
+                children_.push_back(QAccessible::registerAccessibleInterface(
+                    new FieldInterface(const_cast<AreaInterface*>(this), i)));
+                continue;
+            }
             auto* node = area_ == AccessibleArea::Melds
                 ? new NodeInterface(
                     const_cast<AreaInterface*>(this), const_cast<AreaInterface*>(this), i + 1, -1)
@@ -161,9 +215,16 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
+        if (area_ == AccessibleArea::Notices) {
+            const auto it = NoticeTexts().find(object());
+            return t == QAccessible::Name && it != NoticeTexts().end() ? it->second : QString();
+        }
         if (!reader_->ctx)
             return {};
-        if (t == QAccessible::Value && area_ == AccessibleArea::StatusBar) {
+        // The game's scores are the bar's value, and its description for the tools that read
+        // no value of a status bar.
+        if ((t == QAccessible::Value || t == QAccessible::Description)
+            && area_ == AccessibleArea::StatusBar) {
             const GameState& s = Ctx().state;
             return QString("Your score %1, opponent's score %2")
                 .arg(s.GameTotal.player)
@@ -187,12 +248,28 @@ public:
             return QString::fromStdString(OpponentHandName(s.OpponentHand));
         case AccessibleArea::StatusBar:
             return reader_->statusText();
+        case AccessibleArea::ScoreSheet:
+        case AccessibleArea::PlayerBanner:
+        case AccessibleArea::OpponentBanner:
+        case AccessibleArea::RulesPanel:
+            return reader_->panelText ? reader_->panelText(area_) : QString();
+        case AccessibleArea::Notices:
+            break;
         }
         return {};
     }
     QAccessible::State state() const override {
         QAccessible::State st = QAccessibleWidget::state();
-        st.focusable = area_ != AccessibleArea::StatusBar && area_ != AccessibleArea::OpponentHand;
+        if (area_ == AccessibleArea::Notices) {
+            // Never drawn, but on show to the tools, which speak each notice as it shows.
+            st.invisible = false;
+            st.offscreen = false;
+            st.readOnly = true;
+            return st;
+        }
+        st.focusable = area_ == AccessibleArea::Stock || area_ == AccessibleArea::Discards
+            || area_ == AccessibleArea::Hand || area_ == AccessibleArea::Melds
+            || area_ == AccessibleArea::Table;
         if (!reader_->ctx)
             return st;
         const TableFocus f = reader_->focus();
@@ -207,6 +284,28 @@ private:
     const TableReader* reader_;
     mutable std::vector<QAccessible::Id> children_;
 };
+
+bool FieldInterface::isValid() const {
+    return bar_->isValid() && index_ < bar_->childCount();
+}
+
+QWindow* FieldInterface::window() const {
+    return bar_->window();
+}
+
+QAccessibleInterface* FieldInterface::parent() const {
+    return bar_;
+}
+
+QString FieldInterface::text(QAccessible::Text t) const {
+    if (t != QAccessible::Name || !isValid())
+        return {};
+    return bar_->Reader().statusFields()[index_];
+}
+
+QRect FieldInterface::rect() const {
+    return isValid() ? bar_->rect() : QRect();
+}
 
 NodeInterface::~NodeInterface() {
     for (QAccessible::Id id : cards_)
@@ -396,6 +495,7 @@ void ExposeTableArea(QWidget* widget, AccessibleArea area, const TableReader* re
 }
 
 void ForgetTableArea(QWidget* widget) {
+    NoticeTexts().erase(widget);
     if (Registry().erase(widget) == 0)
         return;
     // An interface already made reads from the reader that goes: it goes first.
@@ -428,6 +528,34 @@ void AnnounceAreaChanged(QWidget* areaWidget) {
     Announce(name);
     QAccessibleEvent reorder(areaWidget, QAccessible::ObjectReorder);
     Announce(reorder);
+}
+
+void AnnounceSelection(QWidget* handWidget, int slot) {
+    if (!Heard())
+        return;
+    QAccessibleInterface* hand = QAccessible::queryAccessibleInterface(handWidget);
+    if (!hand)
+        return;
+    for (int i = 0; i < hand->childCount(); ++i) {
+        auto* node = static_cast<NodeInterface*>(hand->child(i));
+        if (node && node->Place().index == slot) {
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent event(node, changed);
+            Announce(event);
+            return;
+        }
+    }
+}
+
+void AnnounceNotice(QWidget* noticesWidget, const QString& text) {
+    NoticeTexts()[noticesWidget] = text;
+    if (!Heard())
+        return;
+    QAccessibleEvent name(noticesWidget, QAccessible::NameChanged);
+    Announce(name);
+    QAccessibleEvent shown(noticesWidget, QAccessible::ObjectShow);
+    Announce(shown);
 }
 
 void AnnounceStatusChanged(QWidget* statusWidget) {

@@ -3,6 +3,7 @@
 #include "game/GameContext.h"
 #include "game/Speaking.h"
 #include "table/CardPainter.h"
+#include "table/PanelTexts.h"
 #include "table/TableInteraction.h"
 #include "ui/FocusRingWidget.h"
 #include "ui/MainWindow.h"
@@ -44,7 +45,12 @@ AreaRect RectOf(const QWidget* w) {
 
 TableKeyboard::TableKeyboard(MainWindow& window)
     : window_(window)
-    , ring_(new FocusRingWidget(window.Client())) {
+    , ring_(new FocusRingWidget(window.Client()))
+    , notices_(new QWidget(window.Client()))
+    , playNotices_(*this) {
+    notices_->setObjectName("Notices");
+    notices_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notices_->setGeometry(0, 0, 0, 0);
     QWidget* client = window.Client();
     client->setFocusPolicy(Qt::StrongFocus);
     client->setAccessibleName("Table");
@@ -65,20 +71,158 @@ TableKeyboard::TableKeyboard(MainWindow& window)
         const QString& text = window_.StatusMessage();
         return text.isEmpty() ? window_.StatusBarPart().StartPrompt() : text;
     };
+    reader_.statusFields = [this] { return window_.StatusBarPart().FieldTexts(); };
+    reader_.panelText = [this](AccessibleArea area) { return PanelText(area); };
     for (TableArea area : CardAreas)
         ExposeTableArea(window.Area(area), AccessibleOf(area), &reader_);
     ExposeTableArea(window.StatusBar(), AccessibleArea::StatusBar, &reader_);
+    ExposeTableArea(window.Panels().SheetWidget(), AccessibleArea::ScoreSheet, &reader_);
+    ExposeTableArea(window.Panels().BannerWidget(0), AccessibleArea::PlayerBanner, &reader_);
+    ExposeTableArea(window.Panels().BannerWidget(1), AccessibleArea::OpponentBanner, &reader_);
+    ExposeTableArea(window.Panels().RulesWidget(), AccessibleArea::RulesPanel, &reader_);
+    ExposeTableArea(notices_, AccessibleArea::Notices, &reader_);
 }
 
 TableKeyboard::~TableKeyboard() {
     for (TableArea area : CardAreas)
         ForgetTableArea(window_.Area(area));
-    ForgetTableArea(window_.StatusBar());
+    for (QWidget* widget : std::initializer_list<QWidget*> { window_.StatusBar(),
+             window_.Panels().SheetWidget(), window_.Panels().BannerWidget(0),
+             window_.Panels().BannerWidget(1), window_.Panels().RulesWidget(), notices_ })
+        ForgetTableArea(widget);
+    if (ctx_ && ctx_->observer == &playNotices_)
+        ctx_->observer = playNotices_.next;
 }
 
 void TableKeyboard::Attach(GameContext& ctx) {
     ctx_ = &ctx;
     reader_.ctx = &ctx;
+    // The opponent's plays are told as they are made; the game's own observer (its trace)
+    // hears of everything as before.
+    if (ctx.observer != &playNotices_) {
+        playNotices_.next = ctx.observer;
+        ctx.observer = &playNotices_;
+    }
+}
+
+void TableKeyboard::Notice(const QString& text) {
+    if (!text.isEmpty())
+        AnnounceNotice(notices_, text);
+}
+
+QString TableKeyboard::PanelText(AccessibleArea area) const {
+    if (!ctx_)
+        return {};
+    const GameContext& ctx = *ctx_;
+    const GameState& s = ctx.state;
+    switch (area) {
+    case AccessibleArea::ScoreSheet: {
+        QString text = QString("Score sheet, game %1").arg(s.GameNumber);
+        const auto& rounds = ctx.profile.scoreboard.RoundsTable;
+        if (rounds.empty())
+            return text;
+        for (std::size_t i = 0; i < rounds.size(); ++i)
+            text += QString("; round %1: you %2, opponent %3")
+                        .arg(i + 1)
+                        .arg(rounds[i].PlayerPoints)
+                        .arg(rounds[i].OpponentPoints);
+        return text
+            + QString("; totals: you %1, opponent %2")
+                  .arg(s.GameTotal.player)
+                  .arg(s.GameTotal.opponent);
+    }
+    case AccessibleArea::PlayerBanner:
+        return QString::fromStdString(ctx.profile.CurrentPlayer) + ","
+            + QString::fromStdString(GamesWonText(s.GamesWon.player)) + " won";
+    case AccessibleArea::OpponentBanner: {
+        const int skill
+            = std::clamp(static_cast<int>(ctx.prefs.OpponentSkill), 0, kSkillLevelCount - 1);
+        return QString::fromStdString(SkillName(skill)) + ","
+            + QString::fromStdString(GamesWonText(s.GamesWon.opponent)) + " won";
+    }
+    case AccessibleArea::RulesPanel: {
+        const bool bonuses = window_.Panels().ShowingBonuses();
+        const auto texts
+            = bonuses ? ActiveBonusTexts(ctx.prefs.rules) : ActiveRuleTexts(ctx.prefs.rules);
+        QStringList items;
+        for (const std::string& t : texts)
+            items << QString::fromStdString(t);
+        return QString(bonuses ? "Bonuses: " : "Rules: ")
+            + (items.isEmpty() ? QString("none") : items.join(", "));
+    }
+    default:
+        return {};
+    }
+}
+
+void TableKeyboard::TellSelectionChanges() {
+    const Hand& hand = ctx_->state.PlayerHand;
+    std::map<int, bool> now;
+    for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+        if (!hand.HasCard(slot))
+            continue;
+        const int number = NumberOf(hand[slot]);
+        const bool selected = hand.IsSelected(slot);
+        now[number] = selected;
+        const auto before = selection_.find(number);
+        if (before == selection_.end() || before->second == selected)
+            continue;
+        AnnounceSelection(window_.Area(TableArea::PlayerArea), slot);
+        Notice(QString::fromStdString(CardName(hand[slot]))
+            + (selected ? QString(" selected") : QString(" deselected")));
+    }
+    selection_ = std::move(now);
+}
+
+void TableKeyboard::PlayNotices::GameStarted(const GameStart& s) {
+    if (next)
+        next->GameStarted(s);
+}
+void TableKeyboard::PlayNotices::Dealt(const DealtRound& d) {
+    if (next)
+        next->Dealt(d);
+}
+void TableKeyboard::PlayNotices::TurnStarted(SideCode side, int turn) {
+    if (next)
+        next->TurnStarted(side, turn);
+}
+void TableKeyboard::PlayNotices::TookStock(SideCode side, CardCode card) {
+    if (side == SideCode::Opponent)
+        keyboard_.Notice(QString::fromStdString(OpponentTookStockPhrase()));
+    if (next)
+        next->TookStock(side, card);
+}
+void TableKeyboard::PlayNotices::TookDiscards(
+    SideCode side, int position, const std::vector<CardCode>& cards) {
+    if (side == SideCode::Opponent)
+        keyboard_.Notice(QString::fromStdString(OpponentTookDiscardsPhrase(cards)));
+    if (next)
+        next->TookDiscards(side, position, cards);
+}
+void TableKeyboard::PlayNotices::Melded(SideCode side, int meld, bool isNew,
+    const std::vector<CardCode>& cards, int points, const Meld& result) {
+    if (side == SideCode::Opponent)
+        keyboard_.Notice(QString::fromStdString(OpponentMeldedPhrase(meld, isNew, cards)));
+    if (next)
+        next->Melded(side, meld, isNew, cards, points, result);
+}
+void TableKeyboard::PlayNotices::Discarded(SideCode side, CardCode card) {
+    if (side == SideCode::Opponent)
+        keyboard_.Notice(QString::fromStdString(OpponentDiscardedPhrase(card)));
+    if (next)
+        next->Discarded(side, card);
+}
+void TableKeyboard::PlayNotices::Undone(SideCode side) {
+    if (next)
+        next->Undone(side);
+}
+void TableKeyboard::PlayNotices::RoundEnded(const RoundResult& r) {
+    if (next)
+        next->RoundEnded(r);
+}
+void TableKeyboard::PlayNotices::GameEnded(const GameResult& g) {
+    if (next)
+        next->GameEnded(g);
 }
 
 void TableKeyboard::SetInteraction(TableInteraction* interaction) {
@@ -185,8 +329,13 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
         const bool selection = before.place == FocusPlace::Hand
             && (key == TableKey::Space || key == TableKey::Enter)
             && FocusPhrase(ctx_->state, after) != phrase;
-        if (selection || (!wasShown && moves))
+        if (selection) {
+            // The selection's own notice and state change tell the tools; the game says it.
+            Refresh();
+            SpeakFocus(*ctx_, FocusPhrase(ctx_->state, after));
+        } else if (!wasShown && moves) {
             FocusMoved(after);
+        }
     }
     Refresh();
     return true;
@@ -210,6 +359,13 @@ void TableKeyboard::MouseUsed() {
 
 void TableKeyboard::StatusChanged() {
     AnnounceStatusChanged(window_.StatusBar());
+    // Every new prompt and refusal is a notice, heard wherever the focus is.
+    const QString& message = window_.StatusMessage();
+    const QString text = message.isEmpty() ? window_.StatusBarPart().StartPrompt() : message;
+    if (text.trimmed() != lastStatus_) {
+        lastStatus_ = text.trimmed();
+        Notice(lastStatus_);
+    }
 }
 
 void TableKeyboard::QueueRefresh() {
@@ -269,6 +425,7 @@ void TableKeyboard::Refresh() {
     }
     if (!ctx_)
         return;
+    TellSelectionChanges();
     for (TableArea area : CardAreas) {
         QWidget* widget = window_.Area(area);
         QAccessibleInterface* iface

@@ -1,8 +1,11 @@
 // The table played by keyboard in the Main window: the keys of the table turned into the table's
 // key commands, the focus ring drawn over the focused card, the focus spoken and told to the
-// desktop's accessibility tools, and the table's areas exposed to them.
+// desktop's accessibility tools, and the table's areas exposed to them; what changes on the
+// table (a new prompt or refusal, a card selected or put back, the opponent's plays) told to
+// them as notices.
 #pragma once
 
+#include "ports/PlayObserver.h"
 #include "shell/TableKeys.h"
 #include "table/FocusRing.h"
 #include "ui/TableAccessible.h"
@@ -41,11 +44,38 @@ public:
 
     // The key of the table a key event stands for; false for a key the table leaves alone.
     static bool KeyOf(const QKeyEvent& event, TableKey& key);
+    // The object whose notices a screen reader speaks.
+    QWidget* Notices() const { return notices_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Hears of the opponent's plays and tells them, then hands every notice on.
+    class PlayNotices : public PlayObserver {
+    public:
+        explicit PlayNotices(TableKeyboard& keyboard)
+            : keyboard_(keyboard) { }
+        PlayObserver* next = nullptr;
+        void GameStarted(const GameStart& s) override;
+        void Dealt(const DealtRound& d) override;
+        void TurnStarted(SideCode side, int turn) override;
+        void TookStock(SideCode side, CardCode card) override;
+        void TookDiscards(SideCode side, int position, const std::vector<CardCode>& cards) override;
+        void Melded(SideCode side, int meld, bool isNew, const std::vector<CardCode>& cards,
+            int points, const Meld& result) override;
+        void Discarded(SideCode side, CardCode card) override;
+        void Undone(SideCode side) override;
+        void RoundEnded(const RoundResult& r) override;
+        void GameEnded(const GameResult& g) override;
+
+    private:
+        TableKeyboard& keyboard_;
+    };
+
+    void Notice(const QString& text);
+    QString PanelText(AccessibleArea area) const;
+    void TellSelectionChanges();
     void FocusMoved(const TableFocus& focus);
     void QueueRefresh();
     FocusFrame Frame() const;
@@ -60,6 +90,10 @@ private:
     bool shown_ = false;
     bool refreshQueued_ = false;
     std::map<QWidget*, QString> names_;
+    QWidget* notices_;
+    PlayNotices playNotices_;
+    QString lastStatus_;
+    std::map<int, bool> selection_; // the hand's cards by number, and whether each is selected
 };
 
 } // namespace quorvane

@@ -1,7 +1,10 @@
 #include "ui/WindowPlacement.h"
 
 #include "game/GameContext.h"
+#include "ports/SettingsStore.h"
 #include "ports/TableView.h"
+#include "prefs/SettingsKeys.h"
+#include "prefs/SettingsReading.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -11,6 +14,35 @@
 #include <cmath>
 
 namespace quorvane {
+
+namespace {
+constexpr const char* WindowLeftKey = "WindowLeft";
+constexpr const char* WindowTopKey = "WindowTop";
+constexpr int NoPlace = -99999;
+} // namespace
+
+std::optional<QPoint> SavedWindowPlace(SettingsStore& store, QSize outerSize) {
+    const int left = ReadNumberSetting(store, ApplicationSection, WindowLeftKey, NoPlace);
+    const int top = ReadNumberSetting(store, ApplicationSection, WindowTopKey, NoPlace);
+    if (left == NoPlace || top == NoPlace)
+        return std::nullopt;
+    const QRect place(QPoint(left, top), outerSize);
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(place))
+            return place.topLeft();
+    return std::nullopt;
+}
+
+void SaveWindowPlace(SettingsStore& store, const QWidget* window) {
+    if (!window || !window->isVisible()
+        || (window->windowState()
+            & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QPoint place = window->frameGeometry().topLeft();
+    SettingsChanges together(store);
+    store.Write(ApplicationSection, WindowLeftKey, std::to_string(place.x()));
+    store.Write(ApplicationSection, WindowTopKey, std::to_string(place.y()));
+}
 
 void PlaceBelowCentreOf(QWidget* window, const QWidget* main) {
     QRect over;

@@ -2,10 +2,19 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 namespace quorvane {
 
 struct GameContext;
+class SettingsStore;
+
+// The Main window's place from one run to the next: where its outer top-left corner stood when
+// the game last ended, as long as a window of that outer size fits on a screen there now (a
+// screen taken away, or made smaller, leaves the window where its size puts it).
+std::optional<QPoint> SavedWindowPlace(SettingsStore& store, QSize outerSize);
+// Keeps the window's place, unless it fills the screen or is minimized (the last place stays).
+void SaveWindowPlace(SettingsStore& store, const QWidget* window);
 
 // Centred horizontally over the game window and 10 pixels below its vertical centre (on the
 // screen's centre without a game window).

@@ -4,6 +4,7 @@
 #include "game/GameContext.h"
 #include "opponent/ComputerOpponent.h"
 #include "shell/CommandLine.h"
+#include "shell/HomeFolder.h"
 #include "ui/AppPorts.h"
 #include "ui/DialogWindow.h"
 #include "ui/GameApp.h"
@@ -102,6 +103,13 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // Every folder of the game is found from the home, never the working folder or the root;
+    // a file size limit is a failed write to tell, never the end of the process (a library
+    // stretches a shared-memory file of 64 MB at the start).
+    if (std::string error; !PrepareProcess(error)) {
+        std::cerr << "quorvane: " << error << "\n";
+        return 2;
+    }
     // The window, not the sound library, decides what a request to end the process does.
     if (qEnvironmentVariableIsEmpty("SDL_NO_SIGNAL_HANDLERS"))
         qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
@@ -136,12 +144,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     // Ended from outside: the exit of a window closed by the system, which records no clean
-    // exit, and the loop is left even when the exit could not run.
-    TerminationSignal termination([&app] {
-        if (!app.Ended())
-            ExitProgram(app.Ctx(), app.App(), ExitMode::WindowClosedBySystem);
-        QCoreApplication::exit(0);
-    });
+    // exit, run from whatever window is open, and the process ends there.
+    TerminationSignal termination([&app] { app.EndOnSignal(); });
     int exitCode = 0;
     // Start-up runs inside the event loop, so that an exit during it leaves the loop as well.
     QTimer::singleShot(0, &app.Window(), [&app, &exitCode] {
@@ -151,5 +155,7 @@ int main(int argc, char* argv[]) {
             QCoreApplication::exit(exitCode);
     });
     const int loopCode = QApplication::exec();
+    if (app.TraceWriteFailed())
+        std::cerr << "quorvane: the trace could not be written to " << options.tracePath << "\n";
     return exitCode != 0 ? exitCode : loopCode;
 }

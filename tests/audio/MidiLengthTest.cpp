@@ -1,12 +1,15 @@
 #include "audio/MidiLength.h"
 
 #include "DiskAudio.h"
+#include "support/TempFolder.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace quorvane;
@@ -66,4 +69,18 @@ TEST(MidiLength, AShippedPieceReadsTheSameFromItsFile) {
     EXPECT_EQ(MidiLengthMs(path + ".absent"), -1);
 }
 
+} // namespace
+
+namespace {
+// What may stand where the music's file should be: it is no MIDI file, and is never waited on.
+TEST(MidiLength, WhatIsNoFileIsRefusedWithoutWaiting) {
+    quorvane::test::TempFolder folder;
+    const std::string pipe = folder / "pipe.mid";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder.mid");
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.mid");
+    std::filesystem::create_symlink(folder / "gone", folder / "dangling.mid");
+    for (const char* name : { "pipe.mid", "folder.mid", "zero.mid", "dangling.mid" })
+        EXPECT_EQ(quorvane::MidiLengthMs(folder / name), -1) << name;
+}
 } // namespace

@@ -2,6 +2,7 @@
 // program made them: each odd thing in the scoreboard's place, a data folder that cannot be
 // written, and LastPlayer names that no player has.
 #include "game/PlayerProfile.h"
+#include "players/Roster.h"
 #include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
 #include "prefs/TestFolders.h"
@@ -63,12 +64,29 @@ TEST_F(HostileFilesTest, EachOddThingInTheScoreboardsPlaceHasItsOwnResult) {
         { "a folder",
             [](const std::string& path, const TempFolder&) { fs::create_directory(path); },
             PlayerOutcome::Opened, "Unreadable Scoreboard File for Bob", 1, false },
-        { "a 50 MB file, refused as corrupt by its size",
+        { "a 2 GB sparse file, refused as corrupt by its size",
             [](const std::string& path, const TempFolder&) {
                 std::ofstream(path, std::ios::binary) << TwoGames;
-                ASSERT_EQ(::truncate(path.c_str(), 50 << 20), 0);
+                ASSERT_EQ(::truncate(path.c_str(), off_t { 2 } << 30), 0);
             },
             PlayerOutcome::ExitRequested, "Corrupt Scoreboard File for Bob", 1, false },
+        { "random bytes",
+            [](const std::string& path, const TempFolder&) {
+                std::ofstream(path, std::ios::binary) << "\x89\x01\xfe\x00\x7f garbage \xff";
+            },
+            PlayerOutcome::ExitRequested, "Corrupt Scoreboard File for Bob", 1, false },
+        // Saved by an editor that marks UTF-8: read as the scoreboard it is.
+        { "a scoreboard with a byte-order mark",
+            [](const std::string& path, const TempFolder&) {
+                std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" << TwoGames;
+            },
+            PlayerOutcome::Opened, "", 3, true },
+        // What a kill just after Add leaves: a new player's file.
+        { "an empty file",
+            [](const std::string& path, const TempFolder&) {
+                std::ofstream(path, std::ios::binary);
+            },
+            PlayerOutcome::Opened, "", 1, true },
         { "a pipe, never waited on",
             [](const std::string& path, const TempFolder&) {
                 ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
@@ -129,18 +147,68 @@ TEST_F(HostileFilesTest, EachOddThingInTheScoreboardsPlaceHasItsOwnResult) {
     }
 }
 
-TEST_F(HostileFilesTest, AGameListFileThatIsALinkIsReplacedNotWrittenThrough) {
+// The game list file is the game's own: a link or a pipe in its place is replaced by a file of the
+// game's, never written through or waited on.
+TEST_F(HostileFilesTest, AGameListFileThatIsALinkOrAPipeIsReplacedNotWrittenThrough) {
     TempFolder out;
     const std::string kept = out.Write("notes.txt", "keep me");
-    fs::create_symlink(kept, data / "quorvane.tmp");
+    const std::function<void(const std::string&)> odd[] = {
+        [&](const std::string& p) { fs::create_symlink(kept, p); },
+        [&](const std::string& p) { fs::create_symlink(out / "gone", p); },
+        [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+    };
     data.Write("bob.scb", TwoGames);
-    EXPECT_EQ(Open("Bob"), PlayerOutcome::Opened);
-    AppendToGameListFile(game.ctx, { 1, 11020, 500, 100 });
+    for (const auto& arrange : odd) {
+        fs::remove(data / "quorvane.tmp");
+        arrange(data / "quorvane.tmp");
+        EXPECT_EQ(Open("Bob"), PlayerOutcome::Opened);
+        AppendToGameListFile(game.ctx, { 1, 11020, 500, 100 });
+        EXPECT_EQ(ReadFileText(kept), "keep me");
+        EXPECT_FALSE(fs::exists(out / "gone"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "quorvane.tmp")));
+        EXPECT_EQ(ReadFileText(data / "quorvane.tmp"),
+            FormatRecordLine({ 3, 11000, 505, 320 }) + FormatRecordLine({ 2, 11005, 410, 515 })
+                + FormatRecordLine({ 1, 11020, 500, 100 }));
+    }
+}
+
+// Add makes the new player's file itself: a link left at his name, to nothing or to a file
+// elsewhere, is never written through, and the name counts as taken.
+TEST_F(HostileFilesTest, AddNeverWritesThroughALinkAtTheNewPlayersName) {
+    TempFolder out;
+    const std::string kept = out.Write("notes.txt", "keep me");
+    fs::create_symlink(out / "gone.scb", data / "bob.scb");
+    fs::create_symlink(kept, data / "ann.scb");
+    EXPECT_FALSE(AddPlayer(game.ctx.profile, "Bob"));
+    EXPECT_FALSE(AddPlayer(game.ctx.profile, "Ann"));
+    EXPECT_FALSE(fs::exists(out / "gone.scb"));
     EXPECT_EQ(ReadFileText(kept), "keep me");
-    EXPECT_FALSE(fs::is_symlink(data / "quorvane.tmp"));
-    EXPECT_EQ(ReadFileText(data / "quorvane.tmp"),
-        FormatRecordLine({ 3, 11000, 505, 320 }) + FormatRecordLine({ 2, 11005, 410, 515 })
-            + FormatRecordLine({ 1, 11020, 500, 100 }));
+    EXPECT_TRUE(AddPlayer(game.ctx.profile, "Cy"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "cy.scb")));
+}
+
+// "Yes" to resetting a huge sparse file: its copy is kept without taking its size on the disk.
+TEST_F(HostileFilesTest, ResettingAHugeSparseFileKeepsACopyThatTakesNoRoom) {
+    const std::string path = data.Write("bob.scb", TwoGames);
+    ASSERT_EQ(::truncate(path.c_str(), off_t { 2 } << 30), 0);
+    game.dialogs.answers = { 1 };
+    EXPECT_EQ(Open("Bob"), PlayerOutcome::Reset);
+    struct stat copy { };
+    ASSERT_EQ(::stat((path + ".1.bad").c_str(), &copy), 0);
+    EXPECT_LT(copy.st_blocks * 512, off_t { 16 } << 20);
+    EXPECT_EQ(ReadFileText(path), Fresh);
+}
+
+// The only scoreboard is a folder: the player is told so, not shown an empty choice of players.
+TEST_F(HostileFilesTest, AFolderInTheOnlyPlayersPlaceIsToldAtTheStart) {
+    fs::create_directory(data / "player.scb");
+    game.playerWindows.choices = { std::string("Ann") };
+    EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened);
+    EXPECT_TRUE(game.Entries("players:").empty());
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].title, "Unreadable Scoreboard File for Player");
+    EXPECT_EQ(game.dialogs.shown[0].text.substr(0, game.dialogs.shown[0].text.find('\n')),
+        data / "player.scb" + " is a folder, not a scoreboard.");
 }
 
 TEST(ReadFileUpTo, RefusesALargerFileByItsSizeBeforeReadingIt) {

@@ -201,9 +201,8 @@ TEST_F(ScoreboardTest, AFolderInTheScoreboardsPlaceIsUnreadableAndLeftAlone) {
     EXPECT_EQ(game.dialogs.shown[0].title, "Unreadable Scoreboard File for Bob");
     EXPECT_EQ(game.dialogs.shown[0].text,
         path
-            + " cannot be read.\nThe game goes on with an empty scoreboard, and that file is left "
-              "as"
-              " it is.");
+            + " is a folder, not a scoreboard.\nThe game goes on with an empty scoreboard, and that"
+              " file is left as it is.");
     EXPECT_EQ(state().GameNumber, 1);
     EXPECT_FALSE(HasUnsavedChanges(game.ctx));
     board().GameList.push_back({ 2, 12000, 500, 40 });

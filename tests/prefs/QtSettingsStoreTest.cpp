@@ -8,11 +8,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace quorvane;
@@ -235,7 +239,15 @@ TEST_F(QtSettingsStoreTest, ASettingsFileOfGarbageReadsAsDefaultsAndIsWrittenAfr
     game.ctx.profile.ProgramFolder = program.Path();
     CheckPreviousExit(game.ctx);
     LoadSettings(game.ctx);
-    EXPECT_TRUE(game.dialogs.shown.empty());
+    // Told, and set aside as it was.
+    const std::string file = config / "Quorvane.ini";
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    EXPECT_EQ(game.dialogs.shown[0].text,
+        "The preferences file " + file
+            + " does not hold settings, so the preferences start from their defaults.\nIt was"
+              " set aside as "
+            + file + ".1.bad.");
+    EXPECT_EQ(ReadFileText(file + ".1.bad"), garbage);
     EXPECT_TRUE(store.WritesKept());
     EXPECT_EQ(game.ctx.prefs.Animation, clean.ctx.prefs.Animation);
     EXPECT_EQ(game.ctx.prefs.OpponentSkill, clean.ctx.prefs.OpponentSkill);
@@ -333,8 +345,10 @@ TEST_F(SavedPreferencesTest, PreferencesThatCannotBeSavedAreToldOnceARun) {
         if (game.dialogs.shown.size() != 1)
             return 1;
         return game.dialogs.shown[0].text
-                == "The preferences could not be saved in " + store.FilePath()
-                    + ".\nThey last only until Quorvane ends."
+                    == "The preferences could not be saved in " + store.Location()
+                        + ".\nThey last only until Quorvane ends."
+                // Nothing could be written: the first to fail is the copy the store writes first.
+                && store.Location() != store.FilePath()
             ? 0
             : 2;
     });
@@ -344,6 +358,115 @@ TEST_F(SavedPreferencesTest, PreferencesThatCannotBeSavedAreToldOnceARun) {
     SaveSettings(game.ctx);
     EXPECT_TRUE(store.WritesKept());
     EXPECT_TRUE(game.dialogs.shown.empty());
+}
+
+} // namespace
+
+namespace {
+
+// With no room for the store's own copy (a full temporary folder), the settings are still read.
+TEST_F(QtSettingsStoreTest, AFullTemporaryFolderStillReadsTheSettings) {
+    {
+        QtSettingsStore store;
+        Fill(store);
+    }
+    const int status = RunWithFileSizeLimit(0, [] {
+        QtSettingsStore store;
+        return store.Read("Jo", "Key29", "?") == "value 29 of Jo" && store.ReadProblem().empty()
+            ? 0
+            : 1;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// Each odd thing in the settings file's place: read without a hang, told, never written through,
+// and set aside at the first change so the file is the game's own again.
+TEST_F(QtSettingsStoreTest, EachOddThingInTheSettingsFilesPlaceIsToldAndSetAside) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path, TempFolder& outside)> arrange;
+        std::string problem; // told; empty: read as settings, nothing told
+        std::string animation; // the value read
+    };
+    const std::string ini = "[Player]\nAnimation=4\n";
+    const Case cases[] = {
+        { "a pipe",
+            [](const std::string& p, TempFolder&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+            "is a pipe", "?" },
+        { "a folder",
+            [](const std::string& p, TempFolder&) { std::filesystem::create_directory(p); },
+            "is a folder", "?" },
+        { "a link to nothing",
+            [](const std::string& p, TempFolder& out) {
+                std::filesystem::create_symlink(out / "gone.ini", p);
+            },
+            "is a link to nothing", "?" },
+        { "a 2 GB sparse file",
+            [&](const std::string& p, TempFolder&) {
+                std::ofstream(p, std::ios::binary) << ini;
+                ASSERT_EQ(::truncate(p.c_str(), off_t { 2 } << 30), 0);
+            },
+            "is larger than any settings file", "?" },
+        { "random bytes",
+            [](const std::string& p, TempFolder&) {
+                std::ofstream(p, std::ios::binary) << "\x89PNG\r\n\x1a\n\x00\x01\xfe garbage";
+            },
+            "does not hold settings", "?" },
+        // Read through; the first change puts a file of the game's own in the link's place.
+        { "a link to settings elsewhere",
+            [&](const std::string& p, TempFolder& out) {
+                std::filesystem::create_symlink(out.Write("other.ini", ini), p);
+            },
+            "", "4" },
+        { "settings with a byte-order mark",
+            [&](const std::string& p, TempFolder&) {
+                std::ofstream(p, std::ios::binary) << "\xEF\xBB\xBF" << ini;
+            },
+            "", "4" },
+        { "an empty file",
+            [](const std::string& p, TempFolder&) { std::ofstream(p, std::ios::binary); }, "",
+            "?" },
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        TempFolder outside;
+        const std::string path = folder / "Quorvane.ini";
+        c.arrange(path, outside);
+        const std::string outsideBefore = ReadFileText(outside / "other.ini");
+        QtSettingsStore store(folder.Path());
+        EXPECT_EQ(store.Read("Player", "Animation", "?"), c.animation) << c.name;
+        TestGame game;
+        game.ctx.profile.store = &store;
+        CheckPreviousExit(game.ctx);
+        if (c.problem.empty()) {
+            EXPECT_TRUE(game.dialogs.shown.empty()) << c.name;
+        } else {
+            ASSERT_EQ(game.dialogs.shown.size(), 1u) << c.name;
+            EXPECT_EQ(game.dialogs.shown[0].text,
+                "The preferences file " + path + " " + c.problem
+                    + ", so the preferences start from their defaults.\nIt was set aside as " + path
+                    + ".1.bad.")
+                << c.name;
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".1.bad")))
+                << c.name;
+        }
+        EXPECT_TRUE(store.WritesKept()) << c.name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)))
+            << c.name;
+        EXPECT_EQ(QtSettingsStore(folder.Path()).Read("Quorvane", "LastExitOK", "?"), "0")
+            << c.name;
+        EXPECT_EQ(ReadFileText(outside / "other.ini"), outsideBefore) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(outside / "gone.ini")) << c.name;
+    }
+}
+
+TEST(SettingsText, TellsAnIniFileFromOtherBytes) {
+    EXPECT_TRUE(IsSettingsText(""));
+    EXPECT_TRUE(IsSettingsText("; a comment\n[Player]\r\nAnimation=4\n\n  [Quorvane]\nX = 1"));
+    EXPECT_TRUE(IsSettingsText("\xEF\xBB\xBF[Player]\nAnimation=4\n"));
+    EXPECT_FALSE(IsSettingsText("[Player]\nAnimation\n"));
+    EXPECT_FALSE(IsSettingsText(std::string("[Player]\nA=\0\n", 13)));
+    EXPECT_FALSE(IsSettingsText("MZ\x90\x01 binary"));
 }
 
 } // namespace

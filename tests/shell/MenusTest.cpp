@@ -50,7 +50,7 @@ TEST(MenuTree, HoldsEveryItemWithItsCaptionAndAccessKeyInOrder) {
     EXPECT_EQ(Rendered(M::menuView),
         (std::vector<std::string> { "menuScorerounds:&Round Scores", "MenuScoreBoard:&Game Scores",
             "-", "menuLeague:&League Table", "menuHallOfFame:&Hall Of Fame", "-",
-            "menuRulesBonuses:Toggle Rules/&Bonuses", "-",
+            "menuRulesBonuses:Toggle Rules/&Bonuses", "menuFullScreen:&Full Screen", "-",
             "menuProgressChart:&Progress Chart..." }));
     EXPECT_EQ(Rendered(M::menuAssistant),
         (std::vector<std::string> { "menuAssist:&Explain", "menuHint:&Suggest", "-",
@@ -186,6 +186,7 @@ TEST(Commands, EachItemReachesItsOperation) {
         { M::menuLeague, "windows:LeagueTable" },
         { M::menuHallOfFame, "windows:HallOfFame" },
         { M::menuRulesBonuses, "windows:ToggleRulesPanel" },
+        { M::menuFullScreen, "windows:FullScreen" },
         { M::menuProgressChart, "windows:ProgressChart" },
         { M::menuPopProgressChart, "windows:ProgressChart" },
         { M::menuAssist, "windows:Explain" },
@@ -457,6 +458,60 @@ TEST(MenuRules, TheRoundCommandsWaitWithTheTableForTheStartButton) {
     EXPECT_FALSE(game.ctx.state.NoRound);
     for (M item : RoundCommands())
         EXPECT_TRUE(game.menuBar.shown.at(item).enabled) << EntryOf(item).name;
+}
+
+// No two items share a key, and no key is an access key of the menus or a key of the table.
+TEST(MenuKeys, EachKeyIsOneItemsAndNoneIsTheTablesOrAnAccessKey) {
+    const std::set<std::string> tableKeys { "Tab", "Shift+Tab", "Left", "Right", "Up", "Down",
+        "Home", "End", "Return", "Enter", "Space", "Del", "D", "Ctrl+Left", "Ctrl+Right", "S" };
+    std::set<std::string> seen;
+    for (const MenuKey& key : MenuKeys())
+        for (const std::string text : key.keys) {
+            EXPECT_TRUE(seen.insert(text).second) << text;
+            EXPECT_FALSE(tableKeys.count(text)) << text;
+            EXPECT_EQ(text.find("Alt+"), std::string::npos) << text;
+            // Nor a letter alone, which the menu bar takes once Alt is let go.
+            EXPECT_GT(text.size(), 1u) << text;
+        }
+}
+
+// A key chooses its item as the menu would: Undo, enabled only as its menu opens, takes its key
+// at once; an item its menu shows greyed out beeps; the new game's key starts the waiting table.
+TEST(MenuKeys, AKeyRunsItsItemAsTheMenuWouldAndStartsTheWaitingTable) {
+    MenuGame game;
+    ASSERT_TRUE(TakeStock(game.ctx));
+    ASSERT_TRUE(ToggleSelect(game.ctx, 1));
+    EXPECT_FALSE(game.app.menus[IndexOf(M::menuPlayerUndo)].enabled);
+    MenuKeyPressed(game.ctx, game.app, M::menuPlayerUndo);
+    EXPECT_EQ(game.ctx.state.PlayerHand.SelectedCount, 0);
+    EXPECT_FALSE(game.Logged("sound:beep"));
+
+    // Nothing left to undo now the stock card is back: the menu would grey the item.
+    RunCommand(game.ctx, game.app, M::menuPlayerUndo);
+    game.log.clear();
+    MenuKeyPressed(game.ctx, game.app, M::menuPlayerUndo);
+    EXPECT_TRUE(game.Logged("sound:beep"));
+
+    // The AutoPlayer's bar is off: its items' keys beep and do nothing.
+    game.log.clear();
+    EnableTopMenus(game.app, false);
+    MenuKeyPressed(game.ctx, game.app, M::menuLeague);
+    EXPECT_EQ(game.log, (std::vector<std::string> { "sound:beep" }));
+    EnableTopMenus(game.app, true);
+
+    ShellGame waiting;
+    OpenPlayer(waiting.ctx);
+    ASSERT_TRUE(AddPlayer(waiting.ctx.profile, "Bob"));
+    waiting.playerWindows.choices = { std::string("Bob") };
+    ChangePlayersCommand(waiting.ctx, waiting.app);
+    ASSERT_TRUE(waiting.ctx.flow.WaitingForStart);
+    MenuKeyPressed(waiting.ctx, waiting.app, M::menuDeal);
+    EXPECT_FALSE(waiting.ctx.flow.WaitingForStart);
+    EXPECT_FALSE(waiting.ctx.state.NoRound);
+    // Once dealt, the key asks the Redeal Game question.
+    waiting.dialogs.answers = { 2 };
+    MenuKeyPressed(waiting.ctx, waiting.app, M::menuDeal);
+    EXPECT_TRUE(waiting.Logged("dialog:Redeal Game|Are You Sure? -> 2"));
 }
 
 TEST(MenuRules, ChangingToAnAutoStartPlayerDealsWithTheRoundCommandsOn) {

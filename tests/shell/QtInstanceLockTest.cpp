@@ -8,9 +8,13 @@
 #include <QFile>
 #include <QSysInfo>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace quorvane;
@@ -45,69 +49,133 @@ TEST(QtInstanceLock, ALockLeftByACopyThatDiedIsTakenOver) {
     EXPECT_TRUE(lock.TryLock());
 }
 
-TEST(QtInstanceLock, TheLockIsInTheRuntimeFolderOrElseBesideTheSettings) {
-    const std::optional<std::string> kept = std::getenv("XDG_RUNTIME_DIR")
-        ? std::optional<std::string>(std::getenv("XDG_RUNTIME_DIR"))
-        : std::nullopt;
+TEST(QtInstanceLock, WhereNoLockCanBeMadeTheCopyRuns) {
     TempFolder folder;
     const std::string runtime = folder / "run";
     std::filesystem::create_directory(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    const std::string settings = folder / "config/Quorvane";
-    const std::string data = folder / "data/Quorvane";
-
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    EXPECT_EQ(DefaultInstanceLockPaths(settings, data),
-        (std::vector<std::string> {
-            runtime + "/quorvane.lock", settings + "/quorvane.lock", data + "/quorvane.lock" }));
-
-    // Without a runtime folder two copies still meet at the settings they share.
-    unsetenv("XDG_RUNTIME_DIR");
-    const auto paths = DefaultInstanceLockPaths(settings, data);
-    QtInstanceLock first(paths);
-    ASSERT_TRUE(first.TryLock());
-    EXPECT_EQ(first.Path(), settings + "/quorvane.lock");
-    QtInstanceLock second(DefaultInstanceLockPaths(settings, data));
-    EXPECT_FALSE(second.TryLock());
-
-    // A settings folder that cannot be made leaves the data folder.
-    const std::string blocked = folder.Write("file") + "/Quorvane";
-    QtInstanceLock third(DefaultInstanceLockPaths(blocked, data));
-    ASSERT_TRUE(third.TryLock());
-    EXPECT_EQ(third.Path(), data + "/quorvane.lock");
-
-    if (kept)
-        setenv("XDG_RUNTIME_DIR", kept->c_str(), 1);
-}
-
-TEST(QtInstanceLock, AFolderThatRefusesTheLockLeavesItToTheNextOne) {
-    TempFolder folder;
-    const std::string runtime = folder / "run";
-    std::filesystem::create_directory(runtime);
-    const std::string settings = folder / "config";
     ReadOnlyFolder locked(runtime);
     if (!locked.Holds())
         GTEST_SKIP() << ReadOnlyFolder::Unavailable;
-    const std::vector<std::string> paths { runtime + "/quorvane.lock",
-        settings + "/quorvane.lock" };
-
-    // Not "already running": the lock goes beside the settings, where a second copy meets it.
-    QtInstanceLock first(paths);
-    ASSERT_TRUE(first.TryLock());
-    EXPECT_EQ(first.Path(), settings + "/quorvane.lock");
-    QtInstanceLock second(paths);
-    EXPECT_FALSE(second.TryLock());
-
-    // Where no lock can be made at all, nothing keeps a second copy out: the copy runs.
-    QtInstanceLock nowhere(std::vector<std::string> { runtime + "/quorvane.lock" });
+    QtInstanceLock nowhere(runtime + "/quorvane.lock");
     EXPECT_TRUE(nowhere.TryLock());
     EXPECT_EQ(nowhere.Path(), "");
+    EXPECT_EQ(nowhere.Problem(),
+        runtime
+            + "/quorvane.lock cannot be made, so a second copy of Quorvane started meanwhile"
+              " is not kept out.");
+}
+
+// Two copies of one user meet at the same lock whether or not they were given a runtime folder.
+TEST(QtInstanceLock, TheLockIsBesideTheSettingsWhateverTheEnvironment) {
+    TempFolder folder;
+    const std::string settings = folder / "config/Quorvane";
+    const std::string runtime = folder / "run";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    EXPECT_EQ(DefaultInstanceLockPath(settings), settings + "/quorvane.lock");
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    QtInstanceLock first(DefaultInstanceLockPath(settings));
+    ASSERT_TRUE(first.TryLock());
+    EXPECT_EQ(first.Path(), settings + "/quorvane.lock");
+    unsetenv("XDG_RUNTIME_DIR");
+    QtInstanceLock second(DefaultInstanceLockPath(settings));
+    EXPECT_FALSE(second.TryLock());
+}
+
+void WriteFile(const std::string& path, const QByteArray& text) {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// What a kill or a power cut leaves, or a hand: none of it is a running copy's, none of it hangs
+// the start (a pipe) or is written through (a link).
+TEST(QtInstanceLock, WhateverNoRunningCopyHoldsIsTakenOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path, TempFolder& outside)> arrange;
+        bool made; // this copy's lock stands there after
+    };
+    const Case cases[] = {
+        { "an empty file left by a kill just after the start",
+            [](const std::string& p, TempFolder&) {
+                WriteFile(p, "");
+                const timespec old[2] = { { 1000, 0 }, { 1000, 0 } };
+                ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), old, 0), 0);
+            },
+            true },
+        { "garbage", [](const std::string& p, TempFolder&) { WriteFile(p, "\x01\xff garbage\n"); },
+            true },
+        // The process id of this very test: running, but not holding the lock.
+        { "a whole lock of a process that does not hold it",
+            [](const std::string& p, TempFolder&) {
+                WriteFile(p,
+                    QByteArray::number(static_cast<qint64>(::getpid())) + "\nquorvane\n"
+                        + QSysInfo::machineHostName().toUtf8() + "\n");
+            },
+            true },
+        { "a 2 GB sparse file",
+            [](const std::string& p, TempFolder&) {
+                WriteFile(p, "1\n");
+                ASSERT_EQ(::truncate(p.c_str(), off_t { 2 } << 30), 0);
+            },
+            true },
+        { "a pipe",
+            [](const std::string& p, TempFolder&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+            true },
+        { "a link to a file elsewhere",
+            [](const std::string& p, TempFolder& out) {
+                std::filesystem::create_symlink(out.Write("notes.txt", "keep me"), p);
+            },
+            true },
+        { "a dangling link",
+            [](const std::string& p, TempFolder& out) {
+                std::filesystem::create_symlink(out / "gone", p);
+            },
+            true },
+        { "an empty folder",
+            [](const std::string& p, TempFolder&) { std::filesystem::create_directory(p); }, true },
+        // Not ours to remove: the copy runs without a lock.
+        { "a folder with a file in it",
+            [](const std::string& p, TempFolder&) {
+                std::filesystem::create_directory(p);
+                std::ofstream(p + "/inside") << "x";
+            },
+            false },
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        TempFolder outside;
+        const std::string path = folder / "quorvane.lock";
+        c.arrange(path, outside);
+        QtInstanceLock lock(path);
+        EXPECT_TRUE(lock.TryLock()) << c.name;
+        EXPECT_EQ(lock.Path(), c.made ? path : "") << c.name;
+        EXPECT_EQ(lock.Problem().empty(), c.made) << c.name;
+        if (c.made) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)))
+                << c.name;
+            QtInstanceLock second(path);
+            EXPECT_FALSE(second.TryLock()) << c.name;
+        }
+        EXPECT_FALSE(std::filesystem::exists(outside / "gone")) << c.name;
+        if (std::filesystem::exists(outside / "notes.txt")) {
+            EXPECT_EQ(ReadFileText(outside / "notes.txt"), "keep me") << c.name;
+        }
+    }
+}
+
+// A lock file a copy made a moment ago and has not yet written: that copy is starting.
+TEST(QtInstanceLock, ALockFileJustMadeAndNotYetWrittenIsACopyStarting) {
+    TempFolder folder;
+    const std::string path = folder.Write("quorvane.lock", "");
+    EXPECT_EQ(ClearStaleLock(path), LockPlace::Held);
+    EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 TEST(QtInstanceLock, OfCopiesStartedAtTheSameMomentExactlyOneRuns) {
     TempFolder folder;
-    const std::vector<std::string> paths { folder / "run/quorvane.lock",
-        folder / "config/quorvane.lock" };
+    const std::string paths = folder / "config/quorvane.lock";
     constexpr int Rounds = 40;
     constexpr int Copies = 3;
     for (int round = 0; round < Rounds; ++round) {

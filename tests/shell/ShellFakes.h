@@ -46,7 +46,9 @@ public:
         log_.push_back(std::string("lock:") + (heldElsewhere ? "held" : "taken"));
         return !heldElsewhere;
     }
+    std::string Problem() const override { return problem; }
     bool heldElsewhere = false;
+    std::string problem;
 
 private:
     EventLog& log_;
@@ -120,6 +122,7 @@ public:
     void ShowDistribution() override { Log("Distribution"); }
     void MusicPlaying() override { Log("MusicPlaying"); }
     void ToggleRulesPanel() override { Log("ToggleRulesPanel"); }
+    void ToggleFullScreen() override { Log("FullScreen"); }
     void Help(HelpRequest request) override;
     void OpenHelpTopic(int topic) override { Log("HelpTopic " + std::to_string(topic)); }
     void OpenDocument(Document document) override;

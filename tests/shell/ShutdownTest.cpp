@@ -228,13 +228,43 @@ TEST_F(ExitFixture, TheExitSoundIsHeardToItsEndEvenWithoutSoundSynchronisation) 
     EXPECT_EQ(game.log.at(static_cast<std::size_t>(sound) + 1), "sound:silence");
 }
 
-TEST_F(ExitFixture, AMessageAlreadyOpenNeverCountsAsYes) {
+// A message already open (a question of Reset Scoreboard, a notice) when the exit comes: the
+// asked exit is refused, and one that cannot be refused keeps the scores without asking.
+TEST_F(ExitFixture, AMessageAlreadyOpenRefusesTheAskedExitAndTheOthersSaveWithoutAsking) {
     FinishRound();
     game.ctx.message.Open = true; // ShowMessage answers 0
     EXPECT_FALSE(ExitProgram(game.ctx, game.app, ExitMode::Asked));
     EXPECT_FALSE(game.window.ended);
-    EXPECT_TRUE(ExitProgram(game.ctx, game.app, ExitMode::WindowClosedByUser));
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    for (ExitMode mode :
+        { ExitMode::Forced, ExitMode::WindowClosedByUser, ExitMode::WindowClosedBySystem }) {
+        ExitGame fixture;
+        fixture.FinishRound();
+        fixture.game.ctx.message.Open = true;
+        EXPECT_TRUE(ExitProgram(fixture.game.ctx, fixture.game.app, mode));
+        EXPECT_TRUE(fixture.game.window.ended);
+        EXPECT_FALSE(HasUnsavedChanges(fixture.game.ctx)) << static_cast<int>(mode);
+        EXPECT_EQ(ReadFileText(fixture.game.ScoreboardFile("player")),
+            FormatScoreboard({}, SideCode::Player, { { 2, 12000, 85, 40 } }));
+    }
+}
+
+// A signal from the system: the scores are kept without a question, and no sound or speech is
+// waited for.
+TEST_F(ExitFixture, EndingOnASignalSavesWithoutAskingAndWaitsForNothing) {
+    FinishRound();
+    game.ctx.prefs.SpeakToMe = true;
+    game.app.EndingOnSignal = true;
+    ASSERT_TRUE(ExitProgram(game.ctx, game.app, ExitMode::WindowClosedBySystem));
+    EXPECT_TRUE(game.dialogs.shown.empty());
+    EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+    EXPECT_EQ(ReadFileText(game.ScoreboardFile("player")),
+        FormatScoreboard({}, SideCode::Player, { { 2, 12000, 85, 40 } }));
+    EXPECT_FALSE(game.Logged("sound:exit.wav"));
+    EXPECT_FALSE(game.Logged("sound:silence"));
+    EXPECT_FALSE(game.Logged("speak:Take care Player"));
+    EXPECT_TRUE(game.window.ended);
+    EXPECT_FALSE(GameListThere());
+    EXPECT_EQ(LastExitOK(), "0");
 }
 
 TEST_F(ExitFixture, TheRoundFlowLeavesThroughTheAskedExit) {

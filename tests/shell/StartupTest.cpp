@@ -263,6 +263,15 @@ TEST(Startup, ASecondCopyIsRefusedWithoutTouchingTheSettingsStore) {
     EXPECT_FALSE(std::filesystem::exists(game.folder / "data"));
 }
 
+// Something not the game's where the lock goes: the game runs, and says it cannot keep a second
+// copy out.
+TEST(Startup, ALockThatCannotBeMadeIsToldAndTheGameRuns) {
+    ShellGame game;
+    game.lock.problem = "why";
+    EXPECT_NE(StartProgram(game.ctx, game.app), StartupResult::AlreadyRunning);
+    EXPECT_EQ(game.Position("window:SystemNotice(Quorvane|why)"), game.Position("lock:taken") + 1);
+}
+
 TEST(Startup, SeveralPlayersTakeTheAutoResumePlayerOrElseAskForOne) {
     struct Case {
         std::string lastPlayer;

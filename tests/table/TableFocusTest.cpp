@@ -99,6 +99,30 @@ TEST(TableFocus, TheFocusFollowsItsCardOrFallsToTheNearestOrToTheNextPlace) {
     EXPECT_EQ(KeepFocus(s, f).place, FocusPlace::Stock);
 }
 
+TEST(TableFocus, TheOpponentsPlaysAreToldWithoutTheStockCard) {
+    const auto C = [](int rank, int suit) { return CodeOf(NumberFor(rank, suit)); };
+    const struct {
+        std::vector<CardCode> cards;
+        std::string phrase;
+    } cases[] = {
+        { { C(9, Hearts), C(7, Hearts), C(8, Hearts) }, "Seven, Eight, Nine of Hearts" },
+        { { C(1, Spades), C(12, Spades), C(13, Spades) }, "Queen, King, Ace of Spades" },
+        { { C(1, Spades), C(2, Spades), C(3, Spades) }, "Ace, Two, Three of Spades" },
+        { { C(7, Clubs), C(7, Hearts) }, "Seven of Clubs, Seven of Hearts" },
+        { { C(4, Diamonds) }, "Four of Diamonds" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CardsPhrase(c.cards), c.phrase);
+    EXPECT_EQ(OpponentTookStockPhrase(), "Opponent takes a card from the stock");
+    EXPECT_EQ(OpponentTookDiscardsPhrase({ C(3, Hearts), C(10, Clubs) }),
+        "Opponent takes Three of Hearts, Ten of Clubs from the pile");
+    EXPECT_EQ(OpponentMeldedPhrase(3, true, { C(6, Diamonds), C(6, Spades), C(6, Hearts) }),
+        "Opponent melds Six of Diamonds, Six of Spades, Six of Hearts");
+    EXPECT_EQ(OpponentMeldedPhrase(2, false, { C(10, Hearts) }),
+        "Opponent lays off Ten of Hearts on meld 2");
+    EXPECT_EQ(OpponentDiscardedPhrase(C(2, Clubs)), "Opponent discards Two of Clubs");
+}
+
 TEST(TableFocus, NamesCountTheCardsAndNameMeldsByKindAndEnds) {
     GameState s = Table("5C 6C 7C", "9C 3H 4S 5S");
     EXPECT_EQ(HandName(s.PlayerHand), "Your hand, 3 cards");
@@ -109,18 +133,22 @@ TEST(TableFocus, NamesCountTheCardsAndNameMeldsByKindAndEnds) {
     AddMeld(s, "7H 8H 9H 10H");
     AddMeld(s, "6D 6S 6H");
     AddMeld(s, "AC 2C 3C");
-    AddMeld(s, "KD");
-    EXPECT_EQ(MeldName(s.Melds, 1), "Meld 1: run of Hearts, Seven to Ten");
-    EXPECT_EQ(MeldName(s.Melds, 2), "Meld 2: group of Sixes, 3 cards");
-    EXPECT_EQ(MeldName(s.Melds, 3), "Meld 3: run of Clubs, Ace to Three");
-    EXPECT_EQ(MeldName(s.Melds, 4), "Meld 4: unfinished, 1 card");
+    AddMeld(s, "KD", SideCode::Player);
+    EXPECT_EQ(MeldName(s.Melds, 1), "Meld 1, the opponent's: run of Hearts, Seven to Ten");
+    EXPECT_EQ(MeldName(s.Melds, 2), "Meld 2, the opponent's: group of Sixes, 3 cards");
+    EXPECT_EQ(MeldName(s.Melds, 3), "Meld 3, the opponent's: run of Clubs, Ace to Three");
+    EXPECT_EQ(MeldName(s.Melds, 4), "Meld 4, yours: unfinished, 1 card");
+    // A card laid off by the other side makes it both sides' meld.
+    s.Melds[1].Cards[1] = WithOrigin(s.Melds[1][1], FromStock);
+    EXPECT_EQ(
+        MeldName(s.Melds, 1), "Meld 1, yours and the opponent's: run of Hearts, Seven to Ten");
     EXPECT_EQ(MeldsName(s.Melds), "Melds, 4 melds");
 
     s.PlayerHand.SetSelected(2, true);
     EXPECT_EQ(FocusPhrase(s, { FocusPlace::Hand, 2, 0, 0 }), "Six of Clubs, selected");
     EXPECT_EQ(FocusPhrase(s, { FocusPlace::Discards, 2, 0, 0 }), "Three of Hearts");
     EXPECT_EQ(FocusPhrase(s, { FocusPlace::Melds, 1, 2, 0 }),
-        "Nine of Hearts, Meld 1: run of Hearts, Seven to Ten");
+        "Nine of Hearts, Meld 1, yours and the opponent's: run of Hearts, Seven to Ten");
     EXPECT_EQ(FocusPhrase(s, { FocusPlace::Stock, 0, 0, 0 }), "Stock, 3 cards");
 }
 

@@ -37,6 +37,7 @@ public:
         timer_.start(20);
     }
     QStringList titles;
+    void Stop() { timer_.stop(); }
 
 private:
     DialogWindow& dialog_;

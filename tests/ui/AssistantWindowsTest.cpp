@@ -11,6 +11,7 @@
 #include "support/FakePorts.h"
 #include "support/TableSetup.h"
 #include "ui/CardDistWindow.h"
+#include "ui/SkillWindow.h"
 #include "ui/WizardWindow.h"
 
 #include <QAccessible>
@@ -18,6 +19,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace quorvane;
@@ -64,8 +66,11 @@ int PixelsOf(const QImage& picture, const QRect& cell, const QColor& colour) {
 // The skill window's AutoPlayer mode, answered in advance; the round scores' window, counted.
 class FakedSkillWindows : public NullCommandWindows {
 public:
-    std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() override { return choice; }
+    std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() override {
+        return realWindowOf ? SkillWindow::ChooseAutoPlayerSkill(*realWindowOf, nullptr) : choice;
+    }
     std::optional<AutoPlayerChoice> choice;
+    GameContext* realWindowOf = nullptr; // the real skill window asks instead
 };
 
 // Records that switch the AutoPlayer off after a finished game, or after a round.
@@ -420,6 +425,33 @@ private Q_SLOTS:
                 QCOMPARE(captions, QStringList({ "OK" }));
                 QCOMPARE(scoresPressed, 0);
             }
+        }
+    }
+
+    // Every level of the skill window, Grandmaster too, starts the AutoPlayer at that level.
+    void theAutoPlayerPlaysAtEachLevelChosenInItsSkillWindow() {
+        for (int level = 0; level < kSkillLevelCount; ++level) {
+            AutoTable table;
+            table.records.afterRound = true;
+            table.windows.realWindowOf = &table.ctx;
+            bool chosen = false;
+            QTimer hand;
+            QObject::connect(&hand, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!chosen && modal && modal->objectName() == "SwitchForm" && modal->isVisible()) {
+                    chosen = true;
+                    modal->findChild<QRadioButton*>(QString("Option1_%1").arg(level))->click();
+                    modal->findChild<QPushButton*>("cmdOK")->click();
+                } else if (table.dialog.IsOpen() && table.dialog.isVisible()) {
+                    table.dialog.Button(1)->click();
+                }
+            });
+            hand.start(10);
+            RunCommand(table.ctx, table.app, MenuItem::menuAutoPlay);
+            hand.stop();
+            QVERIFY(chosen);
+            QCOMPARE(table.records.playerDuringPlay, SkillName(level));
+            QCOMPARE(table.ctx.profile.CurrentPlayer, std::string("Ann"));
         }
     }
 };

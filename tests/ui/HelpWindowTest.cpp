@@ -2,6 +2,7 @@
 // search finds what a new player looks for, and each way in opens the right page.
 #include "ui/HelpWindow.h"
 
+#include "core/Menus.h"
 #include "shell/HelpPages.h"
 #include "support/FakePorts.h"
 #include "ui/AppCommandWindows.h"
@@ -28,6 +29,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace quorvane;
 
@@ -73,6 +75,18 @@ private Q_SLOTS:
         for (const QString& page : pages)
             QVERIFY2(!window.Engine().fileData(QUrl(Address(page.toStdString()))).isEmpty(),
                 qPrintable(page));
+    }
+
+    // The keyboard page names every key of the menus' items, as the built help shows it.
+    void theKeyboardPageListsEveryMenuKey() {
+        QTemporaryDir work;
+        HelpWindow window(BuiltCollection(), work.path());
+        const QString page
+            = QString::fromUtf8(window.Engine().fileData(QUrl(Address("keyboard.html"))));
+        QVERIFY(!page.isEmpty());
+        for (const MenuKey& key : MenuKeys())
+            for (const char* text : key.keys)
+                QVERIFY2(page.contains(QString("<b>%1</b>").arg(text)), text);
     }
 
     void theSearchFindsTheRulesANewPlayerLooksFor() {
@@ -188,7 +202,7 @@ private Q_SLOTS:
                 viewer.Window()->Browser().toHtml().contains(QString("name=\"%1\"").arg(c.part)));
         }
         // The About window, as its command opens it.
-        AppCommandWindows commands(game.ctx, &main);
+        AppCommandWindows commands(game.ctx, game.app, &main);
         QString aboutPart;
         QTimer::singleShot(0, [&] {
             viewer.HelpKey();
@@ -289,6 +303,76 @@ private Q_SLOTS:
         QCOMPARE(viewer.Window()->parentWidget(), &main);
         QVERIFY(viewer.Window()->isVisible());
         QCOMPARE(ShownPage(*viewer.Window()), QString("prefs-screen.html"));
+    }
+
+    // Whatever stands at the working copy of the collection or its search index: the help opens
+    // from a copy made again, and nothing outside the cache folder is written or made.
+    void anOddCacheIsMadeAgainAndNeverWrittenThrough_data() {
+        QTest::addColumn<QString>("place"); // the working copy, or the search index
+        QTest::addColumn<QString>("odd");
+        for (const char* place : { "quorvane.qhc", ".quorvane/fts" }) {
+            for (const char* odd : { "random bytes", "empty", "folder", "pipe",
+                     "link to a database", "dangling link", "2 GB sparse", "cut short" })
+                QTest::newRow(qPrintable(QString(place) + ": " + odd)) << place << odd;
+        }
+    }
+    void anOddCacheIsMadeAgainAndNeverWrittenThrough() {
+        QFETCH(QString, place);
+        QFETCH(QString, odd);
+        QTemporaryDir work;
+        QTemporaryDir outside;
+        const QString path = QDir(work.path()).filePath(place);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        // Another program's database, which must stay as it is.
+        const QString other = outside.filePath("other.db");
+        QVERIFY(QFile::copy(BuiltCollection(), other));
+        const QByteArray otherBefore = [&] {
+            QFile f(other);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        auto write = [&](const QByteArray& bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (odd == "random bytes") {
+            write("\x89\x01 not a database \xff\xfe");
+        } else if (odd == "empty") {
+            write("");
+        } else if (odd == "folder") {
+            QVERIFY(QDir().mkpath(path + "/inside"));
+        } else if (odd == "pipe") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (odd == "link to a database") {
+            QVERIFY(QFile::link(other, path));
+        } else if (odd == "dangling link") {
+            QVERIFY(QFile::link(outside.filePath("gone.db"), path));
+        } else if (odd == "2 GB sparse") {
+            write("SQLite format 3");
+            QVERIFY(QFile(path).resize(qint64 { 2 } << 30));
+        } else {
+            QFile shipped(BuiltCollection());
+            QVERIFY(shipped.open(QIODevice::ReadOnly));
+            write(shipped.read(shipped.size() / 3)); // a copy a kill cut short
+        }
+        {
+            HelpWindow window(BuiltCollection(), work.path());
+            QVERIFY(window.IsReady());
+            // The search index written now, wherever it would go.
+            QSignalSpy indexed(
+                window.Engine().searchEngine(), &QHelpSearchEngine::indexingFinished);
+            window.Engine().searchEngine()->reindexDocumentation();
+            QVERIFY(indexed.wait(20000));
+        }
+        QVERIFY(!QFileInfo(QDir(work.path()).filePath("quorvane.qhc")).isSymLink());
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QVERIFY(!QFileInfo::exists(outside.filePath("gone.db")));
+        QFile after(other);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QVERIFY(after.readAll() == otherBefore);
+        // The next opening finds a copy that opens.
+        HelpWindow again(BuiltCollection(), work.path());
+        QVERIFY(again.IsReady());
     }
 
     void aMissingHelpFileIsTold() {

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "MouseEvents.h"
 #include "game/RoundFlow.h"
+#include "game/Scoring.h"
 #include "opponent/Assistant.h"
 #include "support/FakePorts.h"
 #include "table/SheetFixture.h"
@@ -325,8 +326,14 @@ private Q_SLOTS:
                 const qsizetype amp = text.indexOf('&');
                 if (amp >= 0 && amp + 1 < text.size())
                     letters << text.mid(amp + 1, 1).toUpper();
-                // No menu item has a shortcut of its own that a table key would take.
-                QVERIFY2(action->shortcut().isEmpty(), qPrintable(text));
+                // No menu item's key is one the table takes.
+                for (const QKeySequence& sequence : action->shortcuts()) {
+                    const QKeyCombination combination = sequence[0];
+                    const QKeyEvent press(
+                        QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+                    TableKey key;
+                    QVERIFY2(!TableKeyboard::KeyOf(press, key), qPrintable(sequence.toString()));
+                }
                 if (action->menu())
                     collect(action->menu()->actions());
             }
@@ -573,11 +580,63 @@ private Q_SLOTS:
         QVERIFY(saw(QAccessible::NameChanged, f.window.StatusMessage()));
         QCoreApplication::processEvents();
         QVERIFY(saw(QAccessible::NameChanged, "Your hand, 14 cards"));
-        // The scores are the status bar's value.
+        // The scores are the status bar's value and description; its fields are its children.
         f.ctx.state.GameTotal = { 120, 85 };
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(f.window.StatusBar())->text(QAccessible::Value),
-            QString("Your score 120, opponent's score 85"));
+        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(f.window.StatusBar());
+        QCOMPARE(status->text(QAccessible::Value), QString("Your score 120, opponent's score 85"));
+        QCOMPARE(status->text(QAccessible::Description), status->text(QAccessible::Value));
+        f.window.RedrawTable();
+        QStringList fields;
+        for (int i = 0; i < status->childCount(); ++i)
+            fields << status->child(i)->text(QAccessible::Name);
+        QCOMPARE(fields,
+            (QStringList { QString("Stock: %1").arg(f.ctx.state.StockLeft()), "Round: 1",
+                QString("Turn: %1").arg(f.ctx.state.TurnCount),
+                QString("Hand: %1")
+                    .arg(HeldValue(f.ctx.state, SideCode::Player, f.ctx.prefs.rules)),
+                QString("Net: %1").arg(
+                    -HeldValue(f.ctx.state, SideCode::Player, f.ctx.prefs.rules)) }));
+        // The panels read by what they show.
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.window.Panels().SheetWidget())
+                     ->text(QAccessible::Name),
+            QString("Score sheet, game 1"));
+        QVERIFY(QAccessible::queryAccessibleInterface(f.window.Panels().BannerWidget(1))
+                    ->text(QAccessible::Name)
+                    .endsWith(", 0 Games won"));
+
+        // Every new prompt and refusal, a card selected or put back, and the opponent's plays
+        // are notices, which the screen reader speaks as each shows.
+        QWidget* notices = f.window.Keyboard().Notices();
+        QCOMPARE(QAccessible::queryAccessibleInterface(notices)->role(), QAccessible::Notification);
+        auto noticed = [&](const QString& text) {
+            return std::any_of(Seen().begin(), Seen().end(), [&](const SeenEvent& e) {
+                return e.type == QAccessible::ObjectShow && e.object == notices && e.name == text;
+            });
+        };
+        QVERIFY(noticed("You haven't taken a card yet."));
+        QVERIFY(noticed(f.window.StatusMessage()));
+        f.FocusHandCard(C(7, Clubs));
+        f.Key(Qt::Key_Space);
+        QVERIFY(noticed("Seven of Clubs selected"));
+        QVERIFY(std::any_of(Seen().begin(), Seen().end(), [](const SeenEvent& e) {
+            return e.type == QAccessible::StateChanged && e.name == "Seven of Clubs";
+        }));
+        // Put back by the mouse, it is told too.
+        f.ClickSlot(f.ctx.state.PlayerHand.FindCard(C(7, Clubs)));
+        QCoreApplication::processEvents();
+        QVERIFY(noticed("Seven of Clubs deselected"));
+        f.ctx.observer->TookStock(SideCode::Opponent, C(5, Hearts));
+        f.ctx.observer->Melded(SideCode::Opponent, 2, true,
+            { C(9, Hearts), C(7, Hearts), C(8, Hearts) }, 24, f.ctx.state.Melds[1]);
+        f.ctx.observer->Discarded(SideCode::Opponent, C(2, Clubs));
+        QVERIFY(noticed("Opponent takes a card from the stock"));
+        QVERIFY(noticed("Opponent melds Seven, Eight, Nine of Hearts"));
+        QVERIFY(noticed("Opponent discards Two of Clubs"));
+        // The user's own plays are the user's to know: no notice of them.
+        Seen().clear();
+        f.ctx.observer->Discarded(SideCode::Player, C(3, Clubs));
+        QVERIFY(!noticed("Opponent discards Three of Clubs"));
+        QVERIFY(Seen().empty());
         SetAnnouncer(nullptr);
     }
 
@@ -593,7 +652,7 @@ private Q_SLOTS:
         QCOMPARE(melds->text(QAccessible::Name), QString("Melds, 1 meld"));
         QCOMPARE(melds->childCount(), 1);
         QAccessibleInterface* meld = melds->child(0);
-        QCOMPARE(meld->text(QAccessible::Name), QString("Meld 1: group of Sevens, 3 cards"));
+        QCOMPARE(meld->text(QAccessible::Name), QString("Meld 1, yours: group of Sevens, 3 cards"));
         QCOMPARE(meld->childCount(), 3);
         QCOMPARE(meld->child(0)->parent(), meld);
         QStringList cards;

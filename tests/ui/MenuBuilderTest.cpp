@@ -83,7 +83,7 @@ private Q_SLOTS:
                 { "&Undo", "-", "S&wap Cards", "-", "&Music Playing", "-", "&Preferences..." }));
         QCOMPARE(Texts(f.menus.MenuOf(MenuItem::menuView)),
             QStringList({ "&Round Scores", "&Game Scores", "-", "&League Table", "&Hall Of Fame",
-                "-", "Toggle Rules/&Bonuses", "-", "&Progress Chart..." }));
+                "-", "Toggle Rules/&Bonuses", "&Full Screen", "-", "&Progress Chart..." }));
         QCOMPARE(Texts(f.menus.MenuOf(MenuItem::menuAssistant)),
             QStringList({ "&Explain", "&Suggest", "-", "&Recall", "&Distribution" }));
         QCOMPARE(Texts(f.menus.MenuOf(MenuItem::menuHelp)),

@@ -9,6 +9,7 @@
 #include "ui/HallOfFameWindow.h"
 #include "ui/HelpContext.h"
 #include "ui/LeagueTableWindow.h"
+#include "ui/ScoreTableAccessible.h"
 #include "ui/ScoreboardWindow.h"
 #include "ui/SkillWindow.h"
 #include "ui/WindowPlacement.h"
@@ -119,16 +120,37 @@ private Q_SLOTS:
         QVERIFY(!RowHasColour(box, 0, ToQColor(game.ctx.prefs.ScoreLossColor)));
         QVERIFY(RowHasColour(box, 13, ToQColor(game.ctx.prefs.ScoreLossColor)));
 
+        // Scrolled to the top the list shows rows 1 to 14 whole, and no part of row 15.
         scroller->setValue(1);
+        QCOMPARE(window.DrawnLines().size(), 14);
         QVERIFY(window.DrawnLines().front().startsWith("   1. "));
+        QVERIFY(window.DrawnLines().back().startsWith("  14. "));
 
-        // Champion: games 1, 4, .. 19 keep their numbers and need no scroll bar.
+        // The tools read every row under the headings, not only those on show.
+        const QStringList read = AccessibleRows(box);
+        QCOMPARE(read.size(), 21);
+        QCOMPARE(read[0], QString("Game | Date | Result | Skill | Player | Opponent"));
+        QCOMPARE(read[1],
+            QString("1 | %1 | Won | Champion | 505 | 300")
+                .arg(QLocale::system().toString(
+                    QDate(1994, 1, 1).addDays(11000), QLocale::ShortFormat)));
+        QVERIFY(
+            read[20].startsWith("20 | ") && read[20].endsWith(" | Lost | Standard | 100 | 300"));
+
+        // Champion: games 1, 4, .. 19 keep their numbers and need no scroll bar; the window
+        // keeps its width and its place as the bar goes. The option is turned on as a screen
+        // reader's action does, without a click.
+        const QRect before = window.geometry();
         QRadioButton* champion = Child<QRadioButton>(&window, "SkillOption_4");
         QCOMPARE(champion->text(), QString::fromStdString(SkillName(4)));
-        champion->click();
+        champion->setChecked(true);
         QCOMPARE(window.DrawnLines().size(), 7);
         QVERIFY(window.DrawnLines()[1].startsWith("   4. "));
         QVERIFY(!scroller->isVisible());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(window.geometry(), before);
+        QCOMPARE(AccessibleRows(box).size(), 8);
+        QVERIFY(AccessibleRows(box)[2].startsWith("4 | "));
         QCOMPARE(Child<QLabel>(&window, "TitleBar")->text(),
             QString("Games Won:  Bob  7,  Opponent  0"));
 
@@ -198,6 +220,21 @@ private Q_SLOTS:
             " 2.  Ann    1    2     900    1055   300",
             " 3.  Cleo    0    1    -100     500  -100" };
         QCOMPARE(window.DrawnLines(), expected);
+        // The tools read the same rows in the same order, under the headings.
+        QWidget* list = Child<QWidget>(&window, "ScoreBox");
+        const QStringList read { "Player | Won | Lost | For | Against | Average",
+            "Bob | 1 | 1 | 600 | 630 | 300", "Ann | 1 | 2 | 900 | 1055 | 300",
+            "Cleo | 0 | 1 | -100 | 500 | -100" };
+        QCOMPARE(AccessibleRows(list), read);
+        QCOMPARE(QAccessible::queryAccessibleInterface(list)->role(), QAccessible::Table);
+        // The keys move the row read; the frame shows where it is.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(QAccessible::queryAccessibleInterface(list)->tableInterface()->selectedRows(),
+            QList<int> { 0 });
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(QAccessible::queryAccessibleInterface(list)->tableInterface()->selectedRows(),
+            QList<int> { 1 });
         QCOMPARE(window.YourRank(), 2);
         QVERIFY(game.Logged("speak:You are number 2"));
         QWidget* box = Child<QWidget>(&window, "ScoreBox");
@@ -220,6 +257,8 @@ private Q_SLOTS:
             empty.show();
             for (int k = 0; k < HallRecordCount; ++k)
                 QCOMPARE(empty.Value(static_cast<HallRecordKind>(k))->text(), QString(" <none>"));
+            QCOMPARE(
+                AccessibleRows(empty.Records())[3], QString("Widest Winning Margin | none |  | "));
             QVERIFY(game.Logged("speak:Hall of fame."));
         }
         game.Install("ann", "league_ann.scb");
@@ -233,6 +272,12 @@ private Q_SLOTS:
             QString(" Ann (3)           355"));
         QVERIFY(QFontInfo(window.Value(HallRecordKind::LowestOpponentScore)->font()).fixedPitch());
         QCOMPARE(Child<QLabel>(&window, "Heading_4")->text(), QString("Highest Opponent Score"));
+        // Read as a table, one record a row: the player's four, then the opponent's.
+        const QStringList read = AccessibleRows(window.Records());
+        QCOMPARE(read.size(), 9);
+        QCOMPARE(read[0], QString("Record | Player | Game | Score"));
+        QCOMPARE(read[1], QString("Highest Player Score | Ann | 1 | 500"));
+        QCOMPARE(read[7], QString("Widest Losing Margin | Ann | 3 | 355"));
         // The opponent's records stand in the right column.
         QVERIFY(window.Value(HallRecordKind::HighestOpponentScore)->x()
             > window.Value(HallRecordKind::HighestPlayerScore)->x());
@@ -387,7 +432,12 @@ private Q_SLOTS:
         QVERIFY(Child<QPushButton>(&window, "cmdAdd")->isDefault());
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(window.isVisible());
-        window.Option(1)->click();
+        // The option turned on by its toggle action, as a screen reader or voice control does.
+        QVERIFY(!ok->isEnabled());
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(window.Option(1));
+        option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(window.Option(1)->isChecked());
+        QVERIFY(ok->isEnabled());
         QVERIFY(ok->isDefault());
         ok->click();
         QVERIFY(!window.isVisible());

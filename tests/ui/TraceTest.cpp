@@ -65,6 +65,41 @@ class TraceTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A trace whose writes fail (a full disk) is known to have failed, to be told at the end.
+    void aTraceThatCannotBeWrittenIsKnownToHaveFailed() {
+        Folders folders;
+        AppOptions options = folders.Options();
+        options.tracePath = "/dev/full";
+        GameApp app(options);
+        QVERIFY(!app.TraceFailed());
+        Answerer answerer(app.Dialog());
+        QCOMPARE(app.Start(), StartupResult::Running);
+        app.Ctx().prefs.NoAnimation = true;
+        const StatusBarLayout& bar = app.Window().StatusLayout();
+        QTest::mouseClick(app.Window().StatusBar(), Qt::LeftButton, {},
+            QPoint(bar.iconsX + bar.ButtonWidth() / 2, (bar.BoxTop() + bar.BoxBottom()) / 2));
+        QCOMPARE(app.Ctx().state.Phase, TurnPhase::TakeCard);
+        QVERIFY(app.TraceWriteFailed());
+    }
+
+    // A copy refused as a second one opens nothing: the running copy's trace stays whole.
+    void aCopyRefusedAsASecondOneLeavesTheRunningCopysTraceAlone() {
+        Folders folders;
+        QTemporaryDir out;
+        AppOptions options = folders.Options();
+        QtInstanceLock running(options.lockPath);
+        QVERIFY(running.TryLock());
+        const QString tracePath = out.filePath("play.jsonl");
+        {
+            QFile trace(tracePath);
+            QVERIFY(trace.open(QIODevice::WriteOnly));
+            trace.write("the running copy's plays\n");
+        }
+        options.tracePath = tracePath.toStdString();
+        GameApp app(options);
+        QCOMPARE(Lines(tracePath), QStringList({ "the running copy's plays" }));
+    }
+
     void theUsersMousePlaysAreTracedOnceEach() {
         Folders folders;
         QTemporaryDir out;

@@ -1,11 +1,12 @@
 // quorvane-sim: plays whole games headless, the AutoPlayer against the computer opponent, and
 // reports who won; optionally writes every event of every game as JSON Lines.
-#include "EngineProcess.h"
 #include "EngineServe.h"
+#include "SimCommandLine.h"
 #include "Simulation.h"
 #include "core/Preferences.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 using namespace quorvane;
 
@@ -22,33 +25,7 @@ int Fail(const std::string& text) {
     return 2;
 }
 
-const char* Usage
-    = "usage: quorvane-sim [--games N] [--seed S] [--user-skill LEVEL] [--opp-skill LEVEL]\n"
-      "                    [--rules LIST] [--prefs LIST] [--trace FILE] [--json] [--matrix]\n"
-      "                    [--think-ms N] [--playouts N] [--threads N]\n"
-      "                    [--persian-between-rounds]\n"
-      "--think-ms caps each of Grandmaster's decisions, on either side\n"
-      "(20 by default), --playouts N plays N deals per candidate instead (the same run for a\n"
-      "seed whatever --threads; 8 in --matrix unless a budget is given), --threads N spreads\n"
-      "them (0: every core).\n"
-      "       quorvane-sim --soak N [--seed S] [--json]\n"
-      "Engines (docs/engine-protocol.md): --user-engine CMD, --opp-engine CMD play a side with an\n"
-      "outside program, run without a shell (CMD split into words; '...' and \"...\" quote);\n"
-      "--engine-ms N limits each of its decisions (1000 by default).\n"
-      "       quorvane-sim --serve LEVEL [--think-ms N] [--playouts N] [--threads N]\n"
-      "answers the protocol on standard input and output with our own level.\n";
-
 constexpr int MatrixPlayouts = 8;
-
-bool ParseCount(const std::string& text, long long& out, long long minimum) {
-    try {
-        std::size_t used = 0;
-        out = std::stoll(text, &used);
-        return used == text.size() && out >= minimum;
-    } catch (...) {
-        return false;
-    }
-}
 
 // What an engine did over the run, as JSON and as lines of text.
 std::string EngineJson(const sim::EngineTally& t) {
@@ -81,117 +58,51 @@ std::string Fixed(double v, int digits) {
     std::snprintf(buf, sizeof buf, "%.*f", digits, v);
     return buf;
 }
+
+// The trace as far as it reached its file; false, told, when a write failed (a full disk,
+// /dev/full), which makes the run fail.
+bool TraceWhole(std::ofstream& traceFile, const std::string& tracePath) {
+    if (tracePath.empty())
+        return true;
+    traceFile.flush();
+    if (traceFile)
+        return true;
+    std::cerr << "quorvane-sim: the trace could not be written to " << tracePath << '\n';
+    return false;
+}
+
+int Run(const sim::Command& command);
 } // namespace
 
 int main(int argc, char** argv) {
-    sim::Options options;
-    std::string tracePath;
-    bool json = false;
-    bool matrix = false;
-    bool budgetGiven = false;
-    long long soak = 0;
-    std::optional<SkillLevel> serve;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc)
-                return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--json") {
-            json = true;
-        } else if (arg == "--persian-between-rounds") {
-            options.persianBetweenRounds = true;
-        } else if (arg == "--matrix") {
-            matrix = true;
-        } else if (arg == "--help" || arg == "-h") {
-            std::cout << Usage;
-            return 0;
-        } else if (arg == "--think-ms" || arg == "--playouts" || arg == "--threads") {
-            long long n = 0;
-            if (!value(v) || !ParseCount(v, n, arg == "--think-ms" ? 1 : 0) || n > 1000000)
-                return Fail("bad value for " + arg + (v.empty() ? "" : ": " + v));
-            budgetGiven = budgetGiven || arg != "--threads";
-            (arg == "--think-ms" ? options.thinkMs
-                                 : (arg == "--playouts" ? options.playouts : options.threads))
-                = static_cast<int>(n);
-        } else if (arg == "--soak") {
-            if (!value(v) || !ParseCount(v, soak, 1))
-                return Fail("bad value for --soak" + (v.empty() ? "" : ": " + v));
-        } else if (arg == "--games" || arg == "--seed") {
-            long long n = 0;
-            if (!value(v) || !ParseCount(v, n, arg == "--games" ? 1 : 0))
-                return Fail("bad value for " + arg + (v.empty() ? "" : ": " + v));
-            if (arg == "--games")
-                options.games = static_cast<int>(n);
-            else
-                options.seed = static_cast<std::uint64_t>(n);
-        } else if (arg == "--user-skill" || arg == "--opp-skill") {
-            if (!value(v))
-                return Fail("missing value for " + arg);
-            const auto skill = sim::ParseSkill(v);
-            if (!skill)
-                return Fail("bad value for " + arg + ": " + v);
-            (arg == "--user-skill" ? options.userSkill : options.oppSkill) = *skill;
-        } else if (arg == "--rules") {
-            if (!value(v))
-                return Fail("missing value for --rules");
-            std::stringstream list(v);
-            std::string item;
-            while (std::getline(list, item, ',')) {
-                if (!item.empty() && !sim::SetRule(options.rules, item))
-                    return Fail("bad rule in --rules: " + item);
-            }
-        } else if (arg == "--prefs") {
-            if (!value(v))
-                return Fail("missing value for --prefs");
-            std::stringstream list(v);
-            std::string item;
-            while (std::getline(list, item, ',')) {
-                if (item == "NoAnimation")
-                    options.noAnimation = true;
-                else if (item == "QuickDeal")
-                    options.quickDeal = true;
-                else if (!item.empty())
-                    return Fail("bad preference in --prefs: " + item);
-            }
-        } else if (arg == "--trace") {
-            if (!value(tracePath) || tracePath.empty())
-                return Fail("missing value for --trace");
-        } else if (arg == "--user-engine" || arg == "--opp-engine") {
-            // Engines over the protocol (and, below, our own level answering it).
-            if (!value(v))
-                return Fail("missing value for " + arg);
-            std::string error;
-            auto words = sim::SplitCommand(v, error);
-            if (words.empty())
-                return Fail("bad command for " + arg + ": " + error);
-            (arg == "--user-engine" ? options.userEngine : options.oppEngine) = std::move(words);
-        } else if (arg == "--engine-ms") {
-            long long n = 0;
-            if (!value(v) || !ParseCount(v, n, 1) || n > 600000)
-                return Fail("bad value for --engine-ms" + (v.empty() ? "" : ": " + v));
-            options.engineMs = static_cast<int>(n);
-        } else if (arg == "--serve") {
-            if (!value(v))
-                return Fail("missing value for --serve");
-            const auto skill = sim::ParseSkill(v);
-            if (!skill)
-                return Fail("bad value for --serve: " + v);
-            serve = skill;
-        } else {
-            return Fail("unknown argument " + arg);
-        }
+    // A file size limit (ulimit -f) fails the trace's writes, which are told, rather than
+    // ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const sim::Command command
+        = sim::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!command.error.empty())
+        return Fail(command.error);
+    if (command.help) {
+        std::cout << sim::Usage;
+        return 0;
     }
+    try {
+        return Run(command);
+    } catch (const std::system_error& error) {
+        // No more threads can be made than the system gives.
+        return Fail(std::string("cannot run: ") + error.what());
+    }
+}
 
-    if (serve)
-        return sim::Serve(
-            *serve, { options.thinkMs, options.playouts, options.threads }, std::cin, std::cout);
-    if ((!options.userEngine.empty() || !options.oppEngine.empty()) && (matrix || soak > 0))
-        return Fail("--user-engine and --opp-engine play single runs, not --matrix or --soak");
-
+namespace {
+int Run(const sim::Command& command) {
+    sim::Options options = command.options;
+    const std::string& tracePath = command.tracePath;
+    const bool json = command.json;
+    const long long soak = command.soak;
+    if (command.serve)
+        return sim::Serve(*command.serve, { options.thinkMs, options.playouts, options.threads },
+            std::cin, std::cout);
     std::ofstream traceFile;
     if (!tracePath.empty()) {
         traceFile.open(tracePath, std::ios::binary);
@@ -228,10 +139,10 @@ int main(int argc, char** argv) {
         return s.faultCount == 0 ? 0 : 1;
     }
     int faults = 0;
-    if (matrix) {
+    if (command.matrix) {
         // Without a budget of its own the matrix gives Grandmaster a count of deals that keeps
         // the whole run to minutes.
-        if (!budgetGiven)
+        if (!command.budgetGiven)
             options.playouts = MatrixPlayouts;
         // Rows are the user's levels, columns the opponent's: every cell the user side's win
         // rate.
@@ -298,6 +209,8 @@ int main(int argc, char** argv) {
                       << "faults: " << faults << '\n';
             PrintFaultsByCheck(byCheck);
         }
+        if (!TraceWhole(traceFile, tracePath))
+            return 2;
         return faults ? 1 : 0;
     }
 
@@ -308,6 +221,8 @@ int main(int argc, char** argv) {
                 std::cerr << note << '\n';
         }
     }
+    if (!TraceWhole(traceFile, tracePath))
+        return 2;
     const double seconds
         = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double avgUser = s.games ? static_cast<double>(s.userTotal) / s.games : 0.0;
@@ -352,3 +267,4 @@ int main(int argc, char** argv) {
     }
     return s.faultCount == 0 ? 0 : 1;
 }
+} // namespace

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs the program under a display of its own with the desktop's accessibility bus, and reads its
-# table through that bus alone (TableThroughAtspi.py). Skips (exit 77) when no display or bus can
-# be made here.
-#   RunTableTest.sh PROGRAM
+# Runs the program under a display of its own with the desktop's accessibility bus, and reads it
+# through that bus alone: its table (TableThroughAtspi.py), or what another script of this folder
+# reads. Skips (exit 77) when no display or bus can be made here.
+#   RunTableTest.sh PROGRAM [SCRIPT]
 set -u
 program=$1
+script=${2:-TableThroughAtspi.py}
 
 here=$(cd "$(dirname "$0")" && pwd)
 skip() {
@@ -47,5 +48,5 @@ mkdir -p "$QUORVANE_CONFIG_DIR" "$QUORVANE_DATA_DIR" "$XDG_CACHE_HOME"
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_ACCESSIBILITY NO_AT_BRIDGE
 export QUORVANE_ATSPI_WORK="$work" QUORVANE_ATSPI_LAUNCHER="$launcher"
-dbus-run-session -- /usr/bin/python3 "$here/TableThroughAtspi.py" "$program" </dev/null
+dbus-run-session -- /usr/bin/python3 "$here/$script" "$program" </dev/null
 exit $?

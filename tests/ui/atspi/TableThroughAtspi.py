@@ -185,6 +185,16 @@ def run(pyatspi, desktop, game, trace):
     check(named(app, "push button", "Stock, ") is not None, "the stock is read by its count")
     check(named(app, "list", "Opponent's hand, 13 cards") is not None, "the opponent's count")
     prompt = wait_for("the prompt", lambda: status.name if "Take a card" in status.name else None)
+    # The status bar's fields are read one by one, its description holds the scores; the score
+    # sheet and the banners read what they show.
+    fields = wait_for("the status bar's fields", lambda: [
+        status.getChildAtIndex(i).name for i in range(status.childCount)] or None)
+    check(fields[0] == "Stock: 25" and "Round: 1" in fields and any(
+        f.startswith("Hand: ") for f in fields), "the status bar's fields read %s" % fields)
+    check(status.description == "Your score 0, opponent's score 0",
+          "the status bar's description reads " + status.description)
+    check(named(app, "label", "Score sheet, game 1") is not None, "the score sheet is read")
+    check(named(app, "label", "Player, 0 Games won") is not None, "the player's banner is read")
 
     # No card the user cannot see is named anywhere: the opponent's hand and the stock.
     seen = set(card_name(c) for c in deal["user"]) | {card_name(deal["discard"])}

@@ -1,0 +1,172 @@
+"""A scripted round heard by the Orca screen reader itself, its speech written to its debug log.
+
+Orca runs with a settings folder of its own and no speech server (it logs what it would say).
+The game is seeded so that the user starts; by keys alone the user is refused a discard before
+taking, takes the pile's card (a new prompt), selects a card and puts it back, and discards; the
+opponent then plays its turn. Orca's log must hold the refusal, the new prompt, the selection and
+the opponent's discard. Exit 0 passes, 1 fails, 77 skips (no Orca or no accessibility bus).
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+from TableThroughAtspi import (SKIP, Failure, card_name, check, find, focused_card, key, named,
+                               press_button, wait_for)
+
+
+def spoken(log_file):
+    """What Orca said, in order."""
+    lines = []
+    if not os.path.exists(log_file):
+        return lines
+    with open(log_file, errors="replace") as log:
+        for line in log:
+            at = line.find("SPEECH OUTPUT: '")
+            if at >= 0:
+                text = line[at + len("SPEECH OUTPUT: '"):]
+                lines.append(text[:text.rfind("'")] if "'" in text else text)
+    return lines
+
+
+def run(pyatspi, app, trace, reader, orca_log):
+    """The round played by keys; then Orca is stopped, which writes out its log, and the log is
+    read for the four things heard."""
+    def no_message():
+        wait_for("the message to close", lambda: find(
+            app, lambda n: n.getRoleName() == "dialog" and n.getState().contains(
+                pyatspi.STATE_SHOWING)) is None)
+        time.sleep(0.5)
+
+    def tab_to(area):
+        for _ in range(6):
+            if focused_card(area) is not None:
+                return
+            key("Tab")
+        raise Failure("Tab does not reach " + area.name)
+
+    press_button(pyatspi, app, "Skip")
+    no_message()
+    status = wait_for("the status bar", lambda: find(app, lambda n: n.getRoleName() == "status bar"))
+    wait_for("the start prompt", lambda: "start" in (status.name or "").lower())
+    time.sleep(1)
+    key("Return")
+    wait_for("the deal", lambda: os.path.exists(trace) and '"e":"turn"' in open(trace).read(), 30)
+    press_button(pyatspi, app, "OK")  # who starts
+    no_message()
+    events = [json.loads(line) for line in open(trace)]
+    deal = next(e for e in events if e["e"] == "deal")
+    check(deal["starter"] == 10, "the seeded deal lets the user start")
+    hand = wait_for("the hand", lambda: named(app, "list", "Your hand, 13 cards"))
+    pile = named(app, "list", "Discard pile")
+
+    # A refusal: a discard before taking a card.
+    tab_to(hand)
+    key("d")
+    refusal = "You haven't taken a card yet."
+    wait_for("the refusal", lambda: status.name == refusal)
+
+    # A new prompt: the pile's card taken.
+    tab_to(pile)
+    key("Return")
+    hand = wait_for("the take", lambda: named(app, "list", "Your hand, 14 cards"))
+    prompt = wait_for("the new prompt", lambda: status.name.strip()
+                      if "discard" in status.name.lower() else None)
+
+    # A selection, and the card put back.
+    tab_to(hand)
+    key("End")
+    card = focused_card(hand)
+    check(card is not None, "the focus is on a card of the hand")
+    key("space")
+    key("space")
+
+    # The discard, and the opponent's turn after it.
+    key("d")
+
+    def opponent_discard():
+        for line in open(trace):
+            event = json.loads(line)
+            if event["e"] == "discard" and event["side"] == 5:
+                return event
+        return None
+    discard = wait_for("the opponent's discard", opponent_discard, 40)
+    time.sleep(3)  # Orca hears what the game told it at its own pace
+
+    # Orca writes out its log as it is told to end (its own end may take long after that).
+    reader.terminate()
+    try:
+        reader.wait(5)
+    except subprocess.TimeoutExpired:
+        pass
+    said = spoken(orca_log)
+    for words in (refusal, prompt, card + " selected", card + " deselected",
+                  "Opponent discards " + card_name(discard["card"])):
+        check(any(words in line for line in said), "Orca did not say \"%s\"" % words)
+    print("PASS: Orca heard the refusal, the prompt, the selection and the opponent's discard")
+    return 0
+
+
+def main():
+    program = sys.argv[1]
+    work = os.environ["QUORVANE_ATSPI_WORK"]
+    orca = shutil.which("orca")
+    if not orca:
+        print("SKIP: Orca is not installed")
+        return SKIP
+    launcher = subprocess.Popen([os.environ["QUORVANE_ATSPI_LAUNCHER"], "--launch-immediately"],
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+    try:
+        import pyatspi
+    except Exception as error:
+        print("SKIP: pyatspi cannot load: %s" % error)
+        return SKIP
+    try:
+        desktop = wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0), 30)
+    except Failure:
+        print("SKIP: no accessibility bus could be made")
+        return SKIP
+
+    orca_log = os.path.join(work, "orca.log")
+    reader = subprocess.Popen([orca, "--replace", "-u", os.path.join(work, "orca-settings"),
+                               "-d", "braille", "-d", "braille-monitor", "-d", "splash-window",
+                               "-d", "main-window", "--debug-file", orca_log],
+                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, start_new_session=True)
+    trace = os.path.join(work, "game.trace")
+    log = open(os.path.join(work, "game.log"), "w")
+    game = None
+    try:
+        wait_for("Orca to listen", lambda: os.path.exists(orca_log)
+                 and "registering listener for: window:activate" in open(orca_log).read(), 30)
+        game = subprocess.Popen([program, "--seed", "3", "--trace", trace],
+                                stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        app = wait_for("the program on the accessibility bus", lambda: next(
+            (desktop.getChildAtIndex(i) for i in range(desktop.childCount)
+             if (desktop.getChildAtIndex(i).name or "").lower().startswith("quorvane")), None))
+        return run(pyatspi, app, trace, reader, orca_log)
+    except Failure as failure:
+        print("FAIL: %s" % failure)
+        print("Orca said:\n  " + "\n  ".join(spoken(orca_log)[-40:]))
+        keep = os.environ.get("QUORVANE_ATSPI_KEEP")
+        if keep:
+            shutil.copy(orca_log, os.path.join(keep, "orca.log"))
+        return 1
+    finally:
+        for process in (game, reader, launcher):
+            if process is None:
+                continue
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait(10)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
