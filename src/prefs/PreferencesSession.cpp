@@ -58,7 +58,7 @@ void TakeSnapshot(GameContext& ctx, PreferencesSession& s) {
     s.cancel.speechTempo = p.WinSpeechTempo;
     s.cancel.speechVolume = p.WinSpeechVolume;
     s.cancel.colours = s.committed;
-    s.cancel.playingPiece = ctx.audio.NowPlaying;
+    s.cancel.playingPiece = ctx.ports.music.player.NowPlaying;
 }
 
 bool AnyChanged(const PreferencesSession& s, std::initializer_list<int> boxes) {

@@ -4,6 +4,7 @@
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "ports/Clock.h"
+#include "ports/Music.h"
 #include "ports/Sounds.h"
 #include "prefs/SettingsKeys.h"
 #include "prefs/SettingsReading.h"
@@ -300,7 +301,7 @@ void LoadSettings(GameContext& ctx) {
     const std::string storedMusic
         = Trimmed(ReadTextSetting(profile.Store(), CurrentSection(ctx), "Music", ""));
     p.Music = load.Path("Music", DefaultMusicPath(profile));
-    ctx.audio.MusicLookedFor = p.Music.empty() && !storedMusic.empty()
+    ctx.ports.music.player.MusicLookedFor = p.Music.empty() && !storedMusic.empty()
         ? storedMusic
         : JoinPath(profile.WindowsFolder, DefaultMusicFile);
 

@@ -316,7 +316,7 @@ private Q_SLOTS:
         QCOMPARE(f.music.played.size(), std::size_t(1)); // with music off, too
         test->click();
         QCOMPARE(test->text(), QString("Test"));
-        QVERIFY(f.ctx.audio.NowPlaying.empty());
+        QVERIFY(f.ctx.ports.music.player.NowPlaying.empty());
     }
 
     void tabsOfAMissingDeviceShowOnlyTheirNotice() {
