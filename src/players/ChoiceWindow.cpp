@@ -173,7 +173,7 @@ NewPlayerCheck AddNewPlayer(const PlayerProfile& profile, const std::string& nam
     const NewPlayerCheck check = CheckNewPlayerName(profile, name);
     if (check != NewPlayerCheck::Accepted)
         return check;
-    return AddPlayer(profile, name) ? NewPlayerCheck::Accepted : NewPlayerCheck::Invalid;
+    return AddPlayer(profile, name) ? NewPlayerCheck::Accepted : NewPlayerCheck::FolderNotWritable;
 }
 
 void SetOpponentSkill(GameContext& ctx, int level) {

@@ -28,6 +28,21 @@ std::string Lower(std::string text) {
 }
 
 constexpr const char* Extension = ScoreboardExtension;
+
+// The player a scoreboard file is for, in the one spelling every name is compared in, or nothing
+// for a file no player could have (put there by hand): "ALICE.SCB" and "alice.scb" are both
+// "alice".
+std::optional<std::string> PlayerKeyOf(const std::string& fileName) {
+    const std::string lower = Lower(fileName);
+    const std::size_t extension = std::char_traits<char>::length(Extension);
+    if (lower.size() <= extension
+        || lower.compare(lower.size() - extension, extension, Extension) != 0)
+        return std::nullopt;
+    std::string key = lower.substr(0, lower.size() - extension);
+    if (!IsValidPlayerName(key))
+        return std::nullopt;
+    return key;
+}
 } // namespace
 
 std::string UserDataFolder() {
@@ -56,12 +71,29 @@ bool IsValidPlayerName(const std::string& name) {
 std::optional<std::string> ScoreboardPath(const PlayerProfile& profile, const std::string& name) {
     if (!IsValidPlayerName(name))
         return std::nullopt;
-    return JoinPath(profile.DataFolder, Lower(name) + Extension);
+    const std::string key = Lower(name);
+    const std::string ours = JoinPath(profile.DataFolder, key + Extension);
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(ours, error)))
+        return ours;
+    // A file copied from a system whose names ignore case, or made by hand, may have capitals:
+    // it is the player's file, read and saved where it is, never beside a second one.
+    std::vector<std::string> spelt;
+    fs::directory_iterator it(profile.DataFolder.empty() ? "." : profile.DataFolder, error);
+    for (; !error && it != fs::directory_iterator {}; it.increment(error)) {
+        const std::string file = it->path().filename().string();
+        if (PlayerKeyOf(file) == key)
+            spelt.push_back(file);
+    }
+    if (spelt.empty())
+        return ours;
+    std::sort(spelt.begin(), spelt.end());
+    return JoinPath(profile.DataFolder, spelt.front());
 }
 
 std::string DisplayNameOf(const std::string& fileName) {
     std::string name
-        = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string();
+        = Lower(fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string());
     if (!name.empty())
         name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return name;
@@ -73,14 +105,14 @@ std::vector<std::string> ListRoster(const PlayerProfile& profile) {
     fs::directory_iterator it(profile.DataFolder.empty() ? "." : profile.DataFolder, error);
     for (; !error && it != fs::directory_iterator {}; it.increment(error)) {
         const std::string file = it->path().filename().string();
-        if (file.size() <= 4 || file.compare(file.size() - 4, 4, Extension) != 0)
+        const auto key = PlayerKeyOf(file);
+        if (!key || !it->is_regular_file(error))
             continue;
-        // A file whose name no player could have (put there by hand) is not a player.
-        if (!IsValidPlayerName(file.substr(0, file.size() - 4)) || !it->is_regular_file(error))
-            continue;
-        files.push_back(file);
+        files.push_back(*key + Extension);
     }
+    // One player for the files of one name in several spellings.
     std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
     if (files.size() > static_cast<std::size_t>(MaxPlayers))
         files.resize(MaxPlayers);
     std::vector<std::string> names;
@@ -105,7 +137,7 @@ NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::strin
     return NewPlayerCheck::Accepted;
 }
 
-NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check) {
+NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check, const std::string& dataFolder) {
     const NewPlayerMessage invalid { "Invalid Player Name",
         "Please use letters and numbers only (no spaces)" };
     switch (check) {
@@ -121,6 +153,11 @@ NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check) {
         return { "Invalid Player Name", ReservedPlayerNameText };
     case NewPlayerCheck::Invalid:
         return invalid;
+    case NewPlayerCheck::FolderNotWritable:
+        return { "Quorvane",
+            "The folder " + (dataFolder.empty() ? std::string("of the scoreboards") : dataFolder)
+                + " cannot be written, so no scoreboard can be made for a new player.\nThe game"
+                  " goes on with the players there are, but new scores cannot be saved." };
     }
     return invalid;
 }

@@ -27,26 +27,39 @@ void UseStandardFolders(PlayerProfile& profile, const std::string& programFolder
 // A name becomes a file name, so only 1 to 8 ASCII letters and digits are accepted: no name can
 // then reach another folder, hide a file or carry a separator.
 bool IsValidPlayerName(const std::string& name);
-// The player's scoreboard file in the data folder, or nothing for a name that is not valid.
+// The player's scoreboard file in the data folder, or nothing for a name that is not valid. Names
+// are compared without regard to case: the file there whatever its case ("Alice.scb" for
+// "alice"), else the name in small letters.
 std::optional<std::string> ScoreboardPath(const PlayerProfile& profile, const std::string& name);
-// "bob.scb" shows as "Bob".
+// "bob.scb" (and "BOB.scb") shows as "Bob".
 std::string DisplayNameOf(const std::string& fileName);
 
-// The display names of the scoreboard files of the data folder, in file-name order, at most 12.
+// The display names of the scoreboard files of the data folder, in the order of their names
+// without regard to case, each name once, at most 12.
 std::vector<std::string> ListRoster(const PlayerProfile& profile);
 
-enum class NewPlayerCheck { Accepted, TooLong, Invalid, Reserved, InUse, ListFull };
+// FolderNotWritable: the name passed, but no file could be made for it in the data folder.
+enum class NewPlayerCheck {
+    Accepted,
+    TooLong,
+    Invalid,
+    Reserved,
+    InUse,
+    ListFull,
+    FolderNotWritable
+};
 // Whether a name may be added: the roster full, more than 8 characters, not letters and digits
 // only, a name the program keeps for itself ("Quorvane" and the AutoPlayer's skill levels, whose
 // sections of the settings store a player's would overwrite; without regard to case), or a
 // scoreboard of that name (without regard to case) already there.
 NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::string& name);
-// The title and text a refused name is told with (both empty for an accepted one).
+// The title and text a refused name is told with (both empty for an accepted one); the data
+// folder is named when it is the cause.
 struct NewPlayerMessage {
     std::string title;
     std::string text;
 };
-NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check);
+NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check, const std::string& dataFolder = {});
 // Why a Reserved name is refused.
 inline constexpr const char* ReservedPlayerNameText
     = "That name is taken by Quorvane and its AutoPlayer.\nPlease choose another.";

@@ -337,13 +337,16 @@ PlayerOutcome ChoosePlayerAtStart(GameContext& ctx) {
     PlayerProfile& profile = ctx.profile;
     RemoveStaleSaves(profile.DataFolder, ScoreboardExtension);
     std::vector<std::string> roster = ListRoster(profile);
+    bool chosen = false;
     if (roster.empty()) {
         profile.CurrentPlayer = DefaultPlayer;
         CreateScoreboard(ctx, DefaultPlayer);
         roster = ListRoster(profile);
+        // No file could be made (a read-only or uncreatable folder): the default player plays
+        // without saving, told why when he is opened, rather than facing an empty choice.
+        chosen = roster.empty();
     }
-    bool chosen = false;
-    if (profile.AutoResume) {
+    if (!chosen && profile.AutoResume) {
         const std::string last = ReadLastPlayer(ctx);
         if (std::find(roster.begin(), roster.end(), last) != roster.end()) {
             profile.CurrentPlayer = last;
@@ -404,11 +407,13 @@ void DeletePlayer(GameContext& ctx, const std::string& name) {
     // The current player's option cannot be chosen for removal; his file stays in use.
     if (name == ctx.profile.CurrentPlayer)
         return;
-    const auto path = ScoreboardPath(ctx.profile, name);
-    if (!path)
+    if (!ScoreboardPath(ctx.profile, name))
         return;
     std::error_code error;
-    fs::remove(*path, error);
+    // Every spelling of his file goes, or the one left would bring him back.
+    for (auto path = ScoreboardPath(ctx.profile, name);
+         fs::exists(fs::symlink_status(*path, error)) && fs::remove(*path, error);
+         path = ScoreboardPath(ctx.profile, name)) { }
     // A new player of the same name starts without the old one's round.
     if (const auto round = RoundPath(ctx.profile, name))
         fs::remove(*round, error);

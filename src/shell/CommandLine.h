@@ -11,6 +11,10 @@ namespace quorvane {
 
 inline constexpr const char* ProductName = "Quorvane";
 inline constexpr const char* ProductVersion = "6.1";
+// What the program was built as, "(64 Bit)" or "(32 Bit)": the Intro window and About show it.
+inline std::string BuildBitsText() {
+    return "(" + std::to_string(sizeof(void*) * 8) + " Bit)";
+}
 
 struct CommandLineOptions {
     bool help = false;

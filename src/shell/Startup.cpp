@@ -131,7 +131,7 @@ bool ResumeLeftRound(GameContext& ctx, AppState& app) {
 StartupResult StartProgram(GameContext& ctx, AppState& app) {
     TableView& view = ctx.ports.view;
 
-    app.Intro().Load("(32 Bit)");
+    app.Intro().Load(BuildBitsText());
     if (RefuseSecondCopy(ctx, app))
         return StartupResult::AlreadyRunning;
     CheckDevices(ctx, app);

@@ -24,6 +24,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSysInfo>
 
 namespace quorvane {
 
@@ -57,7 +58,28 @@ void Notice(GameContext& ctx, const std::string& text) {
 } // namespace
 
 std::string AboutText() {
-    return std::string(ProductName) + " - " + " Version " + ProductVersion + " (32 Bit)";
+    return std::string(ProductName) + " - " + " Version " + ProductVersion + " " + BuildBitsText();
+}
+
+std::string AboutDetails() {
+#if defined(__clang__)
+    const std::string compiler = std::string("clang ") + __clang_version__;
+#elif defined(__GNUC__)
+    const std::string compiler = std::string("GCC ") + __VERSION__;
+#else
+    const std::string compiler = "an unknown compiler";
+#endif
+    const std::string qt = std::string("Qt ") + QT_VERSION_STR
+        + (std::string(qVersion()) == QT_VERSION_STR
+                ? std::string()
+                : std::string(", running on Qt ") + qVersion());
+    return "Built with " + compiler + " for " + QSysInfo::buildCpuArchitecture().toStdString()
+        + ", with " + qt + ".\n\n" + ProductName
+        + " is free software under the GNU General Public License, version 3 or later.\n\n"
+          "It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGPL"
+          " 2.1), eSpeak NG (GNU GPL 3), libwmf (GNU LGPL 2), the TimGM6mb SoundFont (GNU GPL 2)"
+          " and the URW base 35 fonts (GNU AGPL 3 with a font exception). Thanks to their"
+          " authors.";
 }
 
 void OpenDocumentCommand(
@@ -111,6 +133,7 @@ void AppCommandWindows::About() {
     SetHelpTopic(&box, HelpTopic::About);
     box.setWindowTitle(QString("About ") + ProductName);
     box.setText(QString::fromStdString(AboutText()));
+    box.setInformativeText(QString::fromStdString(AboutDetails()));
     box.setIconPixmap(main_ ? main_->windowIcon().pixmap(32, 32) : QPixmap());
     QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
     box.setDefaultButton(ok);

@@ -18,8 +18,11 @@ struct AppState;
 struct GameContext;
 class ProgressChartWindow;
 
-// The About window's version line.
+// The About window's version line, with what the build is ("(64 Bit)").
 std::string AboutText();
+// Beneath it: the compiler and the Qt the program was built with and runs on, its licence, and
+// the libraries and data it uses with theirs.
+std::string AboutDetails();
 
 // Opens a readme file of the program folder, or the home page, with the program the desktop
 // associates with it; a missing file or a failed opening is told in the message dialog.

@@ -3,9 +3,11 @@
 
 #include "game/Messages.h"
 #include "table/CardPainter.h"
+#include "ui/FixedColours.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -46,10 +48,7 @@ DialogWindow::DialogWindow(QWidget* main)
     , main_(main) {
     setModal(true);
     setObjectName("Dialog");
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, WindowGrey);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    SetFixedBackground(*this, WindowGrey);
 
     icon_ = new QLabel(this);
     icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
@@ -89,9 +88,7 @@ int DialogWindow::Show(const MessageRequest& request) {
     const QString text = QString::fromStdString(request.text);
     text_->setText(text);
     // The text stands on its own colour, framed only when that differs from the window's grey.
-    QPalette palette = text_->palette();
-    palette.setColor(QPalette::Window, textBackground_);
-    text_->setPalette(palette);
+    SetFixedBackground(*text_, textBackground_);
     text_->setFrameStyle(
         textBackground_ == WindowGrey ? QFrame::NoFrame : (QFrame::Box | QFrame::Plain));
     text_->setLineWidth(1);
@@ -189,6 +186,27 @@ void DialogWindow::Pressed(int position) {
         onClosed(position);
 }
 
+namespace {
+// QUORVANE_MESSAGE_LOG names a file every message is added to as it opens and as it is answered
+// (title, text with its line breaks as "\n", the button): checks of an installed game read what
+// it told, as a player would have seen it.
+void LogMessage(const MessageRequest& request, const char* event, int answer) {
+    const QString path = qEnvironmentVariable("QUORVANE_MESSAGE_LOG");
+    if (path.isEmpty())
+        return;
+    QFile log(path);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    QString text = QString::fromStdString(request.text);
+    text.replace('\n', QStringLiteral("\\n"));
+    QString line
+        = QStringLiteral("%1\t%2\t%3").arg(event, QString::fromStdString(request.title), text);
+    if (answer > 0)
+        line += QStringLiteral("\t%1").arg(answer);
+    log.write((line + '\n').toUtf8());
+}
+} // namespace
+
 int WindowDialogs::ShowMessage(const MessageRequest& request) {
     if (prefs_) {
         window_.SetTextBackground(ToQColor(prefs_->DialogBackColor));
@@ -196,7 +214,10 @@ int WindowDialogs::ShowMessage(const MessageRequest& request) {
     }
     if (statusFontPoints_)
         window_.SetFontPoints(statusFontPoints_());
-    return window_.Show(request);
+    LogMessage(request, "shown", 0);
+    const int answer = window_.Show(request);
+    LogMessage(request, "answered", answer);
+    return answer;
 }
 
 SideCode WindowDialogs::RunDealCut() {

@@ -2,13 +2,18 @@
 // devices, the settings store and the lock, the trace file attached when asked for, and the start.
 #include "ui/GameApp.h"
 
+#include "core/Utilities.h"
 #include "players/Roster.h"
 #include "prefs/Settings.h"
+#include "shell/CommandLine.h"
 #include "shell/Commands.h"
+#include "shell/UserFolders.h"
 #include "ui/DealcutWindow.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
+#include <QStandardPaths>
 #include <chrono>
 #include <cstdio>
 #include <malloc.h>
@@ -43,6 +48,11 @@ GameApp::GameApp(const AppOptions& options)
     , effects_(window_, restEffects_)
     , playerWindows_(window_, &intro_)
     , interaction_(ctx_, window_.Display()) {
+    // A new account has none of the folders the game writes into (the lock's among them): they
+    // are made, private, before anything is written there.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    MakeUserFolders({ FolderOf(store_.FilePath()), UserDataFolder(),
+        cache.isEmpty() ? std::string() : QDir(cache).filePath(ProductName).toStdString() });
     // The lock comes before anything is opened: a copy refused as a second one must not cut
     // the running copy's trace. Refused here, the start says so.
     if (lock_.TryLock() && !options.tracePath.empty()) {

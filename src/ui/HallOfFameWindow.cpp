@@ -4,6 +4,7 @@
 
 #include "game/GameContext.h"
 #include "table/CardPainter.h"
+#include "ui/FixedColours.h"
 #include "ui/HelpContext.h"
 
 #include <QFontDatabase>
@@ -64,10 +65,7 @@ HallOfFameWindow::HallOfFameWindow(GameContext& ctx, QWidget* main)
         value->setObjectName(QString("Record_%1").arg(k));
         value->setFont(fixed);
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        QPalette palette = value->palette();
-        palette.setColor(QPalette::Window, back);
-        value->setPalette(palette);
-        value->setAutoFillBackground(true);
+        SetFixedBackground(*value, back);
         value->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(23, 'M')));
         grid->addWidget(heading, row, column);
         grid->addWidget(value, row + 1, column);

@@ -3,6 +3,7 @@
 
 #include "game/GameContext.h"
 #include "table/CardPainter.h"
+#include "ui/FixedColours.h"
 #include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"
 
@@ -29,11 +30,7 @@ public:
         : QWidget(&window)
         , window_(window) {
         setObjectName("ScoreBox");
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, back);
-        palette.setColor(QPalette::WindowText, Qt::black);
-        setPalette(palette);
-        setAutoFillBackground(true);
+        SetFixedBackground(*this, back);
     }
     QRect RowRect(int row) const {
         const int lineHeight = fontMetrics().height();

@@ -309,8 +309,9 @@ void MainWindow::SetInteraction(TableInteraction* interaction) {
               { Area(TableArea::MeldArea), TableArea::MeldArea },
               { Area(TableArea::DeckBox), TableArea::DeckBox },
               { Area(TableArea::PlayerArea), TableArea::PlayerArea }, { client_, std::nullopt } };
-    for (const auto& [widget, which] : areas) {
+    for (const auto& [widget, place] : areas) {
         AreaWidget* area = widget;
+        const std::optional<TableArea> which = place; // a structured binding cannot be captured
         widget->setMouseTracking(true);
         widget->onMouse = [this, area, which](AreaWidget::MouseKind kind, QMouseEvent* event) {
             Mouse(area, which, kind, event);

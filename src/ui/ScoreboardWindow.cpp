@@ -3,6 +3,7 @@
 
 #include "game/GameContext.h"
 #include "table/CardPainter.h"
+#include "ui/FixedColours.h"
 #include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"
 
@@ -70,10 +71,7 @@ public:
         : QWidget(&window)
         , window_(window) {
         setObjectName("ScoreBox");
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, back);
-        setPalette(palette);
-        setAutoFillBackground(true);
+        SetFixedBackground(*this, back);
         setFixedHeight(LineHeight() * ScoreboardScrollPage + 4);
         setMinimumWidth(Scaled(this, 345));
     }
@@ -173,10 +171,7 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
         auto* option = new QRadioButton(QString::fromStdString(options[i].caption), filterFrame_);
         option->setObjectName(QString("SkillOption_%1").arg(i));
         if (prefs.No3D) {
-            QPalette palette = option->palette();
-            palette.setColor(QPalette::Window, OptionGrey);
-            option->setPalette(palette);
-            option->setAutoFillBackground(true);
+            SetFixedBackground(*option, OptionGrey);
         }
         const int filter = options[i].filter;
         // Any way the option comes on (a click, a key, a screen reader's action) filters.

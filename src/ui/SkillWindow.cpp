@@ -194,7 +194,7 @@ void SkillWindow::AddOkPressed() {
     const NewPlayerCheck check = AddNewPlayer(ctx_.profile, name);
     if (check != NewPlayerCheck::Accepted) {
         Bell(ctx_);
-        const NewPlayerMessage refusal = NewPlayerMessageOf(check);
+        const NewPlayerMessage refusal = NewPlayerMessageOf(check, ctx_.profile.DataFolder);
         ShowMessage(ctx_, { .text = refusal.text, .captions = { "OK" }, .title = refusal.title });
         text1_->clear();
         text1_->setFocus();

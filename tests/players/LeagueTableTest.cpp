@@ -45,6 +45,19 @@ protected:
     TestGame game;
 };
 
+// A file with capitals in its name counts its games, and its player is ranked once.
+TEST_F(LeagueTableTest, AScoreboardNamedWithCapitalsIsReadAndListedOnce) {
+    Install("Ann", "league_ann.scb");
+    Install("player", "fresh.scb");
+    game.ctx.profile.CurrentPlayer = "Ann";
+    ASSERT_EQ(OpenPlayer(game.ctx), PlayerOutcome::Opened);
+    const std::vector<std::string> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].substr(0, 6), "1 Ann ");
+    EXPECT_EQ(rows[0], "1 Ann 1-2 900/1055 300");
+    EXPECT_EQ(RankOf(League(), "Ann"), 1);
+}
+
 TEST_F(LeagueTableTest, APlayerWithoutGamesHasARowOfZerosAndNoRecords) {
     Install("player", "fresh.scb");
     EXPECT_EQ(Rows(), (std::vector<std::string> { "1 Player 0-0 0/0 0" }));

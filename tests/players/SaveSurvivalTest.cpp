@@ -1,5 +1,7 @@
-// Scoreboard saves killed at random moments, and saves onto a full disk: the file on the disk is
-// always the old one or the new one, whole, and the next start opens it as it is.
+// Scoreboard saves killed at each of their steps and at random moments, and saves onto a full disk:
+// the file on the disk is always the old one or the new one, whole, and the next start opens it as
+// it is.
+#include "core/Utilities.h"
 #include "game/PlayerProfile.h"
 #include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
@@ -95,12 +97,58 @@ TEST_F(SaveSurvivalTest, AScoreboardSaveKilledAtAnyMomentLeavesTheOldOrTheNewFil
     }
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(killed, Trials); // no child ended on its own: every one was killed saving
-    EXPECT_GT(killedInASave, 0);
     RecordProperty("trials", Trials);
     RecordProperty("files_lost", lost);
     RecordProperty("killed_between_new_file_and_rename", killedInASave);
     std::cout << "scoreboard kill trials: " << Trials << ", files lost: " << lost
               << ", killed with the new file half made or unrenamed: " << killedInASave << '\n';
+}
+
+// The save that stops itself at this step (the child's own, once it has begun).
+SaveStep stopAt = SaveStep::NewFileOpened;
+void StopAtTheStep(SaveStep step) {
+    if (step == stopAt)
+        ::raise(SIGSTOP);
+}
+
+// A kill at each step of a save, made to land there: the child stops itself at the step and is
+// killed while stopped.
+TEST_F(SaveSurvivalTest, AScoreboardSaveKilledAtEachOfItsStepsLeavesTheOldOrTheNewFileWhole) {
+    Take(old_);
+    ASSERT_TRUE(SaveScoreboard(game.ctx));
+    const std::string oldText = old_.Text();
+    const std::string newText = new_.Text();
+    const std::pair<SaveStep, bool> steps[] = {
+        { SaveStep::NewFileOpened, false },
+        { SaveStep::HalfWritten, false },
+        { SaveStep::Written, false },
+        { SaveStep::Renamed, true },
+    };
+    for (const auto& [step, renamed] : steps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        stopAt = step;
+        const pid_t child = StartChild([&] {
+            SetSaveStepHook(StopAtTheStep);
+            Take(new_);
+            return SaveScoreboard(game.ctx) ? 0 : 3;
+        });
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "the save ended without reaching the step";
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+
+        EXPECT_EQ(std::filesystem::exists(Path() + ".new"), !renamed);
+        EXPECT_TRUE(ReadFileText(Path()) == (renamed ? newText : oldText));
+        game.dialogs.shown.clear();
+        EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened);
+        EXPECT_TRUE(game.dialogs.shown.empty());
+        EXPECT_FALSE(std::filesystem::exists(Path() + ".new"));
+        EXPECT_EQ(
+            game.ctx.state.GameNumber, 1 + static_cast<int>((renamed ? new_ : old_).games.size()));
+        Take(old_);
+        ASSERT_TRUE(SaveScoreboard(game.ctx));
+    }
 }
 
 TEST_F(SaveSurvivalTest, ASaveOntoAFullDiskIsToldAndLeavesTheOldFileWhole) {

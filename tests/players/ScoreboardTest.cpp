@@ -1,6 +1,7 @@
 #include "players/Scoreboard.h"
 
 #include "game/PlayerProfile.h"
+#include "players/ChoiceWindow.h"
 #include "players/Roster.h"
 #include "prefs/SettingsKeys.h"
 #include "prefs/TestFolders.h"
@@ -165,9 +166,14 @@ TEST_F(ScoreboardTest, AScoreboardThatCannotBeMadeIsNoCorruptFileAndThePlayGoesO
         }
         const std::string where = game.ctx.profile.DataFolder;
         game.dialogs.shown.clear();
+        game.log.clear();
 
         EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened) << where;
 
+        // The default player plays at once: no choice among no players, whose only way on would
+        // be a name no file can be made for.
+        EXPECT_FALSE(game.Logged("players:ShowGameWindow")) << where;
+        EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Player");
         ASSERT_EQ(game.dialogs.shown.size(), 1u) << where;
         EXPECT_EQ(game.dialogs.shown[0].title, "Quorvane");
         EXPECT_EQ(game.dialogs.shown[0].text,
@@ -182,6 +188,13 @@ TEST_F(ScoreboardTest, AScoreboardThatCannotBeMadeIsNoCorruptFileAndThePlayGoesO
         EXPECT_FALSE(SaveScoreboardOrReport(game.ctx));
         EXPECT_EQ(game.dialogs.shown.back().text, "The scoreboard for Player could not be saved.");
         EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+
+        // A new player is refused for the folder, not for his name.
+        EXPECT_EQ(AddNewPlayer(game.ctx.profile, "Bob"), NewPlayerCheck::FolderNotWritable);
+        EXPECT_EQ(NewPlayerMessageOf(NewPlayerCheck::FolderNotWritable, where).text,
+            "The folder " + where
+                + " cannot be written, so no scoreboard can be made for a new player.\nThe game"
+                  " goes on with the players there are, but new scores cannot be saved.");
     }
 }
 
@@ -321,6 +334,40 @@ TEST_F(ScoreboardTest, TheRosterListsValidScoreboardFilesInOrder) {
         data.Write("p" + std::to_string(10 + i) + ".scb", "");
     EXPECT_EQ(ListRoster(game.ctx.profile).size(), 12u);
     EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, "New"), NewPlayerCheck::ListFull);
+}
+
+// A scoreboard copied from a system whose file names ignore case, or named by hand: the player's
+// games are read from it and saved into it, the roster names him once, his name is taken in any
+// case, and no second file of his name is ever made.
+TEST_F(ScoreboardTest, AFileNamedWithCapitalsIsThePlayersOwnFile) {
+    for (const char* file : { "Alice.scb", "ALICE.SCB", "aLiCe.scb" }) {
+        SCOPED_TRACE(file);
+        TempFolder folder;
+        game.ctx.profile.DataFolder = folder.Path();
+        const std::string path
+            = folder.Write(file, ReadFileText(FixturePath("scoreboards/twelve_games.scb")));
+        EXPECT_EQ(ListRoster(game.ctx.profile), std::vector<std::string> { "Alice" });
+        ASSERT_EQ(Open("Alice"), PlayerOutcome::Opened);
+        EXPECT_EQ(board().SavedGames, 12);
+        ASSERT_TRUE(SaveScoreboard(game.ctx));
+        EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/twelve_games.scb")));
+        for (const char* name : { "alice", "ALICE" })
+            EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), NewPlayerCheck::InUse);
+        EXPECT_FALSE(AddPlayer(game.ctx.profile, "alice"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                      std::filesystem::directory_iterator {}),
+            1);
+    }
+    // Two spellings of one name are one player, read from the file the game itself would write.
+    game.ctx.profile.DataFolder = data.Path();
+    data.Write("Bob.scb", ReadFileText(FixturePath("scoreboards/fresh.scb")));
+    data.Write("bob.scb", ReadFileText(FixturePath("scoreboards/twelve_games.scb")));
+    EXPECT_EQ(ListRoster(game.ctx.profile), std::vector<std::string> { "Bob" });
+    EXPECT_EQ(ScoreboardPath(game.ctx.profile, "BOB"), data / "bob.scb");
+    // Removed, he goes with every spelling.
+    game.ctx.profile.CurrentPlayer = "Alice";
+    DeletePlayer(game.ctx, "Bob");
+    EXPECT_EQ(ListRoster(game.ctx.profile), std::vector<std::string> {});
 }
 
 TEST_F(ScoreboardTest, ANewNameMustBeLettersAndDigitsOnly) {

@@ -4,6 +4,7 @@
 #include "core/Menus.h"
 #include "players/Roster.h"
 #include "prefs/SettingsKeys.h"
+#include "shell/CommandLine.h"
 #include "shell/Shutdown.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ TEST(Startup, FreshFirstRunGreetsThenOffersTheAutoPlayerWhichStartsAtExpertFromT
     EXPECT_EQ(StartProgram(game.ctx, game.app), StartupResult::Running);
 
     // The sequence, in order.
-    const std::vector<std::string> steps { "intro:Load((32 Bit))", "lock:taken",
+    const std::vector<std::string> steps { "intro:Load(" + BuildBitsText() + ")", "lock:taken",
         "intro:Show(Version 6.1)", "window:Load", "window:InitialLayout",
         "intro:Status(Loading card images...)", "window:LoadCardImages",
         "intro:Status(Examining registry...)", "effects:IntroStatus(Establishing preferences...)",
@@ -256,8 +257,8 @@ TEST(Startup, ASecondCopyIsRefusedWithoutTouchingTheSettingsStore) {
 
     EXPECT_EQ(StartProgram(game.ctx, game.app), StartupResult::AlreadyRunning);
 
-    const std::vector<std::string> expected { "intro:Load((32 Bit))", "lock:held", "sound:beep",
-        "window:SystemNotice(Duplicate Activation|Quorvane is already running)" };
+    const std::vector<std::string> expected { "intro:Load(" + BuildBitsText() + ")", "lock:held",
+        "sound:beep", "window:SystemNotice(Duplicate Activation|Quorvane is already running)" };
     EXPECT_EQ(game.log, expected);
     EXPECT_EQ(game.store.accesses, 0);
     EXPECT_FALSE(std::filesystem::exists(game.folder / "data"));

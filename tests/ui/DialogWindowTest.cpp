@@ -2,6 +2,7 @@
 // text or the buttons, the nested call, the buttons that keep it open, the text's frame.
 #include "ui/DialogWindow.h"
 
+#include "TextContrast.h"
 #include "game/Messages.h"
 #include "ui/MessageLayout.h"
 
@@ -33,6 +34,33 @@ class DialogWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Under a dark desktop palette the text still reads on the window's fixed grey and on the
+    // text's own colour, light or dark.
+    void theTextReadsUnderADarkDesktopPalette() {
+        const QPalette desktop = QApplication::palette();
+        QApplication::setPalette(test::DarkPalette());
+        for (const QColor& back :
+            { QColor(192, 192, 192), QColor(255, 255, 225), QColor(0, 0, 128) }) {
+            DialogWindow dialog(nullptr);
+            dialog.SetTextBackground(back);
+            double text = 0;
+            double window = 0;
+            QTimer::singleShot(0, &dialog, [&] {
+                const QImage picture = dialog.grab().toImage();
+                const auto* label = dialog.findChild<QLabel*>("Label1");
+                text = test::TextContrast(picture, label->geometry().adjusted(2, 2, -2, -2));
+                // The window's own text colour on its grey, as its labels would draw it.
+                window = std::abs(dialog.palette().color(QPalette::WindowText).lightnessF()
+                    - dialog.palette().color(QPalette::Window).lightnessF());
+                QTest::mouseClick(dialog.Button(1), Qt::LeftButton);
+            });
+            dialog.Show(Request("Which Window Warms Me", { "OK", "", "", "" }));
+            QVERIFY2(text > 0.5, qPrintable(back.name()));
+            QVERIFY2(window > 0.5, qPrintable(back.name()));
+        }
+        QApplication::setPalette(desktop);
+    }
+
     void escapeAnswersWithTheCancellingButton() {
         struct Case {
             std::array<std::string, 4> captions;

@@ -134,7 +134,7 @@ private Q_SLOTS:
         // Behind the Intro window, which has gone with its last status line.
         QVERIFY(!app.Intro().isVisible());
         QCOMPARE(app.Intro().VersionText(), QString("Version 6.1"));
-        QCOMPARE(app.Intro().BitsText(), QString("(32 Bit)"));
+        QCOMPARE(app.Intro().BitsText(), QString(sizeof(void*) == 8 ? "(64 Bit)" : "(32 Bit)"));
         QCOMPARE(app.Intro().StatusText(), QString("Welcome!"));
         QVERIFY(!app.App().SplashShowing);
 
@@ -185,6 +185,42 @@ private Q_SLOTS:
         QVERIFY(app.Ended());
         QCOMPARE(Setting(ini, "Quorvane/LastExitOK"), QString("-1"));
         QVERIFY(!QFile::exists(data.filePath("quorvane.tmp")));
+    }
+
+    // A new account: no folder of the game's, not even ~/.config, a private runtime folder and no
+    // overrides. The first start tells nothing but the welcome, and Exit keeps the preferences.
+    void aNewAccountKeepsItsPreferencesFromTheFirstStart() {
+        QTemporaryDir home;
+        QTemporaryDir runtime;
+        QFile::setPermissions(
+            runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const char* name : { "QUORVANE_CONFIG_DIR", "QUORVANE_DATA_DIR", "XDG_CONFIG_HOME",
+                 "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+            qunsetenv(name);
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+
+        AppOptions options;
+        options.programFolder = QStringLiteral(QUORVANE_SOURCE_DATA_DIR);
+        options.seed = 7;
+        GameApp app(options);
+        Answerer answerer(app.Dialog(), { 1, 1 }); // "Skip" on the welcome, "Yes" to Exit
+        QCOMPARE(app.Start(), StartupResult::Running);
+        QCOMPARE(answerer.titles, QStringList({ "Welcome To Quorvane" }));
+        app.Menus().Action(MenuItem::MenuQuit)->trigger();
+        QVERIFY(app.Ended());
+
+        const QDir dir(home.path());
+        const QString ini = dir.filePath(".config/Quorvane/Quorvane.ini");
+        QCOMPARE(QString::fromStdString(app.Store().FilePath()), ini);
+        QCOMPARE(Setting(ini, "Quorvane/LastExitOK"), QString("-1"));
+        QVERIFY(!Setting(ini, "Quorvane/FirstRun").isEmpty()); // the welcome does not come back
+        QVERIFY(QFile::exists(dir.filePath(".local/share/Quorvane/player.scb")));
+        const auto privateOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+            | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        for (const char* folder : { ".config", ".config/Quorvane", ".local", ".local/share",
+                 ".local/share/Quorvane", ".cache/Quorvane" })
+            QVERIFY2(QFile::permissions(dir.filePath(folder)) == privateOnly, folder);
     }
 
     // Run with an audio driver that does not exist, so the program finds no sound device.

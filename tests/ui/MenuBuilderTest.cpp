@@ -259,7 +259,14 @@ private Q_SLOTS:
 
         OpenDocumentCommand(game.ctx, Document::HomePage, open);
         QCOMPARE(lastText(), std::string("Unable to access Internet"));
-        QCOMPARE(AboutText(), std::string("Quorvane -  Version 6.1 (32 Bit)"));
+        // What the build is, never a fixed "(32 Bit)"; the licence and the libraries' credits.
+        QCOMPARE(AboutText(),
+            std::string("Quorvane -  Version 6.1 ")
+                + (sizeof(void*) == 8 ? "(64 Bit)" : "(32 Bit)"));
+        const std::string details = AboutDetails();
+        for (const char* part : { "Qt " QT_VERSION_STR, "GNU General Public License, version 3",
+                 "SDL 2", "eSpeak NG", "FluidSynth", "libwmf", "TimGM6mb" })
+            QVERIFY2(details.find(part) != std::string::npos, part);
     }
 
     void theHomePageIsTheAddressTheSettingNames() {

@@ -1,6 +1,7 @@
 // The players' windows offscreen over a game of fakes: the Scoreboard in both modes, the League
 // Table, the Hall Of Fame and the skill window in its four modes, with the roster in a folder of
 // its own; and the message dialog's "Scores" in the whole program.
+#include "TextContrast.h"
 #include "players/Roster.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
@@ -247,6 +248,28 @@ private Q_SLOTS:
         WhenOpen("LeagueTable", [](QWidget* w) { Child<QPushButton>(w, "Done")->click(); });
         LeagueTableWindow::Run(game.ctx, nullptr);
         QVERIFY(game.dialogs.shown.empty());
+    }
+
+    // Under a dark desktop palette the rows read on the box's colour and the headings on the
+    // window's.
+    void leagueTableReadsUnderADarkDesktopPalette() {
+        const QPalette desktop = QApplication::palette();
+        QApplication::setPalette(test::DarkPalette());
+        Players game;
+        game.Install("ann", "league_ann.scb");
+        game.ctx.profile.CurrentPlayer = "Ann";
+        for (const QColor& back : { QColor(255, 255, 225), QColor(0, 0, 128) }) {
+            game.ctx.prefs.DialogBackColor = back.red() | back.green() << 8 | back.blue() << 16;
+            LeagueTableWindow window(game.ctx, nullptr);
+            window.show();
+            const QImage picture = window.grab().toImage();
+            const QRect box = Child<QWidget>(&window, "ScoreBox")->geometry();
+            QVERIFY2(test::TextContrast(picture, box.adjusted(2, 2, -2, -2)) > 0.5,
+                qPrintable(back.name()));
+            const QRect headings(box.left(), 0, box.width(), box.top());
+            QVERIFY2(test::TextContrast(picture, headings) > 0.5, qPrintable(back.name()));
+        }
+        QApplication::setPalette(desktop);
     }
 
     void hallOfFameShowsTheRecordsInFixedPitch() {
