@@ -202,7 +202,7 @@ private Q_SLOTS:
                 viewer.Window()->Browser().toHtml().contains(QString("name=\"%1\"").arg(c.part)));
         }
         // The About window, as its command opens it.
-        AppCommandWindows commands(game.ctx, &main);
+        AppCommandWindows commands(game.ctx, game.app, &main);
         QString aboutPart;
         QTimer::singleShot(0, [&] {
             viewer.HelpKey();
