@@ -29,7 +29,7 @@ void ShowMissingMusicFile(GameContext& ctx, const SplashHooks& splash) {
     Bell(ctx);
     splash.CloseIfShowing();
     ShowMessage(ctx,
-        { .text = MissingMusicText(ctx.prefs.Music, ctx.audio.MusicLookedFor),
+        { .text = MissingMusicText(ctx.prefs.Music, ctx.ports.music.player.MusicLookedFor),
             .kind = MessageKind::Notice,
             .captions = { "OK" },
             .title = "Missing Music File" });
@@ -45,7 +45,7 @@ void UpdateSkipPossible(GameContext& ctx) {
     bool listed = false;
     const auto pieces = MusicPieces(FolderOf(ctx.prefs.Music), &listed);
     // A folder that cannot be looked at might still hold pieces, so skipping stays offered.
-    ctx.audio.SkipPossible = !listed || pieces.size() >= 2;
+    ctx.ports.music.player.SkipPossible = !listed || pieces.size() >= 2;
 }
 } // namespace
 
@@ -89,23 +89,23 @@ std::vector<std::string> MusicPieces(const std::string& folder, bool* listed) {
 }
 
 void PlayMusicFile(GameContext& ctx, const std::string& path) {
-    if (!ctx.prefs.MusicOn || !ctx.audio.NowPlaying.empty())
+    if (!ctx.prefs.MusicOn || !ctx.ports.music.player.NowPlaying.empty())
         return;
     Music& music = ctx.ports.music;
     if (!music.Play(path))
         return;
-    ctx.audio.NowPlaying = path;
+    ctx.ports.music.player.NowPlaying = path;
     music.ArmTimer(MusicTimerInterval(music.LengthMs()));
     music.EnableMusicPlaying(true);
 }
 
 void StopMusic(GameContext& ctx) {
-    if (ctx.audio.NowPlaying.empty())
+    if (ctx.ports.music.player.NowPlaying.empty())
         return;
     WaitForSilence(ctx);
     Music& music = ctx.ports.music;
     music.Close();
-    ctx.audio.NowPlaying.clear();
+    ctx.ports.music.player.NowPlaying.clear();
     music.DisarmTimer();
     music.EnableMusicPlaying(false);
 }
@@ -124,11 +124,11 @@ void AdvanceMusic(GameContext& ctx, int mode) {
         PlayMusicFile(ctx, ctx.prefs.Music);
         return;
     }
-    if (ctx.audio.FolderPiece.empty())
-        ctx.audio.FolderPiece = ctx.prefs.Music;
+    if (ctx.ports.music.player.FolderPiece.empty())
+        ctx.ports.music.player.FolderPiece = ctx.prefs.Music;
     int current = 0;
     for (int i = 0; i < count; ++i) {
-        if (Lower(JoinPath(folder, pieces[i])) == Lower(ctx.audio.FolderPiece))
+        if (Lower(JoinPath(folder, pieces[i])) == Lower(ctx.ports.music.player.FolderPiece))
             current = i + 1;
     }
     int chosen = 0;
@@ -140,13 +140,13 @@ void AdvanceMusic(GameContext& ctx, int mode) {
             chosen = 1 + ctx.random.Below(count);
         } while (chosen == current);
     }
-    ctx.audio.FolderPiece = JoinPath(folder, pieces[chosen - 1]);
+    ctx.ports.music.player.FolderPiece = JoinPath(folder, pieces[chosen - 1]);
     StopMusic(ctx);
-    PlayMusicFile(ctx, ctx.audio.FolderPiece);
+    PlayMusicFile(ctx, ctx.ports.music.player.FolderPiece);
 }
 
 void MusicTimerTick(GameContext& ctx) {
-    if (ctx.audio.NowPlaying.empty()) {
+    if (ctx.ports.music.player.NowPlaying.empty()) {
         ctx.ports.music.DisarmTimer();
         return;
     }
@@ -190,8 +190,8 @@ void StartMusicAtLoad(GameContext& ctx, const SplashHooks& splash) {
     // Music the player wants but the output cannot play for want of instruments: say so, once a
     // run, rather than staying silent.
     if (ctx.profile.MusicHeldOff && ctx.ports.music.SoundFontMissing()
-        && !ctx.audio.SoundFontNoticeShown) {
-        ctx.audio.SoundFontNoticeShown = true;
+        && !ctx.ports.music.player.SoundFontNoticeShown) {
+        ctx.ports.music.player.SoundFontNoticeShown = true;
         Bell(ctx);
         splash.CloseIfShowing();
         ShowMessage(ctx,
@@ -228,20 +228,20 @@ int MusicPlayingCommand(GameContext& ctx) {
     }
     // A piece that ended since the timer last looked has made way for what follows, so that the
     // dialog never names a piece that is over.
-    if (!ctx.audio.NowPlaying.empty() && ctx.ports.music.Stopped())
+    if (!ctx.ports.music.player.NowPlaying.empty() && ctx.ports.music.Stopped())
         MusicTimerTick(ctx);
-    if (ctx.audio.NowPlaying.empty())
+    if (ctx.ports.music.player.NowPlaying.empty())
         return 0;
     static const char* const modes[]
         = { "Single Play", "Repeat Play", "Cycle Play", "Random Play" };
     const int method = std::clamp(ctx.prefs.PlayMethod, 0, 3);
-    const std::string& piece = ctx.audio.NowPlaying;
+    const std::string& piece = ctx.ports.music.player.NowPlaying;
     const std::string text = "File:     " + FileNameOf(piece) + "\n\nFolder: " + FolderOf(piece)
         + "\n\nMode:  " + modes[method];
     const int button = ShowMessage(ctx,
         { .text = text,
             .kind = MessageKind::Announcement,
-            .captions = { ctx.audio.SkipPossible ? "Skip" : "", "Stop", "OK" },
+            .captions = { ctx.ports.music.player.SkipPossible ? "Skip" : "", "Stop", "OK" },
             .defaultButton = 3,
             .title = "Music Currently Playing" });
     if (button == 1) {

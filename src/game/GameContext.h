@@ -5,7 +5,6 @@
 
 #include "core/Preferences.h"
 #include "core/Random.h"
-#include "game/AppState.h"
 #include "game/GameState.h"
 #include "game/PlayerProfile.h"
 #include "game/Prompts.h"
@@ -88,19 +87,6 @@ struct MessageState {
     std::string PendingSpeech;
 };
 
-// Sound, music and speech: the piece on the MIDI output and the state of the speech engine.
-struct AudioState {
-    std::string NowPlaying; // the piece open on the MIDI output; empty when none
-    std::string FolderPiece; // the current piece while playing through a folder
-    bool SkipPossible = true; // the music folder holds two or more pieces
-    // The piece the preferences named, or the default one, when neither could be found at load:
-    // what the notice of the missing music names.
-    std::string MusicLookedFor;
-    bool SoundFontNoticeShown = false; // the player was told this run that music has no SoundFont
-    bool SpeechOpen = false; // the speech engine is open with the current voice and dictionary
-    int SavedVolume = 0; // the speech volume in force before ours, restored on reset
-};
-
 // The thinking of the computer's strongest level: a hard cap on each decision, or a fixed number
 // of play-outs in place of the time (measurement runs, the same for a seed whatever the threads),
 // spread over a number of threads (0: the machine's cores).
@@ -132,10 +118,6 @@ struct GameContext {
 
     // The current player: scoreboard, settings store, folders and the settings flags.
     PlayerProfile profile;
-    AudioState audio;
-
-    // Start-up, shutdown and the menus: the machine's devices, the menu items, their windows.
-    AppState app;
 
     bool CommandsBlocked() const { return flow.Busy || autoPlay.AutoPlayerRunning; }
 };

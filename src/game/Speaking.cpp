@@ -16,7 +16,7 @@ void SpeechFailed(GameContext& ctx, const SplashHooks& splash, const std::string
     splash.CloseIfShowing();
     // Off before the notice, so the notice does not try to speak through the broken engine.
     ctx.prefs.SpeakToMe = false;
-    ctx.audio.SpeechOpen = false;
+    ctx.ports.speech.session.SpeechOpen = false;
     ShowMessage(ctx,
         { .text = "Cannot enable Speak-To-Me\n\nCheck speech file definitions",
             .kind = MessageKind::Notice,
@@ -38,7 +38,7 @@ bool OpenSpeechEngine(GameContext& ctx, const SplashHooks& splash) {
         SpeechFailed(ctx, splash, "Unable to load Sound Font File");
         return false;
     }
-    ctx.audio.SpeechOpen = true;
+    ctx.ports.speech.session.SpeechOpen = true;
     return true;
 }
 
@@ -48,13 +48,13 @@ bool SpeechReady(GameContext& ctx, const std::string& text) {
     Speech& speech = ctx.ports.speech;
     if (text.empty() || !ctx.prefs.SpeakToMe || Quiet(ctx) || !speech.SpeechAvailable())
         return false;
-    if (ctx.audio.SpeechOpen)
+    if (ctx.ports.speech.session.SpeechOpen)
         return true;
     if (!OpenSpeechEngine(ctx))
         return false;
     speech.SetPitch(ctx.prefs.WinSpeechPitch);
     speech.SetTempo(ctx.prefs.WinSpeechTempo);
-    ctx.audio.SavedVolume = speech.GetVolume();
+    ctx.ports.speech.session.SavedVolume = speech.GetVolume();
     speech.SetVolume(ctx.prefs.WinSpeechVolume);
     return true;
 }
@@ -79,12 +79,12 @@ void ResetSpeech(GameContext& ctx) {
     Speech& speech = ctx.ports.speech;
     if (!speech.SpeechAvailable())
         return;
-    if (ctx.audio.SpeechOpen) {
+    if (ctx.ports.speech.session.SpeechOpen) {
         WaitForSilence(ctx);
-        speech.SetVolume(ctx.audio.SavedVolume);
+        speech.SetVolume(ctx.ports.speech.session.SavedVolume);
     }
     speech.PurgeAll();
-    ctx.audio.SpeechOpen = false;
+    ctx.ports.speech.session.SpeechOpen = false;
 }
 
 void PurgeSpeech(GameContext& ctx) {

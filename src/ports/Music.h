@@ -5,9 +5,22 @@
 
 namespace quorvane {
 
+// What the music player keeps about its use of the output between its calls.
+struct MusicPlayerState {
+    std::string NowPlaying; // the piece open on the MIDI output; empty when none
+    std::string FolderPiece; // the current piece while playing through a folder
+    bool SkipPossible = true; // the music folder holds two or more pieces
+    // The piece the preferences named, or the default one, when neither could be found at load:
+    // what the notice of the missing music names.
+    std::string MusicLookedFor;
+    bool SoundFontNoticeShown = false; // the player was told this run that music has no SoundFont
+};
+
 class Music {
 public:
     virtual ~Music() = default;
+    // The player's state, kept with the output it plays through.
+    MusicPlayerState player;
     // There is a MIDI output to play music through.
     virtual bool MidiAvailable() = 0;
     // The sound output works but the MIDI output has no instruments (no SoundFont was found), so

@@ -5,9 +5,17 @@
 
 namespace quorvane {
 
+// What the game keeps about its use of the engine.
+struct SpeechSessionState {
+    bool SpeechOpen = false; // the engine is open with the current voice and dictionary
+    int SavedVolume = 0; // the volume in force before ours, put back on reset
+};
+
 class Speech {
 public:
     virtual ~Speech() = default;
+    // The game's session on the engine, kept with the engine.
+    SpeechSessionState session;
     // A speech engine is installed and there is a wave output to speak through.
     virtual bool SpeechAvailable() = 0;
     // Loads the pronunciation dictionary; false when it cannot be read.

@@ -27,64 +27,50 @@ void Subordinate(OptionBoxes& b, int parent, int child) {
         b.checked[child] = false;
 }
 
-// One dependency: the boxes whose click runs it, and what it does to the boxes.
+// One dependency beyond the table's: the boxes whose click runs it, and what it does.
 struct OptionRule {
     std::array<int, 2> triggers;
     void (*apply)(OptionBoxes& b, std::optional<int> clicked, OptionNotes& notes);
 };
 
-// The dependencies in the order they are applied.
+using namespace OptionBox;
+
+// The dependencies beyond the table's, in the order they are applied.
 constexpr OptionRule optionRules[] {
-    { { 30, 30 },
-        [](OptionBoxes& b, std::optional<int>, OptionNotes&) { Subordinate(b, 30, 31); } },
-    { { 32, 32 },
-        [](OptionBoxes& b, std::optional<int>, OptionNotes&) { Subordinate(b, 32, 33); } },
     // The Persian deck has no low aces.
-    { { 34, 34 },
+    { { Persian, Persian },
         [](OptionBoxes& b, std::optional<int>, OptionNotes&) {
-            if (b.checked[34]) {
-                b.checked[24] = b.checked[38] = false;
-                b.enabled[24] = b.enabled[38] = false;
+            if (b.checked[Persian]) {
+                b.checked[SortAceLow] = b.checked[AceMustBeLow] = false;
+                b.enabled[SortAceLow] = b.enabled[AceMustBeLow] = false;
             } else {
-                b.enabled[24] = b.enabled[38] = true;
+                b.enabled[SortAceLow] = b.enabled[AceMustBeLow] = true;
             }
         } },
     // Aces that may only be low sort low. Clearing the rule by a click clears the sorting with
     // it; filling leaves a sorting the player chose on its own.
-    { { 34, 38 },
+    { { Persian, AceMustBeLow },
         [](OptionBoxes& b, std::optional<int> clicked, OptionNotes&) {
-            if (b.checked[38]) {
-                b.checked[24] = true;
-                b.enabled[24] = false;
+            if (b.checked[AceMustBeLow]) {
+                b.checked[SortAceLow] = true;
+                b.enabled[SortAceLow] = false;
             } else {
-                if (clicked == 38)
-                    b.checked[24] = false;
-                b.enabled[24] = !b.checked[34];
+                if (clicked == AceMustBeLow)
+                    b.checked[SortAceLow] = false;
+                b.enabled[SortAceLow] = !b.checked[Persian];
             }
         } },
-    { { 42, 43 },
-        [](OptionBoxes& b, std::optional<int> clicked, OptionNotes&) {
-            Exclusive(b, 42, 43, clicked);
-        } },
-    { { 48, 49 },
-        [](OptionBoxes& b, std::optional<int> clicked, OptionNotes&) {
-            Exclusive(b, 48, 49, clicked);
-        } },
     // Scores in the status bar take the place of its messages.
-    { { 48, 49 },
+    { { TitlebarScores, StatusScores },
         [](OptionBoxes& b, std::optional<int>, OptionNotes& notes) {
-            b.enabled[10] = !b.checked[49];
-            notes.statusScores = b.checked[49];
-        } },
-    { { 8, 52 },
-        [](OptionBoxes& b, std::optional<int> clicked, OptionNotes&) {
-            Exclusive(b, 8, 52, clicked);
+            b.enabled[NoStatus] = !b.checked[StatusScores];
+            notes.statusScores = b.checked[StatusScores];
         } },
     // A card dragged without its picture needs the card pointers to show what is dragged.
-    { { 19, 50 },
+    { { NoCardDrag, StandardPointers },
         [](OptionBoxes& b, std::optional<int> clicked, OptionNotes& notes) {
-            if (!b.checked[19] && !b.checked[50]) {
-                b.checked[50] = true;
+            if (!b.checked[NoCardDrag] && !b.checked[StandardPointers]) {
+                b.checked[StandardPointers] = true;
                 notes.dragAndDrop = clicked.has_value();
             }
         } },
@@ -94,7 +80,15 @@ constexpr OptionRule optionRules[] {
 
 OptionNotes ApplyOptionRules(OptionBoxes& b, std::optional<int> clicked) {
     OptionNotes notes;
-    notes.statusScores = b.checked[49];
+    notes.statusScores = b.checked[StatusScores];
+    // The table's: boxes under another one, and pairs that exclude each other. None of them
+    // touches a box of the rules below, which read the pairs' outcome.
+    for (const OptionRow& row : OptionRows()) {
+        if (row.governs != None && (!clicked || *clicked == row.index))
+            Subordinate(b, row.index, row.governs);
+        if (row.excludes != None && (!clicked || *clicked == row.index || *clicked == row.excludes))
+            Exclusive(b, row.index, row.excludes, clicked);
+    }
     for (const OptionRule& rule : optionRules)
         if (!clicked || *clicked == rule.triggers[0] || *clicked == rule.triggers[1])
             rule.apply(b, clicked, notes);

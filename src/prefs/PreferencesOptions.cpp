@@ -67,92 +67,105 @@ constexpr FrameRow frameRows[] {
     { Bonuses, "Additional Points Awarded" },
 };
 
+#define QV_FIELD(expr) [](Preferences& p) -> bool& { return p.expr; }
+// A box whose key and field share the name, a box of the rules, and a box whose setting the
+// store encodes itself.
+#define QV_FLAG(tab, frame, caption, key, ...)                                                     \
+    OptionRow {                                                                                    \
+        OptionBox::key, tab, frame, caption, #key, QV_FIELD(key), __VA_ARGS__                      \
+    }
+#define QV_RULE(tab, frame, caption, key, ...)                                                     \
+    OptionRow {                                                                                    \
+        OptionBox::key, tab, frame, caption, #key, QV_FIELD(rules.key), __VA_ARGS__                \
+    }
+#define QV_ENCODED(box, tab, frame, caption, key, field)                                           \
+    OptionRow {                                                                                    \
+        OptionBox::box, tab, frame, caption, key, field, OptionStorage::Encoded                    \
+    }
+
+constexpr auto Flag = OptionStorage::Flag;
 constexpr OptionRow optionRows[] {
-    { 0, kBottomRow, nullptr, "Save Preferences", "AutoSave" },
-    { 1, Screen, "Appearance", "Enable Table effect", "TableEffect" },
-    { 2, Screen, "Appearance", "Enable Mat effect", "MatEffect" },
-    { 3, Screen, "Appearance", "Suppress 3D effect", "No3D" },
-    { 54, Screen, "Appearance", "Hide Rules/Bonuses panel", "NoRulesPanel" },
-    { 48, Screen, "Alternative Game Scores Display Location", "In the title bar",
-        "TitlebarScores" },
-    { 49, Screen, "Alternative Game Scores Display Location",
-        "In the status bar (and suppress status messages)", "StatusScores" },
-    { 17, Cards, "True Corners", "Draw rounded corners on cards", "TrueCorners" },
-    { 18, Cards, "Meld Display", "Always overlap melds at least 50%", "OverlapMelds" },
-    { 34, Dealing, "Deal", "Use \"Persian\" style deck (including Jokers)", "Persian" },
-    { 35, Dealing, "Deal", "Deal seven cards (instead of thirteen)", "Deal7Cards" },
-    { 7, Dealing, "Cut", "Cut for deal at the start of each new game", "NewGameDealCut" },
-    { 8, Dealing, "Quicker Deal", "Do not deal cards individually", "QuickDeal" },
-    { 52, Dealing, "Quicker Deal", "Deal cards silently", "QuietDeal" },
-    { 20, Animation, "Animation Speed", "Suppress card animation", "NoAnimation" },
-    { 19, Animation, "Drag and Drop", "Suppress card display when dragging", "NoCardDrag" },
-    { 50, Animation, "Drag and Drop", "Use standard mousepointer icons", "StandardPointers" },
-    { 5, Sound, nullptr, "Enable", "SoundEnabled" },
-    { 51, Sound, "Sound Synchronization",
-        "Do not wait for silence between sounds and related actions", "NoSoundSync" },
-    { 4, Music, nullptr, "Enable", "MusicEnabled" },
-    { 6, Speech, nullptr, "Enable", "SpeakToMe" },
-    { 13, Automatic, "AutoStart", "Start dealing automatically", "AutoStart" },
-    { 14, Automatic, "AutoResume", "Resume the previous game when starting Quorvane",
-        "LastPlayer" },
-    { 15, Automatic, "AutoMouse - Cards", "Move the mouse pointer with the cards", "AutoMouse" },
-    { 16, Automatic, "AutoMouse - Dialogs", "Move the mouse pointer to message boxes",
-        "AutoDialog" },
-    { 9, Messages, "Display Error Box", "Display errors as dialog boxes", "DisplayErrorBox" },
-    { 53, Messages, "No  Messages", "Suppress Tool Tips", "NoTips" },
-    { 10, Messages, "No  Messages", "Suppress status messages (except errors) ", "NoStatus" },
-    { 11, Messages, "No Start Reminders", "Suppress reminders of who starts each round ",
-        "NoStartReminder" },
-    { 12, Messages, "No Bell", "Do not sound the bell (or beep) ", "NoBell" },
-    { 21, Player, "Discard Options", "Discard protect (confirm from popup menu)",
-        "ConfirmDiscard" },
-    { 22, Player, "Discard Options", "Warn if card is meldable", "CheckMeldableDiscard" },
-    { 23, Player, "Sorting", "Do not sort player's hand", "NoPlayerSort" },
-    { 24, Player, "Sorting", "When sorting, sort aces as low values", "SortAceLow" },
-    { 25, Player, "Sorting", "When sorting, sort within suits", "SortBySuit" },
-    { 26, Player, "Stagger Hand", "Display suit groups at different height levels", "StaggerHand" },
-    { 27, Opponent, "Display", "Quick display (do not pause)", "QuickDisplay" },
-    { 28, Opponent, "Display", "Suppress highlighting when discards are taken", "NoDiscardHilite" },
-    { 29, Opponent, "Display", "Suppress highlighting when stock card is taken", "NoStockHilite" },
-    { 30, Opponent, "Show Cards", "Display cards face up...", "ShowOpponent" },
-    { 31, Opponent, "Show Cards", "...but only at the end of a round", "ShowRemaining" },
-    { 32, Opponent, "Color Melded Cards", "Display melded cards in color...", "ColorOppMelds" },
-    { 33, Opponent, "Color Melded Cards", "... but only at the end of a round", "ColorMeldsAtEnd" },
-    { 36, RulesTab, "Scoring", "Play best of seven rounds (instead of 500 points)",
-        "BestOf7Rounds" },
-    { 37, RulesTab, "Scoring", "Use simplified scoring (5-10-15)", "ScoreBase5" },
-    { 38, RulesTab, "Melding", "Ace may only be melded as a low value", "AceMustBeLow" },
-    { 40, RulesTab, "Melding", "When taking a single discard, it must be melded",
-        "MeldLastDiscard" },
-    { 41, RulesTab, "Melding", "Melding is only permitted when player is \"born\"", "BornToMeld" },
-    { 42, RulesTab, "Melding", "Only melds of the same rank are permitted", "RestrictMelds" },
-    { 43, RulesTab, "Melding", "Only melds of runs are permitted", "RestrictMelds" },
-    { 39, RulesTab, "Discarding", "Players must play a discard to go out", "DiscardToGoOut" },
-    { 44, Bonuses, "Special Card Values (melded or held)", "Two of clubs (50 points)", "TwoClubs" },
-    { 45, Bonuses, "Special Card Values (melded or held)", "Queen of Spades (50 points)",
-        "QueenSpades" },
-    { 46, Bonuses, "Additional Points Awarded", "Melding four of a kind (Double meld score)",
-        "FourOfAKind" },
-    { 47, Bonuses, "Additional Points Awarded", "Going out to end a round (20 points)",
-        "GoingOut" },
+    QV_FLAG(kBottomRow, nullptr, "Save Preferences", AutoSave),
+    QV_ENCODED(TableEffect, Screen, "Appearance", "Enable Table effect", "TableEffect",
+        QV_FIELD(TableEffect)),
+    QV_ENCODED(
+        MatEffect, Screen, "Appearance", "Enable Mat effect", "MatEffect", QV_FIELD(MatEffect)),
+    QV_FLAG(Screen, "Appearance", "Suppress 3D effect", No3D),
+    QV_FLAG(Screen, "Appearance", "Hide Rules/Bonuses panel", NoRulesPanel),
+    QV_FLAG(Screen, "Alternative Game Scores Display Location", "In the title bar", TitlebarScores,
+        Flag, OptionBox::None, OptionBox::StatusScores),
+    QV_FLAG(Screen, "Alternative Game Scores Display Location",
+        "In the status bar (and suppress status messages)", StatusScores),
+    QV_FLAG(Cards, "True Corners", "Draw rounded corners on cards", TrueCorners),
+    QV_FLAG(Cards, "Meld Display", "Always overlap melds at least 50%", OverlapMelds),
+    QV_RULE(Dealing, "Deal", "Use \"Persian\" style deck (including Jokers)", Persian),
+    QV_RULE(Dealing, "Deal", "Deal seven cards (instead of thirteen)", Deal7Cards),
+    QV_FLAG(Dealing, "Cut", "Cut for deal at the start of each new game", NewGameDealCut),
+    QV_FLAG(Dealing, "Quicker Deal", "Do not deal cards individually", QuickDeal, Flag,
+        OptionBox::None, OptionBox::QuietDeal),
+    QV_FLAG(Dealing, "Quicker Deal", "Deal cards silently", QuietDeal),
+    QV_FLAG(Animation, "Animation Speed", "Suppress card animation", NoAnimation),
+    QV_FLAG(Animation, "Drag and Drop", "Suppress card display when dragging", NoCardDrag),
+    QV_FLAG(Animation, "Drag and Drop", "Use standard mousepointer icons", StandardPointers),
+    QV_FLAG(Sound, nullptr, "Enable", SoundEnabled),
+    QV_FLAG(Sound, "Sound Synchronization",
+        "Do not wait for silence between sounds and related actions", NoSoundSync),
+    QV_ENCODED(MusicEnabled, Music, nullptr, "Enable", "MusicEnabled", QV_FIELD(MusicOn)),
+    QV_FLAG(Speech, nullptr, "Enable", SpeakToMe),
+    QV_FLAG(Automatic, "AutoStart", "Start dealing automatically", AutoStart),
+    OptionRow { OptionBox::AutoResume, Automatic, "AutoResume",
+        "Resume the previous game when starting Quorvane", LastPlayerKey, nullptr,
+        OptionStorage::Profile },
+    QV_FLAG(Automatic, "AutoMouse - Cards", "Move the mouse pointer with the cards", AutoMouse),
+    QV_FLAG(
+        Automatic, "AutoMouse - Dialogs", "Move the mouse pointer to message boxes", AutoDialog),
+    QV_FLAG(Messages, "Display Error Box", "Display errors as dialog boxes", DisplayErrorBox),
+    QV_FLAG(Messages, "No  Messages", "Suppress Tool Tips", NoTips),
+    QV_FLAG(Messages, "No  Messages", "Suppress status messages (except errors) ", NoStatus),
+    QV_FLAG(Messages, "No Start Reminders", "Suppress reminders of who starts each round ",
+        NoStartReminder),
+    QV_FLAG(Messages, "No Bell", "Do not sound the bell (or beep) ", NoBell),
+    QV_FLAG(Player, "Discard Options", "Discard protect (confirm from popup menu)", ConfirmDiscard),
+    QV_FLAG(Player, "Discard Options", "Warn if card is meldable", CheckMeldableDiscard),
+    QV_FLAG(Player, "Sorting", "Do not sort player's hand", NoPlayerSort),
+    QV_FLAG(Player, "Sorting", "When sorting, sort aces as low values", SortAceLow),
+    QV_FLAG(Player, "Sorting", "When sorting, sort within suits", SortBySuit),
+    QV_FLAG(Player, "Stagger Hand", "Display suit groups at different height levels", StaggerHand),
+    QV_FLAG(Opponent, "Display", "Quick display (do not pause)", QuickDisplay),
+    QV_FLAG(Opponent, "Display", "Suppress highlighting when discards are taken", NoDiscardHilite),
+    QV_FLAG(Opponent, "Display", "Suppress highlighting when stock card is taken", NoStockHilite),
+    QV_FLAG(Opponent, "Show Cards", "Display cards face up...", ShowOpponent, Flag,
+        OptionBox::ShowRemaining),
+    QV_FLAG(Opponent, "Show Cards", "...but only at the end of a round", ShowRemaining),
+    QV_FLAG(Opponent, "Color Melded Cards", "Display melded cards in color...", ColorOppMelds, Flag,
+        OptionBox::ColorMeldsAtEnd),
+    QV_FLAG(Opponent, "Color Melded Cards", "... but only at the end of a round", ColorMeldsAtEnd),
+    QV_RULE(
+        RulesTab, "Scoring", "Play best of seven rounds (instead of 500 points)", BestOf7Rounds),
+    QV_RULE(RulesTab, "Scoring", "Use simplified scoring (5-10-15)", ScoreBase5),
+    QV_RULE(RulesTab, "Melding", "Ace may only be melded as a low value", AceMustBeLow),
+    QV_RULE(
+        RulesTab, "Melding", "When taking a single discard, it must be melded", MeldLastDiscard),
+    QV_RULE(RulesTab, "Melding", "Melding is only permitted when player is \"born\"", BornToMeld),
+    OptionRow { OptionBox::SameRankMelds, RulesTab, "Melding",
+        "Only melds of the same rank are permitted", "RestrictMelds", nullptr,
+        OptionStorage::Encoded, OptionBox::None, OptionBox::RunMelds },
+    QV_ENCODED(RunMelds, RulesTab, "Melding", "Only melds of runs are permitted", "RestrictMelds",
+        nullptr),
+    QV_RULE(RulesTab, "Discarding", "Players must play a discard to go out", DiscardToGoOut),
+    QV_RULE(Bonuses, "Special Card Values (melded or held)", "Two of clubs (50 points)", TwoClubs),
+    QV_RULE(Bonuses, "Special Card Values (melded or held)", "Queen of Spades (50 points)",
+        QueenSpades),
+    QV_RULE(Bonuses, "Additional Points Awarded", "Melding four of a kind (Double meld score)",
+        FourOfAKind),
+    QV_RULE(Bonuses, "Additional Points Awarded", "Going out to end a round (20 points)", GoingOut),
 };
 static_assert(std::size(optionRows) == kOptionCount);
 
-// The boxes whose setting is no plain flag of the key tables.
-bool* SpecialField(int index, Preferences& p, PlayerProfile& profile) {
-    switch (index) {
-    case 1:
-        return &p.TableEffect;
-    case 2:
-        return &p.MatEffect;
-    case 4:
-        return &p.MusicOn;
-    case 14:
-        return &profile.AutoResume;
-    default:
-        return nullptr;
-    }
-}
+#undef QV_FIELD
+#undef QV_FLAG
+#undef QV_RULE
+#undef QV_ENCODED
 
 constexpr SoundEventRow soundEvents[] {
     { "Start Up", "SoundEntry", [](Preferences& p) -> std::string& { return p.SoundEntry; } },
@@ -200,37 +213,27 @@ const OptionRow& OptionRowOf(int index) {
 }
 
 OptionBoxes ReadOptions(const Preferences& prefs, const PlayerProfile& profile) {
-    // The accessors hand out references; reading does not change either.
+    // The accessors hand out references; reading does not change the preferences.
     Preferences& p = const_cast<Preferences&>(prefs);
-    PlayerProfile& pr = const_cast<PlayerProfile&>(profile);
     OptionBoxes boxes;
-    for (const OptionRow& row : optionRows) {
-        bool& checked = boxes.checked[row.index];
-        if (row.index == 42)
-            checked = prefs.rules.RestrictMelds == MeldRestriction::SameRankOnly;
-        else if (row.index == 43)
-            checked = prefs.rules.RestrictMelds == MeldRestriction::RunsOnly;
-        else if (bool* field = SpecialField(row.index, p, pr))
-            checked = *field;
-        else
-            checked = FlagKeyNamed(row.key).field(p);
-    }
+    for (const OptionRow& row : optionRows)
+        boxes.checked[row.index] = row.field ? row.field(p) : false;
+    boxes.checked[OptionBox::AutoResume] = profile.AutoResume;
+    boxes.checked[OptionBox::SameRankMelds]
+        = prefs.rules.RestrictMelds == MeldRestriction::SameRankOnly;
+    boxes.checked[OptionBox::RunMelds] = prefs.rules.RestrictMelds == MeldRestriction::RunsOnly;
     return boxes;
 }
 
 void TakeOptions(const OptionBoxes& boxes, Preferences& prefs, PlayerProfile& profile) {
-    for (const OptionRow& row : optionRows) {
-        if (row.index == 42 || row.index == 43)
-            continue;
-        const bool checked = boxes.checked[row.index];
-        if (bool* field = SpecialField(row.index, prefs, profile))
-            *field = checked;
-        else
-            FlagKeyNamed(row.key).field(prefs) = checked;
-    }
-    prefs.rules.RestrictMelds = boxes.checked[42] ? MeldRestriction::SameRankOnly
-        : boxes.checked[43]                       ? MeldRestriction::RunsOnly
-                                                  : MeldRestriction::None;
+    for (const OptionRow& row : optionRows)
+        if (row.field)
+            row.field(prefs) = boxes.checked[row.index];
+    profile.AutoResume = boxes.checked[OptionBox::AutoResume];
+    prefs.rules.RestrictMelds = boxes.checked[OptionBox::SameRankMelds]
+        ? MeldRestriction::SameRankOnly
+        : boxes.checked[OptionBox::RunMelds] ? MeldRestriction::RunsOnly
+                                             : MeldRestriction::None;
 }
 
 std::vector<WindowSizeEntry> WindowSizeChoices(int usableWidth, int customWidth, int customHeight) {

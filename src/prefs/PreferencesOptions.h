@@ -46,15 +46,93 @@ inline constexpr int kOptionCount = 55;
 // Not on any tab: the "Save Preferences" box beside the window's buttons.
 inline constexpr int kBottomRow = -1;
 
-// One option box: where it stands, its caption and the setting it edits (a key of the settings
-// store, or "LastPlayer" for the AutoResume box). A frame of nullptr puts the box on the tab
-// outside any frame.
+// The option boxes by name (the name of the setting each one edits); the number is the box's
+// place in the window's list of boxes.
+namespace OptionBox {
+enum : int {
+    None = -1,
+    AutoSave = 0,
+    TableEffect = 1,
+    MatEffect = 2,
+    No3D = 3,
+    MusicEnabled = 4,
+    SoundEnabled = 5,
+    SpeakToMe = 6,
+    NewGameDealCut = 7,
+    QuickDeal = 8,
+    DisplayErrorBox = 9,
+    NoStatus = 10,
+    NoStartReminder = 11,
+    NoBell = 12,
+    AutoStart = 13,
+    AutoResume = 14,
+    AutoMouse = 15,
+    AutoDialog = 16,
+    TrueCorners = 17,
+    OverlapMelds = 18,
+    NoCardDrag = 19,
+    NoAnimation = 20,
+    ConfirmDiscard = 21,
+    CheckMeldableDiscard = 22,
+    NoPlayerSort = 23,
+    SortAceLow = 24,
+    SortBySuit = 25,
+    StaggerHand = 26,
+    QuickDisplay = 27,
+    NoDiscardHilite = 28,
+    NoStockHilite = 29,
+    ShowOpponent = 30,
+    ShowRemaining = 31,
+    ColorOppMelds = 32,
+    ColorMeldsAtEnd = 33,
+    Persian = 34,
+    Deal7Cards = 35,
+    BestOf7Rounds = 36,
+    ScoreBase5 = 37,
+    AceMustBeLow = 38,
+    DiscardToGoOut = 39,
+    MeldLastDiscard = 40,
+    BornToMeld = 41,
+    SameRankMelds = 42, // RestrictMelds 1
+    RunMelds = 43, // RestrictMelds 2
+    TwoClubs = 44,
+    QueenSpades = 45,
+    FourOfAKind = 46,
+    GoingOut = 47,
+    TitlebarScores = 48,
+    StatusScores = 49,
+    StandardPointers = 50,
+    NoSoundSync = 51,
+    QuietDeal = 52,
+    NoTips = 53,
+    NoRulesPanel = 54,
+};
+} // namespace OptionBox
+
+// How the settings store keeps a box's setting.
+enum class OptionStorage : unsigned char {
+    Flag, // a plain flag under the box's key, defaulting to a default Preferences' value
+    Encoded, // a value of its own encoding that the load and save write themselves
+    Profile, // the player's AutoResume, kept as the last player's name
+};
+
+// One preference with a box: the one declaration of the box's place, caption and setting (the
+// settings key, the running field, how the store keeps it) and of the plain dependencies among
+// boxes. A frame of nullptr puts the box on the tab outside any frame.
 struct OptionRow {
     int index;
     int tab;
     const char* frame;
     const char* caption;
     const char* key;
+    // The running field; none for AutoResume and the two meld restrictions.
+    bool& (*field)(Preferences&);
+    OptionStorage storage = OptionStorage::Flag;
+    // A box that means something only while this one is checked: greyed out and cleared
+    // without it.
+    int governs = OptionBox::None;
+    // A box that excludes this one: the one clicked last stays, and filling keeps this one.
+    int excludes = OptionBox::None;
 };
 // Every option box, tab by tab, in the order of each tab.
 std::span<const OptionRow> OptionRows();

@@ -58,7 +58,7 @@ void TakeSnapshot(GameContext& ctx, PreferencesSession& s) {
     s.cancel.speechTempo = p.WinSpeechTempo;
     s.cancel.speechVolume = p.WinSpeechVolume;
     s.cancel.colours = s.committed;
-    s.cancel.playingPiece = ctx.audio.NowPlaying;
+    s.cancel.playingPiece = ctx.ports.music.player.NowPlaying;
 }
 
 bool AnyChanged(const PreferencesSession& s, std::initializer_list<int> boxes) {
@@ -109,14 +109,14 @@ void FillPreferences(GameContext& ctx, PreferencesSession& s) {
     s.boxes = ReadOptions(ctx.prefs, ctx.profile);
     s.notes = ApplyOptionRules(s.boxes, std::nullopt);
     s.bestOfSevenEnabled = BestOfSevenSwitchable(ctx.state, ctx.prefs.rules.BestOf7Rounds);
-    s.boxes.enabled[36] = s.bestOfSevenEnabled;
+    s.boxes.enabled[OptionBox::BestOf7Rounds] = s.bestOfSevenEnabled;
     // Without the device the box is hidden and shows unchecked; the setting stays as it is.
     if (!wave)
-        s.hidden.insert(s.hidden.end(), { 5, 51 });
+        s.hidden.insert(s.hidden.end(), { OptionBox::SoundEnabled, OptionBox::NoSoundSync });
     if (!speech)
-        s.hidden.push_back(6);
+        s.hidden.push_back(OptionBox::SpeakToMe);
     if (!midi)
-        s.hidden.push_back(4);
+        s.hidden.push_back(OptionBox::MusicEnabled);
     for (int box : s.hidden)
         s.boxes.checked[box] = false;
     s.pending = PendingOf(ctx);
@@ -129,8 +129,10 @@ bool ClickOption(GameContext& ctx, PreferencesSession& s, int index, Preferences
     if (s.filling)
         return false;
     OptionBoxes& b = s.boxes;
-    if (index == 4 && MusicEnableRefused(b.checked[4], FileBoxText(s.pending.music, ""))) {
-        b.checked[4] = false;
+    if (index == OptionBox::MusicEnabled
+        && MusicEnableRefused(
+            b.checked[OptionBox::MusicEnabled], FileBoxText(s.pending.music, ""))) {
+        b.checked[OptionBox::MusicEnabled] = false;
         Bell(ctx);
         ShowMessage(ctx,
             { .text = kMusicEnableRefusal,
@@ -141,8 +143,9 @@ bool ClickOption(GameContext& ctx, PreferencesSession& s, int index, Preferences
     }
     s.notes = ApplyOptionRules(b, index);
     s.applyEnabled = true;
-    if ((index == 1 || index == 2) && b.checked[index]
-        && PicturesCrowdPalette(s.pending.customBack, b.checked[1], b.checked[2]))
+    if ((index == OptionBox::TableEffect || index == OptionBox::MatEffect) && b.checked[index]
+        && PicturesCrowdPalette(s.pending.customBack, b.checked[OptionBox::TableEffect],
+            b.checked[OptionBox::MatEffect]))
         return WarnOfColours(ctx, s, effects);
     return false;
 }
@@ -153,7 +156,9 @@ bool ChooseCustomBack(
         return false;
     s.pending.customBack = true;
     s.applyEnabled = true;
-    if (browsed || PicturesCrowdPalette(true, s.boxes.checked[1], s.boxes.checked[2]))
+    if (browsed
+        || PicturesCrowdPalette(
+            true, s.boxes.checked[OptionBox::TableEffect], s.boxes.checked[OptionBox::MatEffect]))
         return WarnOfColours(ctx, s, effects);
     return false;
 }
@@ -166,23 +171,26 @@ void ControlChanged(PreferencesSession& s) {
 ChangeFlags FindChanges(const GameContext&, const PreferencesSession& s) {
     const PendingValues& now = s.pending;
     const PendingValues& was = s.snapshot;
+    using namespace OptionBox;
     ChangeFlags c;
-    c.tableEffect = AnyChanged(s, { 1 }) || now.tableEffectFile != was.tableEffectFile;
-    c.matEffect = AnyChanged(s, { 2 }) || now.matEffectFile != was.matEffectFile;
-    c.borders3D = AnyChanged(s, { 3 });
-    c.music = AnyChanged(s, { 4 }) || now.music != was.music || now.playMethod != was.playMethod;
-    c.speech = AnyChanged(s, { 6 });
-    c.statusBar = AnyChanged(s, { 10, 37, 48, 49 });
-    c.cardBack = AnyChanged(s, { 17 }) || now.standardBack != was.standardBack
+    c.tableEffect = AnyChanged(s, { TableEffect }) || now.tableEffectFile != was.tableEffectFile;
+    c.matEffect = AnyChanged(s, { MatEffect }) || now.matEffectFile != was.matEffectFile;
+    c.borders3D = AnyChanged(s, { No3D });
+    c.music = AnyChanged(s, { MusicEnabled }) || now.music != was.music
+        || now.playMethod != was.playMethod;
+    c.speech = AnyChanged(s, { SpeakToMe });
+    c.statusBar = AnyChanged(s, { NoStatus, ScoreBase5, TitlebarScores, StatusScores });
+    c.cardBack = AnyChanged(s, { TrueCorners }) || now.standardBack != was.standardBack
         || now.customBack != was.customBack || now.customFile != was.customFile;
-    c.meldLayout = AnyChanged(s, { 18 });
-    c.userHandSort = AnyChanged(s, { 23, 24, 25, 26, 38 });
-    c.opponentHandSort = AnyChanged(s, { 24, 38 });
-    c.opponentFaceUp = AnyChanged(s, { 30, 31 });
-    c.meldTint = AnyChanged(s, { 32, 33 });
-    c.deal = AnyChanged(s, { 34, 35 });
-    c.scores = AnyChanged(s, { 36, 37 });
-    c.opponentArea = AnyChanged(s, { 48, 49 });
+    c.meldLayout = AnyChanged(s, { OverlapMelds });
+    c.userHandSort
+        = AnyChanged(s, { NoPlayerSort, SortAceLow, SortBySuit, StaggerHand, AceMustBeLow });
+    c.opponentHandSort = AnyChanged(s, { SortAceLow, AceMustBeLow });
+    c.opponentFaceUp = AnyChanged(s, { ShowOpponent, ShowRemaining });
+    c.meldTint = AnyChanged(s, { ColorOppMelds, ColorMeldsAtEnd });
+    c.deal = AnyChanged(s, { Persian, Deal7Cards });
+    c.scores = AnyChanged(s, { BestOf7Rounds, ScoreBase5 });
+    c.opponentArea = AnyChanged(s, { TitlebarScores, StatusScores });
     c.skill = now.skill != was.skill;
     c.colours = s.edited != s.committed;
     c.rebuild = now.windowChoice != was.windowChoice || now.cardSize != was.cardSize

@@ -4,12 +4,12 @@
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "ports/Clock.h"
+#include "ports/Music.h"
 #include "ports/Sounds.h"
 #include "prefs/SettingsKeys.h"
 #include "prefs/SettingsReading.h"
 
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -74,30 +74,21 @@ public:
         , defaults(ctx.profile.Defaults)
         , programFolder(ctx.profile.ProgramFolder) { }
 
-    void Flags(std::initializer_list<const char*> names) {
-        for (const char* name : names)
-            Flag(FlagKeyNamed(name));
-    }
-    void Flag(const FlagKey& key) {
-        key.field(p) = ReadFlagSetting(store, section, key.name, key.field(defaults) ? -1 : 0) != 0;
-    }
-    void Integers(std::initializer_list<const char*> names) {
-        for (const char* name : names)
-            Integer(IntegerKeyNamed(name));
-    }
-    void Integer(const IntegerKey& key) {
-        const int value = Integer(key.name, key.field(defaults));
-        key.field(p) = InRange(key, value) ? value : key.field(defaults);
+    // Every key of the tables: the flags, the numbers and the paths.
+    void Keys() {
+        for (const FlagKey& key : FlagKeys())
+            key.field(p)
+                = ReadFlagSetting(store, section, key.name, key.field(defaults) ? -1 : 0) != 0;
+        for (const IntegerKey& key : IntegerKeys()) {
+            const int value = Integer(key.name, key.field(defaults));
+            key.field(p) = InRange(key, value) ? value : key.field(defaults);
+        }
+        for (const PathKey& key : PathKeys())
+            key.field(p)
+                = ReadPathSetting(store, section, key.name, DefaultPath(programFolder, key));
     }
     int Integer(const char* name, int defaultValue) {
         return ReadFlagSetting(store, section, name, static_cast<std::int16_t>(defaultValue));
-    }
-    void Paths(std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            const PathKey& key = PathKeyNamed(name);
-            key.field(p)
-                = ReadPathSetting(store, section, key.name, DefaultPath(programFolder, key));
-        }
     }
     std::string Path(const char* name, const std::string& defaultPath) {
         return ReadPathSetting(store, section, name, defaultPath);
@@ -126,7 +117,6 @@ bool EffectSetting(Loader& load, const char* name, long colours) {
 void LoadCardBack(GameContext& ctx, Loader& load, long colours) {
     Preferences& p = ctx.prefs;
     const std::string& folder = ctx.profile.ProgramFolder;
-    load.Integer(IntegerKeyNamed("CardPicture"));
     p.CustomCardFile = load.Path("CustomCardFile", "");
     if (ctx.profile.SafeMode || (p.CustomCardFile.empty() && colours <= 256)) {
         p.CustomCardFile = NoCardBackPath(folder);
@@ -276,38 +266,17 @@ void LoadSettings(GameContext& ctx) {
 
     ctx.state.Phase = TurnPhase::Nothing;
 
-    load.Flags({ "ShowOpponent", "ShowRemaining", "QuickDisplay", "NoDiscardHilite",
-        "NoStockHilite", "ColorOppMelds", "ColorMeldsAtEnd" });
-    load.Flags({ "ConfirmDiscard", "CheckMeldableDiscard", "NoPlayerSort", "SortAceLow",
-        "SortBySuit", "StaggerHand" });
-    load.Flags({ "AutoStart", "AutoMouse", "AutoDialog" });
-    load.Flags({ "BestOf7Rounds", "ScoreBase5", "AceMustBeLow", "DiscardToGoOut", "MeldLastDiscard",
-        "BornToMeld", "TwoClubs", "QueenSpades", "FourOfAKind", "GoingOut", "Persian",
-        "Deal7Cards" });
-    load.Flags({ "AutoSave" });
+    // The speech is closed under the flags of the player before (it waits for silence by them).
+    effects.ResetSpeech();
+    load.Keys();
     const int restrict = load.Integer("RestrictMelds", 0);
     p.rules.RestrictMelds = restrict == 1 ? MeldRestriction::SameRankOnly
         : restrict == 2                   ? MeldRestriction::RunsOnly
                                           : MeldRestriction::None;
 
-    load.Flags({ "No3D", "NoRulesPanel", "NoDiscardHilite", "NoStockHilite", "NoStartReminder",
-        "QuickDeal", "QuietDeal", "OverlapMelds", "NoBell", "NoTips", "NoStatus" });
-
     const long colours = effects.DisplayColours();
     p.TableEffect = EffectSetting(load, "TableEffect", colours) && !safe;
     p.MatEffect = EffectSetting(load, "MatEffect", colours) && !safe;
-    load.Paths({ "TableEffectFile", "MatEffectFile" });
-
-    load.Flags({ "TitlebarScores", "StatusScores", "DisplayErrorBox", "NewGameDealCut", "AutoStart",
-        "StaggerHand", "TrueCorners", "ConfirmDiscard", "CheckMeldableDiscard", "NoCardDrag",
-        "NoAnimation" });
-    load.Integers({ "Animation" });
-    load.Flags({ "StandardPointers" });
-
-    effects.ResetSpeech();
-    load.Flags({ "SoundEnabled", "NoSoundSync", "SpeakToMe" });
-    load.Paths({ "WinSpeechFont", "WinSpeechDict" });
-    load.Integers({ "WinSpeechTempo", "WinSpeechPitch", "WinSpeechVolume" });
 
     int music = load.Integer("MusicEnabled", 12);
     if (!IsStoredMusic(music))
@@ -329,16 +298,13 @@ void LoadSettings(GameContext& ctx) {
     load.Colours();
     effects.PrepareMeldTint(p.OppMeldColor);
 
-    load.Paths({ "SoundEntry", "SoundShuffle", "SoundCardPlace", "SoundExit", "SoundRoundLose",
-        "SoundRoundWin", "SoundGameLose", "SoundGameWin" });
     const std::string storedMusic
         = Trimmed(ReadTextSetting(profile.Store(), CurrentSection(ctx), "Music", ""));
     p.Music = load.Path("Music", DefaultMusicPath(profile));
-    ctx.audio.MusicLookedFor = p.Music.empty() && !storedMusic.empty()
+    ctx.ports.music.player.MusicLookedFor = p.Music.empty() && !storedMusic.empty()
         ? storedMusic
         : JoinPath(profile.WindowsFolder, DefaultMusicFile);
 
-    load.Integers({ "CustomHeight", "CustomWidth" });
     if (p.CustomHeight >= 1)
         effects.PrepareCustomSize(p.CustomWidth, p.CustomHeight);
 

@@ -1,25 +1,18 @@
 #include "prefs/SettingsKeys.h"
 
 #include "core/Utilities.h"
+#include "prefs/PreferencesOptions.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
-#include <stdexcept>
+#include <vector>
 
 namespace quorvane {
 
 namespace {
 
-#define QV_FLAG(key)                                                                               \
-    FlagKey {                                                                                      \
-#key, [](Preferences & p) -> bool& { return p.key; }                                       \
-    }
-#define QV_RULE(key)                                                                               \
-    FlagKey {                                                                                      \
-#key, [](Preferences & p) -> bool& { return p.rules.key; }                                 \
-    }
 #define QV_INT(key, ...)                                                                           \
     IntegerKey {                                                                                   \
 #key, [](Preferences & p) -> int& { return p.key; }, __VA_ARGS__                           \
@@ -33,67 +26,14 @@ namespace {
 #key, [](Preferences & p) -> std::string& { return p.key; }, folder, file, __VA_ARGS__     \
     }
 
-const std::array flagKeys {
-    QV_FLAG(AutoSave),
-    // Rules
-    QV_RULE(BestOf7Rounds),
-    QV_RULE(ScoreBase5),
-    QV_RULE(AceMustBeLow),
-    QV_RULE(DiscardToGoOut),
-    QV_RULE(MeldLastDiscard),
-    QV_RULE(BornToMeld),
-    QV_RULE(TwoClubs),
-    QV_RULE(QueenSpades),
-    QV_RULE(FourOfAKind),
-    QV_RULE(GoingOut),
-    QV_RULE(Persian),
-    QV_RULE(Deal7Cards),
-    // Opponent
-    QV_FLAG(ShowOpponent),
-    QV_FLAG(ShowRemaining),
-    QV_FLAG(QuickDisplay),
-    QV_FLAG(NoDiscardHilite),
-    QV_FLAG(NoStockHilite),
-    QV_FLAG(ColorOppMelds),
-    QV_FLAG(ColorMeldsAtEnd),
-    // Player
-    QV_FLAG(ConfirmDiscard),
-    QV_FLAG(CheckMeldableDiscard),
-    QV_FLAG(NoPlayerSort),
-    QV_FLAG(SortAceLow),
-    QV_FLAG(SortBySuit),
-    QV_FLAG(StaggerHand),
-    // Automatic
-    QV_FLAG(AutoStart),
-    QV_FLAG(AutoMouse),
-    QV_FLAG(AutoDialog),
-    // Messages
-    QV_FLAG(DisplayErrorBox),
-    QV_FLAG(NoStatus),
-    QV_FLAG(NoStartReminder),
-    QV_FLAG(NoBell),
-    QV_FLAG(NoTips),
-    // Dealing
-    QV_FLAG(NewGameDealCut),
-    QV_FLAG(QuickDeal),
-    QV_FLAG(QuietDeal),
-    // Animation
-    QV_FLAG(NoCardDrag),
-    QV_FLAG(StandardPointers),
-    QV_FLAG(NoAnimation),
-    // Cards
-    QV_FLAG(TrueCorners),
-    QV_FLAG(OverlapMelds),
-    // Screen
-    QV_FLAG(No3D),
-    QV_FLAG(NoRulesPanel),
-    QV_FLAG(TitlebarScores),
-    QV_FLAG(StatusScores),
-    // Sound and speech
-    QV_FLAG(SoundEnabled),
-    QV_FLAG(NoSoundSync),
-    QV_FLAG(SpeakToMe),
-};
+// The plain flags: the option boxes whose setting the store keeps as a flag of its own.
+std::vector<FlagKey> PlainFlags() {
+    std::vector<FlagKey> keys;
+    for (const OptionRow& row : OptionRows())
+        if (row.storage == OptionStorage::Flag)
+            keys.push_back({ row.key, row.field });
+    return keys;
+}
 
 // A custom window is never smaller than the smallest the window allows, nor larger than any
 // screen.
@@ -138,25 +78,15 @@ const std::array pathKeys {
     QV_PATH(WinSpeechDict, "Speech", "general.wsd"),
 };
 
-#undef QV_FLAG
-#undef QV_RULE
 #undef QV_INT
 #undef QV_COLOUR
 #undef QV_PATH
 
-template <typename Key, std::size_t N>
-const Key& Named(const std::array<Key, N>& keys, std::string_view name) {
-    const auto it
-        = std::find_if(keys.begin(), keys.end(), [name](const Key& k) { return name == k.name; });
-    if (it == keys.end())
-        throw std::logic_error("no settings key named " + std::string(name));
-    return *it;
-}
-
 } // namespace
 
 std::span<const FlagKey> FlagKeys() {
-    return flagKeys;
+    static const std::vector<FlagKey> flags = PlainFlags();
+    return flags;
 }
 std::span<const IntegerKey> IntegerKeys() {
     return integerKeys;
@@ -166,16 +96,6 @@ std::span<const ColourKey> ColourKeys() {
 }
 std::span<const PathKey> PathKeys() {
     return pathKeys;
-}
-
-const FlagKey& FlagKeyNamed(std::string_view name) {
-    return Named(flagKeys, name);
-}
-const IntegerKey& IntegerKeyNamed(std::string_view name) {
-    return Named(integerKeys, name);
-}
-const PathKey& PathKeyNamed(std::string_view name) {
-    return Named(pathKeys, name);
 }
 
 bool InRange(const IntegerKey& key, int value) {

@@ -6,7 +6,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 namespace quorvane {
 
@@ -62,15 +61,11 @@ bool InRange(const IntegerKey& key, int value);
 // byte.
 bool IsColourValue(Colour value);
 
+// The flags are the option boxes' (PreferencesOptions' table) that the store keeps as plain flags.
 std::span<const FlagKey> FlagKeys();
 std::span<const IntegerKey> IntegerKeys();
 std::span<const ColourKey> ColourKeys();
 std::span<const PathKey> PathKeys();
-
-// The key of that name; the name must be one of the tables'.
-const FlagKey& FlagKeyNamed(std::string_view name);
-const IntegerKey& IntegerKeyNamed(std::string_view name);
-const PathKey& PathKeyNamed(std::string_view name);
 
 // Names of the keys with encodings of their own.
 inline constexpr const char* SpecialKeys[] = { "TableEffect", "MatEffect", "RestrictMelds",

@@ -7,6 +7,7 @@
 #include "players/Scoreboard.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
+#include "shell/AppState.h"
 #include "shell/MenuRules.h"
 #include "shell/RoundKeeper.h"
 #include "shell/Shutdown.h"
@@ -17,17 +18,17 @@ namespace {
 using M = MenuItem;
 
 // The Scoreboard window holds the table while it is open.
-void OpenScoreboard(GameContext& ctx, ScoreboardMode mode) {
+void OpenScoreboard(GameContext& ctx, AppState& app, ScoreboardMode mode) {
     TableView& view = ctx.ports.view;
     const bool wasBusy = ctx.flow.Busy;
     ctx.flow.Busy = true;
     view.SetBusyPointer(true);
-    ctx.app.Windows().OpenScoreboard(mode);
+    app.Windows().OpenScoreboard(mode);
     ctx.flow.Busy = wasBusy;
     view.SetBusyPointer(false);
 }
 
-void DistributionCommand(GameContext& ctx) {
+void DistributionCommand(GameContext& ctx, AppState& app) {
     if (ShowMessage(ctx,
             { .text = "Are You Sure?",
                 .kind = MessageKind::Warning,
@@ -35,7 +36,7 @@ void DistributionCommand(GameContext& ctx) {
                 .defaultButton = 2,
                 .title = "Display Card Distribution" })
         == 1)
-        ctx.app.Windows().ShowDistribution();
+        app.Windows().ShowDistribution();
 }
 
 } // namespace
@@ -75,20 +76,20 @@ bool IsGuarded(MenuItem item) {
     }
 }
 
-void RunCommand(GameContext& ctx, MenuItem item) {
+void RunCommand(GameContext& ctx, AppState& app, MenuItem item) {
     // The guard comes first, so a command's own check for a held table never rings the game's
     // bell instead of the system's beep.
     if (IsGuarded(item) && !CommandAllowed(ctx))
         return;
-    CommandWindows& windows = ctx.app.Windows();
+    CommandWindows& windows = app.Windows();
     switch (item) {
     // Game
     case M::menuAutoPlay:
-        AutoPlayerCommand(ctx, false);
+        AutoPlayerCommand(ctx, app, false);
         return;
     case M::menuPlayerChange:
     case M::menuPopChangePlayers:
-        ChangePlayersCommand(ctx);
+        ChangePlayersCommand(ctx, app);
         return;
     case M::menuRestartRound:
         RestartRound(ctx);
@@ -103,7 +104,7 @@ void RunCommand(GameContext& ctx, MenuItem item) {
         SaveScoreboardCommand(ctx);
         return;
     case M::MenuQuit:
-        ExitProgram(ctx, ExitMode::Asked);
+        ExitProgram(ctx, app, ExitMode::Asked);
         return;
     // Edit
     case M::menuPlayerUndo:
@@ -125,13 +126,13 @@ void RunCommand(GameContext& ctx, MenuItem item) {
     // View
     case M::menuScorerounds:
     case M::menuPopRoundScoreboard:
-        OpenScoreboard(ctx, ScoreboardMode::RoundScores);
+        OpenScoreboard(ctx, app, ScoreboardMode::RoundScores);
         return;
     case M::MenuScoreBoard:
     case M::menuPopGameScoreboard:
         // The AutoPlayer's games are not the player's: nothing to show, and nothing to beep at.
         if (!ctx.autoPlay.AutoPlayerRunning && CommandAllowed(ctx))
-            OpenScoreboard(ctx, ScoreboardMode::GameScores);
+            OpenScoreboard(ctx, app, ScoreboardMode::GameScores);
         return;
     case M::menuLeague:
         windows.OpenLeagueTable();
@@ -154,13 +155,13 @@ void RunCommand(GameContext& ctx, MenuItem item) {
         windows.Explain();
         return;
     case M::menuHint:
-        ctx.app.Assistant().Suggest();
+        app.Assistant().Suggest();
         return;
     case M::menuRecall:
         windows.Recall();
         return;
     case M::menuShowDistribution:
-        DistributionCommand(ctx);
+        DistributionCommand(ctx, app);
         return;
     // Help
     case M::menuHelpHelp:
@@ -203,14 +204,14 @@ void RunCommand(GameContext& ctx, MenuItem item) {
     }
 }
 
-void AutoPlayerCommand(GameContext& ctx, bool startAtExpert) {
+void AutoPlayerCommand(GameContext& ctx, AppState& app, bool startAtExpert) {
     AutoPlayState& autoPlay = ctx.autoPlay;
     TableView& view = ctx.ports.view;
     // A running AutoPlayer is switched off by the same toggle (from its stop button, the menus
     // being disabled), whatever holds the table: its loops notice at their next check.
     if (autoPlay.AutoPlayerRunning) {
         autoPlay.StopRequested = true;
-        SetItemChecked(ctx, M::menuAutoPlay, false);
+        SetItemChecked(app, M::menuAutoPlay, false);
         return;
     }
     if (!CommandAllowed(ctx))
@@ -218,7 +219,7 @@ void AutoPlayerCommand(GameContext& ctx, bool startAtExpert) {
     // The player's round waits on the disk while the AutoPlayer plays under its own name.
     KeepRound(ctx);
     ctx.flow.Busy = true;
-    SetItemChecked(ctx, M::menuAutoPlay, true);
+    SetItemChecked(app, M::menuAutoPlay, true);
     const bool waiting = ctx.flow.WaitingForStart;
     ctx.flow.WaitingForStart = false;
 
@@ -229,14 +230,14 @@ void AutoPlayerCommand(GameContext& ctx, bool startAtExpert) {
         // saved would be lost, so it does not start.
     } else if (startAtExpert) {
         ctx.assistant.AutoPlayerSkill = 3;
-    } else if (const auto choice = ctx.app.Windows().ChooseAutoPlayerSkill()) {
+    } else if (const auto choice = app.Windows().ChooseAutoPlayerSkill()) {
         ctx.assistant.AutoPlayerSkill = choice->skill;
         autoPlay.Quickly = choice->quickly;
         autoPlay.Quietly = choice->quietly;
     }
     if (ctx.assistant.AutoPlayerSkill < 0 || ctx.assistant.AutoPlayerSkill >= kSkillLevelCount) {
         ctx.assistant.AutoPlayerSkill = -1;
-        SetItemChecked(ctx, M::menuAutoPlay, false);
+        SetItemChecked(app, M::menuAutoPlay, false);
         ctx.flow.WaitingForStart = waiting;
         if (waiting)
             view.PointerToStatusStart();
@@ -244,17 +245,17 @@ void AutoPlayerCommand(GameContext& ctx, bool startAtExpert) {
         return;
     }
 
-    EnableTopMenus(ctx, false);
+    EnableTopMenus(app, false);
     ctx.flow.Busy = false;
     // The table stops waiting for its start button while the AutoPlayer deals and plays.
     if (waiting)
         view.ShowStartButton(false);
-    ctx.app.Assistant().RunAutoPlayerSession();
+    app.Assistant().RunAutoPlayerSession();
 
     autoPlay.AutoPlayerRunning = false;
     autoPlay.StopRequested = false;
-    SetItemChecked(ctx, M::menuAutoPlay, false);
-    EnableTopMenus(ctx, true);
+    SetItemChecked(app, M::menuAutoPlay, false);
+    EnableTopMenus(app, true);
     ctx.flow.WaitingForStart = waiting;
     if (waiting) {
         // The abandoned round leaves the table: the idle table waits with the deck on the mat.
@@ -266,24 +267,24 @@ void AutoPlayerCommand(GameContext& ctx, bool startAtExpert) {
         view.PointerToStatusStart();
     } else {
         // Back to the player: the round he left, when one is kept.
-        ResumeKeptRound(ctx);
+        ResumeKeptRound(ctx, app);
     }
 }
 
-void ChangePlayersCommand(GameContext& ctx) {
+void ChangePlayersCommand(GameContext& ctx, AppState& app) {
     // The player leaving keeps his round for when he comes back.
     if (!ctx.CommandsBlocked())
         KeepRound(ctx);
     switch (ChangePlayer(ctx)) {
     case PlayerOutcome::ExitRequested:
-        ExitProgram(ctx, ExitMode::Forced);
+        ExitProgram(ctx, app, ExitMode::Forced);
         return;
     case PlayerOutcome::Opened:
     case PlayerOutcome::Reset:
-        if (ResumeKeptRound(ctx) == RoundResume::Resumed)
+        if (ResumeKeptRound(ctx, app) == RoundResume::Resumed)
             return;
         // Without AutoStart the table waits for the start button, and the round commands with it.
-        EnableRoundCommands(ctx, ctx.prefs.AutoStart);
+        EnableRoundCommands(app, ctx.prefs.AutoStart);
         AwaitOrStart(ctx);
         return;
     case PlayerOutcome::Cancelled:
@@ -292,32 +293,32 @@ void ChangePlayersCommand(GameContext& ctx) {
     }
 }
 
-void MenuKeyPressed(GameContext& ctx, MenuItem item) {
+void MenuKeyPressed(GameContext& ctx, AppState& app, MenuItem item) {
     // The table waits for its start button: the key for a new game presses it.
     if (item == M::menuDeal && ctx.flow.WaitingForStart && !ctx.autoPlay.AutoPlayerRunning) {
         if (ctx.flow.Busy)
             ctx.ports.sounds.Beep();
         else
-            StartButtonPressed(ctx);
+            StartButtonPressed(ctx, app);
         return;
     }
     // The key chooses the item as the menu would: its rules are looked at as it opens, and an
     // item the menu would show greyed out only beeps.
     const MenuItem menu = EntryOf(item).parent;
-    MenuOpened(ctx, menu);
-    const MenuItemState& menuState = ctx.app.menus[IndexOf(menu)];
-    const MenuItemState& state = ctx.app.menus[IndexOf(item)];
+    MenuOpened(ctx, app, menu);
+    const MenuItemState& menuState = app.menus[IndexOf(menu)];
+    const MenuItemState& state = app.menus[IndexOf(item)];
     if (!menuState.enabled || !state.enabled || !state.visible) {
         ctx.ports.sounds.Beep();
         return;
     }
-    RunCommand(ctx, item);
+    RunCommand(ctx, app, item);
 }
 
-void StartButtonPressed(GameContext& ctx) {
+void StartButtonPressed(GameContext& ctx, AppState& app) {
     if (!ctx.flow.WaitingForStart)
         return;
-    EnableRoundCommands(ctx, true);
+    EnableRoundCommands(app, true);
     StartPressed(ctx);
 }
 

@@ -2,18 +2,15 @@
 
 #include "game/GameContext.h"
 #include "game/Refusals.h"
+#include "shell/AppState.h"
 
 namespace quorvane {
 
 namespace {
-MenuItemState& StateOf(GameContext& ctx, MenuItem item) {
-    return ctx.app.menus[IndexOf(item)];
-}
-
-template <typename Change> void Update(GameContext& ctx, MenuItem item, Change change) {
-    MenuItemState& state = StateOf(ctx, item);
+template <typename Change> void Update(AppState& app, MenuItem item, Change change) {
+    MenuItemState& state = app.menus[IndexOf(item)];
     change(state);
-    ctx.app.Menus().ApplyItemState(item, state);
+    app.Menus().ApplyItemState(item, state);
 }
 } // namespace
 
@@ -32,61 +29,61 @@ bool RulesBonusesEnabled(const Preferences& prefs) {
     return RulesPanelHasContent(prefs.rules) && !prefs.NoRulesPanel;
 }
 
-void SetItemEnabled(GameContext& ctx, MenuItem item, bool enabled) {
-    Update(ctx, item, [enabled](MenuItemState& s) { s.enabled = enabled; });
+void SetItemEnabled(AppState& app, MenuItem item, bool enabled) {
+    Update(app, item, [enabled](MenuItemState& s) { s.enabled = enabled; });
 }
 
-void SetItemVisible(GameContext& ctx, MenuItem item, bool visible) {
-    Update(ctx, item, [visible](MenuItemState& s) { s.visible = visible; });
+void SetItemVisible(AppState& app, MenuItem item, bool visible) {
+    Update(app, item, [visible](MenuItemState& s) { s.visible = visible; });
 }
 
-void SetItemChecked(GameContext& ctx, MenuItem item, bool checked) {
-    Update(ctx, item, [checked](MenuItemState& s) { s.checked = checked; });
+void SetItemChecked(AppState& app, MenuItem item, bool checked) {
+    Update(app, item, [checked](MenuItemState& s) { s.checked = checked; });
 }
 
-void SetItemCaption(GameContext& ctx, MenuItem item, const std::string& caption) {
-    Update(ctx, item, [&caption](MenuItemState& s) { s.caption = caption; });
+void SetItemCaption(AppState& app, MenuItem item, const std::string& caption) {
+    Update(app, item, [&caption](MenuItemState& s) { s.caption = caption; });
 }
 
-void ResetMenus(GameContext& ctx) {
-    ctx.app.menus = InitialMenuStates();
+void ResetMenus(AppState& app) {
+    app.menus = InitialMenuStates();
     for (std::size_t i = 0; i < MenuItemCount; ++i)
-        ctx.app.Menus().ApplyItemState(static_cast<MenuItem>(i), ctx.app.menus[i]);
+        app.Menus().ApplyItemState(static_cast<MenuItem>(i), app.menus[i]);
 }
 
-void EnableRoundCommands(GameContext& ctx, bool enabled) {
+void EnableRoundCommands(AppState& app, bool enabled) {
     for (MenuItem item : RoundCommands())
-        SetItemEnabled(ctx, item, enabled);
+        SetItemEnabled(app, item, enabled);
 }
 
-void EnableTopMenus(GameContext& ctx, bool enabled) {
+void EnableTopMenus(AppState& app, bool enabled) {
     for (MenuItem menu : TopMenus())
-        SetItemEnabled(ctx, menu, enabled);
+        SetItemEnabled(app, menu, enabled);
 }
 
-void SetSwapCardsEnabled(GameContext& ctx, bool enabled) {
-    SetItemEnabled(ctx, MenuItem::menuSwitch, enabled);
+void SetSwapCardsEnabled(AppState& app, bool enabled) {
+    SetItemEnabled(app, MenuItem::menuSwitch, enabled);
 }
 
-void SetMusicPlaying(GameContext& ctx, bool playing) {
-    SetItemEnabled(ctx, MenuItem::menuMusicNowPlaying, playing);
-    SetItemVisible(ctx, MenuItem::menuPopPlaying, playing);
+void SetMusicPlaying(AppState& app, bool playing) {
+    SetItemEnabled(app, MenuItem::menuMusicNowPlaying, playing);
+    SetItemVisible(app, MenuItem::menuPopPlaying, playing);
 }
 
-void ShowDiscardItem(GameContext& ctx, CardCode card) {
+void ShowDiscardItem(AppState& app, CardCode card) {
     if (card != 0)
-        SetItemCaption(ctx, MenuItem::menuDiscard, "Discard " + CardName(card));
-    SetItemVisible(ctx, MenuItem::menuDiscard, card != 0);
-    SetItemVisible(ctx, MenuItem::discdummy, card != 0);
+        SetItemCaption(app, MenuItem::menuDiscard, "Discard " + CardName(card));
+    SetItemVisible(app, MenuItem::menuDiscard, card != 0);
+    SetItemVisible(app, MenuItem::discdummy, card != 0);
 }
 
-void MenuOpened(GameContext& ctx, MenuItem menu) {
+void MenuOpened(const GameContext& ctx, AppState& app, MenuItem menu) {
     // CommandsBlocked is worked out afresh whenever a command asks for it, so there is no stored
     // value to bring up to date here; only the items that follow the table are.
     if (menu == MenuItem::menuEdit)
-        SetItemEnabled(ctx, MenuItem::menuPlayerUndo, UndoEnabled(ctx.state));
+        SetItemEnabled(app, MenuItem::menuPlayerUndo, UndoEnabled(ctx.state));
     else if (menu == MenuItem::menuView)
-        SetItemEnabled(ctx, MenuItem::menuRulesBonuses, RulesBonusesEnabled(ctx.prefs));
+        SetItemEnabled(app, MenuItem::menuRulesBonuses, RulesBonusesEnabled(ctx.prefs));
 }
 
 void PopupOpened(GameContext& ctx) {

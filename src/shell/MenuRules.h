@@ -7,6 +7,7 @@
 
 namespace quorvane {
 
+struct AppState;
 struct GameContext;
 struct GameState;
 struct Preferences;
@@ -20,27 +21,27 @@ bool RulesPanelHasContent(const Rules& rules);
 // "Toggle Rules/Bonuses" when the View menu opens.
 bool RulesBonusesEnabled(const Preferences& prefs);
 
-// One item's state, mirrored in the context and shown by the window.
-void SetItemEnabled(GameContext& ctx, MenuItem item, bool enabled);
-void SetItemVisible(GameContext& ctx, MenuItem item, bool visible);
-void SetItemChecked(GameContext& ctx, MenuItem item, bool checked);
-void SetItemCaption(GameContext& ctx, MenuItem item, const std::string& caption);
+// One item's state, mirrored in the shell's state and shown by the window.
+void SetItemEnabled(AppState& app, MenuItem item, bool enabled);
+void SetItemVisible(AppState& app, MenuItem item, bool visible);
+void SetItemChecked(AppState& app, MenuItem item, bool checked);
+void SetItemCaption(AppState& app, MenuItem item, const std::string& caption);
 // Puts every item back into the state the tree starts with, and shows it.
-void ResetMenus(GameContext& ctx);
+void ResetMenus(AppState& app);
 
 // The group operations.
-void EnableRoundCommands(GameContext& ctx, bool enabled);
-void EnableTopMenus(GameContext& ctx, bool enabled);
+void EnableRoundCommands(AppState& app, bool enabled);
+void EnableTopMenus(AppState& app, bool enabled);
 
 // Swap Cards: enabled when the user's turn begins, disabled by the first take.
-void SetSwapCardsEnabled(GameContext& ctx, bool enabled);
+void SetSwapCardsEnabled(AppState& app, bool enabled);
 // A MIDI piece is open: the Edit menu's item enabled and the pop-up's twin shown.
-void SetMusicPlaying(GameContext& ctx, bool playing);
+void SetMusicPlaying(AppState& app, bool playing);
 // The pop-up's first item, "Discard " + the card's name, with its separator; 0 hides both.
-void ShowDiscardItem(GameContext& ctx, CardCode card);
+void ShowDiscardItem(AppState& app, CardCode card);
 
 // A menu of the bar is opening.
-void MenuOpened(GameContext& ctx, MenuItem menu);
+void MenuOpened(const GameContext& ctx, AppState& app, MenuItem menu);
 // The pop-up menu is opening: a refusal on show gives way to the prompt, unless the table is
 // held by an operation.
 void PopupOpened(GameContext& ctx);

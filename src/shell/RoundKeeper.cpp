@@ -8,6 +8,7 @@
 #include "game/RoundFlow.h"
 #include "players/ScoreboardFile.h"
 #include "ports/TableView.h"
+#include "shell/AppState.h"
 #include "shell/MenuRules.h"
 
 #include <algorithm>
@@ -225,7 +226,7 @@ bool HasKeptRound(const GameContext& ctx) {
     return Kept(ctx) && path && fs::exists(fs::symlink_status(*path, error));
 }
 
-RoundResume ResumeKeptRound(GameContext& ctx) {
+RoundResume ResumeKeptRound(GameContext& ctx, AppState& app) {
     if (!HasKeptRound(ctx))
         return RoundResume::None;
     const auto path = RoundPath(ctx.profile, ctx.profile.CurrentPlayer);
@@ -237,7 +238,7 @@ RoundResume ResumeKeptRound(GameContext& ctx) {
     if (reading.round && Misfit(ctx, *reading.round).empty()) {
         RestoreRound(ctx, *reading.round);
         DrawRestoredTable(ctx);
-        EnableRoundCommands(ctx, true);
+        EnableRoundCommands(app, true);
         if (ctx.state.Phase == TurnPhase::OpponentTurn)
             RunOpponentTurn(ctx);
         else

@@ -13,6 +13,7 @@
 
 namespace quorvane {
 
+struct AppState;
 struct GameContext;
 
 // Hears the plays through the game's observer, handing every notice on to the observer that was
@@ -63,7 +64,7 @@ enum class RoundResume {
 // holds, is played by the rules in force and accounts for every card once. A file that does not
 // is told ("The unfinished round could not be restored; a new round is dealt.") and set aside as
 // <name>.round.bad; the scoreboard is never touched.
-RoundResume ResumeKeptRound(GameContext& ctx);
+RoundResume ResumeKeptRound(GameContext& ctx, AppState& app);
 // The game from a kept round, without drawing it: the cards, the counters and the finished rounds
 // of its game (those not yet saved to the scoreboard stay unsaved).
 void RestoreRound(GameContext& ctx, const KeptRound& round);

@@ -6,6 +6,7 @@
 #include "players/Scoreboard.h"
 #include "ports/Sounds.h"
 #include "prefs/Settings.h"
+#include "shell/AppState.h"
 #include "shell/RoundKeeper.h"
 
 namespace quorvane {
@@ -14,10 +15,10 @@ namespace {
 const std::string ExitTitle = std::string("Exit ") + "Quorvane";
 
 // The questions; false when the exit is called off.
-bool Confirmed(GameContext& ctx, ExitMode mode) {
+bool Confirmed(GameContext& ctx, const AppState& app, ExitMode mode) {
     const bool mayCancel = mode == ExitMode::Asked;
     if (HasUnsavedChanges(ctx) && !ctx.autoPlay.AutoPlayerRunning) {
-        const int answer = ctx.app.EndingOnSignal
+        const int answer = app.EndingOnSignal
             ? 0
             : ShowMessage(ctx,
                 { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
@@ -48,8 +49,8 @@ bool Confirmed(GameContext& ctx, ExitMode mode) {
 
 // The exit sound must end before the process does, even when the game is set not to wait for
 // its sounds.
-void HearExitSound(GameContext& ctx) {
-    if (ctx.app.EndingOnSignal)
+void HearExitSound(GameContext& ctx, const AppState& app) {
+    if (app.EndingOnSignal)
         return;
     PlayEventSound(ctx, SoundEvent::Exit);
     if (ctx.prefs.NoSoundSync && ctx.prefs.SoundEnabled && ctx.ports.sounds.WaveAvailable())
@@ -57,28 +58,28 @@ void HearExitSound(GameContext& ctx) {
 }
 } // namespace
 
-bool ExitProgram(GameContext& ctx, ExitMode mode) {
-    ctx.app.ExitQuestionOpen = true;
-    const bool confirmed = Confirmed(ctx, mode);
-    ctx.app.ExitQuestionOpen = false;
+bool ExitProgram(GameContext& ctx, AppState& app, ExitMode mode) {
+    app.ExitQuestionOpen = true;
+    const bool confirmed = Confirmed(ctx, app, mode);
+    app.ExitQuestionOpen = false;
     if (!confirmed)
         return false;
     // The round in play goes on at the next start, however the program is left.
     KeepRound(ctx);
 
-    ShellWindow& window = ctx.app.Window();
+    ShellWindow& window = app.Window();
     // A window closed while the AutoPlayer plays: its loops must end for the process to end.
     if (ctx.autoPlay.AutoPlayerRunning)
         ctx.autoPlay.StopRequested = true;
     ctx.profile.Effects().StopMusic();
-    if (!ctx.app.EndingOnSignal)
+    if (!app.EndingOnSignal)
         SpeakText(ctx, "Take care " + ctx.profile.CurrentPlayer);
     window.UnloadPreferencesWindow();
     ctx.flow.WaitingForStart = false;
     DeleteGameListFile(ctx);
-    HearExitSound(ctx);
+    HearExitSound(ctx, app);
     window.UnloadDialogs();
-    if (ctx.app.SpeechAvailable)
+    if (app.SpeechAvailable)
         window.PurgeSpeech();
     // A session that ends, or a task manager, takes the program down without the user: the next
     // start offers safe mode.
@@ -89,7 +90,7 @@ bool ExitProgram(GameContext& ctx, ExitMode mode) {
 }
 
 bool ShellExit::ExitProgram() {
-    return ctx_ && quorvane::ExitProgram(*ctx_, ExitMode::Asked);
+    return ctx_ && quorvane::ExitProgram(*ctx_, *app_, ExitMode::Asked);
 }
 
 } // namespace quorvane

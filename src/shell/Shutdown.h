@@ -6,6 +6,7 @@
 
 namespace quorvane {
 
+struct AppState;
 struct GameContext;
 
 enum class ExitMode {
@@ -17,16 +18,20 @@ enum class ExitMode {
 
 // Runs the exit; false when the user cancelled it (only in mode Asked), everything then being as
 // it was. On true the process ends as soon as the caller returns to the event loop.
-bool ExitProgram(GameContext& ctx, ExitMode mode);
+bool ExitProgram(GameContext& ctx, AppState& app, ExitMode mode);
 
 // The round flow's way out ("No" to another game): the exit in mode Asked.
 class ShellExit : public AppShell {
 public:
-    void Attach(GameContext& ctx) { ctx_ = &ctx; }
+    void Attach(GameContext& ctx, AppState& app) {
+        ctx_ = &ctx;
+        app_ = &app;
+    }
     bool ExitProgram() override;
 
 private:
     GameContext* ctx_ = nullptr;
+    AppState* app_ = nullptr;
 };
 
 } // namespace quorvane

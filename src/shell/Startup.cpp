@@ -11,6 +11,7 @@
 #include "ports/TableView.h"
 #include "prefs/Settings.h"
 #include "prefs/SettingsKeys.h"
+#include "shell/AppState.h"
 #include "shell/CommandLine.h"
 #include "shell/Commands.h"
 #include "shell/MenuRules.h"
@@ -27,38 +28,37 @@ std::string VersionLine() {
 }
 
 // Nothing of the program is loaded yet, so neither NoBell nor the message dialog applies.
-bool RefuseSecondCopy(GameContext& ctx) {
-    if (ctx.app.Lock().TryLock()) {
-        if (const std::string problem = ctx.app.Lock().Problem(); !problem.empty())
-            ctx.app.Window().SystemNotice(problem, Product);
+bool RefuseSecondCopy(GameContext& ctx, AppState& app) {
+    if (app.Lock().TryLock()) {
+        if (const std::string problem = app.Lock().Problem(); !problem.empty())
+            app.Window().SystemNotice(problem, Product);
         return false;
     }
     ctx.ports.sounds.Beep();
-    ctx.app.Window().SystemNotice(Product + " is already running", "Duplicate Activation");
+    app.Window().SystemNotice(Product + " is already running", "Duplicate Activation");
     return true;
 }
 
-void CheckDevices(GameContext& ctx) {
-    AppState& app = ctx.app;
+void CheckDevices(GameContext& ctx, AppState& app) {
     app.WaveAvailable = ctx.ports.sounds.WaveAvailable();
     app.MidiAvailable = ctx.profile.Effects().MidiAvailable();
     app.SpeechAvailable = app.WaveAvailable && app.Window().SpeechEngineInstalled();
 }
 
-void ShowIntro(GameContext& ctx) {
-    ctx.app.Intro().Show(VersionLine());
-    ctx.app.SplashShowing = true;
+void ShowIntro(AppState& app) {
+    app.Intro().Show(VersionLine());
+    app.SplashShowing = true;
 }
 
-void SetIntroStatus(GameContext& ctx, const std::string& text) {
-    if (ctx.app.Intro().IsShowing())
-        ctx.app.Intro().SetStatus(text);
+void SetIntroStatus(AppState& app, const std::string& text) {
+    if (app.Intro().IsShowing())
+        app.Intro().SetStatus(text);
 }
 
-void CloseIntro(GameContext& ctx) {
-    if (ctx.app.Intro().IsShowing())
-        ctx.app.Intro().Close();
-    ctx.app.SplashShowing = false;
+void CloseIntro(AppState& app) {
+    if (app.Intro().IsShowing())
+        app.Intro().Close();
+    app.SplashShowing = false;
 }
 
 // Values that stand until the player's preferences are read.
@@ -81,8 +81,8 @@ void ShowCardImagesMissing(GameContext& ctx) {
             .title = Product + " Fatal Installation Error" });
 }
 
-void ShowTable(GameContext& ctx) {
-    ShellWindow& window = ctx.app.Window();
+void ShowTable(GameContext& ctx, AppState& app) {
+    ShellWindow& window = app.Window();
     window.ShowStatusBar();
     window.LoadEffectPictures();
     window.ShowTable();
@@ -93,7 +93,7 @@ void ShowTable(GameContext& ctx) {
         ctx.profile.Effects().ApplyMaximizedLayout();
     if (!window.IsVisible()) {
         window.Show();
-        SetIntroStatus(ctx, "Welcome!");
+        SetIntroStatus(app, "Welcome!");
     }
 }
 
@@ -114,29 +114,28 @@ bool OfferAutoPlayer(GameContext& ctx) {
 
 // The round the player left in progress, brought back onto the table; false when there is none
 // to go on with (a file that could not be restored has been told of).
-bool ResumeLeftRound(GameContext& ctx) {
+bool ResumeLeftRound(GameContext& ctx, AppState& app) {
     RemoveStaleSaves(ctx.profile.DataFolder, RoundExtension);
     if (!HasKeptRound(ctx))
         return false;
     WaitForSilence(ctx);
-    ctx.app.Window().ShowDeckBox();
-    ctx.app.Window().ShowStatusBar();
-    if (ResumeKeptRound(ctx) != RoundResume::Resumed)
+    app.Window().ShowDeckBox();
+    app.Window().ShowStatusBar();
+    if (ResumeKeptRound(ctx, app) != RoundResume::Resumed)
         return false;
     ctx.flow.Busy = false;
     return true;
 }
 } // namespace
 
-StartupResult StartProgram(GameContext& ctx) {
-    AppState& app = ctx.app;
+StartupResult StartProgram(GameContext& ctx, AppState& app) {
     TableView& view = ctx.ports.view;
 
     app.Intro().Load(BuildBitsText());
-    if (RefuseSecondCopy(ctx))
+    if (RefuseSecondCopy(ctx, app))
         return StartupResult::AlreadyRunning;
-    CheckDevices(ctx);
-    ShowIntro(ctx);
+    CheckDevices(ctx, app);
+    ShowIntro(app);
 
     app.Window().Load();
     ctx.flow.Busy = true;
@@ -146,7 +145,7 @@ StartupResult StartProgram(GameContext& ctx) {
     app.Window().InitialLayout();
     ctx.state.RoundNumber = 1;
 
-    SetIntroStatus(ctx, "Loading card images...");
+    SetIntroStatus(app, "Loading card images...");
     if (!app.Window().LoadCardImages()) {
         ShowCardImagesMissing(ctx);
         return StartupResult::MissingCardImages;
@@ -154,32 +153,32 @@ StartupResult StartProgram(GameContext& ctx) {
 
     CheckPreviousExit(ctx);
     if (ChoosePlayerAtStart(ctx) == PlayerOutcome::ExitRequested) {
-        ExitProgram(ctx, ExitMode::Forced);
+        ExitProgram(ctx, app, ExitMode::Forced);
         return StartupResult::Exited;
     }
     if (!app.Intro().IsShowing())
-        ShowIntro(ctx);
+        ShowIntro(app);
 
-    SetIntroStatus(ctx, "Examining registry...");
+    SetIntroStatus(app, "Examining registry...");
     LoadSettings(ctx);
-    ShowTable(ctx);
+    ShowTable(ctx, app);
 
     PlayEventSound(ctx, SoundEvent::StartUp);
     SpeakText(ctx, "Hello " + ctx.profile.CurrentPlayer);
     ctx.state.Phase = TurnPhase::Dealing;
     ctx.state.NoRound = true;
-    CloseIntro(ctx);
+    CloseIntro(app);
     view.SetBusyPointer(false);
 
     const bool autoplay = OfferAutoPlayer(ctx);
     ctx.state.StockNext = 1;
     view.SetBusyPointer(false);
-    if (ResumeLeftRound(ctx))
+    if (ResumeLeftRound(ctx, app))
         return StartupResult::Running;
 
     if (ctx.prefs.AutoStart) {
         // The game starts at once; the welcome's answer has nothing left to do.
-        EnableRoundCommands(ctx, true);
+        EnableRoundCommands(app, true);
         app.Window().ShowDeckBox();
         app.Window().ShowStatusBar();
         AwaitOrStart(ctx);
@@ -187,13 +186,13 @@ StartupResult StartProgram(GameContext& ctx) {
         return StartupResult::Running;
     }
     WaitForSilence(ctx);
-    EnableRoundCommands(ctx, false);
+    EnableRoundCommands(app, false);
     AwaitOrStart(ctx);
     app.Window().ShowDeckBox();
     app.Window().ShowStatusBar();
     ctx.flow.Busy = false;
     if (autoplay)
-        AutoPlayerCommand(ctx, true);
+        AutoPlayerCommand(ctx, app, true);
     return StartupResult::Running;
 }
 

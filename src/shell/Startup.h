@@ -7,6 +7,7 @@
 
 namespace quorvane {
 
+struct AppState;
 struct GameContext;
 
 enum class StartupResult {
@@ -16,6 +17,6 @@ enum class StartupResult {
     Exited, // the user chose to leave (a corrupt scoreboard)
 };
 
-StartupResult StartProgram(GameContext& ctx);
+StartupResult StartProgram(GameContext& ctx, AppState& app);
 
 } // namespace quorvane

@@ -49,7 +49,7 @@ void ClearRefusalOnClick(GameContext& ctx, bool errorShown) {
         ShowRefusal(ctx, RefusalCode::None);
 }
 
-IconRedraw RunStatusIcon(GameContext& ctx, int icon, bool rightButton) {
+IconRedraw RunStatusIcon(GameContext& ctx, AppState& app, int icon, bool rightButton) {
     Preferences& prefs = ctx.prefs;
     IconRedraw redraw;
     auto resortHand = [&] {
@@ -60,10 +60,10 @@ IconRedraw RunStatusIcon(GameContext& ctx, int icon, bool rightButton) {
     };
     switch (icon) {
     case AssistIcon:
-        RunCommand(ctx, MenuItem::menuAssist);
+        RunCommand(ctx, app, MenuItem::menuAssist);
         break;
     case HintIcon:
-        RunCommand(ctx, MenuItem::menuHint);
+        RunCommand(ctx, app, MenuItem::menuHint);
         break;
     case UndoIcon:
         Undo(ctx);

@@ -9,8 +9,9 @@
 
 namespace quorvane {
 
-TableKeys::TableKeys(GameContext& ctx, TableInteraction& interaction)
+TableKeys::TableKeys(GameContext& ctx, AppState& app, TableInteraction& interaction)
     : ctx_(ctx)
+    , app_(app)
     , interaction_(interaction) { }
 
 TableFocus TableKeys::Focus() const {
@@ -67,14 +68,14 @@ void TableKeys::Press(TableKey key, const TableFocus& focus) {
         const StatusPress press = PressStatusBar(ctx_, StatusStartButton, false);
         if (press.held == StatusStartButton) {
             ClearRefusalOnClick(ctx_, false);
-            StartButtonPressed(ctx_);
+            StartButtonPressed(ctx_, app_);
         }
         return;
     }
     if (key == TableKey::Sort) {
         // The sort icon's left click: the other sort order, the hand sorted by it.
         const StatusPress press = PressStatusBar(ctx_, SortIcon, false);
-        if (press.held == SortIcon && RunStatusIcon(ctx_, SortIcon, false).playerHand)
+        if (press.held == SortIcon && RunStatusIcon(ctx_, app_, SortIcon, false).playerHand)
             ctx_.ports.view.RedrawHand(SideCode::Player);
         return;
     }

@@ -11,6 +11,7 @@
 
 namespace quorvane {
 
+struct AppState;
 struct GameContext;
 class TableInteraction;
 
@@ -33,7 +34,7 @@ enum class TableKey {
 
 class TableKeys {
 public:
-    TableKeys(GameContext& ctx, TableInteraction& interaction);
+    TableKeys(GameContext& ctx, AppState& app, TableInteraction& interaction);
 
     // Carries out a key of the table.
     void Key(TableKey key);
@@ -51,6 +52,7 @@ private:
     bool Enabled(TableArea area) const { return !areaEnabled || areaEnabled(area); }
 
     GameContext& ctx_;
+    AppState& app_;
     TableInteraction& interaction_;
     TableFocus focus_;
 };

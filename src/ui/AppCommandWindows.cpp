@@ -106,9 +106,10 @@ void OpenDocumentCommand(
         Notice(ctx, std::string("Unable to associate ") + doc.shownAs);
 }
 
-AppCommandWindows::AppCommandWindows(GameContext& ctx, QWidget* main)
+AppCommandWindows::AppCommandWindows(GameContext& ctx, AppState& app, QWidget* main)
     : help(ctx, main)
     , ctx_(ctx)
+    , app_(app)
     , main_(main) {
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
@@ -156,7 +157,7 @@ void AppCommandWindows::ToggleFullScreen() {
     if (!main_)
         return;
     main_->setWindowState(main_->windowState() ^ Qt::WindowFullScreen);
-    SetItemChecked(ctx_, MenuItem::menuFullScreen, main_->windowState() & Qt::WindowFullScreen);
+    SetItemChecked(app_, MenuItem::menuFullScreen, main_->windowState() & Qt::WindowFullScreen);
 }
 
 void AppCommandWindows::OpenScoreboard(ScoreboardMode mode) {

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace quorvane {
 
+struct AppState;
 struct GameContext;
 class ProgressChartWindow;
 
@@ -30,7 +31,7 @@ void OpenDocumentCommand(
 
 class AppCommandWindows : public NullCommandWindows {
 public:
-    AppCommandWindows(GameContext& ctx, QWidget* main);
+    AppCommandWindows(GameContext& ctx, AppState& app, QWidget* main);
 
     void OpenPreferences() override;
     void MusicPlaying() override;
@@ -59,6 +60,7 @@ public:
 
 private:
     GameContext& ctx_;
+    AppState& app_;
     QWidget* main_;
     QPointer<ProgressChartWindow> progressChart_;
 };

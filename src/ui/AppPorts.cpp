@@ -99,8 +99,8 @@ void WindowMusic::ArmTimer(int intervalMs) {
 }
 
 void WindowMusic::EnableMusicPlaying(bool enabled) {
-    if (ctx_)
-        SetMusicPlaying(*ctx_, enabled);
+    if (app_)
+        SetMusicPlaying(*app_, enabled);
 }
 
 bool AppSettingsEffects::MidiAvailable() {
@@ -108,14 +108,14 @@ bool AppSettingsEffects::MidiAvailable() {
 }
 
 void AppSettingsEffects::CloseIntro() {
-    if (ctx_.app.Intro().IsShowing())
-        ctx_.app.Intro().Close();
-    ctx_.app.SplashShowing = false;
+    if (app_.Intro().IsShowing())
+        app_.Intro().Close();
+    app_.SplashShowing = false;
 }
 
 void AppSettingsEffects::ShowIntroStatus(const std::string& text) {
-    if (ctx_.app.Intro().IsShowing())
-        ctx_.app.Intro().SetStatus(text);
+    if (app_.Intro().IsShowing())
+        app_.Intro().SetStatus(text);
 }
 
 void AppSettingsEffects::ResetSpeech() {
@@ -128,7 +128,7 @@ void AppSettingsEffects::StopMusic() {
 
 void AppSettingsEffects::StartMusicAtLoad() {
     SplashHooks splash;
-    splash.showing = [this] { return ctx_.app.Intro().IsShowing(); };
+    splash.showing = [this] { return app_.Intro().IsShowing(); };
     splash.close = [this] { CloseIntro(); };
     splash.setStatus = [this](const std::string& text) { ShowIntroStatus(text); };
     quorvane::StartMusicAtLoad(ctx_, splash);
@@ -144,7 +144,7 @@ void WindowPlayerWindows::ShowGameWindowForChoice() {
     // The bare table stands behind the choice: its colour painted, nothing on it yet.
     window_.LayoutTable();
     window_.HideTable(TableHideMode::WithStatusBar);
-    window_.Ctx().app.Window().Show();
+    window_.App().Window().Show();
 }
 
 std::optional<std::string> WindowPlayerWindows::ChoosePlayer(PlayerChoiceMode mode) {

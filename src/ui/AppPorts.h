@@ -15,6 +15,7 @@
 
 namespace quorvane {
 
+struct AppState;
 struct GameContext;
 class MainWindow;
 
@@ -56,7 +57,10 @@ class WindowMusic : public Music {
 public:
     explicit WindowMusic(Music& device);
     ~WindowMusic() override;
-    void Bind(GameContext& ctx) { ctx_ = &ctx; }
+    void Bind(GameContext& ctx, AppState& app) {
+        ctx_ = &ctx;
+        app_ = &app;
+    }
 
     bool MidiAvailable() override { return device_.MidiAvailable(); }
     bool SoundFontMissing() override { return device_.SoundFontMissing(); }
@@ -77,6 +81,7 @@ private:
 
     Music& device_;
     GameContext* ctx_ = nullptr;
+    AppState* app_ = nullptr;
     QTimer timer_;
     std::future<bool> opening_;
     int openingLength_ = 0;
@@ -87,8 +92,9 @@ private:
 // speech. There is no Preferences window yet to fill.
 class AppSettingsEffects : public NullSettingsEffects {
 public:
-    explicit AppSettingsEffects(GameContext& ctx)
-        : ctx_(ctx) { }
+    AppSettingsEffects(GameContext& ctx, AppState& app)
+        : ctx_(ctx)
+        , app_(app) { }
     bool MidiAvailable() override;
     void CloseIntro() override;
     void ShowIntroStatus(const std::string& text) override;
@@ -98,6 +104,7 @@ public:
 
 private:
     GameContext& ctx_;
+    AppState& app_;
 };
 
 // The Change Players window and, at start-up, the game window shown for it; the table laid out

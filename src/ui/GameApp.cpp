@@ -40,11 +40,11 @@ GameApp::GameApp(const AppOptions& options)
           RandomSource(options.seed))
     , lock_(options.lockPath.empty() ? DefaultInstanceLockPath(StoreFolder(options.configDir))
                                      : options.lockPath)
-    , menus_(ctx_, &window_)
-    , shellWindow_(ctx_, window_, dialog_, audio_.speech, options.programFolder)
-    , commandWindows_(ctx_, &window_)
+    , menus_(ctx_, app_, &window_)
+    , shellWindow_(ctx_, app_, window_, dialog_, audio_.speech, options.programFolder)
+    , commandWindows_(ctx_, app_, &window_)
     , assistant_(ctx_)
-    , restEffects_(ctx_)
+    , restEffects_(ctx_, app_)
     , effects_(window_, restEffects_)
     , playerWindows_(window_, &intro_)
     , interaction_(ctx_, window_.Display()) {
@@ -68,9 +68,10 @@ GameApp::GameApp(const AppOptions& options)
     }
     keeper_.emplace(ctx_);
     window_.Attach(ctx_);
+    window_.AttachShell(app_);
     records_.Bind(ctx_);
-    shell_.Attach(ctx_);
-    music_.Bind(ctx_);
+    shell_.Attach(ctx_, app_);
+    music_.Bind(ctx_, app_);
     // Waiting for a sound keeps the window alive.
     audio_.output.SetEventPump([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
 
@@ -88,7 +89,7 @@ GameApp::GameApp(const AppOptions& options)
     profile.effects = &effects_;
     profile.windows = &playerWindows_;
 
-    AppState& app = ctx_.app;
+    AppState& app = app_;
     app.intro = &intro_;
     app.window = &shellWindow_;
     app.lock = &lock_;
@@ -107,7 +108,8 @@ GameApp::GameApp(const AppOptions& options)
     // The message's "Assist" button opens the Explain window over it.
     dialog_.onAssist = [this] { commandWindows_.Explain(); };
     commandWindows_.toggleRulesPanel = [this] { window_.ToggleRulesPanel(); };
-    commandWindows_.help.contentsCommand = [this] { RunCommand(ctx_, MenuItem::menuHelpContents); };
+    commandWindows_.help.contentsCommand
+        = [this] { RunCommand(ctx_, app_, MenuItem::menuHelpContents); };
 
     window_.setMenuBar(menus_.Bar());
     window_.popupMenu
@@ -124,8 +126,8 @@ GameApp::GameApp(const AppOptions& options)
 GameApp::~GameApp() {
     window_.SetInteraction(nullptr);
     window_.popupMenu = nullptr;
-    ctx_.app.menuBar = nullptr;
-    ctx_.app.window = nullptr;
+    app_.menuBar = nullptr;
+    app_.window = nullptr;
 }
 
 void GameApp::EndOnSignal() {
@@ -137,10 +139,10 @@ void GameApp::EndOnSignal() {
         ::_exit(0);
     }).detach();
     if (!Ended()) {
-        ctx_.app.EndingOnSignal = true;
+        app_.EndingOnSignal = true;
         // A failed save's notice is not waited on either: it answers as over another message.
         ctx_.message.Open = true;
-        ExitProgram(ctx_, ExitMode::WindowClosedBySystem);
+        ExitProgram(ctx_, app_, ExitMode::WindowClosedBySystem);
     }
     if (traceFile_.is_open())
         traceFile_.flush();
@@ -153,7 +155,7 @@ void GameApp::EndOnSignal() {
 }
 
 StartupResult GameApp::Start() {
-    const StartupResult result = StartProgram(ctx_);
+    const StartupResult result = StartProgram(ctx_, app_);
     window_.ForgetSheetsReadAhead();
     // The sheets read and dropped at start-up leave free memory in the heaps of the threads that
     // read them; it goes back to the system rather than staying with the idle table.

@@ -18,10 +18,10 @@
 #include "ui/AppCommandWindows.h"
 #include "ui/AppPorts.h"
 #include "ui/DialogWindow.h"
-#include "ui/IntroWindow.h"
 #include "ui/MainShellWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuBuilder.h"
+#include "ui/QtIntroWindow.h"
 #include "ui/WindowSettingsEffects.h"
 
 #include <QString>
@@ -63,6 +63,7 @@ public:
     void EndOnSignal();
 
     GameContext& Ctx() { return ctx_; }
+    AppState& App() { return app_; }
     MainWindow& Window() { return window_; }
     DialogWindow& Dialog() { return dialog_; }
     QtIntroWindow& Intro() { return intro_; }
@@ -87,6 +88,8 @@ private:
     bool traceFailed_ = false;
     bool endingOnSignal_ = false;
     GameContext ctx_;
+    // Start-up, shutdown and the menus: the machine's devices, the menu items, their windows.
+    AppState app_;
 
     QtIntroWindow intro_;
     QtInstanceLock lock_;

@@ -2,6 +2,8 @@
 // window in front.
 #pragma once
 
+#include "ports/CommandWindows.h"
+
 #include <QVariant>
 #include <QWidget>
 

@@ -20,9 +20,10 @@
 
 namespace quorvane {
 
-MainShellWindow::MainShellWindow(GameContext& ctx, MainWindow& window, DialogWindow& dialog,
-    Speech& speech, QString programFolder)
+MainShellWindow::MainShellWindow(GameContext& ctx, AppState& app, MainWindow& window,
+    DialogWindow& dialog, Speech& speech, QString programFolder)
     : ctx_(ctx)
+    , app_(app)
     , window_(window)
     , dialog_(dialog)
     , speech_(speech)
@@ -34,7 +35,7 @@ MainShellWindow::MainShellWindow(GameContext& ctx, MainWindow& window, DialogWin
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
             if (!ended_)
-                ExitProgram(ctx_, ExitMode::WindowClosedBySystem);
+                ExitProgram(ctx_, app_, ExitMode::WindowClosedBySystem);
         });
     }
 }
@@ -129,13 +130,13 @@ void MainShellWindow::EndProcess() {
 bool MainShellWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::Close) {
         // An exit already asking its questions finishes the job itself.
-        if (!ended_ && ctx_.app.ExitQuestionOpen) {
+        if (!ended_ && app_.ExitQuestionOpen) {
             event->ignore();
             return true;
         }
         // Otherwise the close cannot be refused; the exit asks only whether to save.
         if (!ended_)
-            ExitProgram(ctx_, ExitMode::WindowClosedByUser);
+            ExitProgram(ctx_, app_, ExitMode::WindowClosedByUser);
         return false;
     }
     if (watched == window_.StatusBar() && event->type() == QEvent::MouseButtonPress
@@ -148,11 +149,11 @@ bool MainShellWindow::StatusBarPress() {
     if (window_.StatusBar()->onMouse)
         return false;
     if (ctx_.autoPlay.AutoPlayerRunning) {
-        AutoPlayerCommand(ctx_, false);
+        AutoPlayerCommand(ctx_, app_, false);
         return true;
     }
     if (ctx_.flow.WaitingForStart && !ctx_.flow.Busy) {
-        StartButtonPressed(ctx_);
+        StartButtonPressed(ctx_, app_);
         return true;
     }
     return false;

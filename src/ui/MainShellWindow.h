@@ -10,6 +10,7 @@
 
 namespace quorvane {
 
+struct AppState;
 struct GameContext;
 class DialogWindow;
 class MainWindow;
@@ -17,8 +18,8 @@ class Speech;
 
 class MainShellWindow : public QObject, public ShellWindow {
 public:
-    MainShellWindow(GameContext& ctx, MainWindow& window, DialogWindow& dialog, Speech& speech,
-        QString programFolder);
+    MainShellWindow(GameContext& ctx, AppState& app, MainWindow& window, DialogWindow& dialog,
+        Speech& speech, QString programFolder);
 
     void Load() override;
     void InitialLayout() override;
@@ -49,6 +50,7 @@ private:
     bool StatusBarPress();
 
     GameContext& ctx_;
+    AppState& app_;
     MainWindow& window_;
     DialogWindow& dialog_;
     Speech& speech_;

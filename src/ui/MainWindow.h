@@ -34,6 +34,9 @@ public:
     // The game the window shows; its ports name this window as their table view.
     void Attach(GameContext& ctx);
     GameContext& Ctx() const { return canvas_.Ctx(); }
+    // The shell's state the window's menus, keys and status bar commands work on.
+    void AttachShell(AppState& app) { canvas_.app = &app; }
+    AppState& App() const { return canvas_.App(); }
 
     // Sizing and layout.
     void InitialWindowSize();

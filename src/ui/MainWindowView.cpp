@@ -161,7 +161,7 @@ void MainWindow::PointerToDiscardTop() {
 }
 
 void MainWindow::EnableSwapCards(bool enabled) {
-    SetSwapCardsEnabled(Ctx(), enabled);
+    SetSwapCardsEnabled(App(), enabled);
 }
 
 bool MainWindow::AutoMouseAllowed() const {

@@ -2,6 +2,7 @@
 #include "ui/MenuBuilder.h"
 
 #include "game/GameContext.h"
+#include "shell/AppState.h"
 #include "shell/Commands.h"
 #include "shell/MenuRules.h"
 
@@ -13,8 +14,9 @@
 
 namespace quorvane {
 
-MenuBuilder::MenuBuilder(GameContext& ctx, QWidget* window)
+MenuBuilder::MenuBuilder(GameContext& ctx, AppState& app, QWidget* window)
     : ctx_(ctx)
+    , app_(app)
     , bar_(new QMenuBar(window))
     , popup_(new QMenu(window)) {
     runPopup = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
@@ -32,7 +34,8 @@ MenuBuilder::MenuBuilder(GameContext& ctx, QWidget* window)
             // The rules that follow the table are looked at as the menu opens; the pop-up has
             // its own opening in ExecPopup.
             if (entry.onBar)
-                connect(menu, &QMenu::aboutToShow, this, [this, item] { MenuOpened(ctx_, item); });
+                connect(menu, &QMenu::aboutToShow, this,
+                    [this, item] { MenuOpened(ctx_, app_, item); });
             continue;
         }
         QMenu* menu = menus_[IndexOf(entry.parent)];
@@ -53,12 +56,12 @@ MenuBuilder::MenuBuilder(GameContext& ctx, QWidget* window)
                 // before the command runs, as it does for a click.
                 if (QWidget* popup = QApplication::activePopupWidget())
                     popup->close();
-                RunCommand(ctx_, item);
+                RunCommand(ctx_, app_, item);
             });
         }
     }
     for (std::size_t i = 0; i < MenuItemCount; ++i)
-        ApplyItemState(static_cast<MenuItem>(i), ctx_.app.menus[i]);
+        ApplyItemState(static_cast<MenuItem>(i), app_.menus[i]);
 
     for (const MenuKey& key : MenuKeys()) {
         const MenuItem item = key.item;
@@ -78,7 +81,7 @@ MenuBuilder::MenuBuilder(GameContext& ctx, QWidget* window)
             shortcut->setObjectName(QString("key_%1").arg(QString::fromUtf8(EntryOf(item).name)));
             shortcut->setAutoRepeat(false);
             connect(shortcut, &QShortcut::activated, this,
-                [this, item] { MenuKeyPressed(ctx_, item); });
+                [this, item] { MenuKeyPressed(ctx_, app_, item); });
         }
     }
 }
@@ -97,8 +100,8 @@ QList<QKeySequence> MenuBuilder::KeysOf(MenuItem item) {
 }
 
 MenuBuilder::~MenuBuilder() {
-    if (ctx_.app.menuBar == this)
-        ctx_.app.menuBar = nullptr;
+    if (app_.menuBar == this)
+        app_.menuBar = nullptr;
 }
 
 QMenu* MenuBuilder::MenuOf(MenuItem menu) const {
@@ -106,7 +109,7 @@ QMenu* MenuBuilder::MenuOf(MenuItem menu) const {
 }
 
 bool MenuBuilder::ExecPopup(CardCode discardCard, const QPoint& at) {
-    ShowDiscardItem(ctx_, discardCard);
+    ShowDiscardItem(app_, discardCard);
     PopupOpened(ctx_);
     QAction* chosen = runPopup(*popup_, at);
     if (!chosen)
@@ -115,7 +118,7 @@ bool MenuBuilder::ExecPopup(CardCode discardCard, const QPoint& at) {
         return discardCard != 0 && PopupDiscardAccepted(ctx_);
     for (const MenuEntry& entry : ItemsOf(MenuItem::menuPopup)) {
         if (entry.item != MenuItem::Separator && Action(entry.item) == chosen) {
-            RunCommand(ctx_, entry.item);
+            RunCommand(ctx_, app_, entry.item);
             break;
         }
     }

@@ -20,12 +20,13 @@ class QWidget;
 
 namespace quorvane {
 
+struct AppState;
 struct GameContext;
 
 class MenuBuilder : public QObject, public MenuBar {
 public:
     // Builds the menus in the states the context holds; the window takes the bar.
-    MenuBuilder(GameContext& ctx, QWidget* window);
+    MenuBuilder(GameContext& ctx, AppState& app, QWidget* window);
     ~MenuBuilder() override;
 
     QMenuBar* Bar() const { return bar_; }
@@ -50,6 +51,7 @@ public:
 
 private:
     GameContext& ctx_;
+    AppState& app_;
     QMenuBar* bar_;
     QMenu* popup_;
     std::array<QMenu*, MenuItemCount> menus_ {};

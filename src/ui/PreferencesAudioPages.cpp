@@ -46,25 +46,13 @@ void PreferencesWindow::BuildSoundTab() {
     auto* browse = Button("Browse...", "Command14");
     auto* test = Button("Test", "Command15");
     auto* clear = Button("Clear", "Command16");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(browse);
-    buttons->addWidget(test);
-    buttons->addWidget(clear);
-    buttons->addStretch(1);
-    QVBoxLayout* frame = FrameLayout(SoundTab, "Sound File Selection");
-    frame->addLayout(grid);
-    frame->addWidget(soundFile_);
-    frame->addLayout(buttons);
+    FileFrame(SoundTab, "Sound File Selection", soundFile_, { browse, test, clear }, grid);
     noSound_ = Notice("Your system is not configured to play sound effects.", "Label7");
     static_cast<QVBoxLayout*>(Page(PreferencesTab::Sound)->layout())->addWidget(noSound_);
 
     connect(browse, &QPushButton::clicked, this, [this] {
-        std::string& file = session_.pending.sounds[static_cast<std::size_t>(soundEvent_)];
-        file = Browse(
-            "Sound Effect", QtFilter("Sounds (*.wav) | *.wav", false), QString::fromStdString(file))
-                   .toStdString();
-        ShowSoundEvent();
-        Changed();
+        BrowseInto(session_.pending.sounds[static_cast<std::size_t>(soundEvent_)], "Sound Effect",
+            "Sounds (*.wav) | *.wav", &PreferencesWindow::ShowSoundEvent);
     });
     connect(clear, &QPushButton::clicked, this, [this] {
         session_.pending.sounds[static_cast<std::size_t>(soundEvent_)].clear();
@@ -90,14 +78,7 @@ void PreferencesWindow::BuildMusicTab() {
     musicTest_ = Button("Test", "Command19");
     auto* clear = Button("Clear", "Command17");
     auto* browse = Button("Browse...", "Command18");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(musicTest_);
-    buttons->addWidget(clear);
-    buttons->addWidget(browse);
-    buttons->addStretch(1);
-    QVBoxLayout* frame = FrameLayout(MusicTab, "Current Music File Selection");
-    frame->addWidget(musicFile_);
-    frame->addLayout(buttons);
+    FileFrame(MusicTab, "Current Music File Selection", musicFile_, { musicTest_, clear, browse });
     QVBoxLayout* methods = FrameLayout(MusicTab, "Play Method");
     for (int i = 0; i < 4; ++i) {
         playMethods_[i] = new QRadioButton(PlayMethodName(i));
@@ -114,16 +95,12 @@ void PreferencesWindow::BuildMusicTab() {
     static_cast<QVBoxLayout*>(Page(PreferencesTab::Music)->layout())->addWidget(noMusic_);
 
     connect(browse, &QPushButton::clicked, this, [this] {
-        session_.pending.music
-            = PathOfFileBox(Browse("MIDI Music", QtFilter("Midi Files (*.mid) | *.mid", false),
-                QString::fromStdString(session_.pending.music))
-                                .toStdString());
-        ShowMusic();
-        Changed();
+        BrowseInto(session_.pending.music, "MIDI Music", "Midi Files (*.mid) | *.mid",
+            &PreferencesWindow::ShowMusic);
     });
     connect(clear, &QPushButton::clicked, this, [this] {
         session_.pending.music.clear();
-        session_.boxes.checked[4] = false;
+        session_.boxes.checked[OptionBox::MusicEnabled] = false;
         ShowMusic();
         ShowBoxes();
         Changed();
@@ -196,20 +173,12 @@ void PreferencesWindow::BuildSpeechTab() {
     page->addWidget(noSpeech_);
 
     connect(browseFont, &QPushButton::clicked, this, [this] {
-        session_.pending.speechFont = PathOfFileBox(
-            Browse("WinSpeech Voice Font", QtFilter("Voice Fonts (*.wsf) | *.wsf", false),
-                QString::fromStdString(session_.pending.speechFont))
-                .toStdString());
-        ShowSpeech();
-        Changed();
+        BrowseInto(session_.pending.speechFont, "WinSpeech Voice Font",
+            "Voice Fonts (*.wsf) | *.wsf", &PreferencesWindow::ShowSpeech);
     });
     connect(browseDict, &QPushButton::clicked, this, [this] {
-        session_.pending.speechDict = PathOfFileBox(
-            Browse("WinSpeech Phonetic Dictionary", QtFilter("Dictionaries (*.wsd) | *.wsd", false),
-                QString::fromStdString(session_.pending.speechDict))
-                .toStdString());
-        ShowSpeech();
-        Changed();
+        BrowseInto(session_.pending.speechDict, "WinSpeech Phonetic Dictionary",
+            "Dictionaries (*.wsd) | *.wsd", &PreferencesWindow::ShowSpeech);
     });
     connect(speechTest_, &QPushButton::clicked, this, [this] { TestSpeech(ctx_, session_); });
 }
@@ -242,6 +211,27 @@ void PreferencesWindow::ShowAvailability() {
 }
 
 // ---- files -------------------------------------------------------------------------------------
+
+void PreferencesWindow::FileFrame(int tab, const char* caption, QLineEdit* box,
+    std::initializer_list<QPushButton*> buttons, QLayout* above) const {
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    row->addStretch(1);
+    QVBoxLayout* frame = FrameLayout(tab, caption);
+    if (above)
+        frame->addLayout(above);
+    frame->addWidget(box);
+    frame->addLayout(row);
+}
+
+void PreferencesWindow::BrowseInto(
+    std::string& file, const char* what, const char* filter, void (PreferencesWindow::*show)()) {
+    file = PathOfFileBox(
+        Browse(what, QtFilter(filter, false), QString::fromStdString(file)).toStdString());
+    (this->*show)();
+    Changed();
+}
 
 QString PreferencesWindow::Browse(
     const QString& what, const QString& filter, const QString& current) {

@@ -43,8 +43,8 @@ void PreferencesWindow::BuildScreenTab() {
     connect(screenSize_, &QComboBox::currentIndexChanged, this, [this] { WindowSizeChosen(); });
     browseTable_ = Button("Browse...", "Command6");
     browseMat_ = Button("Browse...", "Command7");
-    PutBeside(Option(1), browseTable_);
-    PutBeside(Option(2), browseMat_);
+    PutBeside(Option(OptionBox::TableEffect), browseTable_);
+    PutBeside(Option(OptionBox::MatEffect), browseMat_);
     connect(browseTable_, &QPushButton::clicked, this, [this] {
         const QString file
             = Browse("Main Effect", QtFilter("Bitmaps (*.wmf; *.bmp) | *.wmf;*.bmp", true),

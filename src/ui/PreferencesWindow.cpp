@@ -34,7 +34,7 @@ PreferencesWindow::PreferencesWindow(
     setObjectName("Config");
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    openHelp = [this](int topic) { ctx_.app.Windows().OpenHelpTopic(topic); };
+    openHelp = [this](int topic) { main_.App().Windows().OpenHelpTopic(topic); };
 
     auto* outer = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
@@ -64,7 +64,7 @@ PreferencesWindow::PreferencesWindow(
     statusNote_->setObjectName("Label6");
     statusNote_->setWordWrap(true);
     auto* messages = FrameLayout(10, "No  Messages");
-    messages->insertWidget(messages->indexOf(Option(10)) + 1, statusNote_);
+    messages->insertWidget(messages->indexOf(Option(OptionBox::NoStatus)) + 1, statusNote_);
 
     for (QWidget* page : pages_)
         static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
@@ -114,12 +114,15 @@ void PreferencesWindow::PlaceOptionBoxes() {
         else
             static_cast<QVBoxLayout*>(pages_[static_cast<std::size_t>(row.tab)]->layout())
                 ->insertWidget(0, box);
+    }
+    // A box's rules follow its state however it changes: a click, a key, or the accessibility
+    // bus's Toggle action, which toggles without a click.
+    for (const OptionRow& row : OptionRows()) {
         const int index = row.index;
-        connect(box, &QCheckBox::clicked, this, [this, index] { OptionClicked(index); });
+        connect(Option(index), &QCheckBox::toggled, this, [this, index] { OptionClicked(index); });
     }
     auto* bottom = findChild<QHBoxLayout*>("bottomRow");
-    bottom->insertWidget(1, Option(0));
-    connect(Option(0), &QCheckBox::clicked, this, [this] { OptionClicked(0); });
+    bottom->insertWidget(1, Option(OptionBox::AutoSave));
 }
 
 void PreferencesWindow::BuildBottomRow(QVBoxLayout* outer) {

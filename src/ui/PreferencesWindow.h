@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -16,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -71,6 +73,10 @@ private:
     void BuildOpponentTab();
     QGroupBox* Frame(int tab, const char* caption) const;
     QVBoxLayout* FrameLayout(int tab, const char* caption) const;
+    // Adds to a frame of the tab a file box over a row of buttons in the order given, under the
+    // controls `above` if any.
+    void FileFrame(int tab, const char* caption, QLineEdit* box,
+        std::initializer_list<QPushButton*> buttons, QLayout* above = nullptr) const;
     QWidget* Page(PreferencesTab tab) const;
     void PutBeside(QCheckBox* box, QWidget* widget);
 
@@ -92,6 +98,10 @@ private:
     void ColourChosen();
     void StandardBackChosen();
     QString Browse(const QString& what, const QString& filter, const QString& current);
+    // Asks for a file of the kind (the file dialog's filter of old) starting from `file`, keeps
+    // the choice in it and shows it with `show`.
+    void BrowseInto(std::string& file, const char* what, const char* filter,
+        void (PreferencesWindow::*show)());
     void DoApply();
     void DoOk();
     void DoCancel();

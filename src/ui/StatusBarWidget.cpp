@@ -343,14 +343,14 @@ void StatusBarWidget::Mouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
         const int hit = Hit(at);
         if (ctx.flow.WaitingForStart && pressed == StatusStartButton && hit == StatusStartButton) {
             Paint();
-            StartButtonPressed(ctx);
+            StartButtonPressed(ctx, canvas_.App());
             return;
         }
         if (ctx.autoPlay.AutoPlayerRunning && pressed == StatusStopButton
             && hit == StatusStopButton) {
             stopping_ = true;
             Paint();
-            AutoPlayerCommand(ctx, false);
+            AutoPlayerCommand(ctx, canvas_.App(), false);
             stopping_ = false;
             Paint();
             return;
@@ -406,7 +406,7 @@ void StatusBarWidget::ShowIconTip() {
 }
 
 void StatusBarWidget::RunIcon(int icon, bool rightButton) {
-    const IconRedraw redraw = RunStatusIcon(Ctx(), icon, rightButton);
+    const IconRedraw redraw = RunStatusIcon(Ctx(), canvas_.App(), icon, rightButton);
     if (redraw.playerHand)
         areas_.RedrawHand(SideCode::Player);
     if (redraw.melds)

@@ -4,6 +4,7 @@
 
 #include "core/Cards.h"
 #include "game/GameContext.h"
+#include "shell/AppState.h"
 #include "table/CardPainter.h"
 #include "table/CardSheet.h"
 #include "ui/AreaWidget.h"
@@ -14,7 +15,14 @@
 namespace quorvane {
 
 struct TableCanvas {
+    TableCanvas() = default;
+    TableCanvas(const TableCanvas&) = delete;
+    TableCanvas& operator=(const TableCanvas&) = delete;
+
     GameContext* ctx = nullptr;
+    // The shell's menus and windows; a window without the shell (the tests') has its own.
+    AppState ownApp;
+    AppState* app = &ownApp;
     CardSheet sheet;
     bool sheetLoaded = false;
     int cardWidth = 72;
@@ -27,6 +35,7 @@ struct TableCanvas {
     bool layoutSuppressed = true;
 
     GameContext& Ctx() const { return *ctx; }
+    AppState& App() const { return *app; }
     bool InRound() const { return !ctx->state.NoRound; }
 
     Backdrop WindowBackdrop(const AreaWidget* area) const;

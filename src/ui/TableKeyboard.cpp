@@ -229,7 +229,7 @@ void TableKeyboard::SetInteraction(TableInteraction* interaction) {
     keys_.reset();
     if (!interaction || !ctx_)
         return;
-    keys_ = std::make_unique<TableKeys>(*ctx_, *interaction);
+    keys_ = std::make_unique<TableKeys>(*ctx_, window_.App(), *interaction);
     keys_->areaEnabled = [this](TableArea area) { return window_.Area(area)->isEnabled(); };
     keys_->focusMoved = [this](const TableFocus& focus) { FocusMoved(focus); };
     window_.Client()->setFocus();

@@ -220,13 +220,13 @@ TEST(MusicDevice, ThePlayerCyclesThroughTheShippedPiecesOnTheRealOutput) {
     bool menuEnabled = false;
     devices.music.onMusicPlaying = [&](bool enabled) { menuEnabled = enabled; };
     StartMusicAtLoad(game.ctx);
-    EXPECT_EQ(game.ctx.audio.NowPlaying, DataFile("Music/canyon.mid"));
+    EXPECT_EQ(game.ctx.ports.music.player.NowPlaying, DataFile("Music/canyon.mid"));
     EXPECT_TRUE(menuEnabled);
-    EXPECT_TRUE(game.ctx.audio.SkipPossible);
+    EXPECT_TRUE(game.ctx.ports.music.player.SkipPossible);
     while (!devices.music.Stopped())
         std::this_thread::yield();
     MusicTimerTick(game.ctx);
-    EXPECT_EQ(game.ctx.audio.NowPlaying, DataFile("Music/harbour.mid"));
+    EXPECT_EQ(game.ctx.ports.music.player.NowPlaying, DataFile("Music/harbour.mid"));
     CloseMusic(game.ctx);
     EXPECT_FALSE(menuEnabled);
 }

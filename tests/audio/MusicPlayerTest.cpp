@@ -39,7 +39,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             game.music.stopped = true;
             MusicTimerTick(game.ctx);
-            names.push_back(fs::path(game.ctx.audio.NowPlaying).filename().string());
+            names.push_back(fs::path(game.ctx.ports.music.player.NowPlaying).filename().string());
         }
         return names;
     }
@@ -66,7 +66,7 @@ TEST_F(MusicFolder, PlayingAPieceArmsTheTimerAndEnablesTheMenuItem) {
     Pieces({ "a.mid" });
     game.music.lengthMs = 150000;
     PlayMusicFile(game.ctx, Path("a.mid"));
-    EXPECT_EQ(game.ctx.audio.NowPlaying, Path("a.mid"));
+    EXPECT_EQ(game.ctx.ports.music.player.NowPlaying, Path("a.mid"));
     EXPECT_EQ(game.music.timerMs, 37526);
     EXPECT_TRUE(game.music.itemsEnabled);
 
@@ -75,7 +75,7 @@ TEST_F(MusicFolder, PlayingAPieceArmsTheTimerAndEnablesTheMenuItem) {
     EXPECT_EQ(game.music.played.size(), 1u);
 
     StopMusic(game.ctx);
-    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+    EXPECT_TRUE(game.ctx.ports.music.player.NowPlaying.empty());
     EXPECT_EQ(game.music.timerMs, 0);
     EXPECT_FALSE(game.music.itemsEnabled);
 }
@@ -83,7 +83,7 @@ TEST_F(MusicFolder, PlayingAPieceArmsTheTimerAndEnablesTheMenuItem) {
 TEST_F(MusicFolder, APieceTheOutputCannotPlayLeavesEverythingIdleAndSilent) {
     game.music.playFails = true;
     PlayMusicFile(game.ctx, Path("broken.mid"));
-    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+    EXPECT_TRUE(game.ctx.ports.music.player.NowPlaying.empty());
     EXPECT_EQ(game.music.timerMs, 0);
     EXPECT_FALSE(game.music.itemsEnabled);
     EXPECT_TRUE(game.dialogs.shown.empty());
@@ -124,7 +124,7 @@ TEST_F(MusicFolder, ATickBeforeThePieceHasEndedLooksAgainWhenTheRestShouldHavePl
         game.music.positionMs = c.positionMs;
         MusicTimerTick(game.ctx);
         EXPECT_EQ(game.music.played.back(), Path("a.mid"));
-        EXPECT_EQ(game.ctx.audio.NowPlaying, Path("a.mid"));
+        EXPECT_EQ(game.ctx.ports.music.player.NowPlaying, Path("a.mid"));
         EXPECT_EQ(game.music.timerMs, c.nextLookMs);
         StopMusic(game.ctx);
     }
@@ -141,7 +141,7 @@ TEST_F(MusicFolder, TheMusicPlayingDialogNeverNamesAPieceThatHasEnded) {
     for (const Case c : { Case { 2, "b.mid" }, Case { 0, nullptr } }) {
         SCOPED_TRACE(c.method);
         game.ctx.prefs.PlayMethod = c.method;
-        game.ctx.audio.FolderPiece.clear();
+        game.ctx.ports.music.player.FolderPiece.clear();
         game.dialogs.shown.clear();
         PlayMusicFile(game.ctx, game.ctx.prefs.Music);
         game.music.stopped = true; // over, and the timer has not looked yet
@@ -179,7 +179,7 @@ TEST_F(MusicFolder, SingleStopsAfterOnePieceAndRepeatPlaysTheSamePieceAgain) {
     game.ctx.prefs.PlayMethod = 0;
     game.music.stopped = true;
     MusicTimerTick(game.ctx);
-    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+    EXPECT_TRUE(game.ctx.ports.music.player.NowPlaying.empty());
     EXPECT_EQ(game.music.timerMs, 0);
     EXPECT_EQ(game.music.played.size(), 3u);
 }
@@ -220,7 +220,7 @@ TEST_F(MusicFolder, TheMusicPlayingDialogShowsThePieceAndSkipsToTheNextOneInSing
     for (int method : { 0, 1 }) {
         game.ctx.prefs.Music = Path("a.mid");
         game.ctx.prefs.PlayMethod = method;
-        game.ctx.audio.FolderPiece.clear();
+        game.ctx.ports.music.player.FolderPiece.clear();
         StartMusic(game.ctx, Path("a.mid"), method, true);
         game.dialogs.answers = { 1 };
         EXPECT_EQ(MusicPlayingCommand(game.ctx), 1);
@@ -232,7 +232,7 @@ TEST_F(MusicFolder, TheMusicPlayingDialogShowsThePieceAndSkipsToTheNextOneInSing
         EXPECT_EQ(shown.captions, (std::array<std::string, 4> { "Skip", "Stop", "OK", "" }));
         EXPECT_EQ(shown.defaultButton, 3);
         EXPECT_EQ(shown.kind, MessageKind::Announcement);
-        EXPECT_EQ(game.ctx.audio.NowPlaying, Path("b.mid")) << method;
+        EXPECT_EQ(game.ctx.ports.music.player.NowPlaying, Path("b.mid")) << method;
         StopMusic(game.ctx);
     }
 }
@@ -243,11 +243,11 @@ TEST_F(MusicFolder, SkipInRandomPlayPicksAnotherPiece) {
     game.ctx.prefs.PlayMethod = 3;
     PlayMusicFile(game.ctx, Path("a.mid"));
     for (int i = 0; i < 10; ++i) {
-        const std::string before = game.ctx.audio.NowPlaying;
+        const std::string before = game.ctx.ports.music.player.NowPlaying;
         game.dialogs.answers = { 1 };
         MusicPlayingCommand(game.ctx);
-        EXPECT_NE(game.ctx.audio.NowPlaying, before);
-        EXPECT_FALSE(game.ctx.audio.NowPlaying.empty());
+        EXPECT_NE(game.ctx.ports.music.player.NowPlaying, before);
+        EXPECT_FALSE(game.ctx.ports.music.player.NowPlaying.empty());
     }
     EXPECT_NE(game.dialogs.shown.back().text.find("Random Play"), std::string::npos);
 }
@@ -260,7 +260,7 @@ TEST_F(MusicFolder, WithOnePieceTheDialogOffersOnlyStopAndOKAndStopSwitchesMusic
     EXPECT_EQ(
         game.dialogs.shown.back().captions, (std::array<std::string, 4> { "", "Stop", "OK", "" }));
     EXPECT_FALSE(game.ctx.prefs.MusicOn);
-    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+    EXPECT_TRUE(game.ctx.ports.music.player.NowPlaying.empty());
     EXPECT_FALSE(game.music.itemsEnabled);
 }
 
@@ -294,7 +294,7 @@ TEST_F(MusicFolder, AMissingPieceAtLoadIsReportedAndNothingPlays) {
     EXPECT_EQ(game.dialogs.shown[0].captions[0], "OK");
     EXPECT_EQ(game.sounds.beeps, 1);
     EXPECT_EQ(splashLog, std::vector<std::string> { "close" });
-    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+    EXPECT_TRUE(game.ctx.ports.music.player.NowPlaying.empty());
 }
 
 TEST_F(MusicFolder, WhenNoPieceCouldBeFoundTheNoticeNamesWhatWasLookedForOrItsMissingFolder) {
@@ -309,7 +309,7 @@ TEST_F(MusicFolder, WhenNoPieceCouldBeFoundTheNoticeNamesWhatWasLookedForOrItsMi
         SCOPED_TRACE(c.lookedFor);
         game.dialogs.shown.clear();
         game.ctx.prefs.Music.clear();
-        game.ctx.audio.MusicLookedFor = c.lookedFor;
+        game.ctx.ports.music.player.MusicLookedFor = c.lookedFor;
         StartMusicAtLoad(game.ctx);
         ASSERT_EQ(game.dialogs.shown.size(), 1u);
         EXPECT_EQ(game.dialogs.shown[0].title, "Missing Music File");
@@ -331,7 +331,7 @@ TEST_F(MusicFolder, MusicWantedButWithoutASoundFontIsToldOnceARun) {
              Case { "no sound output at all", true, false, 0 } }) {
         SCOPED_TRACE(c.name);
         game.dialogs.shown.clear();
-        game.ctx.audio.SoundFontNoticeShown = false;
+        game.ctx.ports.music.player.SoundFontNoticeShown = false;
         game.music.soundFontMissing = c.soundFontMissing;
         for (int load = 0; load < 2; ++load) {
             game.ctx.prefs.Music = Path("a.mid");
@@ -355,7 +355,7 @@ TEST_F(MusicFolder, AMissingPieceInRandomPlayStillPlaysAnotherPieceOfItsFolder) 
     game.ctx.prefs.PlayMethod = 3;
     StartMusicAtLoad(game.ctx);
     EXPECT_EQ(game.dialogs.shown.size(), 1u);
-    EXPECT_FALSE(game.ctx.audio.NowPlaying.empty());
+    EXPECT_FALSE(game.ctx.ports.music.player.NowPlaying.empty());
 }
 
 TEST_F(MusicFolder, AMissingFolderInRandomPlayIsReportedTwice) {
@@ -363,7 +363,7 @@ TEST_F(MusicFolder, AMissingFolderInRandomPlayIsReportedTwice) {
     game.ctx.prefs.PlayMethod = 3;
     StartMusicAtLoad(game.ctx);
     EXPECT_EQ(game.dialogs.shown.size(), 2u);
-    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+    EXPECT_TRUE(game.ctx.ports.music.player.NowPlaying.empty());
 }
 
 TEST_F(MusicFolder, TheStartAtLoadPlaysTheConfiguredPieceAndTellsTheSplashWindow) {
@@ -374,8 +374,8 @@ TEST_F(MusicFolder, TheStartAtLoadPlaysTheConfiguredPieceAndTellsTheSplashWindow
         [&](const std::string& text) { status.push_back(text); } };
     StartMusicAtLoad(game.ctx, splash);
     EXPECT_EQ(status, std::vector<std::string> { "Starting music..." });
-    EXPECT_EQ(game.ctx.audio.NowPlaying, Path("a.mid"));
-    EXPECT_FALSE(game.ctx.audio.SkipPossible);
+    EXPECT_EQ(game.ctx.ports.music.player.NowPlaying, Path("a.mid"));
+    EXPECT_FALSE(game.ctx.ports.music.player.SkipPossible);
     EXPECT_TRUE(game.dialogs.shown.empty());
 }
 
@@ -393,9 +393,9 @@ TEST_F(MusicFolder, ChoosingAnotherFileStopsThePieceAndPlaysTheNewOne) {
     Pieces({ "a.mid", "b.mid" });
     StartMusic(game.ctx, Path("a.mid"), 2, true);
     StartMusic(game.ctx, Path("b.mid"), 3, true);
-    EXPECT_EQ(game.ctx.audio.NowPlaying, Path("b.mid"));
+    EXPECT_EQ(game.ctx.ports.music.player.NowPlaying, Path("b.mid"));
     EXPECT_EQ(game.ctx.prefs.PlayMethod, 3);
-    EXPECT_TRUE(game.ctx.audio.SkipPossible);
+    EXPECT_TRUE(game.ctx.ports.music.player.SkipPossible);
     StartMusic(game.ctx, Path("b.mid"), 3, false);
-    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+    EXPECT_TRUE(game.ctx.ports.music.player.NowPlaying.empty());
 }

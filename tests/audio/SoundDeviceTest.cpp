@@ -182,7 +182,7 @@ TEST(NoAudioDevice, TheGameGoesOnWithSoundMusicAndSpeechUnavailable) {
         PlayEventSound(game.ctx, e);
     SpeakText(game.ctx, "Hello Player");
     StartMusicAtLoad(game.ctx);
-    EXPECT_TRUE(game.ctx.audio.NowPlaying.empty());
+    EXPECT_TRUE(game.ctx.ports.music.player.NowPlaying.empty());
     EXPECT_TRUE(game.fakes.dialogs.shown.empty());
     EXPECT_EQ(game.fakes.sounds.beeps, 0);
 }

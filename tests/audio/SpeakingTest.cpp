@@ -29,7 +29,7 @@ TEST(SpeakText, TheFirstPhraseOpensTheEngineWithTheSettingsAndLaterOnesOnlySpeak
         (std::vector<std::string> { "dictionary general.wsd", "open usenm11a.wsf", "pitch 50",
             "tempo 150", "volume 250" }));
     EXPECT_EQ(game.speech.spoken, (std::vector<std::string> { "Hello Player", "I won round  1" }));
-    EXPECT_TRUE(game.ctx.audio.SpeechOpen);
+    EXPECT_TRUE(game.ctx.ports.speech.session.SpeechOpen);
 }
 
 TEST(SpeakText, NothingIsSpokenWithoutSpeechOrWithSpeechOffOrAnEmptyText) {
@@ -77,7 +77,7 @@ TEST(OpenSpeechEngine, AMissingFileGivesItsNoticeAndTurnsSpeechOff) {
         EXPECT_EQ(game.dialogs.shown[0].captions[0], "OK");
         EXPECT_EQ(game.dialogs.shown[0].kind, MessageKind::Notice);
         EXPECT_FALSE(game.ctx.prefs.SpeakToMe);
-        EXPECT_FALSE(game.ctx.audio.SpeechOpen);
+        EXPECT_FALSE(game.ctx.ports.speech.session.SpeechOpen);
         EXPECT_FALSE(splashShowing);
         SpeakText(game.ctx, "Hello Player");
         EXPECT_TRUE(game.speech.spoken.empty());
@@ -104,7 +104,7 @@ TEST(ResetSpeech, RestoresTheVolumeInForceBeforeAndReopensWithNewSettings) {
     EXPECT_EQ(game.speech.volume, 250);
     ResetSpeech(game.ctx);
     EXPECT_EQ(game.speech.volume, 200);
-    EXPECT_FALSE(game.ctx.audio.SpeechOpen);
+    EXPECT_FALSE(game.ctx.ports.speech.session.SpeechOpen);
     EXPECT_TRUE(game.Logged("speech:purge"));
 
     game.ctx.prefs.WinSpeechTempo = 250;

@@ -157,9 +157,9 @@ TEST_F(SpeechDevice, TheGameSpeaksThroughTheEngineWithItsSettings) {
     DeviceGame game(*devices);
     game.ctx.prefs.SpeakToMe = true;
     SpeakText(game.ctx, "Hello Player");
-    EXPECT_TRUE(game.ctx.audio.SpeechOpen);
+    EXPECT_TRUE(game.ctx.ports.speech.session.SpeechOpen);
     Finish();
     ResetSpeech(game.ctx);
-    EXPECT_FALSE(game.ctx.audio.SpeechOpen);
+    EXPECT_FALSE(game.ctx.ports.speech.session.SpeechOpen);
     EXPECT_EQ(Phrases().size(), 1u);
 }

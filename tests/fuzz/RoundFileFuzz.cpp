@@ -14,6 +14,7 @@
 #include "ports/NullPorts.h"
 #include "ports/Sounds.h"
 #include "ports/Speech.h"
+#include "shell/AppState.h"
 #include "shell/RoundKeeper.h"
 
 #include <cctype>
@@ -107,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ctx.prefs.rules = reading.round->rules;
         ctx.state.GameNumber = reading.round->state.GameNumber;
     }
-    const RoundResume resumed = ResumeKeptRound(ctx);
+    AppState app;
+    const RoundResume resumed = ResumeKeptRound(ctx, app);
     FUZZ_EXPECT(ReadBack(scb) == scoreboard);
     std::string player = reading.round ? reading.round->player : "";
     for (char& c : player)

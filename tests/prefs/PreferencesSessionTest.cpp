@@ -183,7 +183,7 @@ TEST_F(PreferencesSessionTest, OkDealsAnewOnlyAfterADealOptionChanged) {
 }
 
 TEST_F(PreferencesSessionTest, CancelTakesBackPreviewsTestsAndSpeech) {
-    game.ctx.audio.NowPlaying = "/music/a.mid";
+    game.ctx.ports.music.player.NowPlaying = "/music/a.mid";
     Open();
     const Colour table = game.ctx.prefs.MainTableColor;
     session.edited[0].back = 0x00FF00;

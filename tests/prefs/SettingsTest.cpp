@@ -173,7 +173,7 @@ TEST_F(SettingsTest, MusicThatCannotBeFoundKeepsWhatWasLookedForForItsNotice) {
         std::filesystem::remove(defaultPiece);
         LoadSettings(game.ctx);
         EXPECT_EQ(prefs().Music, "");
-        EXPECT_EQ(game.ctx.audio.MusicLookedFor, c.lookedFor);
+        EXPECT_EQ(game.ctx.ports.music.player.MusicLookedFor, c.lookedFor);
     }
 }
 

@@ -90,6 +90,7 @@ struct BusyTable : PortFakes {
     GameContext ctx { Ports {
         dialogs, view, sounds, speech, waitingClock, computer, records, shell, music } };
     TableDisplay display;
+    AppState app;
     TableInteraction mouse { ctx, display };
     std::vector<MidAction> seen;
     bool inWait = false;
@@ -117,7 +118,7 @@ struct BusyTable : PortFakes {
             = s.StockNext != stock || s.PlayerHand.CardCount != held || s.DiscardCount != pile;
         const int beeps = sounds.beeps;
         const std::size_t asked = dialogs.shown.size();
-        RunCommand(ctx, MenuItem::menuRestartRound);
+        RunCommand(ctx, app, MenuItem::menuRestartRound);
         m.commandBeeped = sounds.beeps > beeps;
         m.commandAsked = dialogs.shown.size() > asked;
         seen.push_back(m);

@@ -366,7 +366,8 @@ TEST(RoundKeeper, SwapCardsIsKeptThoughNoPlayIsToldOfIt) {
     table.ctx.profile.DataFolder = data.Path();
     RoundKeeper keeper(table.ctx);
     Lay(table.ctx, User, Opp, Pile);
-    RunCommand(table.ctx, MenuItem::menuSwitch);
+    AppState app;
+    RunCommand(table.ctx, app, MenuItem::menuSwitch);
     const RoundReading reading = ParseRound(ReadText(data / "bob.round"));
     ASSERT_TRUE(reading.round) << reading.fault;
     EXPECT_EQ(HandText(reading.round->state.PlayerHand), HandText(table.ctx.state.PlayerHand));
@@ -488,7 +489,7 @@ struct Resuming : ::testing::Test {
         scoreboard = FormatScoreboard({}, SideCode::Player, {});
         data.Write("bob.scb", scoreboard);
         game.ctx.state.GameNumber = 1;
-        return ResumeKeptRound(game.ctx);
+        return ResumeKeptRound(game.ctx, game.app);
     }
     TempFolder data;
     TestGame game;
@@ -507,7 +508,7 @@ TEST_F(Resuming, AKeptRoundComesBackOnTheTableWithItsPromptAndMenus) {
     EXPECT_TRUE(game.Logged("view:RedrawHand(player)"));
     EXPECT_TRUE(game.Logged("view:DrawDiscardPile"));
     for (MenuItem item : RoundCommands())
-        EXPECT_TRUE(game.ctx.app.menus[IndexOf(item)].enabled);
+        EXPECT_TRUE(game.app.menus[IndexOf(item)].enabled);
     // The file stays until the round ends: a kill now loses nothing.
     EXPECT_EQ(ReadText(data / "bob.round"), text);
 }
@@ -579,7 +580,7 @@ TEST_F(Resuming, AFileThatCannotBeRestoredIsToldOnceAndSetAsideAndTheScoreboardI
         EXPECT_EQ(ReadText(data / "bob.scb"), scoreboard);
         EXPECT_EQ(game.ctx.state.NoRound, before.NoRound);
         // Told once: with the file aside there is nothing more to tell.
-        EXPECT_EQ(ResumeKeptRound(game.ctx), RoundResume::None);
+        EXPECT_EQ(ResumeKeptRound(game.ctx, game.app), RoundResume::None);
         EXPECT_EQ(game.dialogs.shown.size(), 1u);
     }
     // A second bad file never replaces the first one set aside.

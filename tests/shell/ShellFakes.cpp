@@ -29,7 +29,7 @@ ShellGame::ShellGame() {
     profile.GameListFile = folder / "data/quorvane.tmp";
     profile.store = &store;
 
-    AppState& app = ctx.app;
+    AppState& app = this->app;
     app.intro = &intro;
     app.lock = &lock;
     app.window = &window;

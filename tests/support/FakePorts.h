@@ -15,6 +15,7 @@
 #include "ports/Sounds.h"
 #include "ports/Speech.h"
 #include "ports/TableView.h"
+#include "shell/AppState.h"
 
 #include <deque>
 #include <functional>
@@ -425,6 +426,8 @@ struct TestGame : PortFakes {
     FakeSettingsEffects effects { log };
     FakePlayerWindows playerWindows { log };
     GameContext ctx;
+    // The shell's menus and windows, for the commands and start-up.
+    AppState app;
 
     GameState& state() { return ctx.state; }
     // The log entries that start with the prefix ("view:", "sound:" ...), in order.

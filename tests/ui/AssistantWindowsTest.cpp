@@ -106,12 +106,13 @@ struct AutoTable {
         RandomSource { 5 } };
     FakedSkillWindows windows;
     EngineAssistant assistant { ctx };
+    AppState app;
     AutoTable() {
         self = &ctx;
         ctx.prefs = fakes.ctx.prefs;
         ctx.profile.CurrentPlayer = "Ann";
-        ctx.app.commandWindows = &windows;
-        ctx.app.assistant = &assistant;
+        app.commandWindows = &windows;
+        app.assistant = &assistant;
         main.resize(800, 600);
     }
 };
@@ -304,7 +305,7 @@ private Q_SLOTS:
             Answerer answerer(app.Dialog());
             QCOMPARE(app.Start(), StartupResult::Running);
             ctx.prefs.NoAnimation = true;
-            StartButtonPressed(ctx);
+            StartButtonPressed(ctx, app.App());
         }
         QCOMPARE(ctx.state.PlayerHand.CardCount, 13);
         QCOMPARE(ctx.state.Phase, TurnPhase::TakeCard);
@@ -318,7 +319,7 @@ private Q_SLOTS:
             caption = wizard->windowTitle();
             wizard->Ok()->click();
         });
-        RunCommand(ctx, MenuItem::menuAssist);
+        RunCommand(ctx, app.App(), MenuItem::menuAssist);
         QCOMPARE(
             caption, QString::fromStdString(ExplainSituation(ctx.state, ctx.prefs.rules).caption));
 
@@ -335,7 +336,7 @@ private Q_SLOTS:
                 answer = Accessible(dialog.Text());
                 dialog.Button(1)->click();
             });
-        RunCommand(ctx, MenuItem::menuRecall);
+        RunCommand(ctx, app.App(), MenuItem::menuRecall);
         QVERIFY2(
             answer.startsWith("\nYou have not yet seen:\n          Clubs: "), qPrintable(answer));
         QCOMPARE(answer.count('\n'), 6);
@@ -356,7 +357,7 @@ private Q_SLOTS:
                 rows = static_cast<int>(grid->View().rows.size());
                 grid->Done()->click();
             });
-        RunCommand(ctx, MenuItem::menuShowDistribution);
+        RunCommand(ctx, app.App(), MenuItem::menuShowDistribution);
         QCOMPARE(rows, 4);
 
         // A message's "Assist" opens Explain over it and leaves it open.
@@ -410,7 +411,7 @@ private Q_SLOTS:
                 table.dialog.Button(1)->click();
             });
             hand.start(10);
-            RunCommand(table.ctx, MenuItem::menuAutoPlay);
+            RunCommand(table.ctx, table.app, MenuItem::menuAutoPlay);
             hand.stop();
 
             QCOMPARE(table.records.playerDuringPlay, std::string("Champion"));
@@ -446,7 +447,7 @@ private Q_SLOTS:
                 }
             });
             hand.start(10);
-            RunCommand(table.ctx, MenuItem::menuAutoPlay);
+            RunCommand(table.ctx, table.app, MenuItem::menuAutoPlay);
             hand.stop();
             QVERIFY(chosen);
             QCOMPARE(table.records.playerDuringPlay, SkillName(level));

@@ -99,13 +99,13 @@ void RunSignalledChild(const QByteArray& scenario) {
         firstButtons.Stop();
         {
             Answerer yes(app.Dialog(), { 1 });
-            RunCommand(app.Ctx(), MenuItem::menuClearScoreboard);
+            RunCommand(app.Ctx(), app.App(), MenuItem::menuClearScoreboard);
         }
         QVERIFY(HasUnsavedChanges(app.Ctx()));
         signalWhen([&app](QWidget* modal) {
             return modal == &app.Dialog() && modal->windowTitle() == "Reset Scoreboard";
         });
-        RunCommand(app.Ctx(), MenuItem::menuClearScoreboard);
+        RunCommand(app.Ctx(), app.App(), MenuItem::menuClearScoreboard);
     }
     QFAIL("the program went on after SIGTERM");
 }
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(app.Intro().VersionText(), QString("Version 6.1"));
         QCOMPARE(app.Intro().BitsText(), QString(sizeof(void*) == 8 ? "(64 Bit)" : "(32 Bit)"));
         QCOMPARE(app.Intro().StatusText(), QString("Welcome!"));
-        QVERIFY(!app.Ctx().app.SplashShowing);
+        QVERIFY(!app.App().SplashShowing);
 
         // The idle table waits for the start button; the round commands wait with it.
         GameContext& ctx = app.Ctx();

@@ -208,7 +208,7 @@ private Q_SLOTS:
                 QString("name=\"%1\"").arg(c.part)));
         }
         // The About window, as its command opens it.
-        AppCommandWindows commands(help.game.ctx, &help.main);
+        AppCommandWindows commands(help.game.ctx, help.game.app, &help.main);
         QString aboutPart;
         QTimer::singleShot(0, [&] {
             help.viewer.HelpKey();

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <initializer_list>
 
 namespace quorvane::test {
 
@@ -21,17 +22,21 @@ inline QImage GradientTile(int w, int h, int blue) {
     return tile;
 }
 
-// A program folder with the four card sheets and both effect tiles.
+// A program folder with the card sheets of the given widths (all four unless told) and both
+// effect tiles (unless told not to).
 struct TestProgramFolder {
     QTemporaryDir dir;
-    TestProgramFolder() {
+    explicit TestProgramFolder(
+        std::initializer_list<int> widths = { 58, 72, 90, 112 }, bool effects = true) {
         QDir(dir.path()).mkpath("Cards");
         QDir(dir.path()).mkpath("Effects");
-        for (int w : { 58, 72, 90, 112 })
+        for (int w : widths)
             SheetPicture(w).save(
                 dir.filePath(QString("Cards/%1.png").arg(CardSizeForWidth(w)->fileStem)));
-        GradientTile(37, 23, 10).save(dir.filePath("Effects/Mahogany.png"));
-        GradientTile(29, 31, 200).save(dir.filePath("Effects/GrnCloth.png"));
+        if (effects) {
+            GradientTile(37, 23, 10).save(dir.filePath("Effects/Mahogany.png"));
+            GradientTile(29, 31, 200).save(dir.filePath("Effects/GrnCloth.png"));
+        }
     }
     QString Path() const { return dir.path(); }
 };

@@ -4,75 +4,24 @@
 #include "ui/MainWindow.h"
 
 #include "game/RoundFlow.h"
-#include "support/FakePorts.h"
-#include "table/SheetFixture.h"
 #include "table/TableInteraction.h"
 #include "table/TablePainter.h"
+#include "ui/MainWindowFixture.h"
 #include "ui/WindowSettingsEffects.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quorvane;
 using quorvane::test::CellMark;
 using quorvane::test::MarkPoint;
+using ProgramFolder = quorvane::test::TestProgramFolder;
+using Fixture = quorvane::test::WindowFixture;
+using quorvane::test::GradientTile;
 
 namespace {
 
-QImage Tile(int w, int h, int blue) {
-    QImage tile(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            tile.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, blue));
-    return tile;
-}
-
-// A program folder with sheets for the given sizes and both effect tiles.
-struct ProgramFolder {
-    QTemporaryDir dir;
-    explicit ProgramFolder(
-        std::initializer_list<int> widths = { 58, 72, 90, 112 }, bool effects = true) {
-        QDir(dir.path()).mkpath("Cards");
-        QDir(dir.path()).mkpath("Effects");
-        for (int w : widths)
-            test::SheetPicture(w).save(
-                dir.filePath(QString("Cards/%1.png").arg(CardSizeForWidth(w)->fileStem)));
-        if (effects) {
-            Tile(37, 23, 10).save(dir.filePath("Effects/Mahogany.png"));
-            Tile(29, 31, 200).save(dir.filePath("Effects/GrnCloth.png"));
-        }
-    }
-    QString Path() const { return dir.path(); }
-};
-
-struct Fixture : test::PortFakes {
-    explicit Fixture(const QString& folder)
-        : window(folder)
-        , ctx(With(window), RandomSource { 5 }) {
-        window.Attach(ctx);
-        window.SetScreen({ 1280, 1024, 0 });
-    }
-    bool Start(WindowPreset preset = WindowPreset::W640, int cardIndex = 2) {
-        window.InitialWindowSize();
-        window.LoadWindowEffect();
-        window.LoadMatEffect();
-        if (!window.SetCardSizeChoice(cardIndex, false))
-            return false;
-        window.show();
-        window.SetLayoutSuppressed(false);
-        window.ApplyWindowPreset(preset);
-        return true;
-    }
-    MainWindow window;
-    GameContext ctx;
-};
-
 QRect Rect(const AreaRect& r) {
     return QRect(r.left, r.top, r.width, r.height);
-}
-QRgb At(const QImage& image, QPoint p) {
-    return image.pixel(p) | 0xFF000000;
 }
 
 } // namespace
@@ -121,15 +70,15 @@ private Q_SLOTS:
         const int last = s.PlayerHand.SlotCount;
         const SheetCell cell = CardCell(s.PlayerHand[last]);
         const QPoint at(hand.offset + (last - 1) * hand.fit.step, 0);
-        QCOMPARE(At(player, at + MarkPoint(72)), CellMark(cell.column, cell.row));
+        QCOMPARE(test::PixelAt(player, at + MarkPoint(72)), CellMark(cell.column, cell.row));
         // The opponent's cards are backs; the pile shows its top card.
         const QImage& opponent = f.window.Area(TableArea::OpponentArea)->Image();
         const HandLayout& theirs = f.window.Display().opponentHand;
-        QCOMPARE(At(opponent, QPoint(theirs.offset + 12 * theirs.fit.step, 0) + MarkPoint(72)),
+        QCOMPARE(test::PixelAt(opponent, QPoint(theirs.offset + 12 * theirs.fit.step, 0) + MarkPoint(72)),
             CellMark(2, 4));
         const QImage& pile = f.window.Area(TableArea::DiscardArea)->Image();
         const SheetCell top = CardCell(s.DiscardAt(1));
-        QCOMPARE(At(pile, MarkPoint(72)), CellMark(top.column, top.row));
+        QCOMPARE(test::PixelAt(pile, MarkPoint(72)), CellMark(top.column, top.row));
         QCOMPARE(f.window.Area(TableArea::DiscardArea)->width(), 71);
     }
 
@@ -137,14 +86,14 @@ private Q_SLOTS:
         ProgramFolder folder;
         Fixture f(folder.Path());
         QVERIFY(f.Start());
-        const QImage tile = Tile(37, 23, 10);
-        const QImage cloth = Tile(29, 31, 200);
+        const QImage tile = GradientTile(37, 23, 10);
+        const QImage cloth = GradientTile(29, 31, 200);
         // The player's empty hand area continues the window's wood.
         AreaWidget* player = f.window.Area(TableArea::PlayerArea);
         for (QPoint p : { QPoint(0, 0), QPoint(5, 40), QPoint(300, 90) }) {
             const QPoint inWindow = player->pos() + p;
             QCOMPARE(
-                At(player->Image(), p), At(tile, QPoint(inWindow.x() % 37, inWindow.y() % 23)));
+                test::PixelAt(player->Image(), p), test::PixelAt(tile, QPoint(inWindow.x() % 37, inWindow.y() % 23)));
         }
         // The stock centred on the mat takes the cloth where the mat would show.
         f.ctx.state.StockNext = f.ctx.state.DeckSize + 1; // empty: only its background
@@ -155,13 +104,13 @@ private Q_SLOTS:
             Rect(DeckBoxCentredOnTable(f.window.Geometry().table, 72)).topLeft());
         for (QPoint p : { QPoint(0, 0), QPoint(30, 50), QPoint(70, 95) }) {
             const QPoint onMat = deck->pos() - table->pos() + p;
-            QCOMPARE(At(deck->Image(), p), At(cloth, QPoint(onMat.x() % 29, onMat.y() % 31)));
+            QCOMPARE(test::PixelAt(deck->Image(), p), test::PixelAt(cloth, QPoint(onMat.x() % 29, onMat.y() % 31)));
         }
         // Back at its stand it shows the wood again.
         f.window.MoveDeckToStand(false);
         const QPoint inWindow = deck->pos();
-        QCOMPARE(At(deck->Image(), QPoint(0, 0)),
-            At(tile, QPoint(inWindow.x() % 37, inWindow.y() % 23)));
+        QCOMPARE(test::PixelAt(deck->Image(), QPoint(0, 0)),
+            test::PixelAt(tile, QPoint(inWindow.x() % 37, inWindow.y() % 23)));
     }
 
     void aSmallWindowIsEnlargedAndTakesSmallCards() {
@@ -234,10 +183,10 @@ private Q_SLOTS:
                 + "\n\nAdjust Screen Preferences.");
         // Without effects the plain colours show.
         const QImage& player = f.window.Area(TableArea::PlayerArea)->Image();
-        QCOMPARE(At(player, QPoint(2, 2)), qRgb(128, 0, 0));
+        QCOMPARE(test::PixelAt(player, QPoint(2, 2)), qRgb(128, 0, 0));
         const QImage& table = f.window.Area(TableArea::Table)->Image();
-        QCOMPARE(At(table, QPoint(20, 20)), qRgb(0, 128, 0));
-        QCOMPARE(At(table, QPoint(0, 20)), qRgb(0, 0, 0)); // the sunken frame
+        QCOMPARE(test::PixelAt(table, QPoint(20, 20)), qRgb(0, 128, 0));
+        QCOMPARE(test::PixelAt(table, QPoint(0, 20)), qRgb(0, 0, 0)); // the sunken frame
     }
 
     void aPresetShrinksCardsTheWindowCannotHold() {
@@ -307,13 +256,13 @@ private Q_SLOTS:
         AreaWidget* deck = f.window.Area(TableArea::DeckBox);
         QCOMPARE(deck->geometry().topLeft(),
             Rect(DeckBoxCentredOnTable(f.window.Geometry().table, 72)).topLeft());
-        QCOMPARE(At(deck->Image(), MarkPoint(72)), CellMark(2, 4));
+        QCOMPARE(test::PixelAt(deck->Image(), MarkPoint(72)), CellMark(2, 4));
         // The hand is not drawn while the start button waits: only the wood shows.
-        const QImage tile = Tile(37, 23, 10);
+        const QImage tile = GradientTile(37, 23, 10);
         AreaWidget* player = f.window.Area(TableArea::PlayerArea);
         const QPoint p(player->width() / 2, 40);
         const QPoint inWindow = player->pos() + p;
-        QCOMPARE(At(player->Image(), p), At(tile, QPoint(inWindow.x() % 37, inWindow.y() % 23)));
+        QCOMPARE(test::PixelAt(player->Image(), p), test::PixelAt(tile, QPoint(inWindow.x() % 37, inWindow.y() % 23)));
     }
 
     void meldsAreDrawnWithTheOpponentsTint() {
@@ -337,9 +286,9 @@ private Q_SLOTS:
         QVERIFY(area->isVisible());
         // The last card shows whole: its white paper takes the tint, its mark the AND of both.
         const int y = 2 * f.window.Display().melds.rowStep;
-        QCOMPARE(At(area->Image(), QPoint(6, y + 6)), qRgb(255, 255, 128));
+        QCOMPARE(test::PixelAt(area->Image(), QPoint(6, y + 6)), qRgb(255, 255, 128));
         const QRgb mark = CellMark(6, 0);
-        QCOMPARE(At(area->Image(), QPoint(0, y) + MarkPoint(72)),
+        QCOMPARE(test::PixelAt(area->Image(), QPoint(0, y) + MarkPoint(72)),
             qRgb(qRed(mark) & 255, qGreen(mark) & 255, qBlue(mark) & 128));
     }
 };

@@ -38,14 +38,14 @@ private:
 struct Fixture {
     Fixture()
         : windows(game.log)
-        , menus(game.ctx, &window) {
-        game.ctx.app.menuBar = &menus;
-        game.ctx.app.commandWindows = &windows;
+        , menus(game.ctx, game.app, &window) {
+        game.app.menuBar = &menus;
+        game.app.commandWindows = &windows;
         window.setMenuBar(menus.Bar());
     }
     ~Fixture() {
-        game.ctx.app.menuBar = nullptr;
-        game.ctx.app.commandWindows = nullptr;
+        game.app.menuBar = nullptr;
+        game.app.commandWindows = nullptr;
     }
     std::vector<std::string> Log() const { return game.log; }
 
@@ -143,37 +143,37 @@ private Q_SLOTS:
 
     void theActionsFollowTheStatesTheEngineSets() {
         Fixture f;
-        EnableRoundCommands(f.game.ctx, false);
+        EnableRoundCommands(f.game.app, false);
         for (MenuItem item :
             { MenuItem::menuRestartRound, MenuItem::menuDeal, MenuItem::menuAssist,
                 MenuItem::menuHint, MenuItem::menuSwitch, MenuItem::menuShowDistribution,
                 MenuItem::menuRecall, MenuItem::menuClearScoreboard, MenuItem::menuSaveScoreboard })
             QVERIFY(!f.menus.Action(item)->isEnabled());
         QVERIFY(f.menus.Action(MenuItem::menuAutoPlay)->isEnabled());
-        EnableRoundCommands(f.game.ctx, true);
+        EnableRoundCommands(f.game.app, true);
         QVERIFY(f.menus.Action(MenuItem::menuDeal)->isEnabled());
 
-        EnableTopMenus(f.game.ctx, false);
+        EnableTopMenus(f.game.app, false);
         for (QAction* title : f.menus.Bar()->actions())
             QVERIFY(!title->isEnabled());
-        EnableTopMenus(f.game.ctx, true);
+        EnableTopMenus(f.game.app, true);
         for (QAction* title : f.menus.Bar()->actions())
             QVERIFY(title->isEnabled());
 
-        SetItemChecked(f.game.ctx, MenuItem::menuAutoPlay, true);
+        SetItemChecked(f.game.app, MenuItem::menuAutoPlay, true);
         QVERIFY(f.menus.Action(MenuItem::menuAutoPlay)->isChecked());
-        SetItemChecked(f.game.ctx, MenuItem::menuAutoPlay, false);
+        SetItemChecked(f.game.app, MenuItem::menuAutoPlay, false);
         QVERIFY(!f.menus.Action(MenuItem::menuAutoPlay)->isChecked());
 
-        SetMusicPlaying(f.game.ctx, true);
+        SetMusicPlaying(f.game.app, true);
         QVERIFY(f.menus.Action(MenuItem::menuMusicNowPlaying)->isEnabled());
         QVERIFY(f.menus.Action(MenuItem::menuPopPlaying)->isVisible());
 
-        ShowDiscardItem(f.game.ctx, test::Card("QS"));
+        ShowDiscardItem(f.game.app, test::Card("QS"));
         QCOMPARE(f.menus.Action(MenuItem::menuDiscard)->text(), QString("Discard Queen of Spades"));
         QVERIFY(f.menus.Action(MenuItem::menuDiscard)->isVisible());
         QVERIFY(f.menus.Action(MenuItem::discdummy)->isVisible());
-        ShowDiscardItem(f.game.ctx, 0);
+        ShowDiscardItem(f.game.app, 0);
         QVERIFY(!f.menus.Action(MenuItem::menuDiscard)->isVisible());
         QVERIFY(!f.menus.Action(MenuItem::discdummy)->isVisible());
     }

@@ -66,7 +66,7 @@ struct Players : test::TestGame {
     Players() {
         ctx.profile.DataFolder = data.Path();
         ctx.prefs.SpeakToMe = true;
-        ctx.audio.SpeechOpen = true;
+        ctx.ports.speech.session.SpeechOpen = true;
     }
     void Install(const std::string& player, const std::string& fixture) {
         data.Write(player + ".scb", Fixture(fixture));

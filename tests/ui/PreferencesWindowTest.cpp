@@ -9,6 +9,7 @@
 #include "ui/MainWindow.h"
 #include "ui/WindowPreferencesEffects.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -217,6 +218,28 @@ private Q_SLOTS:
         QVERIFY(!f.Find<QLabel>("Label10")->isVisible());
     }
 
+    // The accessibility bus's Toggle action toggles a box without a click; the boxes under it
+    // follow all the same.
+    void aBoxToggledByTheAccessibilityBusEnablesTheBoxUnderIt() {
+        for (const OptionRow& row : OptionRows()) {
+            if (row.governs == OptionBox::None)
+                continue;
+            Fixture f;
+            QCheckBox* parent = f.preferences.Option(row.index);
+            QCheckBox* child = f.preferences.Option(row.governs);
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(parent);
+            QVERIFY(face && face->actionInterface());
+            for (int i = 0; i < 2; ++i) {
+                const bool was = parent->isChecked();
+                face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                QCOMPARE(parent->isChecked(), !was);
+                QCOMPARE(child->isEnabled(), !was);
+                QCOMPARE(f.preferences.Session().boxes.checked[row.index], !was);
+            }
+            QVERIFY(f.Find<QPushButton>("cmdApply")->isEnabled());
+        }
+    }
+
     void aColourPreviewReachesTheTableAndCancelTakesItBack() {
         Fixture f;
         const QRgb before = f.TablePixel();
@@ -293,7 +316,7 @@ private Q_SLOTS:
         QCOMPARE(f.music.played.size(), std::size_t(1)); // with music off, too
         test->click();
         QCOMPARE(test->text(), QString("Test"));
-        QVERIFY(f.ctx.audio.NowPlaying.empty());
+        QVERIFY(f.ctx.ports.music.player.NowPlaying.empty());
     }
 
     void tabsOfAMissingDeviceShowOnlyTheirNotice() {

@@ -5,12 +5,9 @@
 // repainting (the window's synchronous repaint).
 #include "game/GameContext.h"
 #include "game/MeldRules.h"
-#include "opponent/ComputerOpponent.h"
-#include "ports/GameRecords.h"
-#include "ports/NullPorts.h"
 #include "support/TableSetup.h"
 #include "table/TableLayout.h"
-#include "ui/MainWindow.h"
+#include "ui/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -23,29 +20,11 @@ using namespace quorvane;
 
 namespace {
 
-struct Table {
-    NullDialogs dialogs;
-    NullSounds sounds;
-    NullSpeech speech;
-    NullClock clock;
-    ComputerOpponent opponent;
-    NullGameRecords records;
-    NullShell shell;
-    NullMusic music;
-    MainWindow window { QStringLiteral(QUORVANE_SOURCE_DATA_DIR) };
-    GameContext ctx { Ports {
-                          dialogs, window, sounds, speech, clock, opponent, records, shell, music },
-        RandomSource { 7 } };
-
-    Table() {
-        window.Attach(ctx);
-        window.SetScreen({ 1280, 1024, 0 });
-        window.InitialWindowSize();
-        window.LoadWindowEffect();
-        window.LoadMatEffect();
-        window.SetCardSizeChoice(2, false);
-        window.show();
-        window.SetLayoutSuppressed(false);
+// The tests' Main window, on the program's own pictures.
+struct Table : test::WindowFixture {
+    Table()
+        : WindowFixture(QStringLiteral(QUORVANE_SOURCE_DATA_DIR)) {
+        Start();
     }
 };
 

@@ -18,6 +18,22 @@ from AtspiBus import (Failure, Skip, application, card_name, check, exit_with, f
                       key, named, press_button, start_bus, stop, wait_for)
 
 
+# Orca writes its debug log through a buffer that only empties when it fills or Orca ends, so
+# what it said cannot be waited for. Run under this, the log is written line by line.
+LINE_BUFFERED_ORCA = """
+import builtins, runpy, sys
+orca, log = sys.argv[1], sys.argv[sys.argv.index("--debug-file") + 1]
+plain_open = builtins.open
+def line_buffered(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode and not args and "buffering" not in kwargs:
+        kwargs["buffering"] = 1
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = sys.argv[1:]
+runpy.run_path(orca, run_name="__main__")
+"""
+
+
 def spoken(log_file):
     """What Orca said, in order."""
     lines = []
@@ -32,9 +48,9 @@ def spoken(log_file):
     return lines
 
 
-def run(pyatspi, app, trace, reader, orca_log):
-    """The round played by keys; then Orca is stopped, which writes out its log, and the log is
-    read for the four things heard."""
+def run(pyatspi, app, trace, orca_log):
+    """The round played by keys; then Orca's log, written line by line, is read as it grows until
+    it holds the opponent's discard, and for the four things heard."""
     def no_message():
         wait_for("the message to close", lambda: find(
             app, lambda n: n.getRoleName() == "dialog" and n.getState().contains(
@@ -94,17 +110,17 @@ def run(pyatspi, app, trace, reader, orca_log):
                 return event
         return None
     discard = wait_for("the opponent's discard", opponent_discard, 40)
-    time.sleep(3)  # Orca hears what the game told it at its own pace
 
-    # Orca writes out its log as it is told to end (its own end may take long after that).
-    reader.terminate()
+    # Orca hears what the game told it at its own pace: its log is read as it is written, until
+    # it has said the opponent's discard, the last of the round's plays.
+    last = "Opponent discards " + card_name(discard["card"])
     try:
-        reader.wait(5)
-    except subprocess.TimeoutExpired:
-        pass
+        wait_for("Orca to say \"%s\"" % last,
+                 lambda: any(last in line for line in spoken(orca_log)), 40)
+    except Failure:
+        pass  # told below with the rest of what was not said
     said = spoken(orca_log)
-    for words in (refusal, prompt, card + " selected", card + " deselected",
-                  "Opponent discards " + card_name(discard["card"])):
+    for words in (refusal, prompt, card + " selected", card + " deselected", last):
         check(any(words in line for line in said), "Orca did not say \"%s\"" % words)
     print("PASS: Orca heard the refusal, the prompt, the selection and the opponent's discard")
     return 0
@@ -119,7 +135,8 @@ def main():
     launcher, pyatspi, desktop = start_bus(30)
 
     orca_log = os.path.join(work, "orca.log")
-    reader = subprocess.Popen([orca, "--replace", "-u", os.path.join(work, "orca-settings"),
+    reader = subprocess.Popen([sys.executable, "-c", LINE_BUFFERED_ORCA, orca, "--replace",
+                               "-u", os.path.join(work, "orca-settings"),
                                "-d", "braille", "-d", "braille-monitor", "-d", "splash-window",
                                "-d", "main-window", "--debug-file", orca_log],
                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -133,7 +150,7 @@ def main():
         game = subprocess.Popen([program, "--seed", "3", "--trace", trace],
                                 stdin=subprocess.DEVNULL, stdout=log, stderr=log)
         app = application(desktop)
-        return run(pyatspi, app, trace, reader, orca_log)
+        return run(pyatspi, app, trace, orca_log)
     except Failure as failure:
         print("FAIL: %s" % failure)
         print("Orca said:\n  " + "\n  ".join(spoken(orca_log)[-40:]))

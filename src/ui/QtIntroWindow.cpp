@@ -1,5 +1,5 @@
 // The splash window: its texts set as start-up goes on and painted at once.
-#include "ui/IntroWindow.h"
+#include "ui/QtIntroWindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>
