@@ -1,6 +1,7 @@
 #include "players/RoundFile.h"
 
 #include "core/Utilities.h"
+#include "game/PlacedCards.h"
 #include "game/PlayTrace.h"
 #include "game/PlayerProfile.h"
 #include "players/Roster.h"
@@ -438,20 +439,7 @@ bool EveryCardOnce(const GameState& s) {
         if (n < 1 || n > s.DeckSize || ++seen[static_cast<std::size_t>(n)] > 1)
             ok = false;
     };
-    for (int p = s.StockNext; p <= s.DeckSize; ++p)
-        count(s.StockPile[static_cast<std::size_t>(p)]);
-    for (int p = 1; p <= s.DiscardCount; ++p)
-        count(s.DiscardAt(p));
-    for (const Hand* hand : { &s.PlayerHand, &s.OpponentHand }) {
-        for (int slot = 1; slot <= hand->SlotCount; ++slot) {
-            if ((*hand)[slot] != EmptySlot)
-                count((*hand)[slot]);
-        }
-    }
-    for (int m = 1; m <= s.Melds.MeldCount; ++m) {
-        for (int i = 1; i <= s.Melds[m].Count; ++i)
-            count(s.Melds[m][i]);
-    }
+    ForEachPlacedCard(s, count);
     return ok && std::all_of(seen.begin() + 1, seen.end(), [](int n) { return n == 1; });
 }
 

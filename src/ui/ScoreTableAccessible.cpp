@@ -1,5 +1,7 @@
 #include "ui/ScoreTableAccessible.h"
 
+#include "ui/DrawnAccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -20,7 +22,7 @@ std::map<const QObject*, const ScoreTableReader*>& Registry() {
 class TableInterface;
 
 // A heading (row -1) or a cell of the table, read from the window each time.
-class CellInterface : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellInterface : public DrawnLeafAccessible, public QAccessibleTableCellInterface {
 public:
     CellInterface(TableInterface* table, int row, int column)
         : table_(table)
@@ -28,20 +30,9 @@ public:
         , column_(column) { }
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override;
     QAccessible::Role role() const override {
         return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;

@@ -1,6 +1,7 @@
 #include "ui/TableAccessible.h"
 
 #include "game/GameContext.h"
+#include "ui/DrawnAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -32,26 +33,15 @@ std::map<const QObject*, QString>& NoticeTexts() {
 }
 
 // A field of the status bar ("Round: 2"), read from the bar each time.
-class FieldInterface : public QAccessibleInterface {
+class FieldInterface : public DrawnLeafAccessible {
 public:
     FieldInterface(AreaInterface* bar, int index)
         : bar_(bar)
         , index_(index) { }
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
@@ -67,7 +57,7 @@ private:
 };
 
 // A card of an area or of a meld, or a meld of the meld area: read from the game each time.
-class NodeInterface : public QAccessibleInterface {
+class NodeInterface : public DrawnAccessible {
 public:
     // meld > 0 with index -1: the meld itself; otherwise card `index` (0-based) of the area or
     // of meld `meld`.
@@ -79,20 +69,12 @@ public:
     ~NodeInterface() override;
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return parent_; }
     QAccessibleInterface* child(int index) const override;
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override;
     QAccessible::Role role() const override {
         return IsMeld() ? QAccessible::List : QAccessible::ListItem;

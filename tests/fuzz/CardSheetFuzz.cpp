@@ -1,23 +1,10 @@
 // A card sheet of any bytes in the program folder's place (a damaged or replaced file): it loads
 // as a sheet of the card size's cells, or not at all, and a sheet that did not load keeps none.
 #include "FuzzSupport.h"
+#include "GuiFuzzStart.h"
 #include "table/CardSheet.h"
 
-#include <QGuiApplication>
-#include <cstdlib>
-
 using namespace quorvane;
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_LOGGING_RULES", "*=false", 1);
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString path

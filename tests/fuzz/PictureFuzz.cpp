@@ -2,25 +2,10 @@
 // player may choose for the card back or an effect: it loads as an opaque picture of a size the
 // table can hold, or not at all.
 #include "FuzzSupport.h"
+#include "GuiFuzzStart.h"
 #include "table/Pictures.h"
 
-#include <QGuiApplication>
-#include <cstdlib>
-
 using namespace quorvane;
-
-// The font library fills caches on the first text drawn and keeps them for the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // The renderer's warnings about broken files would drown the fuzzer's own report.
-    setenv("QT_LOGGING_RULES", "*=false", 1);
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString path = QString::fromStdString(

@@ -19,6 +19,14 @@ protected:
         EXPECT_EQ(HandCards(), before);
         return e.TakePosition;
     }
+    // A fresh plan from the opponent's own cards: runs, then sets, then lay-offs.
+    static void FindOwnMelds(Engine& e) {
+        e.FillCardGrid(OwnCards, true);
+        e.ResetPlan();
+        e.FindRuns();
+        e.FindSets();
+        e.FindLayOffs();
+    }
     Strings before;
 };
 
@@ -278,11 +286,7 @@ TEST_F(OpponentTurn, ChampionHoldsBackCheapThreeCardGroups) {
 TEST_F(OpponentTurn, MergeFoldsLayOffsIntoTheirNewMeldAndPutsTheMustMeldFirst) {
     Opp("5H 6H 7H 8H 9H 2C 2D 2S KC");
     Engine e = MakeEngine(SkillLevel::Expert);
-    e.FillCardGrid(OwnCards, true);
-    e.ResetPlan();
-    e.FindRuns();
-    e.FindSets();
-    e.FindLayOffs();
+    FindOwnMelds(e);
     EXPECT_EQ(Describe(e.Plan), Strings({ "5:7H 8H 9H=24", "3:2C 2D 2S=6", "6:6H=6", "6:5H=5" }));
     e.table.MustMeldCard = Card("2D");
     e.MergePlan();
@@ -302,11 +306,7 @@ TEST_F(OpponentTurn, AFourthCardFoldedIntoANewGroupScoresItAsFourOfAKind) {
         Opp("10C 10D 10S 10H 9H JH 3C");
         Engine e = MakeEngine(SkillLevel::Expert);
         const Seat seat = e.table;
-        e.FillCardGrid(OwnCards, true);
-        e.ResetPlan();
-        e.FindRuns();
-        e.FindSets();
-        e.FindLayOffs();
+        FindOwnMelds(e);
         EXPECT_EQ(Describe(e.Plan), Strings({ "3:10C 10D 10S=30", "6:10H=10" }));
         e.AddDiscardStep();
         e.table = seat; // the search's trial is put back
@@ -326,11 +326,7 @@ TEST_F(OpponentTurn, ANewMeldOnAFullTableJoinsARunShownInTwoColumns) {
     Opp("QH KH AH 2H");
     Engine e = MakeEngine(SkillLevel::Expert);
     const Seat seat = e.table;
-    e.FillCardGrid(OwnCards, true);
-    e.ResetPlan();
-    e.FindRuns();
-    e.FindSets();
-    e.FindLayOffs();
+    FindOwnMelds(e);
     EXPECT_EQ(Describe(e.Plan), Strings({ "5:QH KH AH=35", "6:2H=2" }));
     e.AddDiscardStep();
     EXPECT_EQ(s.Melds[16].Count, 3) << "the search joined its copy, not the table";
@@ -350,11 +346,7 @@ TEST_F(OpponentTurn, MergeKeepsTheMustMeldLayOffFirstWhenAnotherCardGoesOnIt) {
     Opp("10S 9S 4C 4D 4S 5H");
     s.MustMeldCard = Card("10S", ByPlayer);
     Engine e = MakeEngine(SkillLevel::Champion);
-    e.FillCardGrid(OwnCards, true);
-    e.ResetPlan();
-    e.FindRuns();
-    e.FindSets();
-    e.FindLayOffs();
+    FindOwnMelds(e);
     e.AddDiscardStep();
     e.MergePlan();
     EXPECT_EQ(e.Plan[2].Kind, LayOff);

@@ -21,11 +21,6 @@ using namespace quorvane::test;
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A seeded deal, the user's turn; after the stock card is taken when asked, with finished rounds.
 KeptRound Dealt(bool takeStock, int finishedRounds) {
     TestGame game(11);

@@ -11,6 +11,7 @@
 #include "shell/Shutdown.h"
 #include "shell/Startup.h"
 #include "support/TableSetup.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,11 +22,6 @@ using namespace quorvane;
 using namespace quorvane::test;
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A program of its own on the data folder given, the round keeper listening as in the window.
 struct Program {

@@ -36,11 +36,6 @@ using namespace quorvane::test;
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A game on a context of its own with the computer opponent at Master and the player's records.
 struct Side {
     explicit Side(const Rules& rules, RandomSource random = RandomSource { 5 })

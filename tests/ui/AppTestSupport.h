@@ -6,6 +6,7 @@
 #include "ui/GameApp.h"
 
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -62,5 +63,11 @@ struct Folders {
         return options;
     }
 };
+
+// A key of an ini file as it stands on the disk.
+inline QString Setting(const QString& iniFile, const QString& key) {
+    QSettings ini(iniFile, QSettings::IniFormat);
+    return ini.value(key).toString();
+}
 
 } // namespace quorvane::test

@@ -32,11 +32,6 @@ using namespace quorvane::test;
 
 namespace {
 
-QString Setting(const QString& iniFile, const QString& key) {
-    QSettings ini(iniFile, QSettings::IniFormat);
-    return ini.value(key).toString();
-}
-
 QString ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString("absent");

@@ -45,6 +45,19 @@ QString Address(const std::string& page) {
 QString ShownPage(HelpWindow& window) {
     return window.Browser().source().fileName();
 }
+
+// The help as the program opens it: a game, a window beside it, a work folder of its own and the
+// collection the build made.
+struct HelpFixture {
+    HelpFixture() {
+        viewer.workFolder = work.path();
+        viewer.findCollection = [] { return BuiltCollection(); };
+    }
+    test::TestGame game;
+    QWidget main;
+    QTemporaryDir work;
+    HelpViewer viewer { game.ctx, &main };
+};
 } // namespace
 
 class HelpWindowTest : public QObject {
@@ -115,32 +128,27 @@ private Q_SLOTS:
     }
 
     void eachWayInOpensItsPageInOneWindow() {
-        test::TestGame game;
-        QWidget main;
-        QTemporaryDir work;
-        HelpViewer viewer(game.ctx, &main);
-        viewer.workFolder = work.path();
-        viewer.findCollection = [] { return BuiltCollection(); };
+        HelpFixture help;
 
-        viewer.Open(HelpRequest::Contents);
-        HelpWindow* window = viewer.Window();
+        help.viewer.Open(HelpRequest::Contents);
+        HelpWindow* window = help.viewer.Window();
         QVERIFY(window && window->isVisible());
         QCOMPARE(ShownPage(*window), QString("index.html"));
         QCOMPARE(window->Tabs().currentIndex(), HelpWindow::ContentsTab);
 
-        viewer.Open(HelpRequest::SearchTopics);
+        help.viewer.Open(HelpRequest::SearchTopics);
         QCOMPARE(window->Tabs().currentIndex(), HelpWindow::SearchTab);
         QVERIFY(window->Engine().searchEngine()->queryWidget()->searchInput().isEmpty());
 
-        viewer.Open(HelpRequest::HelpOnHelp);
+        help.viewer.Open(HelpRequest::HelpOnHelp);
         QCOMPARE(ShownPage(*window), QString("using-help.html"));
         QCOMPARE(window->Tabs().currentIndex(), HelpWindow::ContentsTab);
 
-        viewer.OpenTopic(HelpTopic::FirstPreferencesTab + 13);
+        help.viewer.OpenTopic(HelpTopic::FirstPreferencesTab + 13);
         QCOMPARE(ShownPage(*window), QString("prefs-rules.html"));
-        viewer.OpenTopic(4711);
+        help.viewer.OpenTopic(4711);
         QCOMPARE(ShownPage(*window), QString("index.html"));
-        QCOMPARE(viewer.Window(), window);
+        QCOMPARE(help.viewer.Window(), window);
 
         // Back and forward walk the pages read.
         window->Browser().backward();
@@ -148,66 +156,64 @@ private Q_SLOTS:
 
         // F1 in a window with a topic opens that topic; over the game window, the contents
         // command runs through the menus' guard.
-        QDialog skill(&main);
+        QDialog skill(&help.main);
         SetHelpTopic(&skill, HelpTopic::OpponentSkill);
         skill.show();
         QApplication::setActiveWindow(&skill);
-        viewer.HelpKey();
+        help.viewer.HelpKey();
         QCOMPARE(ShownPage(*window), QString("skills.html"));
         skill.hide();
         int contentsCommands = 0;
-        viewer.contentsCommand = [&] { ++contentsCommands; };
-        main.show();
-        QApplication::setActiveWindow(&main);
-        viewer.HelpKey();
+        help.viewer.contentsCommand = [&] { ++contentsCommands; };
+        help.main.show();
+        QApplication::setActiveWindow(&help.main);
+        help.viewer.HelpKey();
         QCOMPARE(contentsCommands, 1);
-        QTest::keyClick(&main, Qt::Key_F1);
+        QTest::keyClick(&help.main, Qt::Key_F1);
         QCOMPARE(contentsCommands, 2);
-        QVERIFY(game.dialogs.shown.empty());
+        QVERIFY(help.game.dialogs.shown.empty());
     }
 
     // F1 on a window opens the part of the help about it, page and heading.
     void eachWindowsF1OpensItsOwnPage() {
-        test::TestGame game;
-        QWidget main;
-        QTemporaryDir work;
-        HelpViewer viewer(game.ctx, &main);
-        viewer.workFolder = work.path();
-        viewer.findCollection = [] { return BuiltCollection(); };
-        main.show();
+        HelpFixture help;
+        help.main.show();
         const struct {
             std::function<QDialog*()> make;
             const char* page;
             const char* part;
         } cases[] = {
-            { [&] { return new WizardWindow(game.ctx, &main); }, "assistant.html", "explain" },
-            { [&] { return new CardDistWindow(game.ctx, &main); }, "assistant.html",
+            { [&] { return new WizardWindow(help.game.ctx, &help.main); }, "assistant.html",
+                "explain" },
+            { [&] { return new CardDistWindow(help.game.ctx, &help.main); }, "assistant.html",
                 "distribution" },
-            { [&] { return new ScoreboardWindow(game.ctx, ScoreboardMode::GameScores, &main); },
+            { [&] {
+                 return new ScoreboardWindow(help.game.ctx, ScoreboardMode::GameScores, &help.main);
+             },
                 "scores.html", "scoreboard" },
-            { [&] { return new LeagueTableWindow(game.ctx, &main); }, "scores.html",
+            { [&] { return new LeagueTableWindow(help.game.ctx, &help.main); }, "scores.html",
                 "league-table" },
-            { [&] { return new HallOfFameWindow(game.ctx, &main); }, "scores.html",
+            { [&] { return new HallOfFameWindow(help.game.ctx, &help.main); }, "scores.html",
                 "hall-of-fame" },
         };
         for (const auto& c : cases) {
             std::unique_ptr<QDialog> window(c.make());
             window->show();
             QApplication::setActiveWindow(window.get());
-            viewer.HelpKey();
-            QCOMPARE(ShownPage(*viewer.Window()), QString(c.page));
-            QCOMPARE(viewer.Window()->Browser().source().fragment(), QString(c.part));
+            help.viewer.HelpKey();
+            QCOMPARE(ShownPage(*help.viewer.Window()), QString(c.page));
+            QCOMPARE(help.viewer.Window()->Browser().source().fragment(), QString(c.part));
             // The heading is there to be shown.
-            QVERIFY(
-                viewer.Window()->Browser().toHtml().contains(QString("name=\"%1\"").arg(c.part)));
+            QVERIFY(help.viewer.Window()->Browser().toHtml().contains(
+                QString("name=\"%1\"").arg(c.part)));
         }
         // The About window, as its command opens it.
-        AppCommandWindows commands(game.ctx, game.app, &main);
+        AppCommandWindows commands(help.game.ctx, help.game.app, &help.main);
         QString aboutPart;
         QTimer::singleShot(0, [&] {
-            viewer.HelpKey();
-            aboutPart = ShownPage(*viewer.Window()) + "#"
-                + viewer.Window()->Browser().source().fragment();
+            help.viewer.HelpKey();
+            aboutPart = ShownPage(*help.viewer.Window()) + "#"
+                + help.viewer.Window()->Browser().source().fragment();
             if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 box->reject();
         });
@@ -218,16 +224,11 @@ private Q_SLOTS:
     // On a screen no larger than 800 x 600 (as the test's screen is) the whole window shows;
     // Close and Escape close it.
     void theWindowFitsTheScreenAndCloses() {
-        test::TestGame game;
-        QWidget main;
-        main.resize(800, 600);
-        main.show();
-        QTemporaryDir work;
-        HelpViewer viewer(game.ctx, &main);
-        viewer.workFolder = work.path();
-        viewer.findCollection = [] { return BuiltCollection(); };
-        viewer.Open(HelpRequest::Contents);
-        HelpWindow* window = viewer.Window();
+        HelpFixture help;
+        help.main.resize(800, 600);
+        help.main.show();
+        help.viewer.Open(HelpRequest::Contents);
+        HelpWindow* window = help.viewer.Window();
         const QRect usable = window->screen()->availableGeometry();
         QVERIFY2(usable.contains(window->frameGeometry()),
             qPrintable(QString("%1,%2 %3x%4")
@@ -237,7 +238,7 @@ private Q_SLOTS:
                            .arg(window->frameGeometry().height())));
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(!window->isVisible());
-        viewer.Open(HelpRequest::HelpOnHelp);
+        help.viewer.Open(HelpRequest::HelpOnHelp);
         QVERIFY(window->isVisible());
         auto* close = window->findChild<QPushButton*>("HelpClose");
         QVERIFY(close && close->isVisible());
@@ -247,14 +248,9 @@ private Q_SLOTS:
 
     // Search Topics starts a new search: the box empty and no hits of the last one shown.
     void searchTopicsStartsClean() {
-        test::TestGame game;
-        QWidget main;
-        QTemporaryDir work;
-        HelpViewer viewer(game.ctx, &main);
-        viewer.workFolder = work.path();
-        viewer.findCollection = [] { return BuiltCollection(); };
-        viewer.Open(HelpRequest::SearchTopics);
-        HelpWindow* window = viewer.Window();
+        HelpFixture help;
+        help.viewer.Open(HelpRequest::SearchTopics);
+        HelpWindow* window = help.viewer.Window();
         QHelpSearchEngine* search = window->Engine().searchEngine();
         QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
         QVERIFY(indexed.wait(20000));
@@ -269,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(hits->isVisible());
         QVERIFY(hits->toPlainText().contains("Dealing"));
 
-        viewer.Open(HelpRequest::SearchTopics);
+        help.viewer.Open(HelpRequest::SearchTopics);
         QVERIFY(search->queryWidget()->searchInput().isEmpty());
         QVERIFY(!hits->isVisible());
         // The next search shows its own hits.
@@ -282,27 +278,22 @@ private Q_SLOTS:
     }
 
     void theHelpFollowsAModalWindowAndStaysWhenItCloses() {
-        test::TestGame game;
-        QWidget main;
-        QTemporaryDir work;
-        HelpViewer viewer(game.ctx, &main);
-        viewer.workFolder = work.path();
-        viewer.findCollection = [] { return BuiltCollection(); };
-        main.show();
+        HelpFixture help;
+        help.main.show();
 
-        QDialog preferences(&main);
+        QDialog preferences(&help.main);
         bool checked = false;
         QTimer::singleShot(0, &preferences, [&] {
-            viewer.OpenTopic(HelpTopic::FirstPreferencesTab);
+            help.viewer.OpenTopic(HelpTopic::FirstPreferencesTab);
             // Usable beside the modal window: it belongs to it while it is open.
-            checked = viewer.Window()->parentWidget() == &preferences;
+            checked = help.viewer.Window()->parentWidget() == &preferences;
             preferences.reject();
         });
         preferences.exec();
         QVERIFY(checked);
-        QCOMPARE(viewer.Window()->parentWidget(), &main);
-        QVERIFY(viewer.Window()->isVisible());
-        QCOMPARE(ShownPage(*viewer.Window()), QString("prefs-screen.html"));
+        QCOMPARE(help.viewer.Window()->parentWidget(), &help.main);
+        QVERIFY(help.viewer.Window()->isVisible());
+        QCOMPARE(ShownPage(*help.viewer.Window()), QString("prefs-screen.html"));
     }
 
     // Whatever stands at the working copy of the collection or its search index: the help opens
@@ -376,17 +367,13 @@ private Q_SLOTS:
     }
 
     void aMissingHelpFileIsTold() {
-        test::TestGame game;
-        QWidget main;
-        QTemporaryDir work;
-        HelpViewer viewer(game.ctx, &main);
-        viewer.workFolder = work.path();
-        viewer.findCollection = [] { return QString(); };
-        viewer.Open(HelpRequest::Contents);
-        QVERIFY(!viewer.Window());
-        QCOMPARE(game.dialogs.shown.size(), std::size_t { 1 });
-        QCOMPARE(game.dialogs.shown.back().text, std::string("Unable to find QUORVANE.QHC"));
-        QCOMPARE(game.dialogs.shown.back().title, std::string("Quorvane"));
+        HelpFixture help;
+        help.viewer.findCollection = [] { return QString(); };
+        help.viewer.Open(HelpRequest::Contents);
+        QVERIFY(!help.viewer.Window());
+        QCOMPARE(help.game.dialogs.shown.size(), std::size_t { 1 });
+        QCOMPARE(help.game.dialogs.shown.back().text, std::string("Unable to find QUORVANE.QHC"));
+        QCOMPARE(help.game.dialogs.shown.back().title, std::string("Quorvane"));
     }
 };
 

@@ -2,6 +2,7 @@
 // refusals as the mouse for the same wrong moves, keys refused while the opponent plays, the
 // focus ring, the focus spoken, and the table as the accessibility tools read it, with no hidden
 // card anywhere in it.
+#include "AccessibleNames.h"
 #include "MainWindowFixture.h"
 #include "MouseEvents.h"
 #include "game/RoundFlow.h"
@@ -25,6 +26,7 @@
 #include <set>
 
 using namespace quorvane;
+using quorvane::test::ChildNames;
 
 namespace {
 
@@ -92,14 +94,6 @@ void Texts(QAccessibleInterface* iface, QStringList& out, int depth = 0) {
         out << iface->text(t);
     for (int i = 0; i < iface->childCount(); ++i)
         Texts(iface->child(i), out, depth + 1);
-}
-
-QStringList ChildNames(QWidget* widget) {
-    QStringList names;
-    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(widget);
-    for (int i = 0; i < area->childCount(); ++i)
-        names << area->child(i)->text(QAccessible::Name);
-    return names;
 }
 
 // The accessibility events the window sends, as a screen reader would receive them.

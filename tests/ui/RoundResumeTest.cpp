@@ -3,6 +3,7 @@
 // start shows the same hand in the same order, the same pile and the prompt to meld or discard,
 // and Undo still takes a card from the pile back. The killed game runs in a process of its own,
 // this test program started again in the child's part.
+#include "AccessibleNames.h"
 #include "AppTestSupport.h"
 #include "MouseEvents.h"
 #include "core/Menus.h"
@@ -24,14 +25,6 @@ using namespace quorvane::test;
 namespace {
 
 const char* const ChildSwitch = "--take-a-card-then-wait";
-
-QStringList ChildNames(QWidget* widget) {
-    QStringList names;
-    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(widget);
-    for (int i = 0; i < area->childCount(); ++i)
-        names << area->child(i)->text(QAccessible::Name);
-    return names;
-}
 
 // What the table shows: the user's hand in its order, the pile bottom first, the status bar.
 struct Shown {

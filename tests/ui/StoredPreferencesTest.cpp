@@ -21,11 +21,6 @@ using namespace quorvane::test;
 
 namespace {
 
-QString Setting(const QString& iniFile, const QString& key) {
-    QSettings ini(iniFile, QSettings::IniFormat);
-    return ini.value(key).toString();
-}
-
 void Store(const QString& iniFile, const QString& key, const QString& value) {
     QSettings ini(iniFile, QSettings::IniFormat);
     ini.setValue(key, value);

@@ -2,6 +2,7 @@
 
 #include "PlayChecks.h"
 #include "game/GameContext.h"
+#include "game/PlacedCards.h"
 #include "game/PlayTrace.h"
 #include "game/RoundFlow.h"
 #include "game/Scoring.h"
@@ -284,20 +285,7 @@ private:
             twice |= seen & bit;
             seen |= bit;
         };
-        for (int p = s.StockNext; p <= s.DeckSize; ++p)
-            count(s.StockPile[static_cast<std::size_t>(p)]);
-        for (int p = 1; p <= s.DiscardCount; ++p)
-            count(s.DiscardAt(p));
-        for (const Hand* hand : { &s.PlayerHand, &s.OpponentHand }) {
-            for (int slot = 1; slot <= hand->SlotCount; ++slot) {
-                if ((*hand)[slot] != EmptySlot)
-                    count((*hand)[slot]);
-            }
-        }
-        for (int m = 1; m <= s.Melds.MeldCount; ++m) {
-            for (int i = 1; i <= s.Melds[m].Count; ++i)
-                count(s.Melds[m][i]);
-        }
+        ForEachPlacedCard(s, count);
         const int deck = s.DeckSize < 0 ? 0 : (s.DeckSize > MaxDeck ? MaxDeck : s.DeckSize);
         const std::uint64_t whole
             = ((std::uint64_t { 1 } << (deck + 1)) - 1) & ~std::uint64_t { 1 };

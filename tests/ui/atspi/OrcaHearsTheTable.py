@@ -14,8 +14,8 @@ import subprocess
 import sys
 import time
 
-from TableThroughAtspi import (SKIP, Failure, card_name, check, find, focused_card, key, named,
-                               press_button, wait_for)
+from AtspiBus import (Failure, Skip, application, card_name, check, exit_with, find, focused_card,
+                      key, named, press_button, start_bus, stop, wait_for)
 
 
 # Orca writes its debug log through a buffer that only empties when it fills or Orca ends, so
@@ -131,21 +131,8 @@ def main():
     work = os.environ["QUORVANE_ATSPI_WORK"]
     orca = shutil.which("orca")
     if not orca:
-        print("SKIP: Orca is not installed")
-        return SKIP
-    launcher = subprocess.Popen([os.environ["QUORVANE_ATSPI_LAUNCHER"], "--launch-immediately"],
-                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-    try:
-        import pyatspi
-    except Exception as error:
-        print("SKIP: pyatspi cannot load: %s" % error)
-        return SKIP
-    try:
-        desktop = wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0), 30)
-    except Failure:
-        print("SKIP: no accessibility bus could be made")
-        return SKIP
+        raise Skip("Orca is not installed")
+    launcher, pyatspi, desktop = start_bus(30)
 
     orca_log = os.path.join(work, "orca.log")
     reader = subprocess.Popen([sys.executable, "-c", LINE_BUFFERED_ORCA, orca, "--replace",
@@ -162,9 +149,7 @@ def main():
                  and "registering listener for: window:activate" in open(orca_log).read(), 30)
         game = subprocess.Popen([program, "--seed", "3", "--trace", trace],
                                 stdin=subprocess.DEVNULL, stdout=log, stderr=log)
-        app = wait_for("the program on the accessibility bus", lambda: next(
-            (desktop.getChildAtIndex(i) for i in range(desktop.childCount)
-             if (desktop.getChildAtIndex(i).name or "").lower().startswith("quorvane")), None))
+        app = application(desktop)
         return run(pyatspi, app, trace, orca_log)
     except Failure as failure:
         print("FAIL: %s" % failure)
@@ -174,16 +159,8 @@ def main():
             shutil.copy(orca_log, os.path.join(keep, "orca.log"))
         return 1
     finally:
-        for process in (game, reader, launcher):
-            if process is None:
-                continue
-            process.terminate()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait(10)
+        stop(game, reader, launcher)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    exit_with(main)

@@ -11,7 +11,8 @@ import subprocess
 import sys
 import time
 
-from TableThroughAtspi import SKIP, Failure, check, find, key, wait_for
+from AtspiBus import (Failure, application, check, exit_with, find, key, report_failure,
+                      start_bus, stop, wait_for)
 
 
 def start(pyatspi_module, program):
@@ -106,54 +107,20 @@ def run(app):
 
 def main():
     program = sys.argv[1]
-    launcher = subprocess.Popen([os.environ["QUORVANE_ATSPI_LAUNCHER"], "--launch-immediately"],
-                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-    try:
-        import pyatspi
-    except Exception as error:
-        print("SKIP: pyatspi cannot load: %s" % error)
-        return SKIP
-    try:
-        desktop = wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0), 10)
-    except Failure:
-        print("SKIP: no accessibility bus could be made")
-        return SKIP
+    launcher, pyatspi, desktop = start_bus()
     game = start(pyatspi, program)
+    app = None
     try:
-        app = wait_for("the program on the accessibility bus", lambda: next(
-            (desktop.getChildAtIndex(i) for i in range(desktop.childCount)
-             if (desktop.getChildAtIndex(i).name or "").lower().startswith("quorvane")), None))
+        app = application(desktop)
         wait_for("the idle table", lambda: find(app, lambda n: n.getRoleName() == "status bar"))
         time.sleep(0.5)
         return run(app)
     except Failure as failure:
-        print("FAIL: %s" % failure)
-        keep = os.environ.get("QUORVANE_ATSPI_KEEP")
-        if keep:  # a picture of the display as the test failed, for the one who runs it
-            subprocess.run(["import", "-window", "root", os.path.join(keep, "atspi-failed.png")])
-        if os.environ.get("QUORVANE_ATSPI_DUMP"):
-            from TableThroughAtspi import walk
-            for n in walk(app):
-                try:
-                    print(n.getRoleName(), repr(n.name))
-                except Exception:
-                    pass
-        with open(os.path.join(os.environ["QUORVANE_ATSPI_WORK"], "game.log")) as text:
-            sys.stdout.write(text.read()[-3000:])
+        report_failure(failure, os.path.join(os.environ["QUORVANE_ATSPI_WORK"], "game.log"), app)
         return 1
     finally:
-        game.terminate()
-        try:
-            game.wait(10)
-        except subprocess.TimeoutExpired:
-            game.kill()
-        launcher.terminate()
-        try:
-            launcher.wait(10)
-        except subprocess.TimeoutExpired:
-            launcher.kill()
+        stop(game, launcher)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    exit_with(main)

@@ -13,58 +13,15 @@ import subprocess
 import sys
 import time
 
-SKIP = 77
-RANKS = ["Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack",
-         "Queen", "King"]
-SUITS = ["Clubs", "Diamonds", "Spades", "Hearts"]
-
-
-def card_name(code):
-    number = code // 10
-    if number >= 53:
-        return "Joker"
-    return "%s of %s" % (RANKS[(number - 1) % 13], SUITS[(number - 1) // 13])
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-
-
-def wait_for(what, probe, seconds=20.0):
-    end = time.time() + seconds
-    while time.time() < end:
-        try:
-            value = probe()
-        except Exception:  # the tree changes under the walk; look again
-            value = None
-        if value:
-            return value
-        time.sleep(0.2)
-    raise Failure("timed out waiting for " + what)
+from AtspiBus import (Failure, application, card_name, card_names, check, exit_with, find,
+                      focused_card, key, named, press_button, report_failure, start_bus, stop,
+                      texts, wait_for)
 
 
 def main():
     program = sys.argv[1]
     work = os.environ["QUORVANE_ATSPI_WORK"]
-    launcher = subprocess.Popen([os.environ["QUORVANE_ATSPI_LAUNCHER"], "--launch-immediately"],
-                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-    try:
-        import pyatspi
-    except Exception as error:
-        print("SKIP: pyatspi cannot load: %s" % error)
-        return SKIP
-    try:
-        desktop = wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0), 10)
-    except Failure:
-        print("SKIP: no accessibility bus could be made")
-        return SKIP
-
+    launcher, pyatspi, desktop = start_bus()
     trace = os.path.join(work, "game.trace")
     log = open(os.path.join(work, "game.log"), "w")
     game = subprocess.Popen([program, "--seed", "3", "--trace", trace], stdin=subprocess.DEVNULL,
@@ -72,95 +29,15 @@ def main():
     try:
         return run(pyatspi, desktop, game, trace)
     except Failure as failure:
-        print("FAIL: %s" % failure)
-        keep = os.environ.get("QUORVANE_ATSPI_KEEP")
-        if keep:  # a picture of the display as the test failed, for the one who runs it
-            subprocess.run(["import", "-window", "root", os.path.join(keep, "atspi-failed.png")])
         log.flush()
-        with open(os.path.join(work, "game.log")) as text:
-            sys.stdout.write(text.read()[-3000:])
+        report_failure(failure, os.path.join(work, "game.log"))
         return 1
     finally:
-        game.terminate()
-        try:
-            game.wait(10)
-        except subprocess.TimeoutExpired:
-            game.kill()
-        launcher.terminate()
-        try:
-            launcher.wait(10)
-        except subprocess.TimeoutExpired:
-            launcher.kill()
-
-
-def walk(node, depth=0):
-    """Every accessible below node, node first."""
-    yield node
-    if depth > 25:
-        return
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def texts(node):
-    out = []
-    for n in walk(node):
-        out.append(n.name or "")
-        out.append(n.description or "")
-        try:
-            out.append(n.queryText().getText(0, -1))
-        except Exception:
-            pass
-    return out
-
-
-def find(root, predicate):
-    for n in walk(root):
-        try:
-            if predicate(n):
-                return n
-        except Exception:
-            continue
-    return None
-
-
-def named(root, role, prefix):
-    return find(root, lambda n: n.getRoleName() == role and (n.name or "").startswith(prefix))
-
-
-def press_button(pyatspi, app, caption):
-    button = wait_for("the button " + caption, lambda: named(app, "push button", caption))
-    button.queryAction().doAction(0)
-
-
-def key(*names):
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quorvane by"],
-                            capture_output=True, text=True).stdout.split()
-    check(window, "the Main window is on the display")
-    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
-    subprocess.run(["xdotool", "key", "--delay", "150"] + list(names), check=True)
-    time.sleep(0.5)
-
-
-def card_names(area):
-    return [area.getChildAtIndex(i).name for i in range(area.childCount)]
-
-
-def focused_card(area):
-    import pyatspi
-    for i in range(area.childCount):
-        child = area.getChildAtIndex(i)
-        if child.getState().contains(pyatspi.STATE_FOCUSED):
-            return child.name
-    return None
+        stop(game, launcher)
 
 
 def run(pyatspi, desktop, game, trace):
-    app = wait_for("the program on the accessibility bus", lambda: next(
-        (desktop.getChildAtIndex(i) for i in range(desktop.childCount)
-         if (desktop.getChildAtIndex(i).name or "").lower().startswith("quorvane")), None))
+    app = application(desktop)
     # The first-run question, the Start button (by its key), and the notice of who starts.
     press_button(pyatspi, app, "Skip")
     status = wait_for("the status bar", lambda: find(app, lambda n: n.getRoleName() == "status bar"))
@@ -261,4 +138,4 @@ def run(pyatspi, desktop, game, trace):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    exit_with(main)
