@@ -76,4 +76,58 @@ public:
     virtual void GameEnded(const GameResult&) { }
 };
 
+// An observer standing in front of another: every event is handed on to the next one, when there
+// is one. One that hears some events for itself overrides them and calls this class's version, so
+// no event it does not name is ever lost on the way.
+class PlayRelay : public PlayObserver {
+public:
+    PlayObserver* next = nullptr;
+
+    void GameStarted(const GameStart& s) override {
+        if (next)
+            next->GameStarted(s);
+    }
+    void Dealt(const DealtRound& d) override {
+        if (next)
+            next->Dealt(d);
+    }
+    void TurnStarted(SideCode side, int turnCount) override {
+        if (next)
+            next->TurnStarted(side, turnCount);
+    }
+    void TookStock(SideCode side, CardCode card) override {
+        if (next)
+            next->TookStock(side, card);
+    }
+    void TookDiscards(SideCode side, int position, const std::vector<CardCode>& cards) override {
+        if (next)
+            next->TookDiscards(side, position, cards);
+    }
+    void Melded(SideCode side, int meld, bool isNew, const std::vector<CardCode>& cards,
+        int points, const Meld& after) override {
+        if (next)
+            next->Melded(side, meld, isNew, cards, points, after);
+    }
+    void Discarded(SideCode side, CardCode card) override {
+        if (next)
+            next->Discarded(side, card);
+    }
+    void Undone(SideCode side) override {
+        if (next)
+            next->Undone(side);
+    }
+    void Swapped(const std::vector<CardCode>& user, const std::vector<CardCode>& opponent) override {
+        if (next)
+            next->Swapped(user, opponent);
+    }
+    void RoundEnded(const RoundResult& r) override {
+        if (next)
+            next->RoundEnded(r);
+    }
+    void GameEnded(const GameResult& g) override {
+        if (next)
+            next->GameEnded(g);
+    }
+};
+
 } // namespace quorvane

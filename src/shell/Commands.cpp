@@ -111,7 +111,7 @@ void RunCommand(GameContext& ctx, AppState& app, MenuItem item) {
         Undo(ctx);
         return;
     case M::menuSwitch:
-        // No play is told of the exchange: the round is kept with the hands as they now are.
+        // The exchange is told as a swap; the round is kept with the hands as they now are.
         if (SwapCards(ctx))
             KeepRound(ctx);
         return;

@@ -91,29 +91,18 @@ void DrawRestoredTable(GameContext& ctx) {
 // ---- the observer ------------------------------------------------------------------------------
 
 RoundKeeper::RoundKeeper(GameContext& ctx)
-    : ctx_(ctx)
-    , next_(ctx.observer) {
+    : ctx_(ctx) {
+    next = ctx.observer;
     ctx.observer = this;
 }
 
 RoundKeeper::~RoundKeeper() {
     if (ctx_.observer == this)
-        ctx_.observer = next_;
-}
-
-void RoundKeeper::GameStarted(const GameStart& start) {
-    if (next_)
-        next_->GameStarted(start);
-}
-
-void RoundKeeper::Dealt(const DealtRound& deal) {
-    if (next_)
-        next_->Dealt(deal);
+        ctx_.observer = next;
 }
 
 void RoundKeeper::TurnStarted(SideCode side, int turnCount) {
-    if (next_)
-        next_->TurnStarted(side, turnCount);
+    PlayRelay::TurnStarted(side, turnCount);
     if (!Kept(ctx_))
         return;
     KeptRound round = RoundToKeep(ctx_);
@@ -126,24 +115,21 @@ void RoundKeeper::TurnStarted(SideCode side, int turnCount) {
 }
 
 void RoundKeeper::TookStock(SideCode side, CardCode card) {
-    if (next_)
-        next_->TookStock(side, card);
+    PlayRelay::TookStock(side, card);
     // A stock card dropped straight onto the pile ends the turn: the opponent's start keeps it.
     if (side == SideCode::Player && Kept(ctx_) && ctx_.state.Phase == TurnPhase::MeldOrDiscard)
         Write(ctx_, RoundToKeep(ctx_));
 }
 
 void RoundKeeper::TookDiscards(SideCode side, int position, const std::vector<CardCode>& cards) {
-    if (next_)
-        next_->TookDiscards(side, position, cards);
+    PlayRelay::TookDiscards(side, position, cards);
     if (side == SideCode::Player && Kept(ctx_))
         Write(ctx_, RoundToKeep(ctx_));
 }
 
 void RoundKeeper::Melded(SideCode side, int meld, bool isNew, const std::vector<CardCode>& cards,
     int points, const Meld& after) {
-    if (next_)
-        next_->Melded(side, meld, isNew, cards, points, after);
+    PlayRelay::Melded(side, meld, isNew, cards, points, after);
     // A meld that empties the hand ends the round; the opponent's melds are part of its turn.
     if (side != SideCode::Player || !Kept(ctx_) || ctx_.state.PlayerHand.CardCount == 0)
         return;
@@ -154,29 +140,18 @@ void RoundKeeper::Melded(SideCode side, int meld, bool isNew, const std::vector<
     Write(ctx_, round);
 }
 
-void RoundKeeper::Discarded(SideCode side, CardCode card) {
-    if (next_)
-        next_->Discarded(side, card);
-}
-
 void RoundKeeper::Undone(SideCode side) {
-    if (next_)
-        next_->Undone(side);
+    PlayRelay::Undone(side);
     if (side == SideCode::Player && Kept(ctx_))
         Write(ctx_, RoundToKeep(ctx_));
 }
 
 void RoundKeeper::RoundEnded(const RoundResult& result) {
-    if (next_)
-        next_->RoundEnded(result);
+    PlayRelay::RoundEnded(result);
     if (Kept(ctx_))
         ForgetKeptRound(ctx_);
 }
 
-void RoundKeeper::GameEnded(const GameResult& result) {
-    if (next_)
-        next_->GameEnded(result);
-}
 
 // ---- saving and restoring ----------------------------------------------------------------------
 

@@ -18,28 +18,23 @@ struct GameContext;
 
 // Hears the plays through the game's observer, handing every notice on to the observer that was
 // there before (the trace), and keeps the round after each play that ends a step.
-class RoundKeeper : public PlayObserver {
+class RoundKeeper : public PlayRelay {
 public:
     explicit RoundKeeper(GameContext& ctx);
     ~RoundKeeper() override;
     RoundKeeper(const RoundKeeper&) = delete;
     RoundKeeper& operator=(const RoundKeeper&) = delete;
 
-    void GameStarted(const GameStart&) override;
-    void Dealt(const DealtRound&) override;
     void TurnStarted(SideCode, int turnCount) override;
     void TookStock(SideCode, CardCode) override;
     void TookDiscards(SideCode, int position, const std::vector<CardCode>&) override;
     void Melded(SideCode, int meld, bool isNew, const std::vector<CardCode>&, int points,
         const Meld&) override;
-    void Discarded(SideCode, CardCode) override;
     void Undone(SideCode) override;
     void RoundEnded(const RoundResult&) override;
-    void GameEnded(const GameResult&) override;
 
 private:
     GameContext& ctx_;
-    PlayObserver* next_;
 };
 
 // The round as the file keeps it, from the game as it stands.

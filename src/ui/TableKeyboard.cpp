@@ -174,55 +174,27 @@ void TableKeyboard::TellSelectionChanges() {
     selection_ = std::move(now);
 }
 
-void TableKeyboard::PlayNotices::GameStarted(const GameStart& s) {
-    if (next)
-        next->GameStarted(s);
-}
-void TableKeyboard::PlayNotices::Dealt(const DealtRound& d) {
-    if (next)
-        next->Dealt(d);
-}
-void TableKeyboard::PlayNotices::TurnStarted(SideCode side, int turn) {
-    if (next)
-        next->TurnStarted(side, turn);
-}
 void TableKeyboard::PlayNotices::TookStock(SideCode side, CardCode card) {
     if (side == SideCode::Opponent)
         keyboard_.Notice(QString::fromStdString(OpponentTookStockPhrase()));
-    if (next)
-        next->TookStock(side, card);
+    PlayRelay::TookStock(side, card);
 }
 void TableKeyboard::PlayNotices::TookDiscards(
     SideCode side, int position, const std::vector<CardCode>& cards) {
     if (side == SideCode::Opponent)
         keyboard_.Notice(QString::fromStdString(OpponentTookDiscardsPhrase(cards)));
-    if (next)
-        next->TookDiscards(side, position, cards);
+    PlayRelay::TookDiscards(side, position, cards);
 }
 void TableKeyboard::PlayNotices::Melded(SideCode side, int meld, bool isNew,
     const std::vector<CardCode>& cards, int points, const Meld& result) {
     if (side == SideCode::Opponent)
         keyboard_.Notice(QString::fromStdString(OpponentMeldedPhrase(meld, isNew, cards)));
-    if (next)
-        next->Melded(side, meld, isNew, cards, points, result);
+    PlayRelay::Melded(side, meld, isNew, cards, points, result);
 }
 void TableKeyboard::PlayNotices::Discarded(SideCode side, CardCode card) {
     if (side == SideCode::Opponent)
         keyboard_.Notice(QString::fromStdString(OpponentDiscardedPhrase(card)));
-    if (next)
-        next->Discarded(side, card);
-}
-void TableKeyboard::PlayNotices::Undone(SideCode side) {
-    if (next)
-        next->Undone(side);
-}
-void TableKeyboard::PlayNotices::RoundEnded(const RoundResult& r) {
-    if (next)
-        next->RoundEnded(r);
-}
-void TableKeyboard::PlayNotices::GameEnded(const GameResult& g) {
-    if (next)
-        next->GameEnded(g);
+    PlayRelay::Discarded(side, card);
 }
 
 void TableKeyboard::SetInteraction(TableInteraction* interaction) {

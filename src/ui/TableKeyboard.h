@@ -52,22 +52,15 @@ protected:
 
 private:
     // Hears of the opponent's plays and tells them, then hands every notice on.
-    class PlayNotices : public PlayObserver {
+    class PlayNotices : public PlayRelay {
     public:
         explicit PlayNotices(TableKeyboard& keyboard)
             : keyboard_(keyboard) { }
-        PlayObserver* next = nullptr;
-        void GameStarted(const GameStart& s) override;
-        void Dealt(const DealtRound& d) override;
-        void TurnStarted(SideCode side, int turn) override;
         void TookStock(SideCode side, CardCode card) override;
         void TookDiscards(SideCode side, int position, const std::vector<CardCode>& cards) override;
         void Melded(SideCode side, int meld, bool isNew, const std::vector<CardCode>& cards,
             int points, const Meld& result) override;
         void Discarded(SideCode side, CardCode card) override;
-        void Undone(SideCode side) override;
-        void RoundEnded(const RoundResult& r) override;
-        void GameEnded(const GameResult& g) override;
 
     private:
         TableKeyboard& keyboard_;

@@ -2,10 +2,14 @@
 // mouse, a meld made and a card discarded by clicks and a drag all reach the trace, once each.
 #include "AppTestSupport.h"
 #include "MouseEvents.h"
+#include "shell/Commands.h"
 #include "ui/AreaWidget.h"
 #include "ui/GameApp.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -169,6 +173,35 @@ private Q_SLOTS:
         QVERIFY(discardAt + 1 < lines.size());
         QVERIFY2(lines[discardAt + 1].startsWith("{\"e\":\"turn\",\"side\":5,"),
             qPrintable(lines[discardAt + 1]));
+    }
+
+    // Swap Cards is a play the trace hears, through every observer the window puts in front of
+    // it (the round kept, the screen reader's notices).
+    void aSwapOfHandsReachesTheTrace() {
+        Folders folders;
+        QTemporaryDir out;
+        AppOptions options = folders.Options();
+        const QString tracePath = out.filePath("play.jsonl");
+        options.tracePath = tracePath.toStdString();
+        GameApp app(options);
+        Answerer answerer(app.Dialog());
+        QCOMPARE(app.Start(), StartupResult::Running);
+        GameContext& ctx = app.Ctx();
+        ctx.prefs.NoAnimation = true;
+        ctx.prefs.QuickDisplay = true;
+        StartButtonPressed(ctx, app.App());
+        QCOMPARE(ctx.state.Phase, TurnPhase::TakeCard);
+        QCOMPARE(ctx.state.WhoseTurn, SideCode::Player);
+        const CardCode opponentsFirst = ctx.state.OpponentHand[1];
+
+        RunCommand(ctx, app.App(), MenuItem::menuSwitch);
+        QCOMPARE(ctx.state.PlayerHand.FindCard(opponentsFirst) != 0, true);
+        const QStringList swaps = Starting(Lines(tracePath), "{\"e\":\"swap\"");
+        QCOMPARE(swaps.size(), 1);
+        const QJsonObject swap = QJsonDocument::fromJson(swaps[0].toUtf8()).object();
+        QVERIFY2(swap.value("user").toArray().contains(QJsonValue(opponentsFirst)),
+            qPrintable(swaps[0]));
+        QCOMPARE(swap.value("opp").toArray().size(), ctx.state.OpponentHand.CardCount);
     }
 };
 
