@@ -63,6 +63,22 @@ QStringList Starting(const QStringList& lines, const QString& start) {
     return out;
 }
 
+// The program with a trace file, its messages answered with their first button.
+struct TracedGame {
+    Folders folders;
+    QTemporaryDir out;
+    QString tracePath = out.filePath("play.jsonl");
+    AppOptions options = TracedOptions();
+    GameApp app { options };
+    Answerer answerer { app.Dialog() };
+
+    AppOptions TracedOptions() {
+        AppOptions traced = folders.Options();
+        traced.tracePath = tracePath.toStdString();
+        return traced;
+    }
+};
+
 } // namespace
 
 class TraceTest : public QObject {
@@ -105,14 +121,10 @@ private Q_SLOTS:
     }
 
     void theUsersMousePlaysAreTracedOnceEach() {
-        Folders folders;
-        QTemporaryDir out;
-        AppOptions options = folders.Options();
-        const QString tracePath = out.filePath("play.jsonl");
-        options.tracePath = tracePath.toStdString();
-        GameApp app(options);
+        TracedGame traced;
+        GameApp& app = traced.app;
+        const QString& tracePath = traced.tracePath;
         QVERIFY(!app.TraceFailed());
-        Answerer answerer(app.Dialog());
         QCOMPARE(app.Start(), StartupResult::Running);
         GameContext& ctx = app.Ctx();
         GameState& s = ctx.state;
@@ -178,13 +190,9 @@ private Q_SLOTS:
     // Swap Cards is a play the trace hears, through every observer the window puts in front of
     // it (the round kept, the screen reader's notices).
     void aSwapOfHandsReachesTheTrace() {
-        Folders folders;
-        QTemporaryDir out;
-        AppOptions options = folders.Options();
-        const QString tracePath = out.filePath("play.jsonl");
-        options.tracePath = tracePath.toStdString();
-        GameApp app(options);
-        Answerer answerer(app.Dialog());
+        TracedGame traced;
+        GameApp& app = traced.app;
+        const QString& tracePath = traced.tracePath;
         QCOMPARE(app.Start(), StartupResult::Running);
         GameContext& ctx = app.Ctx();
         ctx.prefs.NoAnimation = true;
