@@ -67,10 +67,6 @@ std::span<const IntegerKey> IntegerKeys();
 std::span<const ColourKey> ColourKeys();
 std::span<const PathKey> PathKeys();
 
-// Names of the keys with encodings of their own.
-inline constexpr const char* SpecialKeys[] = { "TableEffect", "MatEffect", "RestrictMelds",
-    "OpponentSkill", "CardSize", "Resolution", "MusicEnabled", "CustomCardFile", "Music" };
-
 // Default files of the program folder; for a picture, the one shipped under that name.
 std::string DefaultPath(const std::string& programFolder, const PathKey& key);
 std::string StandardCardBackPath(const std::string& programFolder); // CardBack/Velloc.wmf
