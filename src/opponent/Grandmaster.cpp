@@ -6,6 +6,7 @@
 #include "opponent/Assistant.h"
 #include "opponent/ComputerOpponent.h"
 #include "opponent/Engine.h"
+#include "opponent/Playout.h"
 #include "opponent/PlayoutPool.h"
 #include "ports/GameRecords.h"
 #include "ports/NullPorts.h"
@@ -194,9 +195,12 @@ bool Deal(const Observation& o, std::uint64_t seed, GameState& out) {
         = o.hiddenSlots.size() + static_cast<std::size_t>(std::max(0, o.table.StockLeft()));
     if (places != o.pool.size())
         return false;
-    std::vector<CardCode> cards = o.pool;
+    std::array<CardCode, MaxDeck> cards {};
+    if (o.pool.size() > cards.size())
+        return false;
+    std::copy(o.pool.begin(), o.pool.end(), cards.begin());
     std::mt19937_64 rng(seed);
-    for (std::size_t i = cards.size(); i > 1; --i) {
+    for (std::size_t i = o.pool.size(); i > 1; --i) {
         const std::size_t j = static_cast<std::size_t>(rng() % i);
         std::swap(cards[i - 1], cards[j]);
     }
@@ -277,37 +281,25 @@ struct PlanAfterTake {
 // What to carry out for one candidate on a world: the rest of the opponent's turn.
 using Play = std::function<bool(Engine&, const CandidatePlay&)>;
 
-// The rest of the round from the end of the opponent's turn, Master against Master; the
-// opponent's round score less the user's, or nothing when it was cut short.
+// The rest of the round from the end of the opponent's turn, played out quickly on a compact
+// copy of the table; the opponent's round score less the user's, or nothing when it was cut
+// short.
 std::optional<int> PlayOut(World& w, const std::atomic<bool>& abort) {
-    GameContext& c = w.ctx;
-    GameState& s = c.state;
+    if (abort.load(std::memory_order_relaxed) || w.ctx.state.NoRound)
+        return std::nullopt;
+    const GameState& s = w.ctx.state;
+    PlayoutTable table = PlayoutTableOf(s);
+    const Rules& rules = w.ctx.prefs.rules;
+    int diff = 0;
     if (s.Phase == TurnPhase::RoundOver) {
-        EndRound(c);
+        table.toMove = PlayoutOpponent;
+        diff = PlayoutRoundDifference(table, rules);
     } else {
-        ++s.TurnCount;
-        s.WhoseTurn = SideCode::Player;
-    }
-    int idle = 0;
-    for (int step = 0; !w.records.ended; ++step) {
-        if (abort.load(std::memory_order_relaxed) || step > 400 || s.NoRound)
-            return std::nullopt;
-        const int before = s.StockNext + 100 * s.DiscardCount + 10000 * s.TurnCount;
-        s.Phase = TurnPhase::TakeCard;
-        s.WhoseTurn = SideCode::Player;
-        c.assistant.ContinueFlag = false;
-        AssistantStep(c);
-        if (c.assistant.ContinueFlag && !w.records.ended && !abort.load()) {
-            s.Phase = TurnPhase::MeldOrDiscard;
-            AssistantStep(c);
-        }
-        const int after = s.StockNext + 100 * s.DiscardCount + 10000 * s.TurnCount;
-        idle = after == before && !w.records.ended ? idle + 1 : 0;
-        if (idle >= 3)
-            return std::nullopt;
+        table.toMove = PlayoutUser;
+        diff = PlayOutRound(table, rules);
     }
     playoutsRun.fetch_add(1, std::memory_order_relaxed);
-    return w.records.score.opponent - w.records.score.player;
+    return diff;
 }
 
 // Scores every candidate on the same deals and picks the best mean, the lower variance between
