@@ -19,7 +19,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <random>
 
 namespace quorvane {
 
@@ -199,9 +198,10 @@ bool Deal(const Observation& o, std::uint64_t seed, GameState& out) {
     if (o.pool.size() > cards.size())
         return false;
     std::copy(o.pool.begin(), o.pool.end(), cards.begin());
-    std::mt19937_64 rng(seed);
+    // A SplitMix64 stream: a shuffle's worth of numbers without a generator's set-up.
+    std::uint64_t counter = seed;
     for (std::size_t i = o.pool.size(); i > 1; --i) {
-        const std::size_t j = static_cast<std::size_t>(rng() % i);
+        const std::size_t j = static_cast<std::size_t>(Mix(counter++) % i);
         std::swap(cards[i - 1], cards[j]);
     }
     out = o.table;

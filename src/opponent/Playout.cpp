@@ -30,8 +30,13 @@ constexpr CardBits RankBits(int rank) {
 constexpr unsigned SuitRanks(CardBits cards, int suit) {
     return static_cast<unsigned>(cards >> SuitShift(suit)) & 0x1FFFu;
 }
-int Count(CardBits cards) {
-    return std::popcount(cards);
+// Counted by halves, quarters and bytes: the machines the game is built for need not have a
+// population-count instruction, and the library's call costs more than this.
+constexpr int Count(CardBits x) {
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
 }
 int Lowest(CardBits cards) {
     return std::countr_zero(cards);
@@ -47,7 +52,27 @@ struct Play {
     bool groups;
     bool runs;
     int aceLowValue;
-    std::array<std::int16_t, MaxDeck + 1> held {};
+    const std::array<std::int16_t, MaxDeck + 1>& held;
+
+    // Each card's value held, for the three rules that change it, worked out once.
+    static const std::array<std::int16_t, MaxDeck + 1>& HeldValues(const Rules& r) {
+        using Values = std::array<std::int16_t, MaxDeck + 1>;
+        static const std::array<Values, 8> tables = [] {
+            std::array<Values, 8> out {};
+            for (int k = 0; k < 8; ++k) {
+                Rules rules;
+                rules.ScoreBase5 = (k & 1) != 0;
+                rules.TwoClubs = (k & 2) != 0;
+                rules.QueenSpades = (k & 4) != 0;
+                for (int n = 1; n <= MaxDeck; ++n)
+                    out[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)]
+                        = static_cast<std::int16_t>(HeldCardValue(CodeOf(n), rules));
+            }
+            return out;
+        }();
+        const int k = (r.ScoreBase5 ? 1 : 0) | (r.TwoClubs ? 2 : 0) | (r.QueenSpades ? 4 : 0);
+        return tables[static_cast<std::size_t>(k)];
+    }
 
     Play(const Rules& r, PlayoutTable& table, PlayoutWatch* w)
         : rules(r)
@@ -57,11 +82,8 @@ struct Play {
         , aceHigh(r.AceHighAllowed())
         , groups(r.RestrictMelds != MeldRestriction::RunsOnly)
         , runs(r.RestrictMelds != MeldRestriction::SameRankOnly)
-        , aceLowValue(r.ScoreBase5 ? 5 : 1) {
-        for (int n = 1; n <= MaxDeck; ++n)
-            held[static_cast<std::size_t>(n)]
-                = static_cast<std::int16_t>(HeldCardValue(CodeOf(n), r));
-    }
+        , aceLowValue(r.ScoreBase5 ? 5 : 1)
+        , held(HeldValues(r)) { }
 
     int Held(int n) const { return held[static_cast<std::size_t>(n)]; }
     int Held(CardBits cards) const {
@@ -102,22 +124,31 @@ struct Play {
 
 // One step of a turn's melding.
 struct Step {
-    CardBits cards = 0;
-    int meld = 0;
-    int points = 0;
-    bool isNew = false;
+    CardBits cards;
+    int meld;
+    int points;
+    bool isNew;
     PlayoutMeld before; // a lay-off's meld before it
 };
 
 // What a side melds in its turn: the melds as they stand after it, and the steps in order.
 struct Plan {
-    std::array<PlayoutMeld, 16> melds {};
+    std::array<PlayoutMeld, 16> melds;
     int meldCount = 0;
-    std::array<Step, MaxDeck> steps {};
+    std::array<Step, MaxDeck> steps; // written before they are read, up to stepCount
     int stepCount = 0;
     CardBits melded = 0;
     int points = 0;
     bool valid = true;
+
+    void Start(const PlayoutTable& t) {
+        melds = t.melds;
+        meldCount = t.meldCount;
+        stepCount = 0;
+        melded = 0;
+        points = 0;
+        valid = true;
+    }
 
     void Add(const Step& s) {
         steps[static_cast<std::size_t>(stepCount++)] = s;
@@ -140,8 +171,8 @@ struct Plan {
 void AddRuns(const Play& p, CardBits& cards, Plan& plan) {
     for (int suit = 1; suit <= 4; ++suit) {
         const unsigned ranks = SuitRanks(cards, suit);
-        if (std::popcount(ranks) < 3)
-            continue;
+        if ((ranks & (ranks >> 1) & ((ranks >> 2) | (ranks << 11))) == 0)
+            continue; // no three in sequence, the ace above the King counted
         unsigned values = ranks; // bit v-1 for value v, 1..14
         if (!p.aceLow)
             values &= ~1u;
@@ -157,10 +188,7 @@ void AddRuns(const Play& p, CardBits& cards, Plan& plan) {
             if (len < 3)
                 continue;
             const unsigned used = (span & 0x1FFFu) | ((span >> 13) & 1u);
-            Step s;
-            s.isNew = true;
-            s.cards = static_cast<CardBits>(used) << SuitShift(suit);
-            s.meld = plan.meldCount;
+            Step s { static_cast<CardBits>(used) << SuitShift(suit), plan.meldCount, 0, true, {} };
             for (CardBits c = s.cards; c != 0; c &= c - 1)
                 s.points += p.Held(Lowest(c));
             if (lo == 0) // the ace below the Two
@@ -177,17 +205,21 @@ void AddRuns(const Play& p, CardBits& cards, Plan& plan) {
 }
 
 void AddGroups(const Play& p, CardBits& cards, Plan& plan) {
-    for (int rank = 1; rank <= 14 && plan.meldCount < 16; ++rank) {
+    // The ranks held in three suits or four, one bit a rank, and the jokers when three or more.
+    const unsigned a = SuitRanks(cards, 1);
+    const unsigned b = SuitRanks(cards, 2);
+    const unsigned c = SuitRanks(cards, 3);
+    const unsigned d = SuitRanks(cards, 4);
+    unsigned ranks = (a & b & (c | d)) | (c & d & (a | b));
+    const unsigned jokers = static_cast<unsigned>(cards >> FirstJoker) & 0xFu;
+    const unsigned twoOrMore = jokers & (jokers - 1);
+    if ((twoOrMore & (twoOrMore - 1)) != 0)
+        ranks |= 1u << 13; // three jokers or four
+    for (; ranks != 0 && plan.meldCount < 16; ranks &= ranks - 1) {
+        const int rank = std::countr_zero(ranks) + 1;
         const CardBits group = cards & RankBits(rank);
-        const int n = Count(group);
-        if (n < 3)
-            continue;
-        Step s;
-        s.isNew = true;
-        s.cards = group;
-        s.meld = plan.meldCount;
-        s.points = p.Held(group);
-        if (p.rules.FourOfAKind && n == 4)
+        Step s { group, plan.meldCount, p.Held(group), true, {} };
+        if (p.rules.FourOfAKind && Count(group) == 4)
             s.points *= 2;
         PlayoutMeld& m = plan.melds[static_cast<std::size_t>(plan.meldCount++)];
         m = {};
@@ -199,6 +231,8 @@ void AddGroups(const Play& p, CardBits& cards, Plan& plan) {
 
 // Every card that goes onto a meld, one at a time, as long as any does.
 void AddLayOffs(const Play& p, CardBits& cards, Plan& plan) {
+    if ((p.Extensions(plan.melds, plan.meldCount) & cards) == 0)
+        return;
     bool laid = true;
     while (laid && cards != 0) {
         laid = false;
@@ -208,11 +242,7 @@ void AddLayOffs(const Play& p, CardBits& cards, Plan& plan) {
             if (fit == 0)
                 continue;
             const int n = Lowest(fit);
-            Step s;
-            s.cards = Bit(n);
-            s.meld = i;
-            s.before = m;
-            s.points = p.Held(n);
+            Step s { Bit(n), i, p.Held(n), false, m };
             if (m.suit != 0) {
                 const int rank = RankOfNumber(n);
                 if (rank == 1 && m.low == 2 && p.aceLow) {
@@ -234,26 +264,21 @@ void AddLayOffs(const Play& p, CardBits& cards, Plan& plan) {
 }
 
 // The best of the two greedy orders (runs first, groups first) for the cards on the table as it
-// stands. must: a card the plan has to meld (0 for none); justTaken: the card taken alone from
-// the pile, which may not be the last card held when the hand must end with a discard.
-void BuildPlan(const Play& p, CardBits cards, bool mayMeld, int must, int justTaken, Plan& best) {
-    best.meldCount = p.t.meldCount;
-    best.melds = p.t.melds;
-    best.stepCount = 0;
-    best.melded = 0;
-    best.points = 0;
-    best.valid = must == 0;
-    if (!mayMeld)
-        return;
-    Plan trial;
+// stands, made in one of the two plans given. must: a card the plan has to meld (0 for none);
+// justTaken: the card taken alone from the pile, which may not be the last card held when the
+// hand must end with a discard.
+const Plan& BuildPlan(const Play& p, CardBits cards, bool mayMeld, int must, int justTaken,
+    std::array<Plan, 2>& work) {
+    if (!mayMeld) {
+        work[0].Start(p.t);
+        work[0].valid = must == 0;
+        return work[0];
+    }
     const int orders = p.groups && p.runs ? 2 : 1;
-    bool found = false;
+    int best = -1;
     for (int order = 0; order < orders; ++order) {
-        trial.melds = p.t.melds;
-        trial.meldCount = p.t.meldCount;
-        trial.stepCount = 0;
-        trial.melded = 0;
-        trial.points = 0;
+        Plan& trial = work[static_cast<std::size_t>(order)];
+        trial.Start(p.t);
         CardBits left = cards;
         const bool runsFirst = p.runs && (order == 0 || !p.groups);
         if (runsFirst) {
@@ -284,17 +309,15 @@ void BuildPlan(const Play& p, CardBits cards, bool mayMeld, int must, int justTa
         }
         if (must != 0 && !(trial.melded & Bit(must)))
             continue;
-        if (!found || trial.points > best.points) {
-            found = true;
-            best.melds = trial.melds;
-            best.meldCount = trial.meldCount;
-            best.steps = trial.steps;
-            best.stepCount = trial.stepCount;
-            best.melded = trial.melded;
-            best.points = trial.points;
-        }
+        if (best < 0 || trial.points > work[static_cast<std::size_t>(best)].points)
+            best = order;
     }
-    best.valid = found || must == 0;
+    if (best >= 0)
+        return work[static_cast<std::size_t>(best)];
+    // Nothing the rules let it meld: an empty plan, which will not do when a card must be melded.
+    work[0].Start(p.t);
+    work[0].valid = must == 0;
+    return work[0];
 }
 
 // Whether the card could meld with the cards at all: a quick test before a whole plan.
@@ -355,7 +378,7 @@ int ChooseDiscard(const Play& p, CardBits cards, int justTaken, CardBits extensi
 }
 
 PlayoutMeld MeldOf(const Meld& meld) {
-    PlayoutMeld m;
+    PlayoutMeld m {};
     if (meld.Count < 3)
         m.closed = true;
     if (meld.Kind == MeldKind::Group) {
@@ -393,11 +416,9 @@ bool PlayTurn(Play& p) {
     const CardBits extensions = p.Extensions(t.melds, t.meldCount);
     const bool mayMeld = !p.rules.BornToMeld || t.born[me];
 
-    Plan plan;
-    Plan trial;
+    std::array<Plan, 2> work;
     // The melds the hand holds already, the measure of what a take from the pile adds.
-    BuildPlan(p, hand, mayMeld, 0, 0, trial);
-    const int baseline = trial.points;
+    const int baseline = BuildPlan(p, hand, mayMeld, 0, 0, work).points;
     int chosen = -1;
     int bestGain = 0;
     const bool stockEmpty = t.stockNext >= t.stockEnd;
@@ -411,7 +432,7 @@ bool PlayTurn(Play& p) {
             continue;
         if (!mustMeld && !mayMeld)
             continue;
-        BuildPlan(p, after, true, mustMeld ? n : 0, mustMeld ? 0 : n, trial);
+        const Plan& trial = BuildPlan(p, after, true, mustMeld ? n : 0, mustMeld ? 0 : n, work);
         if (!trial.valid || !(trial.melded & Bit(n)))
             continue;
         int gain = trial.points - baseline;
@@ -425,6 +446,7 @@ bool PlayTurn(Play& p) {
     }
 
     int justTaken = 0;
+    const Plan* made = nullptr;
     if (chosen >= 0) {
         const int n = t.pile[static_cast<std::size_t>(chosen)];
         const bool mustMeld = chosen < t.pileCount - 1 || p.rules.MeldLastDiscard;
@@ -439,7 +461,7 @@ bool PlayTurn(Play& p) {
             t.born[me] = true;
         p.Tell(move);
         justTaken = n;
-        BuildPlan(p, hand, true, mustMeld ? n : 0, mustMeld ? 0 : n, plan);
+        made = &BuildPlan(p, hand, true, mustMeld ? n : 0, mustMeld ? 0 : n, work);
     } else {
         if (stockEmpty) {
             p.Tell({ PlayoutMove::RoundOver, side, 0, 0, 0, 0 });
@@ -449,9 +471,10 @@ bool PlayTurn(Play& p) {
         hand |= Bit(n);
         t.hand[me] = hand;
         p.Tell({ PlayoutMove::TakeStock, side, 0, Bit(n), 0, 0 });
-        BuildPlan(p, hand, mayMeld, 0, 0, plan);
+        made = &BuildPlan(p, hand, mayMeld, 0, 0, work);
     }
 
+    const Plan& plan = *made;
     for (int i = 0; i < plan.stepCount; ++i) {
         const Step& s = plan.steps[static_cast<std::size_t>(i)];
         hand &= ~s.cards;

@@ -20,12 +20,14 @@ using CardBits = std::uint64_t;
 
 // A meld as the play-out keeps it: a group by its rank (14: jokers), or a run by its suit and
 // its ends as values (1 an ace below the Two, 14 an ace above the King).
+// Plain values without initializers, so that the plans made of them cost nothing to set up: write
+// PlayoutMeld {} for an empty one.
 struct PlayoutMeld {
-    std::int8_t suit = 0; // 0: a group
-    std::int8_t rank = 0; // a group's rank
-    std::int8_t low = 0;
-    std::int8_t high = 0;
-    bool closed = false; // takes no more cards (a meld the table left unfinished)
+    std::int8_t suit; // 0: a group
+    std::int8_t rank; // a group's rank
+    std::int8_t low;
+    std::int8_t high;
+    bool closed; // takes no more cards (a meld the table left unfinished)
 };
 
 inline constexpr int PlayoutUser = 0;
