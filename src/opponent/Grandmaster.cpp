@@ -3,7 +3,6 @@
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/RoundFlow.h"
-#include "opponent/Assistant.h"
 #include "opponent/ComputerOpponent.h"
 #include "opponent/Engine.h"
 #include "opponent/Playout.h"
@@ -48,24 +47,18 @@ std::uint64_t DecisionSeed(RandomSource& random) {
     return Mix(high << 30 | low);
 }
 
-// The end of the round on a private game: its scores, and the stop of the next deal.
+// The end of a round on a private game stops the next deal. The play-outs score a round on their
+// own copy of the table; this only guards the world against a round the game itself ended.
 class RoundEnd : public GameRecords {
 public:
     GameContext* ctx = nullptr;
-    bool ended = false;
-    PerSide<int> score;
-    void RecordRound(SkillLevel, int playerPoints, int opponentPoints) override {
-        ended = true;
-        score.player = playerPoints;
-        score.opponent = opponentPoints;
-        ctx->autoPlay.StopRequested = true;
-    }
+    void RecordRound(SkillLevel, int, int) override { ctx->autoPlay.StopRequested = true; }
     void RecordGame(SkillLevel, int, int) override { }
     void ClearGameInProgress() override { }
 };
 
-// A game of its own for one worker: no window, no sound, Master on both sides, the AutoPlayer
-// playing the user's side at once.
+// A game of its own for one worker, for the decider's own turn: no window, no sound, Master on
+// both sides, the AutoPlayer playing the user's side at once.
 struct World {
     NullDialogs dialogs;
     NullTableView view;
@@ -111,8 +104,6 @@ struct World {
         ctx.autoPlay.AutoPlayerRunning = true;
         ctx.autoPlay.Quickly = true;
         ctx.autoPlay.Quietly = true;
-        records.ended = false;
-        records.score = {};
     }
 };
 

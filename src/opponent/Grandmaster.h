@@ -1,8 +1,9 @@
 // The strongest level: at each decision of its turn (whether to take from the pile, which card to
 // discard) it weighs the plays Master would make against the plain alternatives by dealing the
-// cards it cannot see at random many times and playing each deal out to the end of the round,
-// Master against Master, on a private game. It reads only what it has seen: the other side's
-// hidden cards and the stock are one pool to it.
+// cards it cannot see at random many times: on each deal the turn is played as the candidate
+// says on a private game, Master's planning doing the rest of the turn, and the round is then
+// played out to its end quickly and greedily on a compact copy of the table (opponent/Playout).
+// It reads only what it has seen: the other side's hidden cards and the stock are one pool to it.
 #pragma once
 
 #include "core/Cards.h"
