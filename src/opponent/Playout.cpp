@@ -9,6 +9,9 @@ namespace quorvane {
 
 namespace {
 constexpr int MaxPlayoutTurns = 400;
+// How much better than the hand's loosest card the pile's top card must join the hand to be taken
+// without a meld.
+constexpr int ConnectionToTake = 60;
 constexpr CardBits JokerBits = CardBits { 0xF } << FirstJoker;
 
 constexpr CardBits Bit(int n) {
@@ -91,6 +94,26 @@ struct Play {
         for (; cards != 0; cards &= cards - 1)
             sum += Held(Lowest(cards));
         return sum;
+    }
+    // How well a card joins the cards: 29 for each other card of its rank; on each side in its
+    // suit, 30 for the card next to it, 60 with the one beyond too, 14 for the one beyond alone.
+    int Connection(int n, CardBits cards) const {
+        const int rank = RankOfNumber(n);
+        int g = 29 * Count(cards & RankBits(rank) & ~Bit(n));
+        if (rank == 14)
+            return g;
+        const unsigned ranks = SuitRanks(cards, SuitOfNumber(n));
+        // Bit v for value v: the ace at 1, and at 14 too when it may go above the King.
+        const unsigned values = ranks << 1 | (aceHigh ? (ranks & 1u) << 14 : 0u);
+        auto side = [values](int nearValue, int farValue) {
+            const bool nearHeld = nearValue >= 1 && nearValue <= 14 && (values >> nearValue & 1u);
+            const bool farHeld = farValue >= 1 && farValue <= 14 && (values >> farValue & 1u);
+            return nearHeld ? (farHeld ? 60 : 30) : (farHeld ? 14 : 0);
+        };
+        auto around = [&side](int v) { return side(v - 1, v - 2) + side(v + 1, v + 2); };
+        if (rank != 1)
+            return g + around(rank);
+        return g + (aceLow ? around(1) : 0) + (aceHigh ? around(14) : 0);
     }
     void Tell(const PlayoutMove& move) const {
         if (watch != nullptr)
@@ -445,6 +468,23 @@ bool PlayTurn(Play& p) {
         }
     }
 
+    // Nothing in the pile melds: the top card is still taken when it joins the hand much better
+    // than the hand's loosest card does, as Master takes it.
+    if (chosen < 0 && !stockEmpty && t.pileCount > 0 && !p.rules.MeldLastDiscard
+        && Count(hand) >= 3) {
+        int weakest = 0;
+        bool first = true;
+        for (CardBits c = hand; c != 0; c &= c - 1) {
+            const int v = p.Connection(Lowest(c), hand);
+            if (first || v < weakest)
+                weakest = v;
+            first = false;
+        }
+        const int top = t.pile[static_cast<std::size_t>(t.pileCount - 1)];
+        if (p.Connection(top, hand) - weakest > ConnectionToTake)
+            chosen = t.pileCount - 1;
+    }
+
     int justTaken = 0;
     const Plan* made = nullptr;
     if (chosen >= 0) {
@@ -461,7 +501,7 @@ bool PlayTurn(Play& p) {
             t.born[me] = true;
         p.Tell(move);
         justTaken = n;
-        made = &BuildPlan(p, hand, true, mustMeld ? n : 0, mustMeld ? 0 : n, work);
+        made = &BuildPlan(p, hand, mustMeld || mayMeld, mustMeld ? n : 0, mustMeld ? 0 : n, work);
     } else {
         if (stockEmpty) {
             p.Tell({ PlayoutMove::RoundOver, side, 0, 0, 0, 0 });
