@@ -50,6 +50,7 @@ struct Play {
     const Rules& rules;
     PlayoutTable& t;
     PlayoutWatch* watch;
+    CardBits tableExtensions = 0; // what goes onto the melds on the table at the turn's start
     bool aceLow;
     bool aceHigh;
     bool groups;
@@ -254,7 +255,10 @@ void AddGroups(const Play& p, CardBits& cards, Plan& plan) {
 
 // Every card that goes onto a meld, one at a time, as long as any does.
 void AddLayOffs(const Play& p, CardBits& cards, Plan& plan) {
-    if ((p.Extensions(plan.melds, plan.meldCount) & cards) == 0)
+    CardBits fits = p.tableExtensions;
+    for (int i = p.t.meldCount; i < plan.meldCount; ++i)
+        fits |= p.Extensions(plan.melds[static_cast<std::size_t>(i)]);
+    if ((fits & cards) == 0)
         return;
     bool laid = true;
     while (laid && cards != 0) {
@@ -437,11 +441,13 @@ bool PlayTurn(Play& p) {
     const auto me = static_cast<std::size_t>(side);
     CardBits hand = t.hand[me];
     const CardBits extensions = p.Extensions(t.melds, t.meldCount);
+    p.tableExtensions = extensions;
     const bool mayMeld = !p.rules.BornToMeld || t.born[me];
 
     std::array<Plan, 2> work;
-    // The melds the hand holds already, the measure of what a take from the pile adds.
-    const int baseline = BuildPlan(p, hand, mayMeld, 0, 0, work).points;
+    // The melds the hand holds already, the measure of what a take from the pile adds, worked
+    // out when a take is weighed.
+    int baseline = -1;
     int chosen = -1;
     int bestGain = 0;
     const bool stockEmpty = t.stockNext >= t.stockEnd;
@@ -458,9 +464,14 @@ bool PlayTurn(Play& p) {
         const Plan& trial = BuildPlan(p, after, true, mustMeld ? n : 0, mustMeld ? 0 : n, work);
         if (!trial.valid || !(trial.melded & Bit(n)))
             continue;
-        int gain = trial.points - baseline;
+        // The plan's figures before the baseline's plan takes its place.
+        const int points = trial.points;
+        const CardBits melded = trial.melded;
+        if (baseline < 0)
+            baseline = BuildPlan(p, hand, mayMeld, 0, 0, work).points;
+        int gain = points - baseline;
         if (mustMeld)
-            gain -= p.Held(taken & ~trial.melded) / 2;
+            gain -= p.Held(taken & ~melded) / 2;
         const int floor = stockEmpty ? -15 : 0;
         if (gain > floor && (chosen < 0 || gain > bestGain)) {
             chosen = pos;
