@@ -257,7 +257,7 @@ PlayerOutcome OpenPlayer(GameContext& ctx) {
     if (outcome == PlayerOutcome::ExitRequested)
         return outcome;
     if (profile.AutoResume)
-        WriteLastPlayer(ctx);
+        WriteLastPlayer(ctx.profile);
     return outcome;
 }
 
@@ -347,7 +347,7 @@ PlayerOutcome ChoosePlayerAtStart(GameContext& ctx) {
         chosen = roster.empty();
     }
     if (!chosen && profile.AutoResume) {
-        const std::string last = ReadLastPlayer(ctx);
+        const std::string last = ReadLastPlayer(ctx.profile);
         if (std::find(roster.begin(), roster.end(), last) != roster.end()) {
             profile.CurrentPlayer = last;
             chosen = true;
@@ -396,7 +396,7 @@ PlayerOutcome ChangePlayer(GameContext& ctx) {
         return outcome;
     }
     SpeakText(ctx, "Take care " + previous);
-    LoadSettings(ctx);
+    LoadSettings(ctx, ctx.profile);
     profile.Windows().RebuildTable();
     SpeakText(ctx, "Hello " + profile.CurrentPlayer);
     view.SetBusyPointer(false);

@@ -84,7 +84,7 @@ bool ExitProgram(GameContext& ctx, AppState& app, ExitMode mode) {
     // A session that ends, or a task manager, takes the program down without the user: the next
     // start offers safe mode.
     if (mode != ExitMode::WindowClosedBySystem)
-        RecordCleanExit(ctx);
+        RecordCleanExit(ctx.profile);
     window.EndProcess();
     return true;
 }

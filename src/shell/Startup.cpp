@@ -99,7 +99,7 @@ void ShowTable(GameContext& ctx, AppState& app) {
 
 // The first run's welcome; true when the user asked for the AutoPlayer.
 bool OfferAutoPlayer(GameContext& ctx) {
-    if (!CheckFirstRun(ctx))
+    if (!CheckFirstRun(ctx, ctx.profile))
         return false;
     const int answer = ShowMessage(ctx,
         { .text = "As this is the first time you have run " + Product
@@ -140,7 +140,7 @@ StartupResult StartProgram(GameContext& ctx, AppState& app) {
     app.Window().Load();
     ctx.flow.Busy = true;
     view.SetBusyPointer(true);
-    ReadAutoResume(ctx);
+    ReadAutoResume(ctx.profile);
     SetProvisionalValues(ctx);
     app.Window().InitialLayout();
     ctx.state.RoundNumber = 1;
@@ -151,7 +151,7 @@ StartupResult StartProgram(GameContext& ctx, AppState& app) {
         return StartupResult::MissingCardImages;
     }
 
-    CheckPreviousExit(ctx);
+    CheckPreviousExit(ctx, ctx.profile);
     if (ChoosePlayerAtStart(ctx) == PlayerOutcome::ExitRequested) {
         ExitProgram(ctx, app, ExitMode::Forced);
         return StartupResult::Exited;
@@ -160,7 +160,7 @@ StartupResult StartProgram(GameContext& ctx, AppState& app) {
         ShowIntro(app);
 
     SetIntroStatus(app, "Examining registry...");
-    LoadSettings(ctx);
+    LoadSettings(ctx, ctx.profile);
     ShowTable(ctx, app);
 
     PlayEventSound(ctx, SoundEvent::StartUp);

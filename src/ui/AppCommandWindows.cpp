@@ -87,7 +87,7 @@ void OpenDocumentCommand(
     if (document == Document::HomePage) {
         // No address is built in: the player's setting names it, and only a web address is
         // handed to the desktop.
-        const QUrl address(QString::fromStdString(ReadHomePage(ctx)), QUrl::StrictMode);
+        const QUrl address(QString::fromStdString(ReadHomePage(ctx.profile)), QUrl::StrictMode);
         const bool web = address.isValid()
             && (address.scheme() == QLatin1String("https")
                 || address.scheme() == QLatin1String("http"))

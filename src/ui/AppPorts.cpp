@@ -131,7 +131,7 @@ void AppSettingsEffects::StartMusicAtLoad() {
     splash.showing = [this] { return app_.Intro().IsShowing(); };
     splash.close = [this] { CloseIntro(); };
     splash.setStatus = [this](const std::string& text) { ShowIntroStatus(text); };
-    quorvane::StartMusicAtLoad(ctx_, splash);
+    quorvane::StartMusicAtLoad(ctx_, ctx_.profile.MusicHeldOff, splash);
 }
 
 void WindowPlayerWindows::ShowGameWindowForChoice() {

@@ -116,7 +116,7 @@ GameApp::GameApp(const AppOptions& options)
         = [this](CardCode card) { return menus_.ExecPopup(card, window_.PopupPlace()); };
     window_.saveWindowSettings = [this] {
         if (!ctx_.profile.LoadingSettings)
-            SaveSettings(ctx_);
+            SaveSettings(ctx_, ctx_.profile);
     };
     window_.SetInteraction(&interaction_);
     // The card sheets are read while the Intro window shows and the player is found.

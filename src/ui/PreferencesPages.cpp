@@ -255,7 +255,7 @@ void PreferencesWindow::BuildColorsTab() {
         ShowColourTarget();
     });
     connect(defaults, &QPushButton::clicked, this, [this] {
-        DefaultColours(ctx_, session_);
+        DefaultColours(ctx_.profile, session_);
         ShowColourTarget();
         apply_->setEnabled(session_.applyEnabled);
     });

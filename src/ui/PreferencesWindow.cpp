@@ -177,7 +177,7 @@ void PreferencesWindow::Open() {
 }
 
 void PreferencesWindow::Fill() {
-    FillPreferences(ctx_, session_);
+    FillPreferences(ctx_, ctx_.profile, session_);
     activated_ = false; // the next showing is a new opening
     session_.filling = true;
     ShowBoxes();
@@ -270,7 +270,7 @@ void PreferencesWindow::TabChanged(int tab) {
 
 void PreferencesWindow::DoApply() {
     setCursor(Qt::WaitCursor);
-    ApplyPreferences(ctx_, session_, effects_);
+    ApplyPreferences(ctx_, ctx_.profile, session_, effects_);
     session_.filling = true;
     ShowLists();
     ShowCardBack();
@@ -284,7 +284,7 @@ void PreferencesWindow::DoApply() {
 
 void PreferencesWindow::DoOk() {
     setCursor(Qt::WaitCursor);
-    const bool deal = PreferencesOk(ctx_, session_, effects_);
+    const bool deal = PreferencesOk(ctx_, ctx_.profile, session_, effects_);
     unsetCursor();
     ctx_.prompt.PreferencesOpen = false;
     QDialog::accept();

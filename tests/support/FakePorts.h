@@ -426,6 +426,7 @@ struct TestGame : PortFakes {
     FakeSettingsEffects effects { log };
     FakePlayerWindows playerWindows { log };
     GameContext ctx;
+    PlayerProfile& profile = ctx.profile;
     // The shell's menus and windows, for the commands and start-up.
     AppState app;
 

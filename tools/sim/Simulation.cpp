@@ -245,10 +245,10 @@ private:
         constexpr int PersianBox = 34;
         NullPreferencesEffects effects;
         PreferencesSession session;
-        FillPreferences(ctx_, session);
+        FillPreferences(ctx_, ctx_.profile, session);
         session.boxes.checked[PersianBox] = !session.boxes.checked[PersianBox];
         ClickOption(ctx_, session, PersianBox, effects);
-        ApplyPreferences(ctx_, session, effects);
+        ApplyPreferences(ctx_, ctx_.profile, session, effects);
         CancelPreferences(ctx_, session, effects);
     }
 
