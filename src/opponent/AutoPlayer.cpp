@@ -86,7 +86,7 @@ void AutoPlayerSession(GameContext& ctx) {
         return;
     ctx.profile.CurrentPlayer = SkillName(skill);
     RunAutoPlayer(ctx);
-    RestorePlayerAfterAutoPlay(ctx, player);
+    RestorePlayerAfterAutoPlay(ctx, ctx.profile, player);
     if (ctx.flow.WaitingForStart)
         ctx.ports.view.PointerToStatusStart();
 }

@@ -98,10 +98,10 @@ void RunCommand(GameContext& ctx, AppState& app, MenuItem item) {
         RedealGame(ctx, true);
         return;
     case M::menuClearScoreboard:
-        ResetScoreboardCommand(ctx);
+        ResetScoreboardCommand(ctx, ctx.profile);
         return;
     case M::menuSaveScoreboard:
-        SaveScoreboardCommand(ctx);
+        SaveScoreboardCommand(ctx, ctx.profile);
         return;
     case M::MenuQuit:
         ExitProgram(ctx, app, ExitMode::Asked);
@@ -223,7 +223,7 @@ void AutoPlayerCommand(GameContext& ctx, AppState& app, bool startAtExpert) {
     const bool waiting = ctx.flow.WaitingForStart;
     ctx.flow.WaitingForStart = false;
 
-    const bool saved = OfferScoreboardSave(ctx, "Initiating AutoPlay");
+    const bool saved = OfferScoreboardSave(ctx, ctx.profile, "Initiating AutoPlay");
     ctx.assistant.AutoPlayerSkill = -1;
     if (!saved) {
         // The AutoPlayer ends by reloading the player's file: a scoreboard that could not be
@@ -275,7 +275,7 @@ void ChangePlayersCommand(GameContext& ctx, AppState& app) {
     // The player leaving keeps his round for when he comes back.
     if (!ctx.CommandsBlocked())
         KeepRound(ctx);
-    switch (ChangePlayer(ctx)) {
+    switch (ChangePlayer(ctx, ctx.profile)) {
     case PlayerOutcome::ExitRequested:
         ExitProgram(ctx, app, ExitMode::Forced);
         return;

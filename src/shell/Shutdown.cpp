@@ -17,7 +17,7 @@ const std::string ExitTitle = std::string("Exit ") + "Quorvane";
 // The questions; false when the exit is called off.
 bool Confirmed(GameContext& ctx, const AppState& app, ExitMode mode) {
     const bool mayCancel = mode == ExitMode::Asked;
-    if (HasUnsavedChanges(ctx) && !ctx.autoPlay.AutoPlayerRunning) {
+    if (HasUnsavedChanges(ctx.state, ctx.profile.scoreboard) && !ctx.autoPlay.AutoPlayerRunning) {
         const int answer = app.EndingOnSignal
             ? 0
             : ShowMessage(ctx,
@@ -33,7 +33,7 @@ bool Confirmed(GameContext& ctx, const AppState& app, ExitMode mode) {
             return false;
         // A save that fails has been reported; an exit that may be refused then stays, so the
         // games are not lost, and one that may not goes on.
-        if ((answer == 1 || answer == 0) && !SaveScoreboardOrReport(ctx))
+        if ((answer == 1 || answer == 0) && !SaveScoreboardOrReport(ctx, ctx.profile))
             return !mayCancel;
         return true;
     }
@@ -76,7 +76,7 @@ bool ExitProgram(GameContext& ctx, AppState& app, ExitMode mode) {
         SpeakText(ctx, "Take care " + ctx.profile.CurrentPlayer);
     window.UnloadPreferencesWindow();
     ctx.flow.WaitingForStart = false;
-    DeleteGameListFile(ctx);
+    DeleteGameListFile(ctx.profile);
     HearExitSound(ctx, app);
     window.UnloadDialogs();
     if (app.SpeechAvailable)

@@ -152,7 +152,7 @@ StartupResult StartProgram(GameContext& ctx, AppState& app) {
     }
 
     CheckPreviousExit(ctx, ctx.profile);
-    if (ChoosePlayerAtStart(ctx) == PlayerOutcome::ExitRequested) {
+    if (ChoosePlayerAtStart(ctx, ctx.profile) == PlayerOutcome::ExitRequested) {
         ExitProgram(ctx, app, ExitMode::Forced);
         return StartupResult::Exited;
     }

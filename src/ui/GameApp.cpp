@@ -69,7 +69,7 @@ GameApp::GameApp(const AppOptions& options)
     keeper_.emplace(ctx_);
     window_.Attach(ctx_);
     window_.AttachShell(app_);
-    records_.Bind(ctx_);
+    records_.Bind(ctx_, ctx_.profile);
     shell_.Attach(ctx_, app_);
     music_.Bind(ctx_, app_);
     // Waiting for a sound keeps the window alive.

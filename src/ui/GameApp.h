@@ -63,6 +63,7 @@ public:
     void EndOnSignal();
 
     GameContext& Ctx() { return ctx_; }
+    PlayerProfile& Profile() { return ctx_.profile; }
     AppState& App() { return app_; }
     MainWindow& Window() { return window_; }
     DialogWindow& Dialog() { return dialog_; }

@@ -35,7 +35,7 @@ void ScoreWindow::showEvent(QShowEvent* event) {
 void ScoreWindow::Prepare(GameContext& ctx, const char* saveQuestionFor) {
     if (!saveQuestionFor)
         return;
-    OfferSaveBeforeComparing(ctx, saveQuestionFor);
+    OfferSaveBeforeComparing(ctx, ctx.profile, saveQuestionFor);
     ctx.ports.view.SetBusyPointer(true);
 }
 

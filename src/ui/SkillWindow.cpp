@@ -220,7 +220,7 @@ void SkillWindow::RemovePressed() {
             .captions = { "Yes", "No" },
             .title = "Delete Scoreboard" });
     if (answer == 1)
-        DeletePlayer(ctx_, name);
+        DeletePlayer(ctx_.profile, name);
     state_.RemoveAsked(Roster(), ctx_.profile.CurrentPlayer);
     Show();
 }

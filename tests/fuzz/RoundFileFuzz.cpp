@@ -43,7 +43,7 @@ struct Game {
     Game()
         : ctx(Ports { dialogs, view, sounds, speech, clock, opponent, records, shell, music },
             RandomSource { 1 }) {
-        records.Bind(ctx);
+        records.Bind(ctx, profile);
         ctx.profile.DataFolder = data.Path();
         ctx.profile.CurrentPlayer = "Bob";
         ctx.prefs.OpponentSkill = SkillLevel::Master;
@@ -63,6 +63,7 @@ struct Game {
     NullShell shell;
     NullMusic music;
     GameContext ctx;
+    PlayerProfile& profile = ctx.profile;
 };
 
 // A few turns more, the Assistant's engine playing the user's side.

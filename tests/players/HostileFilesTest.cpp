@@ -32,13 +32,13 @@ protected:
     }
     PlayerOutcome Open(const std::string& player) {
         game.ctx.profile.CurrentPlayer = player;
-        return OpenPlayer(game.ctx);
+        return OpenPlayer(game.ctx, game.profile);
     }
     // A round played since the file was opened, and the save of it.
     bool SaveARound() {
         game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
         game.ctx.state.RoundNumber += 1;
-        return SaveScoreboard(game.ctx);
+        return SaveScoreboard(game.ctx, game.profile);
     }
 
     TempFolder data;
@@ -142,7 +142,7 @@ TEST_F(HostileFilesTest, EachOddThingInTheScoreboardsPlaceHasItsOwnResult) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << c.name;
         } else {
             EXPECT_EQ(fs::symlink_status(path).type(), before) << c.name;
-            EXPECT_TRUE(HasUnsavedChanges(game.ctx)) << c.name;
+            EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard)) << c.name;
         }
     }
 }
@@ -162,7 +162,7 @@ TEST_F(HostileFilesTest, AGameListFileThatIsALinkOrAPipeIsReplacedNotWrittenThro
         fs::remove(data / "quorvane.tmp");
         arrange(data / "quorvane.tmp");
         EXPECT_EQ(Open("Bob"), PlayerOutcome::Opened);
-        AppendToGameListFile(game.ctx, { 1, 11020, 500, 100 });
+        AppendToGameListFile(game.profile, { 1, 11020, 500, 100 });
         EXPECT_EQ(ReadFileText(kept), "keep me");
         EXPECT_FALSE(fs::exists(out / "gone"));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "quorvane.tmp")));
@@ -203,7 +203,7 @@ TEST_F(HostileFilesTest, ResettingAHugeSparseFileKeepsACopyThatTakesNoRoom) {
 TEST_F(HostileFilesTest, AFolderInTheOnlyPlayersPlaceIsToldAtTheStart) {
     fs::create_directory(data / "player.scb");
     game.playerWindows.choices = { std::string("Ann") };
-    EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened);
+    EXPECT_EQ(ChoosePlayerAtStart(game.ctx, game.profile), PlayerOutcome::Opened);
     EXPECT_TRUE(game.Entries("players:").empty());
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_EQ(game.dialogs.shown[0].title, "Unreadable Scoreboard File for Player");
@@ -249,9 +249,9 @@ TEST_F(HostileFilesTest, AReadOnlyDataFolderIsToldOnceAndNothingIsClaimedSaved) 
     // The Save Scoreboard command says it failed, never that it saved.
     game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
     game.ctx.state.RoundNumber = 2;
-    SaveScoreboardCommand(game.ctx);
+    SaveScoreboardCommand(game.ctx, game.profile);
     EXPECT_EQ(game.dialogs.shown.back().text, "The scoreboard for Ann could not be saved.");
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_EQ(ReadFileText(data / "ann.scb"), Fresh);
 }
 
@@ -264,7 +264,7 @@ TEST_F(HostileFilesTest, ALastPlayerNoPlayerHasLeadsToTheChoiceAndNowhereElse) {
         game.ctx.profile.AutoResume = true;
         game.playerWindows.choices = { std::string("Ann") };
         game.log.clear();
-        EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened) << last;
+        EXPECT_EQ(ChoosePlayerAtStart(game.ctx, game.profile), PlayerOutcome::Opened) << last;
         EXPECT_EQ(game.Entries("players:"),
             (std::vector<std::string> { "ShowGameWindow", "ChoosePlayer(1) -> Ann" }))
             << last;
@@ -282,7 +282,7 @@ TEST_F(HostileFilesTest, ALastPlayerNoPlayerHasLeadsToTheChoiceAndNowhereElse) {
     fs::remove(data / "bob.scb");
     game.settings.Write("Quorvane", "LastPlayer", "../x");
     game.log.clear();
-    ChoosePlayerAtStart(game.ctx);
+    ChoosePlayerAtStart(game.ctx, game.profile);
     EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
     EXPECT_TRUE(game.Entries("players:").empty());
 }

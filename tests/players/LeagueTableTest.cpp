@@ -50,7 +50,7 @@ TEST_F(LeagueTableTest, AScoreboardNamedWithCapitalsIsReadAndListedOnce) {
     Install("Ann", "league_ann.scb");
     Install("player", "fresh.scb");
     game.ctx.profile.CurrentPlayer = "Ann";
-    ASSERT_EQ(OpenPlayer(game.ctx), PlayerOutcome::Opened);
+    ASSERT_EQ(OpenPlayer(game.ctx, game.profile), PlayerOutcome::Opened);
     const std::vector<std::string> rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].substr(0, 6), "1 Ann ");
@@ -142,16 +142,16 @@ TEST_F(LeagueTableTest, AnUnreadableFileGivesItsPlayerNoGames) {
 TEST_F(LeagueTableTest, TheSaveQuestionComesOnlyAfterAnUnsavedGameAndNoLeavesItOut) {
     Install("ann", "league_ann.scb");
     game.ctx.profile.CurrentPlayer = "Ann";
-    ASSERT_EQ(OpenPlayer(game.ctx), PlayerOutcome::Opened);
+    ASSERT_EQ(OpenPlayer(game.ctx, game.profile), PlayerOutcome::Opened);
 
     // Nothing finished since the load: no question.
-    OfferSaveBeforeComparing(game.ctx, "League Table");
+    OfferSaveBeforeComparing(game.ctx, game.profile, "League Table");
     EXPECT_TRUE(game.dialogs.shown.empty());
 
     game.ctx.profile.scoreboard.GameList.push_back({ 3, 11010, 505, 0 });
     game.ctx.state.GameNumber += 1;
     game.dialogs.answers = { 2 }; // No
-    OfferSaveBeforeComparing(game.ctx, "League Table");
+    OfferSaveBeforeComparing(game.ctx, game.profile, "League Table");
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     const MessageRequest& asked = game.dialogs.shown[0];
     EXPECT_EQ(asked.title, "Quorvane League Table");
@@ -161,7 +161,7 @@ TEST_F(LeagueTableTest, TheSaveQuestionComesOnlyAfterAnUnsavedGameAndNoLeavesItO
     EXPECT_EQ(Rows(), (std::vector<std::string> { "1 Ann 1-2 900/1055 300" }));
 
     game.dialogs.answers = { 1 }; // Yes saves, and the game counts
-    OfferSaveBeforeComparing(game.ctx, "Hall Of Fame");
+    OfferSaveBeforeComparing(game.ctx, game.profile, "Hall Of Fame");
     EXPECT_EQ(game.dialogs.shown.back().title, "Quorvane Hall Of Fame");
     EXPECT_EQ(Rows(), (std::vector<std::string> { "1 Ann 2-2 1405/1055 351" }));
 }

@@ -17,7 +17,7 @@ namespace {
 // A game whose records go to the player's scoreboard instead of the recording fake.
 struct RecordedGame {
     explicit RecordedGame(const TempFolder& data) {
-        records.Bind(ctx);
+        records.Bind(ctx, profile);
         PlayerProfile& profile = ctx.profile;
         profile.store = &fakes.settings;
         profile.effects = &fakes.effects;
@@ -53,6 +53,7 @@ struct RecordedGame {
     GameContext ctx { Ports { fakes.dialogs, fakes.view, fakes.sounds, fakes.speech, fakes.clock,
                           fakes.opponent, records, fakes.shell, fakes.music },
         RandomSource { 7 } };
+    PlayerProfile& profile = ctx.profile;
 };
 
 TEST(PlayerRecords, DatesEachRoundWithTodaysDayNumber) {
@@ -86,7 +87,7 @@ TEST(PlayerRecords, AGameIsCreditedToTheHighestSkillOfItsRounds) {
     // The game list file follows the list, line by line.
     EXPECT_EQ(ReadFileText(data / "quorvane.tmp"),
         FormatRecordLine({ 4, 11000, 510, 300 }) + FormatRecordLine({ 5, 11000, 400, 505 }));
-    DeleteGameListFile(game.ctx);
+    DeleteGameListFile(game.profile);
     EXPECT_FALSE(std::filesystem::exists(data / "quorvane.tmp"));
 }
 
@@ -96,7 +97,7 @@ TEST(PlayerRecords, ASavedGameInProgressResumesAtTheNextRound) {
     int totalOpponent = 0;
     {
         RecordedGame first(data);
-        ASSERT_EQ(OpenPlayer(first.ctx), PlayerOutcome::Opened);
+        ASSERT_EQ(OpenPlayer(first.ctx, first.profile), PlayerOutcome::Opened);
         first.ctx.state.GameStarter = SideCode::Opponent;
         first.fakes.clock.today = DayNumber(2026, 12, 19);
         first.PlayRound("KH 9C", 45, "7C 8D 2S", 20, SkillLevel::Expert);
@@ -105,13 +106,13 @@ TEST(PlayerRecords, ASavedGameInProgressResumesAtTheNextRound) {
         totalPlayer = first.ctx.state.GameTotal.player;
         totalOpponent = first.ctx.state.GameTotal.opponent;
         EXPECT_EQ(first.ctx.state.RoundNumber, 3);
-        EXPECT_TRUE(HasUnsavedChanges(first.ctx));
-        ASSERT_TRUE(SaveScoreboard(first.ctx));
-        EXPECT_FALSE(HasUnsavedChanges(first.ctx));
+        EXPECT_TRUE(HasUnsavedChanges(first.ctx.state, first.profile.scoreboard));
+        ASSERT_TRUE(SaveScoreboard(first.ctx, first.profile));
+        EXPECT_FALSE(HasUnsavedChanges(first.ctx.state, first.profile.scoreboard));
     }
 
     RecordedGame again(data);
-    ASSERT_EQ(OpenPlayer(again.ctx), PlayerOutcome::Opened);
+    ASSERT_EQ(OpenPlayer(again.ctx, again.profile), PlayerOutcome::Opened);
     const GameState& s = again.ctx.state;
     EXPECT_EQ(s.RoundNumber, 3);
     EXPECT_EQ(s.GameNumber, 1);
@@ -132,7 +133,7 @@ TEST(PlayerRecords, TheAutoPlayersRecordsAreDiscardedWhenItStops) {
     TempFolder data;
     RecordedGame game(data);
     data.Write("bob.scb", ReadFileText(FixturePath("scoreboards/player_starts.scb")));
-    OpenPlayer(game.ctx);
+    OpenPlayer(game.ctx, game.profile);
     const GameState& s = game.ctx.state;
     ASSERT_EQ(s.GameNumber, 2);
 
@@ -144,11 +145,11 @@ TEST(PlayerRecords, TheAutoPlayersRecordsAreDiscardedWhenItStops) {
     game.ctx.state.GamesWon = {};
     game.PlayRound("", 520, "KS", 10, SkillLevel::Master); // the game ends with it
     EXPECT_EQ(game.ctx.profile.scoreboard.GameList.size(), 2u); // after the player's own
-    EXPECT_FALSE(SaveScoreboard(game.ctx));
+    EXPECT_FALSE(SaveScoreboard(game.ctx, game.profile));
     EXPECT_FALSE(std::filesystem::exists(data / "master.scb"));
 
     game.ctx.autoPlay.AutoPlayerRunning = false;
-    ASSERT_EQ(RestorePlayerAfterAutoPlay(game.ctx, "Bob"), PlayerOutcome::Opened);
+    ASSERT_EQ(RestorePlayerAfterAutoPlay(game.ctx, game.profile, "Bob"), PlayerOutcome::Opened);
     EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
     EXPECT_EQ(s.GameNumber, 2);
     EXPECT_EQ(s.RoundNumber, 4);
@@ -156,7 +157,7 @@ TEST(PlayerRecords, TheAutoPlayersRecordsAreDiscardedWhenItStops) {
     EXPECT_EQ(s.GamesWon.opponent, 0);
     EXPECT_EQ(s.GameTotal.player, 145);
     EXPECT_EQ(game.ctx.profile.scoreboard.GameList.size(), 1u);
-    EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+    EXPECT_FALSE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_EQ(ReadFileText(data / "quorvane.tmp"), FormatRecordLine({ 5, 11019, 512, 488 }));
 }
 

@@ -111,7 +111,7 @@ TEST(MenuTree, StartsWithUndoAndMusicPlayingDisabledAndThePopupsOptionalItemsHid
 // A game for "Player" with his file loaded, the user about to take a card.
 struct MenuGame : ShellGame {
     MenuGame() {
-        OpenPlayer(ctx);
+        OpenPlayer(ctx, ctx.profile);
         BeginRound(ctx);
         EXPECT_EQ(ctx.state.Phase, TurnPhase::TakeCard);
         log.clear();
@@ -262,7 +262,7 @@ TEST(Commands, TheScoreboardWindowHoldsTheTableWhileItIsOpen) {
 
 struct AutoPlayFixture : ::testing::Test {
     AutoPlayFixture() {
-        OpenPlayer(game.ctx);
+        OpenPlayer(game.ctx, game.profile);
         AwaitOrStart(game.ctx);
         EXPECT_TRUE(game.ctx.flow.WaitingForStart);
         game.log.clear();
@@ -304,7 +304,7 @@ TEST_F(AutoPlayFixture, AScoreboardThatCannotBeSavedKeepsTheAutoPlayerFromStarti
     EXPECT_FALSE(Checked());
     EXPECT_TRUE(game.ctx.flow.WaitingForStart);
     EXPECT_FALSE(game.ctx.flow.Busy);
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
 }
 
 TEST_F(AutoPlayFixture, TheMenusAreOffWhileItPlaysAtTheChosenSkillAndComeBackAfterwards) {
@@ -441,7 +441,7 @@ TEST(MenuRules, SwapCardsIsOffFromTheFirstTakeUntilTheUsersNextTurn) {
 
 TEST(MenuRules, TheRoundCommandsWaitWithTheTableForTheStartButton) {
     ShellGame game;
-    OpenPlayer(game.ctx);
+    OpenPlayer(game.ctx, game.profile);
     ChangePlayersCommand(game.ctx, game.app); // cancelled: nothing changes
     EXPECT_TRUE(game.app.menus[IndexOf(M::menuDeal)].enabled);
 
@@ -500,7 +500,7 @@ TEST(MenuKeys, AKeyRunsItsItemAsTheMenuWouldAndStartsTheWaitingTable) {
     EnableTopMenus(game.app, true);
 
     ShellGame waiting;
-    OpenPlayer(waiting.ctx);
+    OpenPlayer(waiting.ctx, waiting.profile);
     ASSERT_TRUE(AddPlayer(waiting.ctx.profile, "Bob"));
     waiting.playerWindows.choices = { std::string("Bob") };
     ChangePlayersCommand(waiting.ctx, waiting.app);
@@ -516,7 +516,7 @@ TEST(MenuKeys, AKeyRunsItsItemAsTheMenuWouldAndStartsTheWaitingTable) {
 
 TEST(MenuRules, ChangingToAnAutoStartPlayerDealsWithTheRoundCommandsOn) {
     ShellGame game;
-    OpenPlayer(game.ctx);
+    OpenPlayer(game.ctx, game.profile);
     ASSERT_TRUE(AddPlayer(game.ctx.profile, "Bob"));
     game.store.Write("Bob", "AutoStart", "-1");
     game.playerWindows.choices = { std::string("Bob") };

@@ -122,7 +122,7 @@ TEST(RoundAtStart, EachPlayersRoundWaitsForHimThroughAChangeOfPlayerAndTheAutoPl
         ctx.autoPlay.AutoPlayerRunning = true;
         BeginRound(ctx);
         ctx.autoPlay.AutoPlayerRunning = false;
-        RestorePlayerAfterAutoPlay(ctx, "Player");
+        RestorePlayerAfterAutoPlay(ctx, ctx.profile, "Player");
     };
     RunCommand(ctx, run.game.app, MenuItem::menuAutoPlay);
     EXPECT_EQ(Seen(ctx), left);

@@ -41,7 +41,7 @@ struct Side {
     explicit Side(const Rules& rules, RandomSource random = RandomSource { 5 })
         : ctx(Ports { dialogs, view, sounds, speech, clock, opponent, records, shell, music },
             std::move(random)) {
-        records.Bind(ctx);
+        records.Bind(ctx, profile);
         Preferences& p = ctx.prefs;
         p.rules = rules;
         p.OpponentSkill = SkillLevel::Master;
@@ -62,6 +62,7 @@ struct Side {
     NullShell shell;
     NullMusic music;
     GameContext ctx;
+    PlayerProfile& profile = ctx.profile;
 };
 
 // The keeper, which also takes a copy of the game at the start of the turn asked for.
@@ -523,7 +524,8 @@ TEST_F(Resuming, RoundsFinishedButNotYetSavedComeBackUnsavedAndOtherRoundsAreAno
     EXPECT_EQ(board.RoundsTable[0].PlayerPoints, 40);
     EXPECT_EQ(game.ctx.state.RoundNumber, 2);
     EXPECT_EQ(game.ctx.state.GameTotal.player, 40);
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx)); // the way out offers to save it
+    EXPECT_TRUE(HasUnsavedChanges(
+        game.ctx.state, game.profile.scoreboard)); // the way out offers to save it
     EXPECT_TRUE(game.Logged("view:WriteScoreLine(player,7,40)"));
 
     // A scoreboard with another round of its own holds another game.

@@ -20,8 +20,8 @@ struct ExitGame {
     ExitGame() {
         game.store.Write("Quorvane", "LastExitOK", "0");
         game.app.SpeechAvailable = true;
-        EXPECT_EQ(OpenPlayer(game.ctx), PlayerOutcome::Opened);
-        RewriteGameListFile(game.ctx);
+        EXPECT_EQ(OpenPlayer(game.ctx, game.profile), PlayerOutcome::Opened);
+        RewriteGameListFile(game.profile);
         game.log.clear();
     }
 
@@ -57,7 +57,7 @@ TEST_F(ExitFixture, CancelOnTheSaveQuestionLeavesEverythingAsItWas) {
     const std::vector<std::string> afterQuestion(
         game.log.begin() + game.Position("dialog:"), game.log.end());
     EXPECT_EQ(afterQuestion.size(), 1u);
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_TRUE(GameListThere());
     EXPECT_EQ(LastExitOK(), "0");
     EXPECT_FALSE(game.window.ended);
@@ -117,7 +117,7 @@ TEST_F(ExitFixture, WindowCloseAndForcedExitOfferTheSaveWithoutCancel) {
         EXPECT_EQ(fixture.game.dialogs.shown[0].captions,
             (std::array<std::string, 4> { "Yes", "No", "", "" }));
         // "Yes" wrote the round to the file.
-        EXPECT_FALSE(HasUnsavedChanges(fixture.game.ctx));
+        EXPECT_FALSE(HasUnsavedChanges(fixture.game.ctx.state, fixture.game.profile.scoreboard));
         EXPECT_EQ(fixture.LastExitOK(), "-1");
     }
 }
@@ -135,7 +135,7 @@ TEST_F(ExitFixture, AFailedSaveIsToldAndTheAskedExitStaysWithTheGamesInMemory) {
     EXPECT_EQ(game.dialogs.shown[1].text, "The scoreboard for Player could not be saved.");
     EXPECT_EQ(game.dialogs.shown[1].captions, (std::array<std::string, 4> { "OK", "", "", "" }));
     EXPECT_FALSE(game.window.ended);
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_EQ(game.ctx.profile.scoreboard.RoundsTable.size(), 1u);
     EXPECT_TRUE(GameListThere());
     EXPECT_EQ(LastExitOK(), "0");
@@ -169,7 +169,7 @@ TEST_F(ExitFixture, LeavingOverACorruptScoreboardNeverSavesOverIt) {
     game.folder.Write(
         "data/bob.scb", FormatScoreboard({ { 2, 12000, 500, 40 } }, SideCode::Player, {}));
     game.ctx.profile.CurrentPlayer = "Bob";
-    ASSERT_EQ(OpenPlayer(game.ctx), PlayerOutcome::Opened);
+    ASSERT_EQ(OpenPlayer(game.ctx, game.profile), PlayerOutcome::Opened);
     game.playerWindows.choices = { std::string("Ann") };
     game.dialogs.answers = { 2, 1 };
 
@@ -186,7 +186,7 @@ TEST_F(ExitFixture, NoOnTheSaveQuestionExitsWithoutSaving) {
     game.dialogs.answers = { 2 };
     ASSERT_TRUE(ExitProgram(game.ctx, game.app, ExitMode::Asked));
     EXPECT_EQ(game.dialogs.shown.size(), 1u);
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_TRUE(game.window.ended);
 }
 
@@ -242,7 +242,8 @@ TEST_F(ExitFixture, AMessageAlreadyOpenRefusesTheAskedExitAndTheOthersSaveWithou
         fixture.game.ctx.message.Open = true;
         EXPECT_TRUE(ExitProgram(fixture.game.ctx, fixture.game.app, mode));
         EXPECT_TRUE(fixture.game.window.ended);
-        EXPECT_FALSE(HasUnsavedChanges(fixture.game.ctx)) << static_cast<int>(mode);
+        EXPECT_FALSE(HasUnsavedChanges(fixture.game.ctx.state, fixture.game.profile.scoreboard))
+            << static_cast<int>(mode);
         EXPECT_EQ(ReadFileText(fixture.game.ScoreboardFile("player")),
             FormatScoreboard({}, SideCode::Player, { { 2, 12000, 85, 40 } }));
     }
@@ -256,7 +257,7 @@ TEST_F(ExitFixture, EndingOnASignalSavesWithoutAskingAndWaitsForNothing) {
     game.app.EndingOnSignal = true;
     ASSERT_TRUE(ExitProgram(game.ctx, game.app, ExitMode::WindowClosedBySystem));
     EXPECT_TRUE(game.dialogs.shown.empty());
-    EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+    EXPECT_FALSE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_EQ(ReadFileText(game.ScoreboardFile("player")),
         FormatScoreboard({}, SideCode::Player, { { 2, 12000, 85, 40 } }));
     EXPECT_FALSE(game.Logged("sound:exit.wav"));

@@ -101,7 +101,7 @@ void RunSignalledChild(const QByteArray& scenario) {
             Answerer yes(app.Dialog(), { 1 });
             RunCommand(app.Ctx(), app.App(), MenuItem::menuClearScoreboard);
         }
-        QVERIFY(HasUnsavedChanges(app.Ctx()));
+        QVERIFY(HasUnsavedChanges(app.Ctx().state, app.Profile().scoreboard));
         signalWhen([&app](QWidget* modal) {
             return modal == &app.Dialog() && modal->windowTitle() == "Reset Scoreboard";
         });
