@@ -40,11 +40,11 @@ GameApp::GameApp(const AppOptions& options)
           RandomSource(options.seed))
     , lock_(options.lockPath.empty() ? DefaultInstanceLockPath(StoreFolder(options.configDir))
                                      : options.lockPath)
-    , menus_(ctx_, app_, &window_)
-    , shellWindow_(ctx_, app_, window_, dialog_, audio_.speech, options.programFolder)
-    , commandWindows_(ctx_, app_, &window_)
-    , assistant_(ctx_)
-    , restEffects_(ctx_, app_)
+    , menus_(ctx_, ctx_.profile, app_, &window_)
+    , shellWindow_(ctx_, ctx_.profile, app_, window_, dialog_, audio_.speech, options.programFolder)
+    , commandWindows_(ctx_, ctx_.profile, app_, &window_)
+    , assistant_(ctx_, ctx_.profile)
+    , restEffects_(ctx_, ctx_.profile, app_)
     , effects_(window_, restEffects_)
     , playerWindows_(window_, &intro_)
     , interaction_(ctx_, window_.Display()) {
@@ -66,11 +66,11 @@ GameApp::GameApp(const AppOptions& options)
             ctx_.observer = &*trace_;
         }
     }
-    keeper_.emplace(ctx_);
-    window_.Attach(ctx_);
+    keeper_.emplace(ctx_, ctx_.profile);
+    window_.Attach(ctx_, ctx_.profile);
     window_.AttachShell(app_);
     records_.Bind(ctx_, ctx_.profile);
-    shell_.Attach(ctx_, app_);
+    shell_.Attach(ctx_, ctx_.profile, app_);
     music_.Bind(ctx_, app_);
     // Waiting for a sound keeps the window alive.
     audio_.output.SetEventPump([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
@@ -109,7 +109,7 @@ GameApp::GameApp(const AppOptions& options)
     dialog_.onAssist = [this] { commandWindows_.Explain(); };
     commandWindows_.toggleRulesPanel = [this] { window_.ToggleRulesPanel(); };
     commandWindows_.help.contentsCommand
-        = [this] { RunCommand(ctx_, app_, MenuItem::menuHelpContents); };
+        = [this] { RunCommand(ctx_, ctx_.profile, app_, MenuItem::menuHelpContents); };
 
     window_.setMenuBar(menus_.Bar());
     window_.popupMenu
@@ -142,7 +142,7 @@ void GameApp::EndOnSignal() {
         app_.EndingOnSignal = true;
         // A failed save's notice is not waited on either: it answers as over another message.
         ctx_.message.Open = true;
-        ExitProgram(ctx_, app_, ExitMode::WindowClosedBySystem);
+        ExitProgram(ctx_, ctx_.profile, app_, ExitMode::WindowClosedBySystem);
     }
     if (traceFile_.is_open())
         traceFile_.flush();
@@ -155,7 +155,7 @@ void GameApp::EndOnSignal() {
 }
 
 StartupResult GameApp::Start() {
-    const StartupResult result = StartProgram(ctx_, app_);
+    const StartupResult result = StartProgram(ctx_, ctx_.profile, app_);
     window_.ForgetSheetsReadAhead();
     // The sheets read and dropped at start-up leave free memory in the heaps of the threads that
     // read them; it goes back to the system rather than staying with the idle table.

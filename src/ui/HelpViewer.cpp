@@ -16,13 +16,13 @@
 
 namespace quorvane {
 
-HelpViewer::HelpViewer(GameContext& ctx, QWidget* main)
+HelpViewer::HelpViewer(GameContext& ctx, const PlayerProfile& profile, QWidget* main)
     : ctx_(ctx)
     , main_(main) {
     workFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
                      .filePath(QString(ProductName) + "/help");
-    findCollection = [this] {
-        return HelpCollectionSource(QString::fromStdString(ctx_.profile.ProgramFolder));
+    findCollection = [&profile] {
+        return HelpCollectionSource(QString::fromStdString(profile.ProgramFolder));
     };
     if (qApp)
         qApp->installEventFilter(this);

@@ -67,9 +67,8 @@ void PreferencesWindow::BuildSoundTab() {
 }
 
 void PreferencesWindow::ShowSoundEvent() {
-    soundFile_->setText(QString::fromStdString(
-        FileBoxText(session_.pending.sounds[static_cast<std::size_t>(soundEvent_)],
-            ctx_.profile.ProgramFolder)));
+    soundFile_->setText(QString::fromStdString(FileBoxText(
+        session_.pending.sounds[static_cast<std::size_t>(soundEvent_)], profile_.ProgramFolder)));
     soundFile_->setCursorPosition(0);
 }
 

@@ -58,7 +58,7 @@ int Snapshots(const QString& programFolder, const CommandLineOptions& options) {
     GameContext ctx(Ports { dialogs, window, audio.sounds, audio.speech, clock, opponent, records,
                         shell, audio.music },
         RandomSource(options.seed));
-    window.Attach(ctx);
+    window.Attach(ctx, ctx.profile);
     window.SetScreen({ 1280, 1024, 0 });
     window.InitialWindowSize();
     window.LoadWindowEffect();

@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ctx.state.GameNumber = reading.round->state.GameNumber;
     }
     AppState app;
-    const RoundResume resumed = ResumeKeptRound(ctx, app);
+    const RoundResume resumed = ResumeKeptRound(ctx, ctx.profile, app);
     FUZZ_EXPECT(ReadBack(scb) == scoreboard);
     std::string player = reading.round ? reading.round->player : "";
     for (char& c : player)

@@ -40,6 +40,7 @@ struct AutoGame {
     GameContext ctx { Ports { fakes.dialogs, fakes.view, fakes.sounds, fakes.speech, fakes.clock,
                           opponent, records, fakes.shell, fakes.music },
         RandomSource { 5 } };
+    PlayerProfile& profile = ctx.profile;
     AutoGame() {
         self = &ctx;
         ctx.prefs = fakes.ctx.prefs;
@@ -103,7 +104,7 @@ TEST(AutoPlayer, ASessionRecordsUnderTheSkillNameAndGivesThePlayerBack) {
     game.ctx.profile.CurrentPlayer = "Ann";
     game.ctx.assistant.AutoPlayerSkill = static_cast<int>(SkillLevel::Master);
     game.ctx.autoPlay.Quickly = true;
-    AutoPlayerSession(game.ctx);
+    AutoPlayerSession(game.ctx, game.profile);
     EXPECT_EQ(game.records.playerDuringRound, "Master");
     EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
 }

@@ -118,7 +118,7 @@ struct BusyTable : PortFakes {
             = s.StockNext != stock || s.PlayerHand.CardCount != held || s.DiscardCount != pile;
         const int beeps = sounds.beeps;
         const std::size_t asked = dialogs.shown.size();
-        RunCommand(ctx, app, MenuItem::menuRestartRound);
+        RunCommand(ctx, ctx.profile, app, MenuItem::menuRestartRound);
         m.commandBeeped = sounds.beeps > beeps;
         m.commandAsked = dialogs.shown.size() > asked;
         seen.push_back(m);

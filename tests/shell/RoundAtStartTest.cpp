@@ -33,7 +33,7 @@ struct Program {
         game.store.Write("Player", "AutoStart", autoStart ? "-1" : "0");
     }
     ShellGame game;
-    RoundKeeper keeper { game.ctx };
+    RoundKeeper keeper { game.ctx, game.profile };
 };
 
 struct Table {
@@ -53,7 +53,7 @@ Table Seen(const GameContext& ctx) {
 
 // The first start of a new account: the game is dealt and the user takes the stock card.
 Table PlayFirstStart(Program& run) {
-    EXPECT_EQ(StartProgram(run.game.ctx, run.game.app), StartupResult::Running);
+    EXPECT_EQ(StartProgram(run.game.ctx, run.game.profile, run.game.app), StartupResult::Running);
     GameContext& ctx = run.game.ctx;
     EXPECT_EQ(ctx.state.Phase, TurnPhase::TakeCard);
     EXPECT_TRUE(TakeStock(ctx));
@@ -75,13 +75,15 @@ TEST(RoundAtStart, ARoundLeftByAKillOrByExitComesBackAtTheNextStart) {
                 first.game.ctx.state.MoveWithinPlayerHand(1, 3);
                 left = Seen(first.game.ctx);
                 first.game.dialogs.answers = { 1 }; // "Are You Sure?": "Yes"
-                ASSERT_TRUE(ExitProgram(first.game.ctx, first.game.app, ExitMode::Asked));
+                ASSERT_TRUE(ExitProgram(
+                    first.game.ctx, first.game.profile, first.game.app, ExitMode::Asked));
             }
             // A kill: nothing more runs.
         }
         for (const bool autoStart : { false, true }) {
             Program next(data, autoStart);
-            ASSERT_EQ(StartProgram(next.game.ctx, next.game.app), StartupResult::Running);
+            ASSERT_EQ(StartProgram(next.game.ctx, next.game.profile, next.game.app),
+                StartupResult::Running);
             const GameContext& ctx = next.game.ctx;
             EXPECT_EQ(Seen(ctx), left);
             EXPECT_FALSE(ctx.flow.WaitingForStart);
@@ -105,13 +107,13 @@ TEST(RoundAtStart, EachPlayersRoundWaitsForHimThroughAChangeOfPlayerAndTheAutoPl
     ASSERT_TRUE(AddPlayer(ctx.profile, "Bob"));
     run.game.store.Write("Bob", "AutoStart", "-1");
     run.game.playerWindows.choices = { std::string("Bob") };
-    ChangePlayersCommand(ctx, run.game.app);
+    ChangePlayersCommand(ctx, ctx.profile, run.game.app);
     ASSERT_EQ(ctx.profile.CurrentPlayer, "Bob");
     EXPECT_NE(Seen(ctx), left); // Bob's own game, dealt
     EXPECT_TRUE(std::filesystem::exists(home / "Quorvane/bob.round"));
 
     run.game.playerWindows.choices = { std::string("Player") };
-    ChangePlayersCommand(ctx, run.game.app);
+    ChangePlayersCommand(ctx, ctx.profile, run.game.app);
     ASSERT_EQ(ctx.profile.CurrentPlayer, "Player");
     EXPECT_EQ(Seen(ctx), left);
 
@@ -124,7 +126,7 @@ TEST(RoundAtStart, EachPlayersRoundWaitsForHimThroughAChangeOfPlayerAndTheAutoPl
         ctx.autoPlay.AutoPlayerRunning = false;
         RestorePlayerAfterAutoPlay(ctx, ctx.profile, "Player");
     };
-    RunCommand(ctx, run.game.app, MenuItem::menuAutoPlay);
+    RunCommand(ctx, ctx.profile, run.game.app, MenuItem::menuAutoPlay);
     EXPECT_EQ(Seen(ctx), left);
     EXPECT_FALSE(std::filesystem::exists(home / "Quorvane/expert.round"));
 }
@@ -141,7 +143,8 @@ TEST(RoundAtStart, ACorruptRoundGivesTheOneNoticeAndANewRoundAndLeavesTheScorebo
     const std::string cut = ReadText(data + "/player.round");
 
     Program next(data, true);
-    ASSERT_EQ(StartProgram(next.game.ctx, next.game.app), StartupResult::Running);
+    ASSERT_EQ(
+        StartProgram(next.game.ctx, next.game.profile, next.game.app), StartupResult::Running);
     const auto& shown = next.game.dialogs.shown;
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
                   [](const MessageRequest& m) {

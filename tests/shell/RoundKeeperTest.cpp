@@ -68,8 +68,8 @@ struct Side {
 // The keeper, which also takes a copy of the game at the start of the turn asked for.
 class Keeper : public RoundKeeper {
 public:
-    explicit Keeper(GameContext& ctx)
-        : RoundKeeper(ctx)
+    Keeper(GameContext& ctx, PlayerProfile& profile)
+        : RoundKeeper(ctx, profile)
         , ctx_(ctx) { }
     void TurnStarted(SideCode side, int turnCount) override {
         RoundKeeper::TurnStarted(side, turnCount);
@@ -289,7 +289,7 @@ TEST(RoundKeeper, EveryTableKeptComesBackAsTheSameGameAndPlaysOnTheSame) {
         rules.Persian = c.persian;
         Side table(rules);
         table.ctx.profile.DataFolder = data.Path();
-        Keeper keeper(table.ctx);
+        Keeper keeper(table.ctx, table.profile);
         keeper.captureAt = c.capturedAtTurnOf;
         keeper.path = data / "bob.round";
         if (c.persian)
@@ -300,7 +300,7 @@ TEST(RoundKeeper, EveryTableKeptComesBackAsTheSameGameAndPlaysOnTheSame) {
         table.ctx.state.OpponentHand[1] = WithOrigin(table.ctx.state.OpponentHand[1], ByPlayer);
         c.play(table);
         if (c.leaveByExit) {
-            ASSERT_TRUE(KeepRound(table.ctx));
+            ASSERT_TRUE(KeepRound(table.ctx, table.profile));
         }
 
         const GameState live = keeper.state ? *keeper.state : table.ctx.state;
@@ -310,7 +310,7 @@ TEST(RoundKeeper, EveryTableKeptComesBackAsTheSameGameAndPlaysOnTheSame) {
         ASSERT_TRUE(reading.round) << reading.fault;
 
         Side restored(rules, random);
-        RestoreRound(restored.ctx, *reading.round);
+        RestoreRound(restored.ctx, restored.profile, *reading.round);
         EXPECT_EQ(Describe(restored.ctx.state), Describe(live));
         Side expected(rules, random);
         expected.ctx.state = live;
@@ -327,7 +327,7 @@ TEST(RoundKeeper, TheRoundsEndRemovesTheFileAndTheAutoPlayersRoundsAreNeverKept)
     TempFolder data;
     Side table(Rules {});
     table.ctx.profile.DataFolder = data.Path();
-    Keeper keeper(table.ctx);
+    Keeper keeper(table.ctx, table.profile);
     const std::string path = data / "bob.round";
     bool goneAtTheEnd = false;
     keeper.onRoundEnd = [&] { goneAtTheEnd = !std::filesystem::exists(path); };
@@ -356,7 +356,7 @@ TEST(RoundKeeper, TheRoundsEndRemovesTheFileAndTheAutoPlayersRoundsAreNeverKept)
     table.ctx.state.Phase = TurnPhase::TakeCard;
     table.ctx.state.WhoseTurn = SideCode::Player;
     TakeStock(table.ctx);
-    EXPECT_FALSE(KeepRound(table.ctx));
+    EXPECT_FALSE(KeepRound(table.ctx, table.profile));
     EXPECT_EQ(ReadText(path), kept);
     EXPECT_FALSE(std::filesystem::exists(data / "expert.round"));
 }
@@ -365,10 +365,10 @@ TEST(RoundKeeper, SwapCardsIsKeptThoughNoPlayIsToldOfIt) {
     TempFolder data;
     Side table(Rules {});
     table.ctx.profile.DataFolder = data.Path();
-    RoundKeeper keeper(table.ctx);
+    RoundKeeper keeper(table.ctx, table.profile);
     Lay(table.ctx, User, Opp, Pile);
     AppState app;
-    RunCommand(table.ctx, app, MenuItem::menuSwitch);
+    RunCommand(table.ctx, table.profile, app, MenuItem::menuSwitch);
     const RoundReading reading = ParseRound(ReadText(data / "bob.round"));
     ASSERT_TRUE(reading.round) << reading.fault;
     EXPECT_EQ(HandText(reading.round->state.PlayerHand), HandText(table.ctx.state.PlayerHand));
@@ -378,8 +378,8 @@ TEST(RoundKeeper, SwapCardsIsKeptThoughNoPlayIsToldOfIt) {
 // The keeper, reading back each file it writes.
 class ReadingKeeper : public RoundKeeper {
 public:
-    ReadingKeeper(GameContext& ctx, std::string path)
-        : RoundKeeper(ctx)
+    ReadingKeeper(GameContext& ctx, PlayerProfile& profile, std::string path)
+        : RoundKeeper(ctx, profile)
         , path_(std::move(path)) { }
     void TurnStarted(SideCode side, int n) override { RoundKeeper::TurnStarted(side, n), Read(); }
     void TookStock(SideCode side, CardCode c) override { RoundKeeper::TookStock(side, c), Read(); }
@@ -430,7 +430,7 @@ TEST(RoundKeeper, EveryFileWrittenWhilePlayingUnderEveryRuleSetIsOneTheReaderTak
             Side table(rules, RandomSource { seed });
             table.ctx.profile.DataFolder = data.Path();
             table.ctx.prefs.AutoStart = true;
-            ReadingKeeper keeper(table.ctx, data / "bob.round");
+            ReadingKeeper keeper(table.ctx, table.profile, data / "bob.round");
             AwaitOrStart(table.ctx);
             GameState& s = table.ctx.state;
             // The Assistant carries out its plays for the user, as "Do It" does.
@@ -453,7 +453,7 @@ std::string KeptAfterTake(const Rules& rules = {}) {
     TempFolder data;
     Side table(rules);
     table.ctx.profile.DataFolder = data.Path();
-    RoundKeeper keeper(table.ctx);
+    RoundKeeper keeper(table.ctx, table.profile);
     Lay(table.ctx, User, Opp, Pile);
     TakeStock(table.ctx);
     return ReadText(data / "bob.round");
@@ -490,7 +490,7 @@ struct Resuming : ::testing::Test {
         scoreboard = FormatScoreboard({}, SideCode::Player, {});
         data.Write("bob.scb", scoreboard);
         game.ctx.state.GameNumber = 1;
-        return ResumeKeptRound(game.ctx, game.app);
+        return ResumeKeptRound(game.ctx, game.profile, game.app);
     }
     TempFolder data;
     TestGame game;
@@ -582,7 +582,7 @@ TEST_F(Resuming, AFileThatCannotBeRestoredIsToldOnceAndSetAsideAndTheScoreboardI
         EXPECT_EQ(ReadText(data / "bob.scb"), scoreboard);
         EXPECT_EQ(game.ctx.state.NoRound, before.NoRound);
         // Told once: with the file aside there is nothing more to tell.
-        EXPECT_EQ(ResumeKeptRound(game.ctx, game.app), RoundResume::None);
+        EXPECT_EQ(ResumeKeptRound(game.ctx, game.profile, game.app), RoundResume::None);
         EXPECT_EQ(game.dialogs.shown.size(), 1u);
     }
     // A second bad file never replaces the first one set aside.

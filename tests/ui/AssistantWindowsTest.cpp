@@ -67,10 +67,13 @@ int PixelsOf(const QImage& picture, const QRect& cell, const QColor& colour) {
 class FakedSkillWindows : public NullCommandWindows {
 public:
     std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() override {
-        return realWindowOf ? SkillWindow::ChooseAutoPlayerSkill(*realWindowOf, nullptr) : choice;
+        return realWindowOf
+            ? SkillWindow::ChooseAutoPlayerSkill(*realWindowOf, *realProfileOf, nullptr)
+            : choice;
     }
     std::optional<AutoPlayerChoice> choice;
     GameContext* realWindowOf = nullptr; // the real skill window asks instead
+    PlayerProfile* realProfileOf = nullptr;
 };
 
 // Records that switch the AutoPlayer off after a finished game, or after a round.
@@ -104,8 +107,9 @@ struct AutoTable {
     GameContext ctx { Ports { dialogs, fakes.view, fakes.sounds, fakes.speech, fakes.clock,
                           opponent, records, fakes.shell, fakes.music },
         RandomSource { 5 } };
+    PlayerProfile& profile = ctx.profile;
     FakedSkillWindows windows;
-    EngineAssistant assistant { ctx };
+    EngineAssistant assistant { ctx, profile };
     AppState app;
     AutoTable() {
         self = &ctx;
@@ -319,7 +323,7 @@ private Q_SLOTS:
             caption = wizard->windowTitle();
             wizard->Ok()->click();
         });
-        RunCommand(ctx, app.App(), MenuItem::menuAssist);
+        RunCommand(ctx, ctx.profile, app.App(), MenuItem::menuAssist);
         QCOMPARE(
             caption, QString::fromStdString(ExplainSituation(ctx.state, ctx.prefs.rules).caption));
 
@@ -336,7 +340,7 @@ private Q_SLOTS:
                 answer = Accessible(dialog.Text());
                 dialog.Button(1)->click();
             });
-        RunCommand(ctx, app.App(), MenuItem::menuRecall);
+        RunCommand(ctx, ctx.profile, app.App(), MenuItem::menuRecall);
         QVERIFY2(
             answer.startsWith("\nYou have not yet seen:\n          Clubs: "), qPrintable(answer));
         QCOMPARE(answer.count('\n'), 6);
@@ -357,7 +361,7 @@ private Q_SLOTS:
                 rows = static_cast<int>(grid->View().rows.size());
                 grid->Done()->click();
             });
-        RunCommand(ctx, app.App(), MenuItem::menuShowDistribution);
+        RunCommand(ctx, ctx.profile, app.App(), MenuItem::menuShowDistribution);
         QCOMPARE(rows, 4);
 
         // A message's "Assist" opens Explain over it and leaves it open.
@@ -411,7 +415,7 @@ private Q_SLOTS:
                 table.dialog.Button(1)->click();
             });
             hand.start(10);
-            RunCommand(table.ctx, table.app, MenuItem::menuAutoPlay);
+            RunCommand(table.ctx, table.profile, table.app, MenuItem::menuAutoPlay);
             hand.stop();
 
             QCOMPARE(table.records.playerDuringPlay, std::string("Champion"));
@@ -434,6 +438,7 @@ private Q_SLOTS:
             AutoTable table;
             table.records.afterRound = true;
             table.windows.realWindowOf = &table.ctx;
+            table.windows.realProfileOf = &table.profile;
             bool chosen = false;
             QTimer hand;
             QObject::connect(&hand, &QTimer::timeout, [&] {
@@ -447,7 +452,7 @@ private Q_SLOTS:
                 }
             });
             hand.start(10);
-            RunCommand(table.ctx, table.app, MenuItem::menuAutoPlay);
+            RunCommand(table.ctx, table.profile, table.app, MenuItem::menuAutoPlay);
             hand.stop();
             QVERIFY(chosen);
             QCOMPARE(table.records.playerDuringPlay, SkillName(level));

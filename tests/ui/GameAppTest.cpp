@@ -99,13 +99,13 @@ void RunSignalledChild(const QByteArray& scenario) {
         firstButtons.Stop();
         {
             Answerer yes(app.Dialog(), { 1 });
-            RunCommand(app.Ctx(), app.App(), MenuItem::menuClearScoreboard);
+            RunCommand(app.Ctx(), app.Profile(), app.App(), MenuItem::menuClearScoreboard);
         }
         QVERIFY(HasUnsavedChanges(app.Ctx().state, app.Profile().scoreboard));
         signalWhen([&app](QWidget* modal) {
             return modal == &app.Dialog() && modal->windowTitle() == "Reset Scoreboard";
         });
-        RunCommand(app.Ctx(), app.App(), MenuItem::menuClearScoreboard);
+        RunCommand(app.Ctx(), app.Profile(), app.App(), MenuItem::menuClearScoreboard);
     }
     QFAIL("the program went on after SIGTERM");
 }

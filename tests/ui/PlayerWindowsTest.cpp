@@ -97,7 +97,7 @@ private Q_SLOTS:
         for (int i = 0; i < 20; ++i)
             games.push_back({ i % 3 == 0 ? 4 : 2, 11000 + i, i == 19 ? 100 : 505, 300 });
 
-        ScoreboardWindow window(game.ctx, ScoreboardMode::GameScores, nullptr);
+        ScoreboardWindow window(game.ctx, game.profile, ScoreboardMode::GameScores, nullptr);
         window.show();
         QCOMPARE(Child<QLabel>(&window, "TitleBar")->text(),
             QString("Games Won:  Bob  19,  Opponent  1"));
@@ -169,7 +169,7 @@ private Q_SLOTS:
     void roundScoresAndAnEmptyList() {
         Players game;
         game.ctx.profile.scoreboard.RoundsTable = { { 4, 11011, 85, -20 }, { 2, 11011, -15, 60 } };
-        ScoreboardWindow rounds(game.ctx, ScoreboardMode::RoundScores, nullptr);
+        ScoreboardWindow rounds(game.ctx, game.profile, ScoreboardMode::RoundScores, nullptr);
         rounds.show();
         QCOMPARE(Child<QLabel>(&rounds, "TitleBar")->text(), QString("Scores For Current Game"));
         QVERIFY(!Child<QGroupBox>(&rounds, "ScoreSkillFrame")->isVisible());
@@ -177,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(Child<QLabel>(&rounds, "PlayerGrand")->text(), QString("70"));
         QVERIFY(game.Logged("speak:Round scoreboard"));
 
-        ScoreboardWindow games(game.ctx, ScoreboardMode::GameScores, nullptr);
+        ScoreboardWindow games(game.ctx, game.profile, ScoreboardMode::GameScores, nullptr);
         games.show();
         QCOMPARE(Child<QLabel>(&games, "TitleBar")->text(), QString("No Games Completed"));
         QVERIFY(Child<QLabel>(&games, "PlayerGrand")->text().isEmpty());
@@ -190,7 +190,7 @@ private Q_SLOTS:
         games.hide();
         game.ctx.prefs.AutoMouse = true;
         WhenOpen("Scoreboard", [](QWidget* w) { Child<QPushButton>(w, "OKButton")->click(); });
-        ScoreboardWindow::Run(game.ctx, ScoreboardMode::GameScores, nullptr);
+        ScoreboardWindow::Run(game.ctx, game.profile, ScoreboardMode::GameScores, nullptr);
         QVERIFY(game.Logged("view:PointerToNextAction"));
 
         // Opened over a message, it leaves the pointer to the message.
@@ -199,7 +199,7 @@ private Q_SLOTS:
         message.setObjectName("Message");
         WhenOpen("Message", [&](QWidget*) {
             WhenOpen("Scoreboard", [](QWidget* w) { Child<QPushButton>(w, "OKButton")->click(); });
-            ScoreboardWindow::Run(game.ctx, ScoreboardMode::RoundScores, nullptr);
+            ScoreboardWindow::Run(game.ctx, game.profile, ScoreboardMode::RoundScores, nullptr);
             message.accept();
         });
         message.exec();
@@ -215,7 +215,7 @@ private Q_SLOTS:
         game.ctx.profile.scoreboard.SavedGames = 3;
         game.ctx.state.GameNumber = 4;
 
-        LeagueTableWindow window(game.ctx, nullptr);
+        LeagueTableWindow window(game.ctx, game.profile, nullptr);
         window.show();
         const QStringList expected { " 1.  Bob    1    1     600     630   300",
             " 2.  Ann    1    2     900    1055   300",
@@ -246,7 +246,7 @@ private Q_SLOTS:
 
         // Nothing unsaved: no question; Done closes.
         WhenOpen("LeagueTable", [](QWidget* w) { Child<QPushButton>(w, "Done")->click(); });
-        LeagueTableWindow::Run(game.ctx, nullptr);
+        LeagueTableWindow::Run(game.ctx, game.profile, nullptr);
         QVERIFY(game.dialogs.shown.empty());
     }
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
         game.ctx.profile.CurrentPlayer = "Ann";
         for (const QColor& back : { QColor(255, 255, 225), QColor(0, 0, 128) }) {
             game.ctx.prefs.DialogBackColor = back.red() | back.green() << 8 | back.blue() << 16;
-            LeagueTableWindow window(game.ctx, nullptr);
+            LeagueTableWindow window(game.ctx, game.profile, nullptr);
             window.show();
             const QImage picture = window.grab().toImage();
             const QRect box = Child<QWidget>(&window, "ScoreBox")->geometry();
@@ -276,7 +276,7 @@ private Q_SLOTS:
         Players game;
         game.Install("player", "fresh.scb");
         {
-            HallOfFameWindow empty(game.ctx, nullptr);
+            HallOfFameWindow empty(game.ctx, game.profile, nullptr);
             empty.show();
             for (int k = 0; k < HallRecordCount; ++k)
                 QCOMPARE(empty.Value(static_cast<HallRecordKind>(k))->text(), QString(" <none>"));
@@ -285,7 +285,7 @@ private Q_SLOTS:
             QVERIFY(game.Logged("speak:Hall of fame."));
         }
         game.Install("ann", "league_ann.scb");
-        HallOfFameWindow window(game.ctx, nullptr);
+        HallOfFameWindow window(game.ctx, game.profile, nullptr);
         window.show();
         QCOMPARE(window.Value(HallRecordKind::HighestPlayerScore)->text(),
             QString(" Ann (1)           500"));
@@ -311,7 +311,7 @@ private Q_SLOTS:
         for (const char* name : { "ann", "bob", "player" })
             game.Install(name, "fresh.scb");
         game.ctx.profile.CurrentPlayer = "Player";
-        SkillWindow window(game.ctx, ChoiceMode::ChangePlayers, nullptr);
+        SkillWindow window(game.ctx, game.profile, ChoiceMode::ChangePlayers, nullptr);
         window.show();
         QCOMPARE(window.windowTitle(), QString("Change Players"));
         QCOMPARE(HelpTopicOf(&window), 1012);
@@ -355,10 +355,12 @@ private Q_SLOTS:
             Child<QRadioButton>(w, "Option1_0")->click();
             Child<QPushButton>(w, "cmdOK")->click();
         });
-        QCOMPARE(SkillWindow::ChoosePlayer(game.ctx, ChoiceMode::ChangePlayers, nullptr),
+        QCOMPARE(
+            SkillWindow::ChoosePlayer(game.ctx, game.profile, ChoiceMode::ChangePlayers, nullptr),
             std::optional<std::string>("Bob"));
         WhenOpen("SwitchForm", [](QWidget* w) { Child<QPushButton>(w, "cmdCancel")->click(); });
-        QCOMPARE(SkillWindow::ChoosePlayer(game.ctx, ChoiceMode::ChangePlayers, nullptr),
+        QCOMPARE(
+            SkillWindow::ChoosePlayer(game.ctx, game.profile, ChoiceMode::ChangePlayers, nullptr),
             std::optional<std::string>());
     }
 
@@ -366,7 +368,7 @@ private Q_SLOTS:
         Players game;
         game.Install("player", "fresh.scb");
         game.ctx.profile.CurrentPlayer = "Player";
-        SkillWindow window(game.ctx, ChoiceMode::ChangePlayers, nullptr);
+        SkillWindow window(game.ctx, game.profile, ChoiceMode::ChangePlayers, nullptr);
         window.show();
         auto* add = Child<QPushButton>(&window, "cmdAdd");
         auto* frame = Child<QGroupBox>(&window, "Frame2");
@@ -445,7 +447,7 @@ private Q_SLOTS:
         for (const char* name : { "ann", "bob" })
             game.Install(name, "fresh.scb");
         game.ctx.profile.CurrentPlayer = "";
-        SkillWindow window(game.ctx, ChoiceMode::StartUp, nullptr);
+        SkillWindow window(game.ctx, game.profile, ChoiceMode::StartUp, nullptr);
         window.show();
         QCOMPARE(window.windowTitle(), QString("Select Player"));
         auto* ok = Child<QPushButton>(&window, "cmdOK");
@@ -472,7 +474,7 @@ private Q_SLOTS:
         game.ctx.prefs.OpponentSkill = SkillLevel::Expert;
         game.ctx.prefs.AutoDialog = true;
         {
-            SkillWindow window(game.ctx, ChoiceMode::OpponentSkill, nullptr);
+            SkillWindow window(game.ctx, game.profile, ChoiceMode::OpponentSkill, nullptr);
             window.show();
             QCOMPARE(window.windowTitle(), QString("Opponent Skill Level"));
             QCOMPARE(HelpTopicOf(&window), 2100);
@@ -487,11 +489,11 @@ private Q_SLOTS:
             Child<QRadioButton>(w, "Option1_4")->click();
             Child<QPushButton>(w, "cmdOK")->click();
         });
-        SkillWindow::ChangeOpponentSkill(game.ctx, nullptr);
+        SkillWindow::ChangeOpponentSkill(game.ctx, game.profile, nullptr);
         QCOMPARE(game.ctx.prefs.OpponentSkill, SkillLevel::Champion);
 
         {
-            SkillWindow window(game.ctx, ChoiceMode::AutoPlayer, nullptr);
+            SkillWindow window(game.ctx, game.profile, ChoiceMode::AutoPlayer, nullptr);
             window.show();
             QCOMPARE(window.windowTitle(), QString("AutoPlayer"));
             QCOMPARE(HelpTopicOf(&window), 1006);
@@ -506,13 +508,13 @@ private Q_SLOTS:
             Child<QCheckBox>(w, "chkFastAutoDisplay")->click();
             Child<QPushButton>(w, "cmdOK")->click();
         });
-        const auto choice = SkillWindow::ChooseAutoPlayerSkill(game.ctx, nullptr);
+        const auto choice = SkillWindow::ChooseAutoPlayerSkill(game.ctx, game.profile, nullptr);
         QVERIFY(choice);
         QCOMPARE(choice->skill, 1);
         QVERIFY(choice->quickly);
         QVERIFY(!choice->quietly);
         WhenOpen("SwitchForm", [](QWidget* w) { Child<QPushButton>(w, "cmdCancel")->click(); });
-        QVERIFY(!SkillWindow::ChooseAutoPlayerSkill(game.ctx, nullptr));
+        QVERIFY(!SkillWindow::ChooseAutoPlayerSkill(game.ctx, game.profile, nullptr));
     }
 
     // The level may be chosen by a click, by the keys, or by the accessibility tools' Toggle
@@ -529,7 +531,7 @@ private Q_SLOTS:
             },
         };
         for (const auto& choose : choosers) {
-            SkillWindow window(game.ctx, ChoiceMode::AutoPlayer, nullptr);
+            SkillWindow window(game.ctx, game.profile, ChoiceMode::AutoPlayer, nullptr);
             window.show();
             auto* ok = Child<QPushButton>(&window, "cmdOK");
             QVERIFY(!ok->isEnabled());

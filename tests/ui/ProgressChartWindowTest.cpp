@@ -68,10 +68,10 @@ private Q_SLOTS:
     void opensOnceModelessWithBothChartsAndTheirSummaries() {
         ChartGame game;
         QPointer<ProgressChartWindow> window;
-        ProgressChartWindow::Open(window, game.ctx, nullptr);
+        ProgressChartWindow::Open(window, game.ctx, game.profile, nullptr);
         QVERIFY(window);
         ProgressChartWindow* first = window;
-        ProgressChartWindow::Open(window, game.ctx, nullptr);
+        ProgressChartWindow::Open(window, game.ctx, game.profile, nullptr);
         QCOMPARE(window.data(), first); // one window, brought to the front again
         QVERIFY(window->isVisible());
         QVERIFY(!window->isModal());
@@ -97,7 +97,7 @@ private Q_SLOTS:
 
     void savePictureWritesBothChartsAsAPng() {
         ChartGame game;
-        ProgressChartWindow window(game.ctx, nullptr);
+        ProgressChartWindow window(game.ctx, game.profile, nullptr);
         window.resize(700, 560);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
     void showAsTableShowsTheSameNumbersAndTheFilterNarrowsThem() {
         ChartGame game;
-        ProgressChartWindow window(game.ctx, nullptr);
+        ProgressChartWindow window(game.ctx, game.profile, nullptr);
         window.show();
         auto* toggle = window.findChild<QCheckBox*>("ShowAsTable");
         QVERIFY(toggle);
@@ -169,7 +169,7 @@ private Q_SLOTS:
 
     void theChartsFollowTheGameWhileTheWindowStaysOpen() {
         ChartGame game;
-        ProgressChartWindow window(game.ctx, nullptr);
+        ProgressChartWindow window(game.ctx, game.profile, nullptr);
         window.show();
         game.ctx.profile.scoreboard.RoundsTable.push_back({ 3, 12010, 240, 10 });
         QTRY_COMPARE(window.ThisGame().points.size(), std::size_t { 4 });
@@ -194,7 +194,7 @@ private Q_SLOTS:
     void aBestOfSevenGameChartsRoundsWon() {
         ChartGame game;
         game.ctx.prefs.rules.BestOf7Rounds = true;
-        ProgressChartWindow window(game.ctx, nullptr);
+        ProgressChartWindow window(game.ctx, game.profile, nullptr);
         QLineSeries* you = Line(window.GameView(), "You");
         QVERIFY(you);
         QCOMPARE(you->points().back(), QPointF(3, 1));
