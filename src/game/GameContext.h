@@ -6,7 +6,6 @@
 #include "core/Preferences.h"
 #include "core/Random.h"
 #include "game/GameState.h"
-#include "game/PlayerProfile.h"
 #include "game/Prompts.h"
 #include "game/Refusals.h"
 
@@ -115,9 +114,6 @@ struct GameContext {
     AssistantState assistant;
     PlayObserver* observer = nullptr; // hears of every play, deal and round end (the traces)
     SearchBudget search;
-
-    // The current player: scoreboard, settings store, folders and the settings flags.
-    PlayerProfile profile;
 
     bool CommandsBlocked() const { return flow.Busy || autoPlay.AutoPlayerRunning; }
 };

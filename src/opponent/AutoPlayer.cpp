@@ -7,6 +7,7 @@
 #include "opponent/Assistant.h"
 #include "players/Scoreboard.h"
 #include "ports/TableView.h"
+#include "prefs/PlayerProfile.h"
 
 namespace quorvane {
 

@@ -6,6 +6,7 @@
 #include "players/Roster.h"
 #include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
+#include "prefs/PlayerProfile.h"
 
 #include <algorithm>
 #include <numeric>

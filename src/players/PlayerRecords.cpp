@@ -3,6 +3,7 @@
 #include "game/GameContext.h"
 #include "players/Scoreboard.h"
 #include "ports/Clock.h"
+#include "prefs/PlayerProfile.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -7,6 +7,7 @@
 #include "players/RoundFile.h"
 #include "players/ScoreboardFile.h"
 #include "ports/TableView.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/Settings.h"
 #include "prefs/SettingsKeys.h"
 #include "prefs/SettingsReading.h"

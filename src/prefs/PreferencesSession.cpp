@@ -10,6 +10,7 @@
 #include "ports/Sounds.h"
 #include "ports/Speech.h"
 #include "ports/TableView.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/Settings.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "ports/Clock.h"
 #include "ports/Music.h"
 #include "ports/Sounds.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/SettingsKeys.h"
 #include "prefs/SettingsReading.h"
 

@@ -8,6 +8,7 @@
 #include "game/RoundFlow.h"
 #include "players/ScoreboardFile.h"
 #include "ports/TableView.h"
+#include "prefs/PlayerProfile.h"
 #include "shell/AppState.h"
 #include "shell/MenuRules.h"
 

@@ -5,6 +5,7 @@
 #include "game/SoundEvents.h"
 #include "players/Scoreboard.h"
 #include "ports/Sounds.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/Settings.h"
 #include "shell/AppState.h"
 #include "shell/RoundKeeper.h"

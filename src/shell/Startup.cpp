@@ -9,6 +9,7 @@
 #include "players/ScoreboardFile.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/Settings.h"
 #include "prefs/SettingsKeys.h"
 #include "shell/AppState.h"

@@ -8,6 +8,7 @@
 #include "game/Messages.h"
 #include "game/Speaking.h"
 #include "opponent/CardKnowledge.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/Settings.h"
 #include "shell/CommandLine.h"
 #include "shell/MenuRules.h"

@@ -6,6 +6,7 @@
 #include "audio/MusicPlayer.h"
 #include "game/GameContext.h"
 #include "game/Speaking.h"
+#include "prefs/PlayerProfile.h"
 #include "shell/MenuRules.h"
 #include "ui/MainWindow.h"
 #include "ui/SkillWindow.h"

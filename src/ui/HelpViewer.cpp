@@ -3,6 +3,7 @@
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
+#include "prefs/PlayerProfile.h"
 #include "shell/CommandLine.h"
 #include "shell/HelpPages.h"
 #include "ui/HelpContext.h"

@@ -2,6 +2,7 @@
 #include "ui/LeagueTableWindow.h"
 
 #include "game/GameContext.h"
+#include "prefs/PlayerProfile.h"
 #include "table/CardPainter.h"
 #include "ui/FixedColours.h"
 #include "ui/HelpContext.h"

@@ -4,6 +4,7 @@
 #include "game/GameContext.h"
 #include "game/Speaking.h"
 #include "ports/Speech.h"
+#include "prefs/PlayerProfile.h"
 #include "shell/Commands.h"
 #include "shell/Shutdown.h"
 #include "table/Pictures.h"

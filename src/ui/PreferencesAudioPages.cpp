@@ -2,6 +2,7 @@
 // method and voice settings, the notices of a missing device, and the file dialog.
 #include "game/GameContext.h"
 #include "ports/Sounds.h"
+#include "prefs/PlayerProfile.h"
 #include "ui/PreferencesControls.h"
 #include "ui/PreferencesWindow.h"
 

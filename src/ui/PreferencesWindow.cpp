@@ -4,6 +4,7 @@
 
 #include "game/GameContext.h"
 #include "ports/CommandWindows.h"
+#include "prefs/PlayerProfile.h"
 #include "ui/HelpContext.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowPreferencesEffects.h"

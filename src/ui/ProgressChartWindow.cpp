@@ -5,6 +5,7 @@
 #include "game/Messages.h"
 #include "game/Speaking.h"
 #include "players/ScoreboardListing.h"
+#include "prefs/PlayerProfile.h"
 #include "table/CardPainter.h"
 #include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"

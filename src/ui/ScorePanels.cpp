@@ -3,6 +3,7 @@
 
 #include "game/Messages.h"
 #include "game/Scoring.h"
+#include "prefs/PlayerProfile.h"
 #include "table/CardPainter.h"
 #include "table/PanelTexts.h"
 #include "ui/TextFit.h"

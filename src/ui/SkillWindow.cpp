@@ -7,6 +7,7 @@
 #include "players/Roster.h"
 #include "players/Scoreboard.h"
 #include "ports/TableView.h"
+#include "prefs/PlayerProfile.h"
 #include "ui/HelpContext.h"
 #include "ui/WindowPlacement.h"
 

@@ -3,6 +3,7 @@
 
 #include "game/Scoring.h"
 #include "game/Speaking.h"
+#include "prefs/PlayerProfile.h"
 #include "shell/Commands.h"
 #include "shell/StatusBarCommands.h"
 #include "table/CardPainter.h"
@@ -350,7 +351,7 @@ void StatusBarWidget::Mouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
             && hit == StatusStopButton) {
             stopping_ = true;
             Paint();
-            AutoPlayerCommand(ctx, ctx.profile, canvas_.App(), false);
+            AutoPlayerCommand(ctx, canvas_.Profile(), canvas_.App(), false);
             stopping_ = false;
             Paint();
             return;

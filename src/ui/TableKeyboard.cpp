@@ -2,6 +2,7 @@
 
 #include "game/GameContext.h"
 #include "game/Speaking.h"
+#include "prefs/PlayerProfile.h"
 #include "table/CardPainter.h"
 #include "table/PanelTexts.h"
 #include "table/TableInteraction.h"

@@ -40,7 +40,7 @@ void CheckReaders(const std::string& text) {
 void CheckOpening(const std::string& text, bool resetWhenCorrupt) {
     const test::TempFolder data;
     test::TestGame game;
-    PlayerProfile& profile = game.ctx.profile;
+    PlayerProfile& profile = game.profile;
     profile.ProgramFolder = fuzz::Scratch().Path();
     profile.DataFolder = data.Path();
     profile.GameListFile = data / "quorvane.tmp";

@@ -29,11 +29,11 @@ inline const std::string& ProgramFolder() {
 struct Game : test::TestGame {
     explicit Game(bool safeMode, SettingsStore* store = nullptr) {
         if (store)
-            ctx.profile.store = store;
-        ctx.profile.ProgramFolder = ProgramFolder();
-        ctx.profile.WindowsFolder = ProgramFolder() + "/Music";
-        ctx.profile.CurrentPlayer = "Bob";
-        ctx.profile.SafeMode = safeMode;
+            profile.store = store;
+        profile.ProgramFolder = ProgramFolder();
+        profile.WindowsFolder = ProgramFolder() + "/Music";
+        profile.CurrentPlayer = "Bob";
+        profile.SafeMode = safeMode;
     }
 };
 
@@ -56,7 +56,7 @@ inline void StartUp(Game& game, bool takeSafeMode) {
     CheckPreviousExit(game.ctx, game.profile);
     CheckFirstRun(game.ctx, game.profile);
     ReadAutoResume(game.profile);
-    FUZZ_EXPECT(game.ctx.profile.AutoResume == !ReadLastPlayer(game.profile).empty());
+    FUZZ_EXPECT(game.profile.AutoResume == !ReadLastPlayer(game.profile).empty());
     ReadHomePage(game.profile);
     LoadSettings(game.ctx, game.profile);
     CheckRanges(game.ctx.prefs);

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             StartUp(first, size % 2 == 0);
             SaveSettings(first.ctx, first.profile);
             saved = first.ctx.prefs;
-            safeMode = first.ctx.profile.SafeMode;
+            safeMode = first.profile.SafeMode;
         }
         QtSettingsStore reread(folder);
         Game second(safeMode, &reread);

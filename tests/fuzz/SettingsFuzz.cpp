@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StartUp(first, size % 2 == 0);
     SaveSettings(first.ctx, first.profile);
 
-    Game second(first.ctx.profile.SafeMode);
+    Game second(first.profile.SafeMode);
     second.settings = first.settings;
     LoadSettings(second.ctx, second.profile);
     CheckRanges(second.ctx.prefs);

@@ -1,10 +1,10 @@
 // What the player sees when his scoreboard, its folder or the last player's name are not what the
 // program made them: each odd thing in the scoreboard's place, a data folder that cannot be
 // written, and LastPlayer names that no player has.
-#include "game/PlayerProfile.h"
 #include "players/Roster.h"
 #include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/TestFolders.h"
 #include "support/FakePorts.h"
 #include "support/ReadOnlyFolder.h"
@@ -26,17 +26,17 @@ namespace {
 class HostileFilesTest : public ::testing::Test {
 protected:
     HostileFilesTest() {
-        PlayerProfile& profile = game.ctx.profile;
+        PlayerProfile& profile = game.profile;
         profile.DataFolder = data.Path();
         profile.GameListFile = data / "quorvane.tmp";
     }
     PlayerOutcome Open(const std::string& player) {
-        game.ctx.profile.CurrentPlayer = player;
+        game.profile.CurrentPlayer = player;
         return OpenPlayer(game.ctx, game.profile);
     }
     // A round played since the file was opened, and the save of it.
     bool SaveARound() {
-        game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
+        game.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
         game.ctx.state.RoundNumber += 1;
         return SaveScoreboard(game.ctx, game.profile);
     }
@@ -112,7 +112,7 @@ TEST_F(HostileFilesTest, EachOddThingInTheScoreboardsPlaceHasItsOwnResult) {
     for (const HostileCase& c : cases) {
         const TempFolder folder;
         const TempFolder out;
-        game.ctx.profile.DataFolder = folder.Path();
+        game.profile.DataFolder = folder.Path();
         const std::string path = folder / "bob.scb";
         c.arrange(path, out);
         const std::string outsideBefore = ReadFileText(out / "bob.scb");
@@ -179,11 +179,11 @@ TEST_F(HostileFilesTest, AddNeverWritesThroughALinkAtTheNewPlayersName) {
     const std::string kept = out.Write("notes.txt", "keep me");
     fs::create_symlink(out / "gone.scb", data / "bob.scb");
     fs::create_symlink(kept, data / "ann.scb");
-    EXPECT_FALSE(AddPlayer(game.ctx.profile, "Bob"));
-    EXPECT_FALSE(AddPlayer(game.ctx.profile, "Ann"));
+    EXPECT_FALSE(AddPlayer(game.profile, "Bob"));
+    EXPECT_FALSE(AddPlayer(game.profile, "Ann"));
     EXPECT_FALSE(fs::exists(out / "gone.scb"));
     EXPECT_EQ(ReadFileText(kept), "keep me");
-    EXPECT_TRUE(AddPlayer(game.ctx.profile, "Cy"));
+    EXPECT_TRUE(AddPlayer(game.profile, "Cy"));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "cy.scb")));
 }
 
@@ -247,7 +247,7 @@ TEST_F(HostileFilesTest, AReadOnlyDataFolderIsToldOnceAndNothingIsClaimedSaved) 
     EXPECT_EQ(game.dialogs.shown.size(), 1u);
 
     // The Save Scoreboard command says it failed, never that it saved.
-    game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
+    game.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
     game.ctx.state.RoundNumber = 2;
     SaveScoreboardCommand(game.ctx, game.profile);
     EXPECT_EQ(game.dialogs.shown.back().text, "The scoreboard for Ann could not be saved.");
@@ -261,14 +261,14 @@ TEST_F(HostileFilesTest, ALastPlayerNoPlayerHasLeadsToTheChoiceAndNowhereElse) {
     const std::string parent = fs::path(data.Path()).parent_path().string();
     for (const char* last : { "../x", "..", "/etc/passwd", "Zed", "bob", "Bob/../Ann", "" }) {
         game.settings.Write("Quorvane", "LastPlayer", last);
-        game.ctx.profile.AutoResume = true;
+        game.profile.AutoResume = true;
         game.playerWindows.choices = { std::string("Ann") };
         game.log.clear();
         EXPECT_EQ(ChoosePlayerAtStart(game.ctx, game.profile), PlayerOutcome::Opened) << last;
         EXPECT_EQ(game.Entries("players:"),
             (std::vector<std::string> { "ShowGameWindow", "ChoosePlayer(1) -> Ann" }))
             << last;
-        EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann") << last;
+        EXPECT_EQ(game.profile.CurrentPlayer, "Ann") << last;
         EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "Ann") << last;
     }
     // No file was made for any of those names, in the data folder or beside it.
@@ -283,7 +283,7 @@ TEST_F(HostileFilesTest, ALastPlayerNoPlayerHasLeadsToTheChoiceAndNowhereElse) {
     game.settings.Write("Quorvane", "LastPlayer", "../x");
     game.log.clear();
     ChoosePlayerAtStart(game.ctx, game.profile);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Ann");
     EXPECT_TRUE(game.Entries("players:").empty());
 }
 

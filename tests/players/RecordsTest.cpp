@@ -18,7 +18,6 @@ namespace {
 struct RecordedGame {
     explicit RecordedGame(const TempFolder& data) {
         records.Bind(ctx, profile);
-        PlayerProfile& profile = ctx.profile;
         profile.store = &fakes.settings;
         profile.effects = &fakes.effects;
         profile.windows = &fakes.playerWindows;
@@ -53,7 +52,7 @@ struct RecordedGame {
     GameContext ctx { Ports { fakes.dialogs, fakes.view, fakes.sounds, fakes.speech, fakes.clock,
                           fakes.opponent, records, fakes.shell, fakes.music },
         RandomSource { 7 } };
-    PlayerProfile& profile = ctx.profile;
+    PlayerProfile profile;
 };
 
 TEST(PlayerRecords, DatesEachRoundWithTodaysDayNumber) {
@@ -63,7 +62,7 @@ TEST(PlayerRecords, DatesEachRoundWithTodaysDayNumber) {
     game.ctx.ports.records.RecordRound(SkillLevel::Expert, 40, 25);
     game.fakes.clock.today = DayNumber(1994, 1, 2);
     game.ctx.ports.records.RecordRound(SkillLevel::Novice, 5, 60);
-    EXPECT_EQ(game.ctx.profile.scoreboard.RoundsTable,
+    EXPECT_EQ(game.profile.scoreboard.RoundsTable,
         (std::vector<ScoreRecord> { { 3, 0, 40, 25 }, { 1, 1, 5, 60 } }));
     EXPECT_EQ(game.ctx.state.RoundSkill, SkillLevel::Carefree);
 }
@@ -80,7 +79,7 @@ TEST(PlayerRecords, AGameIsCreditedToTheHighestSkillOfItsRounds) {
     records.ClearGameInProgress();
     records.RecordGame(SkillLevel::Master, 400, 505); // a game whose last round was not recorded
 
-    const auto& board = game.ctx.profile.scoreboard;
+    const auto& board = game.profile.scoreboard;
     EXPECT_EQ(board.GameList,
         (std::vector<ScoreRecord> { { 4, 11000, 510, 300 }, { 5, 11000, 400, 505 } }));
     EXPECT_TRUE(board.RoundsTable.empty());
@@ -120,7 +119,7 @@ TEST(PlayerRecords, ASavedGameInProgressResumesAtTheNextRound) {
     EXPECT_EQ(s.GameTotal.player, totalPlayer);
     EXPECT_EQ(s.GameTotal.opponent, totalOpponent);
     EXPECT_EQ(s.RoundSkill, SkillLevel::Novice);
-    const auto& rounds = again.ctx.profile.scoreboard.RoundsTable;
+    const auto& rounds = again.profile.scoreboard.RoundsTable;
     ASSERT_EQ(rounds.size(), 2u);
     EXPECT_EQ(rounds[0].Skill, 3);
     EXPECT_EQ(rounds[0].Day, DayNumber(2026, 12, 19));
@@ -139,24 +138,24 @@ TEST(PlayerRecords, TheAutoPlayersRecordsAreDiscardedWhenItStops) {
 
     // The AutoPlayer plays a whole game under its skill level's name.
     game.ctx.autoPlay.AutoPlayerRunning = true;
-    game.ctx.profile.CurrentPlayer = "Master";
+    game.profile.CurrentPlayer = "Master";
     game.ctx.state.GameNumber = 1;
     game.ctx.state.RoundNumber = 1;
     game.ctx.state.GamesWon = {};
     game.PlayRound("", 520, "KS", 10, SkillLevel::Master); // the game ends with it
-    EXPECT_EQ(game.ctx.profile.scoreboard.GameList.size(), 2u); // after the player's own
+    EXPECT_EQ(game.profile.scoreboard.GameList.size(), 2u); // after the player's own
     EXPECT_FALSE(SaveScoreboard(game.ctx, game.profile));
     EXPECT_FALSE(std::filesystem::exists(data / "master.scb"));
 
     game.ctx.autoPlay.AutoPlayerRunning = false;
     ASSERT_EQ(RestorePlayerAfterAutoPlay(game.ctx, game.profile, "Bob"), PlayerOutcome::Opened);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Bob");
     EXPECT_EQ(s.GameNumber, 2);
     EXPECT_EQ(s.RoundNumber, 4);
     EXPECT_EQ(s.GamesWon.player, 1);
     EXPECT_EQ(s.GamesWon.opponent, 0);
     EXPECT_EQ(s.GameTotal.player, 145);
-    EXPECT_EQ(game.ctx.profile.scoreboard.GameList.size(), 1u);
+    EXPECT_EQ(game.profile.scoreboard.GameList.size(), 1u);
     EXPECT_FALSE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_EQ(ReadFileText(data / "quorvane.tmp"), FormatRecordLine({ 5, 11019, 512, 488 }));
 }

@@ -2,9 +2,9 @@
 // the file on the disk is always the old one or the new one, whole, and the next start opens it as
 // it is.
 #include "core/Utilities.h"
-#include "game/PlayerProfile.h"
 #include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/TestFolders.h"
 #include "support/ChildProcess.h"
 #include "support/FakePorts.h"
@@ -40,14 +40,14 @@ Version Played(int games, int rounds, SideCode starter) {
 class SaveSurvivalTest : public ::testing::Test {
 protected:
     SaveSurvivalTest() {
-        PlayerProfile& profile = game.ctx.profile;
+        PlayerProfile& profile = game.profile;
         profile.DataFolder = data.Path();
         profile.GameListFile = data / "quorvane.tmp";
         profile.CurrentPlayer = "Bob";
     }
     void Take(const Version& v) {
-        game.ctx.profile.scoreboard.GameList = v.games;
-        game.ctx.profile.scoreboard.RoundsTable = v.rounds;
+        game.profile.scoreboard.GameList = v.games;
+        game.profile.scoreboard.RoundsTable = v.rounds;
         game.ctx.state.GameStarter = v.starter;
     }
     std::string Path() const { return data / "bob.scb"; }

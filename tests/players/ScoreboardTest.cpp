@@ -1,8 +1,8 @@
 #include "players/Scoreboard.h"
 
-#include "game/PlayerProfile.h"
 #include "players/ChoiceWindow.h"
 #include "players/Roster.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/SettingsKeys.h"
 #include "prefs/TestFolders.h"
 #include "support/FakePorts.h"
@@ -21,7 +21,7 @@ class ScoreboardTest : public ::testing::Test {
 protected:
     ScoreboardTest() {
         FillProgramFolder(program);
-        PlayerProfile& profile = game.ctx.profile;
+        PlayerProfile& profile = game.profile;
         profile.ProgramFolder = program.Path();
         profile.DataFolder = data.Path();
         profile.GameListFile = data / "quorvane.tmp";
@@ -31,11 +31,11 @@ protected:
         return data.Write(player + ".scb", ReadFileText(FixturePath("scoreboards/" + fixture)));
     }
     PlayerOutcome Open(const std::string& player) {
-        game.ctx.profile.CurrentPlayer = player;
+        game.profile.CurrentPlayer = player;
         return OpenPlayer(game.ctx, game.profile);
     }
     GameState& state() { return game.ctx.state; }
-    Scoreboard& board() { return game.ctx.profile.scoreboard; }
+    Scoreboard& board() { return game.profile.scoreboard; }
 
     TempFolder program;
     TempFolder data;
@@ -160,11 +160,11 @@ TEST_F(ScoreboardTest, AScoreboardThatCannotBeMadeIsNoCorruptFileAndThePlayGoesO
             locked.emplace(folder.Path());
             if (!locked->Holds())
                 continue; // the file in the folder's place below needs no such folder
-            game.ctx.profile.DataFolder = folder.Path();
+            game.profile.DataFolder = folder.Path();
         } else {
-            game.ctx.profile.DataFolder = folder.Write("data");
+            game.profile.DataFolder = folder.Write("data");
         }
-        const std::string where = game.ctx.profile.DataFolder;
+        const std::string where = game.profile.DataFolder;
         game.dialogs.shown.clear();
         game.log.clear();
 
@@ -173,7 +173,7 @@ TEST_F(ScoreboardTest, AScoreboardThatCannotBeMadeIsNoCorruptFileAndThePlayGoesO
         // The default player plays at once: no choice among no players, whose only way on would
         // be a name no file can be made for.
         EXPECT_FALSE(game.Logged("players:ShowGameWindow")) << where;
-        EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Player");
+        EXPECT_EQ(game.profile.CurrentPlayer, "Player");
         ASSERT_EQ(game.dialogs.shown.size(), 1u) << where;
         EXPECT_EQ(game.dialogs.shown[0].title, "Quorvane");
         EXPECT_EQ(game.dialogs.shown[0].text,
@@ -190,7 +190,7 @@ TEST_F(ScoreboardTest, AScoreboardThatCannotBeMadeIsNoCorruptFileAndThePlayGoesO
         EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
 
         // A new player is refused for the folder, not for his name.
-        EXPECT_EQ(AddNewPlayer(game.ctx.profile, "Bob"), NewPlayerCheck::FolderNotWritable);
+        EXPECT_EQ(AddNewPlayer(game.profile, "Bob"), NewPlayerCheck::FolderNotWritable);
         EXPECT_EQ(NewPlayerMessageOf(NewPlayerCheck::FolderNotWritable, where).text,
             "The folder " + where
                 + " cannot be written, so no scoreboard can be made for a new player.\nThe game"
@@ -225,7 +225,7 @@ TEST_F(ScoreboardTest, AFolderInTheScoreboardsPlaceIsUnreadableAndLeftAlone) {
     EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
 
     // Its name is taken: no player of that name can be added beside it.
-    EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, "Bob"), NewPlayerCheck::InUse);
+    EXPECT_EQ(CheckNewPlayerName(game.profile, "Bob"), NewPlayerCheck::InUse);
 }
 
 TEST_F(ScoreboardTest, ACorruptFileThatCannotBeResetIsLeftAsItIsAndNeverSavedOver) {
@@ -328,12 +328,12 @@ TEST_F(ScoreboardTest, TheRosterListsValidScoreboardFilesInOrder) {
         { "zoe.scb", "bob.scb", "ann.scb", "notes.txt", "a b.scb", "toolongname.scb" })
         data.Write(file, "");
     std::filesystem::create_directory(data / "dir.scb");
-    EXPECT_EQ(ListRoster(game.ctx.profile), (std::vector<std::string> { "Ann", "Bob", "Zoe" }));
+    EXPECT_EQ(ListRoster(game.profile), (std::vector<std::string> { "Ann", "Bob", "Zoe" }));
 
     for (int i = 0; i < 12; ++i)
         data.Write("p" + std::to_string(10 + i) + ".scb", "");
-    EXPECT_EQ(ListRoster(game.ctx.profile).size(), 12u);
-    EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, "New"), NewPlayerCheck::ListFull);
+    EXPECT_EQ(ListRoster(game.profile).size(), 12u);
+    EXPECT_EQ(CheckNewPlayerName(game.profile, "New"), NewPlayerCheck::ListFull);
 }
 
 // A scoreboard copied from a system whose file names ignore case, or named by hand: the player's
@@ -343,31 +343,31 @@ TEST_F(ScoreboardTest, AFileNamedWithCapitalsIsThePlayersOwnFile) {
     for (const char* file : { "Alice.scb", "ALICE.SCB", "aLiCe.scb" }) {
         SCOPED_TRACE(file);
         TempFolder folder;
-        game.ctx.profile.DataFolder = folder.Path();
+        game.profile.DataFolder = folder.Path();
         const std::string path
             = folder.Write(file, ReadFileText(FixturePath("scoreboards/twelve_games.scb")));
-        EXPECT_EQ(ListRoster(game.ctx.profile), std::vector<std::string> { "Alice" });
+        EXPECT_EQ(ListRoster(game.profile), std::vector<std::string> { "Alice" });
         ASSERT_EQ(Open("Alice"), PlayerOutcome::Opened);
         EXPECT_EQ(board().SavedGames, 12);
         ASSERT_TRUE(SaveScoreboard(game.ctx, game.profile));
         EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/twelve_games.scb")));
         for (const char* name : { "alice", "ALICE" })
-            EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), NewPlayerCheck::InUse);
-        EXPECT_FALSE(AddPlayer(game.ctx.profile, "alice"));
+            EXPECT_EQ(CheckNewPlayerName(game.profile, name), NewPlayerCheck::InUse);
+        EXPECT_FALSE(AddPlayer(game.profile, "alice"));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                       std::filesystem::directory_iterator {}),
             1);
     }
     // Two spellings of one name are one player, read from the file the game itself would write.
-    game.ctx.profile.DataFolder = data.Path();
+    game.profile.DataFolder = data.Path();
     data.Write("Bob.scb", ReadFileText(FixturePath("scoreboards/fresh.scb")));
     data.Write("bob.scb", ReadFileText(FixturePath("scoreboards/twelve_games.scb")));
-    EXPECT_EQ(ListRoster(game.ctx.profile), std::vector<std::string> { "Bob" });
-    EXPECT_EQ(ScoreboardPath(game.ctx.profile, "BOB"), data / "bob.scb");
+    EXPECT_EQ(ListRoster(game.profile), std::vector<std::string> { "Bob" });
+    EXPECT_EQ(ScoreboardPath(game.profile, "BOB"), data / "bob.scb");
     // Removed, he goes with every spelling.
-    game.ctx.profile.CurrentPlayer = "Alice";
+    game.profile.CurrentPlayer = "Alice";
     DeletePlayer(game.profile, "Bob");
-    EXPECT_EQ(ListRoster(game.ctx.profile), std::vector<std::string> {});
+    EXPECT_EQ(ListRoster(game.profile), std::vector<std::string> {});
 }
 
 TEST_F(ScoreboardTest, ANewNameMustBeLettersAndDigitsOnly) {
@@ -392,26 +392,26 @@ TEST_F(ScoreboardTest, ANewNameMustBeLettersAndDigitsOnly) {
         { "Masters", NewPlayerCheck::Accepted },
     };
     for (const auto& [name, expected] : cases)
-        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), expected) << name;
+        EXPECT_EQ(CheckNewPlayerName(game.profile, name), expected) << name;
     // Every skill level's name, however many levels there are, in any case (a name longer than
     // a player's may be is refused for its length first).
     for (int level = 0; level < kSkillLevelCount; ++level) {
         std::string name = SkillName(level);
         const NewPlayerCheck refused = name.size() > MaxPlayerNameLength ? NewPlayerCheck::TooLong
                                                                          : NewPlayerCheck::Reserved;
-        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), refused) << name;
+        EXPECT_EQ(CheckNewPlayerName(game.profile, name), refused) << name;
         for (char& c : name)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), refused) << name;
-        EXPECT_FALSE(AddPlayer(game.ctx.profile, name));
+        EXPECT_EQ(CheckNewPlayerName(game.profile, name), refused) << name;
+        EXPECT_FALSE(AddPlayer(game.profile, name));
     }
 
-    EXPECT_TRUE(AddPlayer(game.ctx.profile, "Ann"));
+    EXPECT_TRUE(AddPlayer(game.profile, "Ann"));
     EXPECT_EQ(ReadFileText(data / "ann.scb"), "");
-    EXPECT_FALSE(AddPlayer(game.ctx.profile, "../evil"));
-    EXPECT_FALSE(ScoreboardPath(game.ctx.profile, "../evil"));
+    EXPECT_FALSE(AddPlayer(game.profile, "../evil"));
+    EXPECT_FALSE(ScoreboardPath(game.profile, "../evil"));
     // A name that slipped past the window still never reaches another folder.
-    game.ctx.profile.CurrentPlayer = "../evil";
+    game.profile.CurrentPlayer = "../evil";
     EXPECT_FALSE(CreateScoreboard(game.profile, "../evil"));
     EXPECT_FALSE(SaveScoreboard(game.ctx, game.profile));
     EXPECT_FALSE(std::filesystem::exists(data / "../evil.scb"));
@@ -421,7 +421,7 @@ TEST_F(ScoreboardTest, AtStartUpAnEmptyRosterGetsTheDefaultPlayer) {
     data.Write("player.scb.new", "-1 -1"); // an interrupted save of an earlier run
     EXPECT_EQ(ChoosePlayerAtStart(game.ctx, game.profile), PlayerOutcome::Opened);
     EXPECT_FALSE(std::filesystem::exists(data / "player.scb.new"));
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Player");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Player");
     EXPECT_EQ(
         ReadFileText(data / "player.scb"), ReadFileText(FixturePath("scoreboards/fresh.scb")));
     EXPECT_TRUE(game.Entries("players:").empty());
@@ -431,9 +431,9 @@ TEST_F(ScoreboardTest, AutoResumeTakesTheLastPlayerAndElseAsks) {
     Install("player_starts.scb", "bob");
     Install("fresh.scb", "ann");
     game.settings.Write("Quorvane", "LastPlayer", "Bob");
-    game.ctx.profile.AutoResume = true;
+    game.profile.AutoResume = true;
     EXPECT_EQ(ChoosePlayerAtStart(game.ctx, game.profile), PlayerOutcome::Opened);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Bob");
     EXPECT_EQ(state().RoundNumber, 4); // the saved game goes on
     EXPECT_TRUE(game.Entries("players:").empty());
 
@@ -444,7 +444,7 @@ TEST_F(ScoreboardTest, AutoResumeTakesTheLastPlayerAndElseAsks) {
     ChoosePlayerAtStart(game.ctx, game.profile);
     EXPECT_EQ(game.Entries("players:"),
         (std::vector<std::string> { "ShowGameWindow", "ChoosePlayer(1) -> Zoe" }));
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Zoe");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Zoe");
     EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "Zoe");
 
     // With one player left he is taken without asking.
@@ -452,7 +452,7 @@ TEST_F(ScoreboardTest, AutoResumeTakesTheLastPlayerAndElseAsks) {
     game.settings.Write("Quorvane", "LastPlayer", "Zoe");
     game.log.clear();
     ChoosePlayerAtStart(game.ctx, game.profile);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Ann");
     EXPECT_TRUE(game.Entries("players:").empty());
 }
 
@@ -462,7 +462,7 @@ TEST_F(ScoreboardTest, WithoutAutoResumeLastPlayerIsNeitherReadNorWritten) {
     game.settings.Write("Quorvane", "LastPlayer", "");
     game.playerWindows.choices = { std::string("Bob") };
     ChoosePlayerAtStart(game.ctx, game.profile);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Bob");
     EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "");
 }
 
@@ -483,7 +483,7 @@ TEST_F(ScoreboardTest, ChangingPlayersOffersTheSaveAndLoadsTheNewPlayer) {
     EXPECT_EQ(game.speech.spoken.front(), "Save scoreboard?");
     EXPECT_EQ(ReadFileText(data / "bob.scb"), ReadFileText(FixturePath("scoreboards/fresh.scb")));
 
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Ann");
     EXPECT_EQ(state().GameNumber, 4);
     EXPECT_EQ(game.ctx.prefs.Animation, 5);
     EXPECT_TRUE(game.Logged("players:ReloadEffects"));
@@ -493,7 +493,7 @@ TEST_F(ScoreboardTest, ChangingPlayersOffersTheSaveAndLoadsTheNewPlayer) {
 
     // Cancelled, nothing changes; busy, only the bell.
     EXPECT_EQ(ChangePlayer(game.ctx, game.profile), PlayerOutcome::Cancelled);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Ann");
     game.ctx.flow.Busy = true;
     EXPECT_EQ(ChangePlayer(game.ctx, game.profile), PlayerOutcome::Refused);
     EXPECT_EQ(game.sounds.beeps, 1);
@@ -513,7 +513,7 @@ TEST_F(ScoreboardTest, AChangeOfPlayersWhoseSaveFailsIsToldAndKeepsThePlayer) {
 
     ASSERT_EQ(game.dialogs.shown.size(), 2u);
     EXPECT_EQ(game.dialogs.shown[1].text, "The scoreboard for Bob could not be saved.");
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Bob");
     EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/player_starts.scb")));
     EXPECT_FALSE(game.Logged("speak:Hello Ann"));
@@ -525,7 +525,7 @@ TEST_F(ScoreboardTest, AnOldPlayerWithAReservedNameIsOpenedAndRemovedSafely) {
     Install("fresh.scb", "carefree");
     game.settings.Write("Quorvane", "LastExitOK", "0");
     game.settings.Write("Carefree", "Animation", "1"); // the AutoPlayer's section
-    EXPECT_EQ(ListRoster(game.ctx.profile), (std::vector<std::string> { "Carefree", "Quorvane" }));
+    EXPECT_EQ(ListRoster(game.profile), (std::vector<std::string> { "Carefree", "Quorvane" }));
     EXPECT_EQ(Open("Quorvane"), PlayerOutcome::Opened);
     EXPECT_EQ(state().RoundNumber, 4);
 
@@ -544,7 +544,7 @@ TEST_F(ScoreboardTest, RemovingAPlayerKeepsTheSectionOfPlayer) {
     Install("fresh.scb", "bob");
     game.settings.Write("Player", "Animation", "5");
     game.settings.Write("Bob", "Animation", "4");
-    game.ctx.profile.CurrentPlayer = "Ann";
+    game.profile.CurrentPlayer = "Ann";
     DeletePlayer(game.profile, "Bob");
     DeletePlayer(game.profile, "Player");
     EXPECT_FALSE(std::filesystem::exists(data / "bob.scb"));

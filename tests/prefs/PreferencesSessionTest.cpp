@@ -43,7 +43,7 @@ private:
 class PreferencesSessionTest : public ::testing::Test {
 public:
     PreferencesSessionTest() {
-        game.ctx.profile.CurrentPlayer = "Bob";
+        game.profile.CurrentPlayer = "Bob";
         game.ctx.prefs.Music = "/music/a.mid";
         game.ctx.state.NoRound = false; // a round in play
         game.ctx.state.Phase = TurnPhase::TakeCard;
@@ -222,7 +222,7 @@ TEST_F(PreferencesSessionTest, StartOverAndDefaultsResetTheEditedColours) {
     EXPECT_EQ(game.ctx.prefs.MatColor, 0x0A0B0C);
     game.log.clear();
     DefaultColours(game.profile, session);
-    EXPECT_EQ(session.edited[1].back, game.ctx.profile.Defaults.MatColor);
+    EXPECT_EQ(session.edited[1].back, game.profile.Defaults.MatColor);
     EXPECT_FALSE(game.Logged("prefs:ShowColours")); // nothing shows until Preview or Apply
     EXPECT_TRUE(session.applyEnabled);
 }

@@ -83,8 +83,8 @@ TEST_F(QtSettingsStoreTest, CarriesAPlayersPreferencesBetweenRuns) {
     {
         QtSettingsStore store;
         TestGame game;
-        game.ctx.profile.store = &store;
-        game.ctx.profile.ProgramFolder = program.Path();
+        game.profile.store = &store;
+        game.profile.ProgramFolder = program.Path();
         LoadSettings(game.ctx, game.profile);
         game.ctx.prefs.ShowOpponent = true;
         game.ctx.prefs.OpponentSkill = SkillLevel::Expert;
@@ -93,8 +93,8 @@ TEST_F(QtSettingsStoreTest, CarriesAPlayersPreferencesBetweenRuns) {
     }
     QtSettingsStore store;
     TestGame game;
-    game.ctx.profile.store = &store;
-    game.ctx.profile.ProgramFolder = program.Path();
+    game.profile.store = &store;
+    game.profile.ProgramFolder = program.Path();
     LoadSettings(game.ctx, game.profile);
     EXPECT_TRUE(game.ctx.prefs.ShowOpponent);
     EXPECT_TRUE(game.ctx.prefs.OpponentFaceUp);
@@ -206,7 +206,7 @@ TEST_F(QtSettingsStoreTest, AReadOnlyConfigFolderIsToldAtTheStartAndPlayGoesOnWi
 
     QtSettingsStore store;
     TestGame game;
-    game.ctx.profile.store = &store;
+    game.profile.store = &store;
     CheckPreviousExit(game.ctx, game.profile);
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_EQ(game.dialogs.shown[0].text,
@@ -224,7 +224,7 @@ TEST_F(QtSettingsStoreTest, ASettingsFileOfGarbageReadsAsDefaultsAndIsWrittenAfr
     TempFolder program;
     FillProgramFolder(program);
     TestGame clean;
-    clean.ctx.profile.ProgramFolder = program.Path();
+    clean.profile.ProgramFolder = program.Path();
     LoadSettings(clean.ctx, clean.profile);
 
     std::string garbage = "[Player\n=\n\x01\x02\xff\xfe[[]]\n%General=%\nAnimation\n\\\\\n";
@@ -235,8 +235,8 @@ TEST_F(QtSettingsStoreTest, ASettingsFileOfGarbageReadsAsDefaultsAndIsWrittenAfr
 
     QtSettingsStore store;
     TestGame game;
-    game.ctx.profile.store = &store;
-    game.ctx.profile.ProgramFolder = program.Path();
+    game.profile.store = &store;
+    game.profile.ProgramFolder = program.Path();
     CheckPreviousExit(game.ctx, game.profile);
     LoadSettings(game.ctx, game.profile);
     // Told, and set aside as it was.
@@ -279,8 +279,8 @@ class SavedPreferencesTest : public QtSettingsStoreTest {
 protected:
     SavedPreferencesTest() {
         FillProgramFolder(program);
-        game.ctx.profile.store = &store;
-        game.ctx.profile.ProgramFolder = program.Path();
+        game.profile.store = &store;
+        game.profile.ProgramFolder = program.Path();
         LoadSettings(game.ctx, game.profile);
     }
     // Two sets of preferences that differ in every key they store.
@@ -320,7 +320,7 @@ TEST_F(SavedPreferencesTest, APreferencesSaveKilledAtAnyMomentLeavesTheOldOrTheN
         const pid_t child = StartChild([&] {
             setenv("TMPDIR", scratch.Path().c_str(), 1);
             QtSettingsStore own;
-            game.ctx.profile.store = &own;
+            game.profile.store = &own;
             for (int i = 0; own.WritesKept(); ++i) {
                 Choose(i % 2 == 0);
                 SaveSettings(game.ctx, game.profile);
@@ -436,7 +436,7 @@ TEST_F(QtSettingsStoreTest, EachOddThingInTheSettingsFilesPlaceIsToldAndSetAside
         QtSettingsStore store(folder.Path());
         EXPECT_EQ(store.Read("Player", "Animation", "?"), c.animation) << c.name;
         TestGame game;
-        game.ctx.profile.store = &store;
+        game.profile.store = &store;
         CheckPreviousExit(game.ctx, game.profile);
         if (c.problem.empty()) {
             EXPECT_TRUE(game.dialogs.shown.empty()) << c.name;

@@ -19,7 +19,7 @@ class SettingsTest : public ::testing::Test {
 protected:
     SettingsTest() {
         FillProgramFolder(program);
-        PlayerProfile& profile = game.ctx.profile;
+        PlayerProfile& profile = game.profile;
         profile.ProgramFolder = program.Path();
         profile.WindowsFolder = program / "Music";
         profile.CurrentPlayer = "Bob";
@@ -90,7 +90,7 @@ TEST_F(SettingsTest, LoadingAppliesItsEffectsInOrder) {
             "IntroStatus(Establishing preferences...)", "WindowPreset(640)", "CardSize(2)",
             "StopMusic", "RecolourTable", "StartMusic", "IntroStatus(Loading game window...)",
             "FillPreferences" }));
-    EXPECT_FALSE(game.ctx.profile.LoadingSettings);
+    EXPECT_FALSE(game.profile.LoadingSettings);
 }
 
 TEST_F(SettingsTest, SaveAfterLoadOfAnUntouchedPlayerWritesOnlyTheEffects) {
@@ -102,7 +102,7 @@ TEST_F(SettingsTest, SaveAfterLoadOfAnUntouchedPlayerWritesOnlyTheEffects) {
 
 TEST_F(SettingsTest, WithTheShippedProgramFolderAnUntouchedPlayerSavesOnlyTheEffects) {
     // Our pictures are PNG where the default names say WMF; the defaults are those files.
-    PlayerProfile& profile = game.ctx.profile;
+    PlayerProfile& profile = game.profile;
     profile.ProgramFolder = QUORVANE_PROGRAM_DATA;
     profile.WindowsFolder = profile.ProgramFolder + "/Music";
     LoadSettings(game.ctx, game.profile);
@@ -144,7 +144,7 @@ TEST_F(SettingsTest, MissingDevicesTurnSoundAndMusicOffForTheRunButSavingKeepsTh
             Store(key, value);
         game.sounds.waveAvailable = c.wave;
         game.effects.midiAvailable = c.midi;
-        game.ctx.profile.SafeMode = c.safe;
+        game.profile.SafeMode = c.safe;
         LoadSettings(game.ctx, game.profile);
         EXPECT_EQ(prefs().SoundEnabled, c.soundRunning);
         EXPECT_EQ(prefs().MusicOn, c.musicRunning);
@@ -278,7 +278,7 @@ TEST_F(SettingsTest, ValuesOutsideTheirRangesReadAsTheDefaultAndAreNotSavedBack)
     for (const auto& [key, stored] : kept) {
         game.settings = {};
         Store(key, stored);
-        game.ctx.profile.Store().Write("Bob", "CustomCardFile", program / "CardBack/Velloc.wmf");
+        game.profile.Store().Write("Bob", "CustomCardFile", program / "CardBack/Velloc.wmf");
         LoadSettings(game.ctx, game.profile);
         SaveSettings(game.ctx, game.profile);
         EXPECT_EQ(Saved().count(key), 1u) << key << "=" << stored;
@@ -416,7 +416,7 @@ TEST_F(SettingsTest, SafeModeForcesTheRiskyFeaturesOffAndStoresThat) {
              { "CardPicture", "8" }, { "CustomCardFile", program / "mine/back.wmf" },
              { "Resolution", "1024" }, { "CardSize", "13" }, { "Animation", "5" } })
         Store(key, value);
-    game.ctx.profile.SafeMode = true;
+    game.profile.SafeMode = true;
 
     LoadSettings(game.ctx, game.profile);
     const Preferences& p = prefs();
@@ -446,17 +446,17 @@ TEST_F(SettingsTest, SaveSettingsIfAutoHonoursAutoSaveAndTheLoad) {
     EXPECT_EQ(Saved().count("Animation"), 0u);
 
     prefs().AutoSave = true;
-    game.ctx.profile.LoadingSettings = true;
+    game.profile.LoadingSettings = true;
     SaveSettingsIfAuto(game.ctx, game.profile);
     EXPECT_EQ(Saved().count("Animation"), 0u);
 
-    game.ctx.profile.LoadingSettings = false;
+    game.profile.LoadingSettings = false;
     SaveSettingsIfAuto(game.ctx, game.profile);
     EXPECT_EQ(Saved().at("Animation"), "5");
 }
 
 TEST_F(SettingsTest, TheAutoPlayerWritesToItsSkillSection) {
-    game.ctx.profile.CurrentPlayer = "Master";
+    game.profile.CurrentPlayer = "Master";
     game.ctx.autoPlay.AutoPlayerRunning = true;
     LoadSettings(game.ctx, game.profile);
     SaveSettings(game.ctx, game.profile);
@@ -475,7 +475,7 @@ TEST_F(SettingsTest, APlayerWithAReservedNameNeverTouchesTheSectionOfThatName) {
         game.settings.Write("Quorvane", "LastExitOK", "0");
         game.settings.Write("Quorvane", "FirstRun", "11000");
         game.settings.Write(name, "Animation", "1"); // the AutoPlayer's own, for a skill name
-        game.ctx.profile.CurrentPlayer = name;
+        game.profile.CurrentPlayer = name;
         LoadSettings(game.ctx, game.profile);
         EXPECT_EQ(prefs().Animation, 3) << name;
         prefs().Animation = 5;
@@ -507,7 +507,7 @@ const char* const AbnormalText = "The previous run of Quorvane did not exit norm
 TEST_F(SettingsTest, ACleanPreviousExitAsksNothingButMarksTheRun) {
     CheckPreviousExit(game.ctx, game.profile);
     EXPECT_TRUE(game.dialogs.shown.empty());
-    EXPECT_FALSE(game.ctx.profile.SafeMode);
+    EXPECT_FALSE(game.profile.SafeMode);
     EXPECT_EQ(game.settings.Read("Quorvane", "LastExitOK", "?"), "0");
 
     RecordCleanExit(game.profile);
@@ -517,7 +517,7 @@ TEST_F(SettingsTest, ACleanPreviousExitAsksNothingButMarksTheRun) {
 TEST_F(SettingsTest, AnAbnormalEndOffersSafeMode) {
     for (int answer : { 1, 2 }) {
         game.settings.Write("Quorvane", "LastExitOK", "0");
-        game.ctx.profile.SafeMode = false;
+        game.profile.SafeMode = false;
         game.ctx.prefs.NoBell = true;
         game.dialogs.answers = { answer };
         game.log.clear();
@@ -533,7 +533,7 @@ TEST_F(SettingsTest, AnAbnormalEndOffersSafeMode) {
         EXPECT_EQ(asked.defaultButton, 1);
         EXPECT_EQ(game.Entries("effects:CloseIntro").size(), 1u);
         EXPECT_TRUE(game.Logged("sound:beep")); // NoBell does not hold yet
-        EXPECT_EQ(game.ctx.profile.SafeMode, answer == 1);
+        EXPECT_EQ(game.profile.SafeMode, answer == 1);
         EXPECT_EQ(game.settings.Read("Quorvane", "LastExitOK", "?"), "0");
     }
 }
@@ -552,21 +552,21 @@ TEST_F(SettingsTest, TheFirstRunRemembersItsDay) {
 
 TEST_F(SettingsTest, LastPlayerStandsForAutoResume) {
     ReadAutoResume(game.profile);
-    EXPECT_FALSE(game.ctx.profile.AutoResume);
+    EXPECT_FALSE(game.profile.AutoResume);
 
-    game.ctx.profile.AutoResume = true;
+    game.profile.AutoResume = true;
     WriteLastPlayer(game.profile);
     EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "Bob");
     ReadAutoResume(game.profile);
-    EXPECT_TRUE(game.ctx.profile.AutoResume);
+    EXPECT_TRUE(game.profile.AutoResume);
 
     // Switched off, LastPlayer is written empty, also for a one-letter name.
-    game.ctx.profile.CurrentPlayer = "X";
-    game.ctx.profile.AutoResume = false;
+    game.profile.CurrentPlayer = "X";
+    game.profile.AutoResume = false;
     WriteLastPlayer(game.profile);
     EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "");
     ReadAutoResume(game.profile);
-    EXPECT_FALSE(game.ctx.profile.AutoResume);
+    EXPECT_FALSE(game.profile.AutoResume);
 }
 
 } // namespace

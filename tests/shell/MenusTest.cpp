@@ -111,7 +111,7 @@ TEST(MenuTree, StartsWithUndoAndMusicPlayingDisabledAndThePopupsOptionalItemsHid
 // A game for "Player" with his file loaded, the user about to take a card.
 struct MenuGame : ShellGame {
     MenuGame() {
-        OpenPlayer(ctx, ctx.profile);
+        OpenPlayer(ctx, profile);
         BeginRound(ctx);
         EXPECT_EQ(ctx.state.Phase, TurnPhase::TakeCard);
         log.clear();
@@ -290,7 +290,7 @@ TEST_F(AutoPlayFixture, ACancelledSkillWindowLeavesTheTableWaitingAsBefore) {
 }
 
 TEST_F(AutoPlayFixture, AScoreboardThatCannotBeSavedKeepsTheAutoPlayerFromStarting) {
-    game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
+    game.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
     game.ctx.state.RoundNumber = 2;
     BlockedSaves blocked(game.ScoreboardFile("player"));
     game.dialogs.answers = { 1, 1 };
@@ -310,7 +310,7 @@ TEST_F(AutoPlayFixture, AScoreboardThatCannotBeSavedKeepsTheAutoPlayerFromStarti
 TEST_F(AutoPlayFixture, TheMenusAreOffWhileItPlaysAtTheChosenSkillAndComeBackAfterwards) {
     game.windows.autoPlayerChoice = AutoPlayerChoice { 4, true, true };
     // A game of the player's own not yet saved is offered for saving first.
-    game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
+    game.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
     game.ctx.state.RoundNumber = 2;
     game.dialogs.answers = { 2 };
     struct During {
@@ -445,10 +445,10 @@ TEST(MenuRules, TheRoundCommandsWaitWithTheTableForTheStartButton) {
     ChangePlayersCommand(game.ctx, game.profile, game.app); // cancelled: nothing changes
     EXPECT_TRUE(game.app.menus[IndexOf(M::menuDeal)].enabled);
 
-    ASSERT_TRUE(AddPlayer(game.ctx.profile, "Bob"));
+    ASSERT_TRUE(AddPlayer(game.profile, "Bob"));
     game.playerWindows.choices = { std::string("Bob") };
     ChangePlayersCommand(game.ctx, game.profile, game.app);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Bob");
     EXPECT_TRUE(game.ctx.flow.WaitingForStart);
     for (M item : RoundCommands())
         EXPECT_FALSE(game.app.menus[IndexOf(item)].enabled) << EntryOf(item).name;
@@ -501,7 +501,7 @@ TEST(MenuKeys, AKeyRunsItsItemAsTheMenuWouldAndStartsTheWaitingTable) {
 
     ShellGame waiting;
     OpenPlayer(waiting.ctx, waiting.profile);
-    ASSERT_TRUE(AddPlayer(waiting.ctx.profile, "Bob"));
+    ASSERT_TRUE(AddPlayer(waiting.profile, "Bob"));
     waiting.playerWindows.choices = { std::string("Bob") };
     ChangePlayersCommand(waiting.ctx, waiting.profile, waiting.app);
     ASSERT_TRUE(waiting.ctx.flow.WaitingForStart);
@@ -517,7 +517,7 @@ TEST(MenuKeys, AKeyRunsItsItemAsTheMenuWouldAndStartsTheWaitingTable) {
 TEST(MenuRules, ChangingToAnAutoStartPlayerDealsWithTheRoundCommandsOn) {
     ShellGame game;
     OpenPlayer(game.ctx, game.profile);
-    ASSERT_TRUE(AddPlayer(game.ctx.profile, "Bob"));
+    ASSERT_TRUE(AddPlayer(game.profile, "Bob"));
     game.store.Write("Bob", "AutoStart", "-1");
     game.playerWindows.choices = { std::string("Bob") };
     ChangePlayersCommand(game.ctx, game.profile, game.app);

@@ -26,8 +26,8 @@ namespace {
 // A program of its own on the data folder given, the round keeper listening as in the window.
 struct Program {
     explicit Program(const std::string& dataFolder, bool autoStart) {
-        game.ctx.profile.DataFolder = dataFolder;
-        game.ctx.profile.GameListFile = dataFolder + "/quorvane.tmp";
+        game.profile.DataFolder = dataFolder;
+        game.profile.GameListFile = dataFolder + "/quorvane.tmp";
         game.store.Write("Quorvane", "FirstRun", "11000");
         game.store.Write("Quorvane", "LastExitOK", "-1");
         game.store.Write("Player", "AutoStart", autoStart ? "-1" : "0");
@@ -99,34 +99,35 @@ TEST(RoundAtStart, EachPlayersRoundWaitsForHimThroughAChangeOfPlayerAndTheAutoPl
     TempFolder home;
     Program run(home / "Quorvane", true);
     GameContext& ctx = run.game.ctx;
+    PlayerProfile& profile = run.game.profile;
     PlayFirstStart(run);
     // Not a play: kept by the change of player itself.
     ctx.state.MoveWithinPlayerHand(1, 4);
     const Table left = Seen(ctx);
 
-    ASSERT_TRUE(AddPlayer(ctx.profile, "Bob"));
+    ASSERT_TRUE(AddPlayer(profile, "Bob"));
     run.game.store.Write("Bob", "AutoStart", "-1");
     run.game.playerWindows.choices = { std::string("Bob") };
-    ChangePlayersCommand(ctx, ctx.profile, run.game.app);
-    ASSERT_EQ(ctx.profile.CurrentPlayer, "Bob");
+    ChangePlayersCommand(ctx, profile, run.game.app);
+    ASSERT_EQ(profile.CurrentPlayer, "Bob");
     EXPECT_NE(Seen(ctx), left); // Bob's own game, dealt
     EXPECT_TRUE(std::filesystem::exists(home / "Quorvane/bob.round"));
 
     run.game.playerWindows.choices = { std::string("Player") };
-    ChangePlayersCommand(ctx, ctx.profile, run.game.app);
-    ASSERT_EQ(ctx.profile.CurrentPlayer, "Player");
+    ChangePlayersCommand(ctx, profile, run.game.app);
+    ASSERT_EQ(profile.CurrentPlayer, "Player");
     EXPECT_EQ(Seen(ctx), left);
 
     // The AutoPlayer deals and plays under its own name, then hands the table back.
     run.game.windows.autoPlayerChoice = AutoPlayerChoice { 3, true, true };
     run.game.assistant.duringAutoPlay = [&] {
-        ctx.profile.CurrentPlayer = "Expert";
+        profile.CurrentPlayer = "Expert";
         ctx.autoPlay.AutoPlayerRunning = true;
         BeginRound(ctx);
         ctx.autoPlay.AutoPlayerRunning = false;
-        RestorePlayerAfterAutoPlay(ctx, ctx.profile, "Player");
+        RestorePlayerAfterAutoPlay(ctx, profile, "Player");
     };
-    RunCommand(ctx, ctx.profile, run.game.app, MenuItem::menuAutoPlay);
+    RunCommand(ctx, profile, run.game.app, MenuItem::menuAutoPlay);
     EXPECT_EQ(Seen(ctx), left);
     EXPECT_FALSE(std::filesystem::exists(home / "Quorvane/expert.round"));
 }

@@ -49,7 +49,7 @@ struct Side {
         p.SoundEnabled = false;
         p.SpeakToMe = false;
         p.CheckMeldableDiscard = false;
-        ctx.profile.CurrentPlayer = "Bob";
+        profile.CurrentPlayer = "Bob";
         ctx.assistant.AutoPlayerSkill = static_cast<int>(SkillLevel::Expert);
     }
     NullDialogs dialogs;
@@ -62,7 +62,7 @@ struct Side {
     NullShell shell;
     NullMusic music;
     GameContext ctx;
-    PlayerProfile& profile = ctx.profile;
+    PlayerProfile profile;
 };
 
 // The keeper, which also takes a copy of the game at the start of the turn asked for.
@@ -288,7 +288,7 @@ TEST(RoundKeeper, EveryTableKeptComesBackAsTheSameGameAndPlaysOnTheSame) {
         Rules rules;
         rules.Persian = c.persian;
         Side table(rules);
-        table.ctx.profile.DataFolder = data.Path();
+        table.profile.DataFolder = data.Path();
         Keeper keeper(table.ctx, table.profile);
         keeper.captureAt = c.capturedAtTurnOf;
         keeper.path = data / "bob.round";
@@ -326,7 +326,7 @@ TEST(RoundKeeper, EveryTableKeptComesBackAsTheSameGameAndPlaysOnTheSame) {
 TEST(RoundKeeper, TheRoundsEndRemovesTheFileAndTheAutoPlayersRoundsAreNeverKept) {
     TempFolder data;
     Side table(Rules {});
-    table.ctx.profile.DataFolder = data.Path();
+    table.profile.DataFolder = data.Path();
     Keeper keeper(table.ctx, table.profile);
     const std::string path = data / "bob.round";
     bool goneAtTheEnd = false;
@@ -352,7 +352,7 @@ TEST(RoundKeeper, TheRoundsEndRemovesTheFileAndTheAutoPlayersRoundsAreNeverKept)
     // file stays as it is.
     const std::string kept = ReadText(path);
     table.ctx.autoPlay.AutoPlayerRunning = true;
-    table.ctx.profile.CurrentPlayer = "Expert";
+    table.profile.CurrentPlayer = "Expert";
     table.ctx.state.Phase = TurnPhase::TakeCard;
     table.ctx.state.WhoseTurn = SideCode::Player;
     TakeStock(table.ctx);
@@ -364,7 +364,7 @@ TEST(RoundKeeper, TheRoundsEndRemovesTheFileAndTheAutoPlayersRoundsAreNeverKept)
 TEST(RoundKeeper, SwapCardsIsKeptThoughNoPlayIsToldOfIt) {
     TempFolder data;
     Side table(Rules {});
-    table.ctx.profile.DataFolder = data.Path();
+    table.profile.DataFolder = data.Path();
     RoundKeeper keeper(table.ctx, table.profile);
     Lay(table.ctx, User, Opp, Pile);
     AppState app;
@@ -428,7 +428,7 @@ TEST(RoundKeeper, EveryFileWrittenWhilePlayingUnderEveryRuleSetIsOneTheReaderTak
             Rules rules;
             ruleSets[set](rules);
             Side table(rules, RandomSource { seed });
-            table.ctx.profile.DataFolder = data.Path();
+            table.profile.DataFolder = data.Path();
             table.ctx.prefs.AutoStart = true;
             ReadingKeeper keeper(table.ctx, table.profile, data / "bob.round");
             AwaitOrStart(table.ctx);
@@ -452,7 +452,7 @@ TEST(RoundKeeper, EveryFileWrittenWhilePlayingUnderEveryRuleSetIsOneTheReaderTak
 std::string KeptAfterTake(const Rules& rules = {}) {
     TempFolder data;
     Side table(rules);
-    table.ctx.profile.DataFolder = data.Path();
+    table.profile.DataFolder = data.Path();
     RoundKeeper keeper(table.ctx, table.profile);
     Lay(table.ctx, User, Opp, Pile);
     TakeStock(table.ctx);
@@ -482,8 +482,8 @@ std::string OpponentCardAs(std::string text, const std::function<std::string(int
 
 struct Resuming : ::testing::Test {
     Resuming() {
-        game.ctx.profile.DataFolder = data.Path();
-        game.ctx.profile.CurrentPlayer = "Bob";
+        game.profile.DataFolder = data.Path();
+        game.profile.CurrentPlayer = "Bob";
     }
     RoundResume Resume(const std::string& text) {
         data.Write("bob.round", text);
@@ -519,7 +519,7 @@ TEST_F(Resuming, RoundsFinishedButNotYetSavedComeBackUnsavedAndOtherRoundsAreAno
         "game 1 2 10 0\nfinished 3 12000 40 -5\ntotals 40 -5 1 0\n");
     ASSERT_NE(text.find("finished"), std::string::npos);
     ASSERT_EQ(Resume(text), RoundResume::Resumed);
-    const Scoreboard& board = game.ctx.profile.scoreboard;
+    const Scoreboard& board = game.profile.scoreboard;
     ASSERT_EQ(board.RoundsTable.size(), 1u);
     EXPECT_EQ(board.RoundsTable[0].PlayerPoints, 40);
     EXPECT_EQ(game.ctx.state.RoundNumber, 2);
@@ -529,7 +529,7 @@ TEST_F(Resuming, RoundsFinishedButNotYetSavedComeBackUnsavedAndOtherRoundsAreAno
     EXPECT_TRUE(game.Logged("view:WriteScoreLine(player,7,40)"));
 
     // A scoreboard with another round of its own holds another game.
-    game.ctx.profile.scoreboard.RoundsTable = { { 3, 12000, 10, 90 } };
+    game.profile.scoreboard.RoundsTable = { { 3, 12000, 10, 90 } };
     game.ctx.state.RoundNumber = 2;
     EXPECT_EQ(Resume(text), RoundResume::Refused);
 }

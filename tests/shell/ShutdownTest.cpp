@@ -27,7 +27,7 @@ struct ExitGame {
 
     // A finished round not yet written to the scoreboard file.
     void FinishRound() {
-        game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
+        game.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
         game.ctx.state.RoundNumber = 2;
     }
 
@@ -136,7 +136,7 @@ TEST_F(ExitFixture, AFailedSaveIsToldAndTheAskedExitStaysWithTheGamesInMemory) {
     EXPECT_EQ(game.dialogs.shown[1].captions, (std::array<std::string, 4> { "OK", "", "", "" }));
     EXPECT_FALSE(game.window.ended);
     EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
-    EXPECT_EQ(game.ctx.profile.scoreboard.RoundsTable.size(), 1u);
+    EXPECT_EQ(game.profile.scoreboard.RoundsTable.size(), 1u);
     EXPECT_TRUE(GameListThere());
     EXPECT_EQ(LastExitOK(), "0");
     EXPECT_FALSE(game.Logged("speak:Take care Player"));
@@ -169,7 +169,7 @@ TEST_F(ExitFixture, LeavingOverACorruptScoreboardNeverSavesOverIt) {
     const std::string ann = game.folder.Write("data/ann.scb", "1 2 3 x\r\n");
     game.folder.Write(
         "data/bob.scb", FormatScoreboard({ { 2, 12000, 500, 40 } }, SideCode::Player, {}));
-    game.ctx.profile.CurrentPlayer = "Bob";
+    game.profile.CurrentPlayer = "Bob";
     ASSERT_EQ(OpenPlayer(game.ctx, game.profile), PlayerOutcome::Opened);
     game.playerWindows.choices = { std::string("Ann") };
     game.dialogs.answers = { 2, 1 };

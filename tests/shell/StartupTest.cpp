@@ -89,7 +89,7 @@ TEST(Startup, FreshFirstRunGreetsThenOffersTheAutoPlayerWhichStartsAtExpertFromT
     EXPECT_TRUE(menusOffDuringAutoPlay);
 
     // Afterwards the player is back at the idle table.
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Player");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Player");
     EXPECT_TRUE(game.app.menus[IndexOf(MenuItem::menuGame)].enabled);
     EXPECT_FALSE(game.app.menus[IndexOf(MenuItem::menuAutoPlay)].checked);
     EXPECT_TRUE(game.ctx.flow.WaitingForStart);
@@ -166,7 +166,7 @@ TEST(Startup, AfterAnAbnormalEndYesStartsInSafeMode) {
     EXPECT_EQ(question.captions[1], "No");
 
     const Preferences& p = game.ctx.prefs;
-    EXPECT_TRUE(game.ctx.profile.SafeMode);
+    EXPECT_TRUE(game.profile.SafeMode);
     EXPECT_EQ(p.Resolution, 640);
     EXPECT_EQ(p.CardSize, 2);
     EXPECT_FALSE(p.TableEffect);
@@ -194,7 +194,7 @@ TEST(Startup, TheIntroWindowClosedForTheSafeModeQuestionComesBackForTheRestOfThe
     ShellGame game;
     Customised(game);
     ClosingEffects effects(game.log, game.intro);
-    game.ctx.profile.effects = &effects;
+    game.profile.effects = &effects;
     game.dialogs.answers = { 2 };
 
     ASSERT_EQ(StartProgram(game.ctx, game.profile, game.app), StartupResult::Running);
@@ -219,7 +219,7 @@ TEST(Startup, AfterAnAbnormalEndNoKeepsThePreferencesButStillMarksTheRunUnfinish
 
     ASSERT_EQ(StartProgram(game.ctx, game.profile, game.app), StartupResult::Running);
     const Preferences& p = game.ctx.prefs;
-    EXPECT_FALSE(game.ctx.profile.SafeMode);
+    EXPECT_FALSE(game.profile.SafeMode);
     EXPECT_EQ(p.Resolution, 1024);
     EXPECT_EQ(p.CardSize, 3);
     EXPECT_TRUE(p.TableEffect);
@@ -285,12 +285,12 @@ TEST(Startup, SeveralPlayersTakeTheAutoResumePlayerOrElseAskForOne) {
         Returning(game);
         game.store.Write("Quorvane", "LastPlayer", c.lastPlayer);
         for (const char* name : { "Cleo", "Ann", "Bob" })
-            ASSERT_TRUE(AddPlayer(game.ctx.profile, name));
+            ASSERT_TRUE(AddPlayer(game.profile, name));
         game.playerWindows.choices = { std::string("Bob") };
 
         ASSERT_EQ(StartProgram(game.ctx, game.profile, game.app), StartupResult::Running)
             << c.lastPlayer;
-        EXPECT_EQ(game.ctx.profile.CurrentPlayer, c.chosen) << c.lastPlayer;
+        EXPECT_EQ(game.profile.CurrentPlayer, c.chosen) << c.lastPlayer;
         EXPECT_EQ(game.Logged("players:ShowGameWindow"), c.asked) << c.lastPlayer;
         EXPECT_EQ(game.Logged("players:ChoosePlayer(1) -> Bob"), c.asked) << c.lastPlayer;
         EXPECT_TRUE(game.Logged("speak:Hello " + c.chosen)) << c.lastPlayer;

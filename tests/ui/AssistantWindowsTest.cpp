@@ -79,10 +79,11 @@ public:
 // Records that switch the AutoPlayer off after a finished game, or after a round.
 class StopAfter : public GameRecords {
 public:
-    explicit StopAfter(GameContext*& ctx)
-        : ctx_(ctx) { }
+    StopAfter(GameContext*& ctx, const PlayerProfile& profile)
+        : ctx_(ctx)
+        , profile_(profile) { }
     void RecordRound(SkillLevel, int, int) override {
-        playerDuringPlay = ctx_->profile.CurrentPlayer;
+        playerDuringPlay = profile_.CurrentPlayer;
         if (afterRound)
             ctx_->autoPlay.StopRequested = true;
     }
@@ -93,6 +94,7 @@ public:
 
 private:
     GameContext*& ctx_;
+    const PlayerProfile& profile_;
 };
 
 // The AutoPlayer's table: the real message window and the real engine, the rest faked.
@@ -103,18 +105,18 @@ struct AutoTable {
     WindowDialogs dialogs { dialog };
     ComputerOpponent opponent;
     GameContext* self = nullptr;
-    StopAfter records { self };
+    PlayerProfile profile;
+    StopAfter records { self, profile };
     GameContext ctx { Ports { dialogs, fakes.view, fakes.sounds, fakes.speech, fakes.clock,
                           opponent, records, fakes.shell, fakes.music },
         RandomSource { 5 } };
-    PlayerProfile& profile = ctx.profile;
     FakedSkillWindows windows;
     EngineAssistant assistant { ctx, profile };
     AppState app;
     AutoTable() {
         self = &ctx;
         ctx.prefs = fakes.ctx.prefs;
-        ctx.profile.CurrentPlayer = "Ann";
+        profile.CurrentPlayer = "Ann";
         app.commandWindows = &windows;
         app.assistant = &assistant;
         main.resize(800, 600);
@@ -323,7 +325,7 @@ private Q_SLOTS:
             caption = wizard->windowTitle();
             wizard->Ok()->click();
         });
-        RunCommand(ctx, ctx.profile, app.App(), MenuItem::menuAssist);
+        RunCommand(ctx, app.Profile(), app.App(), MenuItem::menuAssist);
         QCOMPARE(
             caption, QString::fromStdString(ExplainSituation(ctx.state, ctx.prefs.rules).caption));
 
@@ -340,7 +342,7 @@ private Q_SLOTS:
                 answer = Accessible(dialog.Text());
                 dialog.Button(1)->click();
             });
-        RunCommand(ctx, ctx.profile, app.App(), MenuItem::menuRecall);
+        RunCommand(ctx, app.Profile(), app.App(), MenuItem::menuRecall);
         QVERIFY2(
             answer.startsWith("\nYou have not yet seen:\n          Clubs: "), qPrintable(answer));
         QCOMPARE(answer.count('\n'), 6);
@@ -361,7 +363,7 @@ private Q_SLOTS:
                 rows = static_cast<int>(grid->View().rows.size());
                 grid->Done()->click();
             });
-        RunCommand(ctx, ctx.profile, app.App(), MenuItem::menuShowDistribution);
+        RunCommand(ctx, app.Profile(), app.App(), MenuItem::menuShowDistribution);
         QCOMPARE(rows, 4);
 
         // A message's "Assist" opens Explain over it and leaves it open.
@@ -419,7 +421,7 @@ private Q_SLOTS:
             hand.stop();
 
             QCOMPARE(table.records.playerDuringPlay, std::string("Champion"));
-            QCOMPARE(table.ctx.profile.CurrentPlayer, std::string("Ann"));
+            QCOMPARE(table.profile.CurrentPlayer, std::string("Ann"));
             QVERIFY(!table.ctx.autoPlay.AutoPlayerRunning);
             if (wholeGame) {
                 QCOMPARE(captions, QStringList({ "OK", "Scores" }));
@@ -456,7 +458,7 @@ private Q_SLOTS:
             hand.stop();
             QVERIFY(chosen);
             QCOMPARE(table.records.playerDuringPlay, SkillName(level));
-            QCOMPARE(table.ctx.profile.CurrentPlayer, std::string("Ann"));
+            QCOMPARE(table.profile.CurrentPlayer, std::string("Ann"));
         }
     }
 };

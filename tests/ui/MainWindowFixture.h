@@ -61,7 +61,7 @@ struct WindowFixture : PortFakes {
     }
     MainWindow window;
     GameContext ctx;
-    PlayerProfile& profile = ctx.profile;
+    PlayerProfile profile;
 };
 
 // A program folder with the two smaller card sheets, enough for play at the W800 preset.
@@ -95,7 +95,7 @@ struct PlayFixture : PortFakes {
     PlayProgramFolder folder;
     MainWindow window;
     GameContext ctx;
-    PlayerProfile& profile = ctx.profile;
+    PlayerProfile profile;
     TableInteraction interaction;
 };
 

@@ -219,7 +219,7 @@ private Q_SLOTS:
     void theHelpMenusDocumentsTellWhyTheyCannotOpen() {
         test::TestGame game;
         QTemporaryDir folder;
-        game.ctx.profile.ProgramFolder = folder.path().toStdString();
+        game.profile.ProgramFolder = folder.path().toStdString();
         std::vector<QUrl> opened;
         bool associated = true;
         auto open = [&](const QUrl& url) {
@@ -249,13 +249,13 @@ private Q_SLOTS:
         // An installation keeps the readme files with its documents, beside the program folder.
         QTemporaryDir share;
         QVERIFY(QDir(share.path()).mkpath("quorvane") && QDir(share.path()).mkpath("doc/quorvane"));
-        game.ctx.profile.ProgramFolder = share.filePath("quorvane").toStdString();
+        game.profile.ProgramFolder = share.filePath("quorvane").toStdString();
         QFile(share.filePath("doc/quorvane/readme.txt")).open(QIODevice::WriteOnly);
         OpenDocumentCommand(game.ctx, game.profile, Document::MakersReadme, open);
         QCOMPARE(game.dialogs.shown.size(), notices);
         QCOMPARE(QFileInfo(opened.back().toLocalFile()).canonicalFilePath(),
             QFileInfo(share.filePath("doc/quorvane/readme.txt")).canonicalFilePath());
-        game.ctx.profile.ProgramFolder = folder.path().toStdString();
+        game.profile.ProgramFolder = folder.path().toStdString();
 
         OpenDocumentCommand(game.ctx, game.profile, Document::HomePage, open);
         QCOMPARE(lastText(), std::string("Unable to access Internet"));

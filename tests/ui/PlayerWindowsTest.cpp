@@ -64,7 +64,7 @@ template <typename T> T* Child(QWidget* window, const char* name) {
 // A game of fakes whose players live in a folder of their own, with speech to listen to.
 struct Players : test::TestGame {
     Players() {
-        ctx.profile.DataFolder = data.Path();
+        profile.DataFolder = data.Path();
         ctx.prefs.SpeakToMe = true;
         ctx.ports.speech.session.SpeechOpen = true;
     }
@@ -92,8 +92,8 @@ class PlayerWindowsTest : public QObject {
 private Q_SLOTS:
     void gameScoresListFilterScrollAndColour() {
         Players game;
-        game.ctx.profile.CurrentPlayer = "Bob";
-        auto& games = game.ctx.profile.scoreboard.GameList;
+        game.profile.CurrentPlayer = "Bob";
+        auto& games = game.profile.scoreboard.GameList;
         for (int i = 0; i < 20; ++i)
             games.push_back({ i % 3 == 0 ? 4 : 2, 11000 + i, i == 19 ? 100 : 505, 300 });
 
@@ -168,7 +168,7 @@ private Q_SLOTS:
 
     void roundScoresAndAnEmptyList() {
         Players game;
-        game.ctx.profile.scoreboard.RoundsTable = { { 4, 11011, 85, -20 }, { 2, 11011, -15, 60 } };
+        game.profile.scoreboard.RoundsTable = { { 4, 11011, 85, -20 }, { 2, 11011, -15, 60 } };
         ScoreboardWindow rounds(game.ctx, game.profile, ScoreboardMode::RoundScores, nullptr);
         rounds.show();
         QCOMPARE(Child<QLabel>(&rounds, "TitleBar")->text(), QString("Scores For Current Game"));
@@ -211,8 +211,8 @@ private Q_SLOTS:
         game.Install("ann", "league_ann.scb");
         game.Install("bob", "league_bob.scb");
         game.Install("cleo", "league_neg100.scb");
-        game.ctx.profile.CurrentPlayer = "Ann";
-        game.ctx.profile.scoreboard.SavedGames = 3;
+        game.profile.CurrentPlayer = "Ann";
+        game.profile.scoreboard.SavedGames = 3;
         game.ctx.state.GameNumber = 4;
 
         LeagueTableWindow window(game.ctx, game.profile, nullptr);
@@ -257,7 +257,7 @@ private Q_SLOTS:
         QApplication::setPalette(test::DarkPalette());
         Players game;
         game.Install("ann", "league_ann.scb");
-        game.ctx.profile.CurrentPlayer = "Ann";
+        game.profile.CurrentPlayer = "Ann";
         for (const QColor& back : { QColor(255, 255, 225), QColor(0, 0, 128) }) {
             game.ctx.prefs.DialogBackColor = back.red() | back.green() << 8 | back.blue() << 16;
             LeagueTableWindow window(game.ctx, game.profile, nullptr);
@@ -310,7 +310,7 @@ private Q_SLOTS:
         Players game;
         for (const char* name : { "ann", "bob", "player" })
             game.Install(name, "fresh.scb");
-        game.ctx.profile.CurrentPlayer = "Player";
+        game.profile.CurrentPlayer = "Player";
         SkillWindow window(game.ctx, game.profile, ChoiceMode::ChangePlayers, nullptr);
         window.show();
         QCOMPARE(window.windowTitle(), QString("Change Players"));
@@ -367,7 +367,7 @@ private Q_SLOTS:
     void addingAPlayerAndTheNamesRefused() {
         Players game;
         game.Install("player", "fresh.scb");
-        game.ctx.profile.CurrentPlayer = "Player";
+        game.profile.CurrentPlayer = "Player";
         SkillWindow window(game.ctx, game.profile, ChoiceMode::ChangePlayers, nullptr);
         window.show();
         auto* add = Child<QPushButton>(&window, "cmdAdd");
@@ -398,7 +398,7 @@ private Q_SLOTS:
             QVERIFY(text->text().isEmpty());
             QVERIFY(frame->isVisible());
         }
-        QCOMPARE(ListRoster(game.ctx.profile).size(), 1u);
+        QCOMPARE(ListRoster(game.profile).size(), 1u);
         QVERIFY(!std::filesystem::exists(
             std::filesystem::path(game.data.Path()).parent_path() / "x.scb"));
 
@@ -424,8 +424,8 @@ private Q_SLOTS:
         QVERIFY(add->isEnabled());
 
         // With twelve players the list is full before the frame opens.
-        for (int i = 0; ListRoster(game.ctx.profile).size() < 12; ++i)
-            QVERIFY(AddPlayer(game.ctx.profile, "P" + std::to_string(i)));
+        for (int i = 0; ListRoster(game.profile).size() < 12; ++i)
+            QVERIFY(AddPlayer(game.profile, "P" + std::to_string(i)));
         const std::size_t shown = game.dialogs.shown.size();
         const int beeps = game.sounds.beeps;
         add->click();
@@ -435,7 +435,7 @@ private Q_SLOTS:
         QCOMPARE(
             game.dialogs.shown.back().text, std::string("Remove a player before adding another."));
         QVERIFY(!frame->isVisible());
-        QCOMPARE(ListRoster(game.ctx.profile).size(), 12u);
+        QCOMPARE(ListRoster(game.profile).size(), 12u);
 
         // Done after adding changes no player.
         Child<QPushButton>(&window, "cmdCancel")->click();
@@ -446,7 +446,7 @@ private Q_SLOTS:
         Players game;
         for (const char* name : { "ann", "bob" })
             game.Install(name, "fresh.scb");
-        game.ctx.profile.CurrentPlayer = "";
+        game.profile.CurrentPlayer = "";
         SkillWindow window(game.ctx, game.profile, ChoiceMode::StartUp, nullptr);
         window.show();
         QCOMPARE(window.windowTitle(), QString("Select Player"));
@@ -561,7 +561,7 @@ private Q_SLOTS:
     void theMessagesScoresButtonOpensTheRoundsAndLeavesTheMessage() {
         test::Folders folders;
         GameApp app(folders.Options());
-        app.Ctx().profile.scoreboard.RoundsTable = { { 2, 11011, 40, 25 } };
+        app.Profile().scoreboard.RoundsTable = { { 2, 11011, 40, 25 } };
         bool seen = false;
         WhenOpen("Dialog", [&](QWidget* dialog) {
             WhenOpen("Scoreboard", [&, dialog](QWidget* scoreboard) {

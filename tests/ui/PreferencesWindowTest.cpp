@@ -42,7 +42,7 @@ struct Fixture : test::PortFakes {
         ctx.prefs.MatEffect = false;
         ctx.prefs.MusicOn = false;
         ctx.prefs.Music = dir.filePath("piece.mid").toStdString();
-        ctx.profile.CurrentPlayer = "Ann";
+        profile.CurrentPlayer = "Ann";
         window.InitialWindowSize();
         window.SetCardSizeChoice(2, false);
         window.show();
@@ -64,7 +64,7 @@ struct Fixture : test::PortFakes {
     QTemporaryDir dir;
     MainWindow window;
     GameContext ctx;
-    PlayerProfile& profile = ctx.profile;
+    PlayerProfile profile;
     WindowPreferencesEffects effects;
     PreferencesWindow preferences;
 };

@@ -37,9 +37,9 @@ ScoreboardContents TwelveGames() {
 struct ChartGame : test::TestGame {
     ChartGame() {
         const ScoreboardContents board = TwelveGames();
-        ctx.profile.CurrentPlayer = "Bob";
-        ctx.profile.scoreboard.GameList = board.games;
-        ctx.profile.scoreboard.RoundsTable = board.rounds;
+        profile.CurrentPlayer = "Bob";
+        profile.scoreboard.GameList = board.games;
+        profile.scoreboard.RoundsTable = board.rounds;
         ctx.state.GameNumber = 13;
     }
 };
@@ -171,14 +171,14 @@ private Q_SLOTS:
         ChartGame game;
         ProgressChartWindow window(game.ctx, game.profile, nullptr);
         window.show();
-        game.ctx.profile.scoreboard.RoundsTable.push_back({ 3, 12010, 240, 10 });
+        game.profile.scoreboard.RoundsTable.push_back({ 3, 12010, 240, 10 });
         QTRY_COMPARE(window.ThisGame().points.size(), std::size_t { 4 });
         QCOMPARE(window.GameView()->accessibleDescription(),
             QString("Game 13: you 505, opponent 190 after 4 rounds"));
 
         // The game ends: its record joins the list and the next game starts with no rounds.
-        game.ctx.profile.scoreboard.GameList.push_back({ 3, 12010, 505, 190 });
-        game.ctx.profile.scoreboard.RoundsTable.clear();
+        game.profile.scoreboard.GameList.push_back({ 3, 12010, 505, 190 });
+        game.profile.scoreboard.RoundsTable.clear();
         game.ctx.state.GameNumber = 14;
         QTRY_COMPARE(window.YourGames().bars.size(), std::size_t { 13 });
         QCOMPARE(
@@ -186,7 +186,7 @@ private Q_SLOTS:
 
         // The AutoPlayer's games are not the player's: the charts wait for him.
         game.ctx.autoPlay.AutoPlayerRunning = true;
-        game.ctx.profile.scoreboard.GameList.push_back({ 3, 12010, 0, 500 });
+        game.profile.scoreboard.GameList.push_back({ 3, 12010, 0, 500 });
         QTest::qWait(700);
         QCOMPARE(window.YourGames().bars.size(), std::size_t { 13 });
     }

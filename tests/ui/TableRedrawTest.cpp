@@ -48,7 +48,7 @@ struct WatchedWindow : PortFakes {
     WatchingClock clock;
     MainWindow window;
     GameContext ctx;
-    PlayerProfile& profile = ctx.profile;
+    PlayerProfile profile;
 };
 
 // The left edge of a field's sunken box: its shadow when the field is drawn.
