@@ -1,6 +1,8 @@
 // One running game: the state of the round, the running preferences, the flags of the flow and
 // the ports to the outside world. Everything is passed by reference from here; nothing is global,
 // so two games can run side by side in one process.
+// The shell's state (AppState), the player (PlayerProfile) and the audio state are not the
+// game's: whoever owns the game keeps them beside it and hands them on where they are needed.
 #pragma once
 
 #include "core/Preferences.h"
