@@ -22,8 +22,8 @@ HelpViewer::HelpViewer(GameContext& ctx, const PlayerProfile& profile, QWidget* 
     , main_(main) {
     workFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
                      .filePath(QString(ProductName) + "/help");
-    findCollection = [&profile] {
-        return HelpCollectionSource(QString::fromStdString(profile.ProgramFolder));
+    findCollection = [player = &profile] {
+        return HelpCollectionSource(QString::fromStdString(player->ProgramFolder));
     };
     if (qApp)
         qApp->installEventFilter(this);
