@@ -3,6 +3,7 @@
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/RoundFlow.h"
+#include "opponent/Assistant.h"
 #include "opponent/ComputerOpponent.h"
 #include "opponent/Engine.h"
 #include "opponent/Playout.h"
@@ -47,25 +48,40 @@ std::uint64_t DecisionSeed(RandomSource& random) {
     return Mix(high << 30 | low);
 }
 
-// The end of a round on a private game stops the next deal. The play-outs score a round on their
-// own copy of the table; this only guards the world against a round the game itself ended.
+// The end of the round on a private game: its scores, and the stop of the next deal.
 class RoundEnd : public GameRecords {
 public:
     GameContext* ctx = nullptr;
-    void RecordRound(SkillLevel, int, int) override { ctx->autoPlay.StopRequested = true; }
+    bool ended = false;
+    PerSide<int> score;
+    void RecordRound(SkillLevel, int playerPoints, int opponentPoints) override {
+        ended = true;
+        score.player = playerPoints;
+        score.opponent = opponentPoints;
+        ctx->autoPlay.StopRequested = true;
+    }
     void RecordGame(SkillLevel, int, int) override { }
     void ClearGameInProgress() override { }
 };
 
-// A game of its own for one worker, for the decider's own turn: no window, no sound, Master on
-// both sides, the AutoPlayer playing the user's side at once.
+// The decider's seat once its turn is over: the round flow hands it the turn after the other
+// side's reply, and it only notes that the turn came.
+class TurnNoted : public OpponentPlayer {
+public:
+    bool came = false;
+    void PlayTurn(GameContext&) override { came = true; }
+    bool CanMeldCard(GameContext&, CardCode) override { return false; }
+};
+
+// A game of its own for one worker, for the decider's own turn and the other side's reply: no
+// window, no sound, the AutoPlayer playing the user's side as Master at once.
 struct World {
     NullDialogs dialogs;
     NullTableView view;
     NullSounds sounds;
     NullSpeech speech;
     NullClock clock;
-    ComputerOpponent opponent;
+    TurnNoted opponent;
     RoundEnd records;
     NullShell shell;
     NullMusic music;
@@ -104,6 +120,9 @@ struct World {
         ctx.autoPlay.AutoPlayerRunning = true;
         ctx.autoPlay.Quickly = true;
         ctx.autoPlay.Quietly = true;
+        records.ended = false;
+        records.score = {};
+        opponent.came = false;
     }
 };
 
@@ -272,22 +291,39 @@ struct PlanAfterTake {
 // What to carry out for one candidate on a world: the rest of the opponent's turn.
 using Play = std::function<bool(Engine&, const CandidatePlay&)>;
 
-// The rest of the round from the end of the opponent's turn, played out quickly on a compact
-// copy of the table; the opponent's round score less the user's, or nothing when it was cut
-// short.
+// The rest of the round from the end of the opponent's turn: the other side's reply as Master
+// plays it, through the game's own actions, then the rest played out quickly on a compact copy
+// of the table; the opponent's round score less the user's, or nothing when it was cut short.
 std::optional<int> PlayOut(World& w, const std::atomic<bool>& abort) {
     if (abort.load(std::memory_order_relaxed) || w.ctx.state.NoRound)
         return std::nullopt;
-    const GameState& s = w.ctx.state;
-    PlayoutTable table = PlayoutTableOf(s);
-    const Rules& rules = w.ctx.prefs.rules;
+    GameContext& c = w.ctx;
+    GameState& s = c.state;
+    const Rules& rules = c.prefs.rules;
     int diff = 0;
     if (s.Phase == TurnPhase::RoundOver) {
+        PlayoutTable table = PlayoutTableOf(s);
         table.toMove = PlayoutOpponent;
         diff = PlayoutRoundDifference(table, rules);
     } else {
-        table.toMove = PlayoutUser;
-        diff = PlayOutRound(table, rules);
+        ++s.TurnCount;
+        s.WhoseTurn = SideCode::Player;
+        s.Phase = TurnPhase::TakeCard;
+        c.assistant.ContinueFlag = false;
+        AssistantStep(c);
+        if (c.assistant.ContinueFlag && !w.records.ended) {
+            s.Phase = TurnPhase::MeldOrDiscard;
+            AssistantStep(c);
+        }
+        if (w.records.ended) {
+            diff = w.records.score.opponent - w.records.score.player;
+        } else if (!w.opponent.came || s.NoRound) {
+            return std::nullopt; // the reply did not finish its turn
+        } else {
+            PlayoutTable table = PlayoutTableOf(s);
+            table.toMove = PlayoutOpponent;
+            diff = PlayOutRound(table, rules);
+        }
     }
     playoutsRun.fetch_add(1, std::memory_order_relaxed);
     return diff;
