@@ -172,7 +172,7 @@ void TurnRuleChecks::RoundEnded() {
     CheckNoUnfinishedMeld("round end");
 }
 
-void TurnRuleChecks::CheckMelds(const std::string& event) {
+void TurnRuleChecks::CheckMelds(const char* event) {
     for (int m = 1; m <= state_.Melds.MeldCount; ++m) {
         const Meld& meld = state_.Melds[m];
         const auto i = static_cast<std::size_t>(m);

@@ -47,7 +47,7 @@ public:
     void Undone(SideCode side);
     void RoundEnded();
     // Every meld on the table, against its cards and the rules.
-    void CheckMelds(const std::string& event);
+    void CheckMelds(const char* event);
 
 private:
     struct Turn {

@@ -25,6 +25,18 @@ namespace quorvane::sim {
 namespace {
 constexpr int MaxRoundsPerGame = 200;
 
+// The bit a stored card code stands for in the count of the deck: its number's (1..MaxDeck), or
+// bit 0 for a code of no card of the deck. Read at every card of every event.
+constexpr int DeckBitCodes = 1000;
+constexpr auto DeckBitOf = [] {
+    std::array<std::uint8_t, DeckBitCodes> bits {};
+    for (int c = 0; c < DeckBitCodes; ++c) {
+        const int n = NumberOf(static_cast<CardCode>(c));
+        bits[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(n >= 1 && n <= MaxDeck ? n : 0);
+    }
+    return bits;
+}();
+
 // No window, but a refusal shown: the AutoPlayer tried a play the user's actions would not take.
 class RefusalWatch : public NullTableView {
 public:
@@ -252,7 +264,7 @@ private:
         CancelPreferences(ctx_, session, effects);
     }
 
-    void Checked(const std::string& event) {
+    void Checked(const char* event) {
         ++summary_.events;
         CheckCards(event);
         if (!ctx_.state.NoRound)
@@ -271,7 +283,7 @@ private:
     }
 
     // Every card of the deck lies in exactly one place.
-    void CheckCards(const std::string& event) {
+    void CheckCards(const char* event) {
         const GameState& s = ctx_.state;
         if (s.NoRound)
             return;
@@ -280,8 +292,9 @@ private:
         std::uint64_t seen = 0;
         std::uint64_t twice = 0;
         auto count = [&seen, &twice](CardCode c) {
-            const int n = NumberOf(c);
-            const std::uint64_t bit = n >= 1 && n <= MaxDeck ? std::uint64_t { 1 } << n : 1;
+            const auto code = static_cast<std::uint16_t>(c); // a negative code reads as too large
+            const std::uint64_t bit = std::uint64_t { 1 }
+                << (code < DeckBitCodes ? DeckBitOf[code] : 0);
             twice |= seen & bit;
             seen |= bit;
         };
@@ -291,7 +304,7 @@ private:
             = ((std::uint64_t { 1 } << (deck + 1)) - 1) & ~std::uint64_t { 1 };
         const bool ok = twice == 0 && seen == whole && s.DeckSize <= MaxDeck;
         if (!ok)
-            Fault("cards", "cards not accounted for at " + event);
+            Fault("cards", std::string("cards not accounted for at ") + event);
     }
 
     NullDialogs dialogs_;
