@@ -172,8 +172,7 @@ void PlanForUser(Engine& e) {
     for (int ordering = 1; ordering <= orderings; ++ordering) {
         e.PutBack(saved);
         e.YieldToWindow();
-        e.FillCardGrid(OwnCards, true);
-        e.SearchMelds(ordering);
+        e.SearchHand(ordering);
         if (!s.Melds.HasUnfinished())
             e.AddTrialDiscardStep();
         const int sum = e.Plan.LastEntry >= 4 ? e.Plan.PlayPointsTotal() : 0;

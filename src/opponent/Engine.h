@@ -195,6 +195,10 @@ public:
     // A fresh plan: runs before sets in the first ordering, sets before runs in the second, then
     // the lay-offs.
     void SearchMelds(int ordering);
+    // The grid filled from the hand, then SearchMelds. The second ordering, asked right after the
+    // first on the same hand and melds, finds what the first found when the hand holds no run
+    // and no group at all: it then takes the first's result instead of searching again.
+    void SearchHand(int ordering);
     // The discard that ends a plan (and the way out when the hand is empty). A trial plan of a
     // search draws the random pick at once, as every trial draws it, but the rated choice of the
     // card waits until the plan is kept (SavePlan or CommitPlan): a trial's discard card is read
@@ -237,6 +241,16 @@ private:
         CardCode justTaken = 0;
     };
     PendingDiscard pendingDiscard_;
+    // What the first ordering of SearchHand left, kept for the second when both must agree.
+    struct SearchedHand {
+        bool repeats = false;
+        Hand own;
+        MeldTable melds;
+        CardGrid grid;
+        int lastEntry = 2;
+        std::array<PlanEntry, MaxPlanEntries + 1> entries;
+    };
+    SearchedHand searched_;
     int RandomDiscard();
     // The opponent's hand in the game itself, for the takes carried out.
     void AppendToLiveHand(CardCode code);

@@ -4,6 +4,7 @@
 #include "game/TurnRules.h"
 #include "opponent/Engine.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -194,6 +195,49 @@ void Engine::SearchMelds(int ordering) {
         FindRuns();
     }
     FindLayOffs();
+}
+
+namespace {
+// Whether the cards hold three of a suit in sequence or one rank in three suits: without either
+// no ordering of the searches lays a new meld, and nothing sets them apart.
+bool MayHoldNewMeld(const CardSet& cards) {
+    for (int suit = 1; suit <= 4; ++suit) {
+        const unsigned ranks = cards.ranksOf[static_cast<std::size_t>(suit)] & 0x3FFEu;
+        const unsigned placed = ranks | (ranks >> 1 & 1u) << 14;
+        if ((placed & placed >> 1 & placed >> 2) != 0)
+            return true;
+    }
+    const auto& bySuit = cards.ranksOf;
+    const unsigned a = bySuit[1], b = bySuit[2], c = bySuit[3], d = bySuit[4];
+    return ((a & b & (c | d)) | (c & d & (a | b))) != 0;
+}
+} // namespace
+
+void Engine::SearchHand(int ordering) {
+    SearchedHand& kept = searched_;
+    if (ordering == 2 && kept.repeats && !Stopped()) {
+        kept.repeats = false;
+        ResetPlan();
+        table.Own = kept.own;
+        table.Melds = kept.melds;
+        Grid = kept.grid;
+        for (int i = 2; i <= kept.lastEntry; ++i)
+            Plan[i] = kept.entries[static_cast<std::size_t>(i)];
+        Plan.LastEntry = kept.lastEntry;
+        Plan.Written = std::max(Plan.Written, kept.lastEntry);
+        return;
+    }
+    FillCardGrid(OwnCards, true);
+    kept.repeats = ordering == 1 && !MayHoldNewMeld(Grid.Present());
+    SearchMelds(ordering);
+    if (!kept.repeats)
+        return;
+    kept.own = table.Own;
+    kept.melds = table.Melds;
+    kept.grid = Grid;
+    kept.lastEntry = Plan.LastEntry;
+    for (int i = 2; i <= Plan.LastEntry; ++i)
+        kept.entries[static_cast<std::size_t>(i)] = Plan[i];
 }
 
 void Engine::FindLayOffs() {

@@ -71,8 +71,7 @@ int Engine::PlanFromHand() {
     for (int ordering = 1; ordering <= orderings; ++ordering) {
         PutBack(saved);
         YieldToWindow();
-        FillCardGrid(OwnCards, true);
-        SearchMelds(ordering);
+        SearchHand(ordering);
         AddTrialDiscardStep();
         if (Stopped()) {
             PutBack(saved);
@@ -144,10 +143,9 @@ void Engine::SearchDiscardTake() {
             YieldToWindow();
             for (int k = n; k >= p; --k)
                 AppendToHand(table.DiscardAt(k));
-            FillCardGrid(OwnCards, true);
             if (p != n || rules.MeldLastDiscard)
                 table.Born = true;
-            SearchMelds(ordering);
+            SearchHand(ordering);
             AddTrialDiscardStep();
             if (Stopped()) {
                 done = true;
