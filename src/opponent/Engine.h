@@ -189,6 +189,9 @@ public:
     void FindRuns();
     void FindSets();
     void FindLayOffs();
+    // Every card some meld on the table might take, a few more perhaps: a card outside it is not
+    // tried against each meld.
+    CardSet LayOffReach() const;
     // Lays off onto a meld of fewer than three cards (one the user began earlier in the turn)
     // the cards that complete it, as the user's actions would take them, before anything else.
     void CompleteUnfinishedMelds();

@@ -198,6 +198,14 @@ void Engine::SearchMelds(int ordering) {
 }
 
 namespace {
+// Whether the two sets share a card.
+bool Meets(const CardSet& a, const CardSet& b) {
+    unsigned shared = 0;
+    for (std::size_t s = 0; s < a.ranksOf.size(); ++s)
+        shared |= a.ranksOf[s] & b.ranksOf[s];
+    return shared != 0;
+}
+
 // Whether the cards hold three of a suit in sequence or one rank in three suits: without either
 // no ordering of the searches lays a new meld, and nothing sets them apart.
 bool MayHoldNewMeld(const CardSet& cards) {
@@ -227,8 +235,18 @@ void Engine::SearchHand(int ordering) {
         Plan.Written = std::max(Plan.Written, kept.lastEntry);
         return;
     }
+    kept.repeats = false;
     FillCardGrid(OwnCards, true);
-    kept.repeats = ordering == 1 && !MayHoldNewMeld(Grid.Present());
+    const CardSet& held = Grid.Present();
+    const bool noNewMeld = !MayHoldNewMeld(held);
+    // Nothing to lay at all: the searches would only start the plan afresh.
+    if (!MeldsPermitted()
+        || (noNewMeld && !table.Melds.HasUnfinished()
+            && (table.Melds.MeldCount == 0 || !Meets(held, LayOffReach())))) {
+        ResetPlan();
+        return;
+    }
+    kept.repeats = ordering == 1 && noNewMeld;
     SearchMelds(ordering);
     if (!kept.repeats)
         return;
@@ -240,39 +258,38 @@ void Engine::SearchHand(int ordering) {
         kept.entries[static_cast<std::size_t>(i)] = Plan[i];
 }
 
+CardSet Engine::LayOffReach() const {
+    CardSet set;
+    for (int m = 1; m <= table.Melds.MeldCount; ++m) {
+        const Meld& meld = table.Melds[m];
+        if (meld.Count <= 0)
+            continue;
+        if (meld.IsGroup()) {
+            // Its rank in every suit.
+            if (meld.Low >= 0 && meld.Low <= 14) {
+                const auto bit = static_cast<std::uint16_t>(1u << meld.Low);
+                for (std::size_t s = 1; s <= 4; ++s)
+                    set.ranksOf[s] = static_cast<std::uint16_t>(set.ranksOf[s] | bit);
+                set.suitsOf[static_cast<std::size_t>(meld.Low)] |= 0x1E;
+            }
+        } else if (meld.Suit >= 1 && meld.Suit <= 4) {
+            if (meld.High == 13)
+                set.Add(1, meld.Suit);
+            if (meld.Low >= 1 && meld.Low <= 14)
+                set.Add(meld.Low - 1, meld.Suit);
+            if (meld.High >= 0 && meld.High <= 12)
+                set.Add(meld.High + 1, meld.Suit);
+        }
+    }
+    return set;
+}
+
 void Engine::FindLayOffs() {
     if (!MeldsPermitted() || table.Melds.MeldCount == 0)
         return;
     Hand& hand = table.Own;
     const int keep = KeepForDiscard();
-    // Every card some meld might take, a few more perhaps: a card outside it is not tried
-    // against each meld.
-    auto reachable = [this] {
-        CardSet set;
-        for (int m = 1; m <= table.Melds.MeldCount; ++m) {
-            const Meld& meld = table.Melds[m];
-            if (meld.Count <= 0)
-                continue;
-            if (meld.IsGroup()) {
-                // Its rank in every suit.
-                if (meld.Low >= 0 && meld.Low <= 14) {
-                    const auto bit = static_cast<std::uint16_t>(1u << meld.Low);
-                    for (std::size_t s = 1; s <= 4; ++s)
-                        set.ranksOf[s] = static_cast<std::uint16_t>(set.ranksOf[s] | bit);
-                    set.suitsOf[static_cast<std::size_t>(meld.Low)] |= 0x1E;
-                }
-            } else if (meld.Suit >= 1 && meld.Suit <= 4) {
-                if (meld.High == 13)
-                    set.Add(1, meld.Suit);
-                if (meld.Low >= 1 && meld.Low <= 14)
-                    set.Add(meld.Low - 1, meld.Suit);
-                if (meld.High >= 0 && meld.High <= 12)
-                    set.Add(meld.High + 1, meld.Suit);
-            }
-        }
-        return set;
-    };
-    CardSet reach = reachable();
+    CardSet reach = LayOffReach();
     bool laid = true;
     while (laid) {
         laid = false;
@@ -328,7 +345,7 @@ void Engine::FindLayOffs() {
                 laid = true;
                 if (hand.CardCount == keep)
                     return;
-                reach = reachable();
+                reach = LayOffReach();
                 break;
             }
         }
