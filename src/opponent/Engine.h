@@ -207,7 +207,9 @@ public:
     // card waits until the plan is kept (SavePlan or CommitPlan): a trial's discard card is read
     // only in a kept plan. The hand and the melds must stay as they are until then; ResetPlan and
     // RestorePlan drop the pending choice.
-    enum class DiscardTiming { Now, WhenKept };
+    // A plan that only measures what the hand is worth (Unrated) draws the random pick as every
+    // plan does, but never rates the card: nothing reads that plan's discard.
+    enum class DiscardTiming { Now, WhenKept, Unrated };
     void AddDiscardStep(DiscardTiming timing = DiscardTiming::Now);
     void AddTrialDiscardStep() { AddDiscardStep(DiscardTiming::WhenKept); }
     int ChooseDiscard();
@@ -220,7 +222,10 @@ public:
 
     // The opponent's turn.
     void PlayTurn();
-    int PlanFromHand();
+    // The best plan from the hand as it stands, and what it is worth. A plan only measured (the
+    // baseline of the search for a take, which a take found replaces and none found leaves to be
+    // planned afresh) leaves its discard unrated.
+    int PlanFromHand(bool measuredOnly = false);
     void SearchDiscardTake();
     int TakeBonus(int baseline, int meldsBefore, int pts, int keptBefore, int diff, int pen) const;
     bool ChooseDrawSource();

@@ -357,7 +357,7 @@ void Engine::AddDiscardStep(DiscardTiming timing) {
     const Hand& hand = table.Own;
     if (hand.CardCount > 0) {
         const int randomChoice = RandomDiscard();
-        const bool rated = Skill() > 1 && randomChoice != 0;
+        const bool rated = Skill() > 1 && randomChoice != 0 && timing != DiscardTiming::Unrated;
         const int slot
             = rated && timing == DiscardTiming::Now ? RatedDiscard(randomChoice) : randomChoice;
         if (slot > 0) {

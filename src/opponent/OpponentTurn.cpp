@@ -59,11 +59,13 @@ void Engine::PlayTurn() {
     ctx.ports.view.EnableArea(TableArea::MeldArea, true);
 }
 
-int Engine::PlanFromHand() {
+int Engine::PlanFromHand(bool measuredOnly) {
     const int own = table.OwnScore;
     int best = own - HandPenalty();
     const Seat saved = table;
-    AddDiscardStep();
+    const DiscardTiming trialDiscard
+        = measuredOnly ? DiscardTiming::Unrated : DiscardTiming::WhenKept;
+    AddDiscardStep(measuredOnly ? DiscardTiming::Unrated : DiscardTiming::Now);
     SavePlan();
     int sum = 0;
     int lastPenalty = HandPenalty();
@@ -72,7 +74,7 @@ int Engine::PlanFromHand() {
         PutBack(saved);
         YieldToWindow();
         SearchHand(ordering);
-        AddTrialDiscardStep();
+        AddDiscardStep(trialDiscard);
         if (Stopped()) {
             PutBack(saved);
             return 0;
@@ -128,7 +130,7 @@ void Engine::SearchDiscardTake() {
         limit = n;
 
     const int meldsBefore = table.Melds.MeldCount;
-    const int baseline = PlanFromHand();
+    const int baseline = PlanFromHand(true);
     int keptBefore = table.Own.CardCount;
     if (Plan.LastEntry > 3)
         keptBefore -= Plan.PlayCardsTotal();
