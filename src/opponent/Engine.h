@@ -210,11 +210,28 @@ public:
     // A plan that only measures what the hand is worth (Unrated) draws the random pick as every
     // plan does, but never rates the card: nothing reads that plan's discard.
     enum class DiscardTiming { Now, WhenKept, Unrated };
+    struct PendingDiscard {
+        int entry = 0; // the plan entry whose card is still the random pick
+        int randomChoice = 0;
+        int takePosition = 0;
+        CardCode justTaken = 0;
+    };
     void AddDiscardStep(DiscardTiming timing = DiscardTiming::Now);
     void AddTrialDiscardStep() { AddDiscardStep(DiscardTiming::WhenKept); }
     int ChooseDiscard();
     void ResetPlan();
     void SavePlan();
+    // Of plans kept one after another, only the last one's discard is ever read: KeepPlan saves
+    // the plan as SavePlan does but leaves a pending discard unrated, with the hand and melds it
+    // was planned on; SettleKept rates the last one kept into BestPlan, the seat and the grid
+    // left as they stand.
+    struct KeptDiscard {
+        PendingDiscard pending;
+        Hand own;
+        MeldTable melds;
+    };
+    void KeepPlan(KeptDiscard& kept);
+    void SettleKept(KeptDiscard& kept);
     void RestorePlan();
     void CommitPlan();
     void MergePlan();
@@ -242,12 +259,6 @@ private:
     // Calls record(code, value) for each card of a FillCardGrid source, with the value the grid
     // keeps for it.
     template <typename Record> int ForEachCard(int source, Record&& record) const;
-    struct PendingDiscard {
-        int entry = 0; // the plan entry whose card is still the random pick
-        int randomChoice = 0;
-        int takePosition = 0;
-        CardCode justTaken = 0;
-    };
     PendingDiscard pendingDiscard_;
     // What the first ordering of SearchHand left, kept for the second when both must agree.
     struct SearchedHand {

@@ -170,6 +170,37 @@ void Engine::SavePlan() {
     h.Card(4) = table.JustTakenCard;
 }
 
+void Engine::KeepPlan(KeptDiscard& kept) {
+    kept.pending = pendingDiscard_;
+    if (kept.pending.entry != 0) {
+        kept.own = table.Own;
+        kept.melds = table.Melds;
+    }
+    pendingDiscard_ = {};
+    SavePlan();
+}
+
+void Engine::SettleKept(KeptDiscard& kept) {
+    const PendingDiscard pending = kept.pending;
+    if (pending.entry == 0)
+        return;
+    kept.pending = {};
+    std::swap(table.Own, kept.own);
+    std::swap(table.Melds, kept.melds);
+    const CardGrid grid = Grid;
+    const int take = TakePosition;
+    const CardCode justTaken = table.JustTakenCard;
+    TakePosition = pending.takePosition;
+    table.JustTakenCard = pending.justTaken;
+    const int slot = RatedDiscard(pending.randomChoice);
+    BestPlan[pending.entry].Card(1) = table.Own[slot];
+    TakePosition = take;
+    table.JustTakenCard = justTaken;
+    Grid = grid;
+    std::swap(table.Own, kept.own);
+    std::swap(table.Melds, kept.melds);
+}
+
 void Engine::RestorePlan() {
     const PlanEntry& h = BestPlan.Header();
     BestPlan.LastEntry = h.Count < 1 ? 1 : h.Count;

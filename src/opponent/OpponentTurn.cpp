@@ -63,10 +63,10 @@ int Engine::PlanFromHand(bool measuredOnly) {
     const int own = table.OwnScore;
     int best = own - HandPenalty();
     const Seat saved = table;
-    const DiscardTiming trialDiscard
-        = measuredOnly ? DiscardTiming::Unrated : DiscardTiming::WhenKept;
-    AddDiscardStep(measuredOnly ? DiscardTiming::Unrated : DiscardTiming::Now);
-    SavePlan();
+    const DiscardTiming discard = measuredOnly ? DiscardTiming::Unrated : DiscardTiming::WhenKept;
+    KeptDiscard kept;
+    AddDiscardStep(discard);
+    KeepPlan(kept);
     int sum = 0;
     int lastPenalty = HandPenalty();
     const int orderings = Skill() > 1 ? 2 : 1;
@@ -74,8 +74,9 @@ int Engine::PlanFromHand(bool measuredOnly) {
         PutBack(saved);
         YieldToWindow();
         SearchHand(ordering);
-        AddDiscardStep(trialDiscard);
+        AddDiscardStep(discard);
         if (Stopped()) {
+            SettleKept(kept);
             PutBack(saved);
             return 0;
         }
@@ -85,13 +86,14 @@ int Engine::PlanFromHand(bool measuredOnly) {
             const int value = own + sum - lastPenalty;
             const bool empties = PlanEmptiesHand();
             if (value > best || empties) {
-                SavePlan();
+                KeepPlan(kept);
                 if (empties)
                     break;
                 best = value;
             }
         }
     }
+    SettleKept(kept);
     RestorePlan();
     const int result = own + sum - lastPenalty;
     PutBack(saved);
@@ -136,6 +138,7 @@ void Engine::SearchDiscardTake() {
         keptBefore -= Plan.PlayCardsTotal();
     const int own = table.OwnScore;
 
+    KeptDiscard kept;
     bool done = Skill() == 0 || n == 0 || limit == 0;
     for (int p = n; !done && p >= limit; --p) {
         const int orderings = Skill() > 1 ? 2 : 1;
@@ -172,7 +175,7 @@ void Engine::SearchDiscardTake() {
                 Plan.Header().Kind = TakeDiscard;
                 table.MustMeldCard = p != n || rules.MeldLastDiscard ? chosen : 0;
                 table.JustTakenCard = chosen;
-                SavePlan();
+                KeepPlan(kept);
                 if (empties)
                     done = true;
             }
@@ -183,6 +186,7 @@ void Engine::SearchDiscardTake() {
             --limit;
     }
 
+    SettleKept(kept);
     PutBack(saved);
     table.Born = actorBorn;
     RestorePlan();
