@@ -123,6 +123,21 @@ struct CardGrid {
     bool Has(int rank, int suit) const { return present.Has(rank, suit); }
     const CardSet& Present() const { return present; }
     void Clear() { *this = CardGrid {}; }
+    // Set for each card of the hand, the value its slot.
+    int SetSlots(const Hand& hand) {
+        int recorded = 0;
+        for (int slot = 1; slot <= hand.SlotCount; ++slot) {
+            const CardCode code = hand[slot];
+            if (code == EmptySlot || code == 0)
+                continue;
+            const CardKey key = KeyOf(code);
+            cells[static_cast<std::size_t>(key.rank)][static_cast<std::size_t>(key.suit)]
+                = static_cast<std::int16_t>(slot);
+            present.Add(key.rank, key.suit);
+            ++recorded;
+        }
+        return recorded;
+    }
 
 private:
     std::array<std::array<std::int16_t, 5>, 15> cells {};

@@ -31,6 +31,8 @@ void Engine::YieldToWindow() {
 int Engine::FillCardGrid(int source, bool clear) {
     if (clear)
         Grid.Clear();
+    if (source == OwnCards)
+        return Grid.SetSlots(table.Own);
     return ForEachCard(source, [this](CardCode code, int value) {
         const CardKey key = KeyOf(code);
         Grid.Set(key.rank, key.suit, static_cast<std::int16_t>(value));
