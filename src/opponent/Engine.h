@@ -215,7 +215,8 @@ public:
     void SearchMelds(int ordering);
     // The grid filled from the hand, then SearchMelds. The second ordering, asked right after the
     // first on the same hand and melds, finds what the first found when the hand holds no run
-    // and no group at all: it then takes the first's result instead of searching again.
+    // and no group at all: it then takes the first's result instead of searching again, and
+    // after a first that could lay nothing it lays nothing either.
     void SearchHand(int ordering);
     // The discard that ends a plan (and the way out when the hand is empty). A trial plan of a
     // search draws the random pick at once, as every trial draws it, but the rated choice of the
@@ -277,10 +278,10 @@ private:
     PendingDiscard pendingDiscard_;
     // What the first ordering of SearchHand left, kept for the second when both must agree.
     struct SearchedHand {
-        bool repeats = false;
+        // What the second ordering does: search, lay nothing, or take the first's finds.
+        enum Repeat { Searches, NothingLaid, SameFinds } repeat = Searches;
         Hand own;
         MeldTable melds;
-        CardGrid grid;
         int lastEntry = 2;
         std::array<PlanEntry, MaxPlanEntries + 1> entries;
     };

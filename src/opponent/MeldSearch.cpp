@@ -222,20 +222,25 @@ bool MayHoldNewMeld(const CardSet& cards) {
 } // namespace
 
 void Engine::SearchHand(int ordering) {
+    // Between the two orderings the callers change neither the grid nor anything the searches
+    // read; the hand and the melds are put back as they were before the first.
     SearchedHand& kept = searched_;
-    if (ordering == 2 && kept.repeats && !Stopped()) {
-        kept.repeats = false;
+    const SearchedHand::Repeat repeat = ordering == 2 ? kept.repeat : SearchedHand::Searches;
+    kept.repeat = SearchedHand::Searches;
+    if (repeat == SearchedHand::NothingLaid) {
+        ResetPlan();
+        return;
+    }
+    if (repeat == SearchedHand::SameFinds && !Stopped()) {
         ResetPlan();
         table.Own = kept.own;
         table.Melds = kept.melds;
-        Grid = kept.grid;
         for (int i = 2; i <= kept.lastEntry; ++i)
             Plan[i] = kept.entries[static_cast<std::size_t>(i)];
         Plan.LastEntry = kept.lastEntry;
         Plan.Written = std::max(Plan.Written, kept.lastEntry);
         return;
     }
-    kept.repeats = false;
     FillCardGrid(OwnCards, true);
     const CardSet& held = Grid.Present();
     const bool noNewMeld = !MayHoldNewMeld(held);
@@ -244,15 +249,16 @@ void Engine::SearchHand(int ordering) {
         || (noNewMeld && !table.Melds.HasUnfinished()
             && (table.Melds.MeldCount == 0 || !Meets(held, LayOffReach())))) {
         ResetPlan();
+        if (ordering == 1)
+            kept.repeat = SearchedHand::NothingLaid;
         return;
     }
-    kept.repeats = ordering == 1 && noNewMeld;
     SearchMelds(ordering);
-    if (!kept.repeats)
+    if (ordering != 1 || !noNewMeld)
         return;
+    kept.repeat = SearchedHand::SameFinds;
     kept.own = table.Own;
     kept.melds = table.Melds;
-    kept.grid = Grid;
     kept.lastEntry = Plan.LastEntry;
     for (int i = 2; i <= Plan.LastEntry; ++i)
         kept.entries[static_cast<std::size_t>(i)] = Plan[i];
