@@ -1,6 +1,10 @@
 #include "PlayChecks.h"
 
+#include "game/PlacedCards.h"
+
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace quorvane::sim {
@@ -23,6 +27,35 @@ std::string Described(const Meld& meld, const std::string& fault) {
         + ")";
 }
 } // namespace
+
+namespace {
+// The bit a stored card code stands for in the count of the deck: its number's (1..MaxDeck), or
+// bit 0 for a code of no card of the deck. Read at every card of every event.
+constexpr int DeckBitCodes = 1000;
+constexpr auto DeckBitOf = [] {
+    std::array<std::uint8_t, DeckBitCodes> bits {};
+    for (int c = 0; c < DeckBitCodes; ++c) {
+        const int n = NumberOf(static_cast<CardCode>(c));
+        bits[static_cast<std::size_t>(c)]
+            = static_cast<std::uint8_t>(n >= 1 && n <= MaxDeck ? n : 0);
+    }
+    return bits;
+}();
+} // namespace
+
+bool EveryCardOnce(const GameState& state) {
+    // The deck is whole when its cards' bits, and no other, are set by as many cards as it holds.
+    std::uint64_t seen = 0;
+    int cards = 0;
+    ForEachPlacedCard(state, [&seen, &cards](CardCode c) {
+        const auto code = static_cast<std::uint16_t>(c); // a negative code reads as too large
+        seen |= std::uint64_t { 1 } << (code < DeckBitCodes ? DeckBitOf[code] : 0);
+        ++cards;
+    });
+    const int deck = state.DeckSize < 0 ? 0 : (state.DeckSize > MaxDeck ? MaxDeck : state.DeckSize);
+    const std::uint64_t whole = ((std::uint64_t { 1 } << (deck + 1)) - 1) & ~std::uint64_t { 1 };
+    return seen == whole && cards == deck && state.DeckSize <= MaxDeck;
+}
 
 std::string MeldRecordFault(const Meld& meld) {
     const int n = meld.Count;

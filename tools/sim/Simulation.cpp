@@ -2,7 +2,6 @@
 
 #include "PlayChecks.h"
 #include "game/GameContext.h"
-#include "game/PlacedCards.h"
 #include "game/PlayTrace.h"
 #include "game/RoundFlow.h"
 #include "game/Scoring.h"
@@ -24,18 +23,6 @@ namespace quorvane::sim {
 
 namespace {
 constexpr int MaxRoundsPerGame = 200;
-
-// The bit a stored card code stands for in the count of the deck: its number's (1..MaxDeck), or
-// bit 0 for a code of no card of the deck. Read at every card of every event.
-constexpr int DeckBitCodes = 1000;
-constexpr auto DeckBitOf = [] {
-    std::array<std::uint8_t, DeckBitCodes> bits {};
-    for (int c = 0; c < DeckBitCodes; ++c) {
-        const int n = NumberOf(static_cast<CardCode>(c));
-        bits[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(n >= 1 && n <= MaxDeck ? n : 0);
-    }
-    return bits;
-}();
 
 // No window, but a refusal shown: the AutoPlayer tried a play the user's actions would not take.
 class RefusalWatch : public NullTableView {
@@ -284,26 +271,7 @@ private:
 
     // Every card of the deck lies in exactly one place.
     void CheckCards(const char* event) {
-        const GameState& s = ctx_.state;
-        if (s.NoRound)
-            return;
-        // One bit per card number: a card seen twice sets its bit in twice, one outside the
-        // deck (or no card) the bit 0.
-        std::uint64_t seen = 0;
-        std::uint64_t twice = 0;
-        auto count = [&seen, &twice](CardCode c) {
-            const auto code = static_cast<std::uint16_t>(c); // a negative code reads as too large
-            const std::uint64_t bit = std::uint64_t { 1 }
-                << (code < DeckBitCodes ? DeckBitOf[code] : 0);
-            twice |= seen & bit;
-            seen |= bit;
-        };
-        ForEachPlacedCard(s, count);
-        const int deck = s.DeckSize < 0 ? 0 : (s.DeckSize > MaxDeck ? MaxDeck : s.DeckSize);
-        const std::uint64_t whole
-            = ((std::uint64_t { 1 } << (deck + 1)) - 1) & ~std::uint64_t { 1 };
-        const bool ok = twice == 0 && seen == whole && s.DeckSize <= MaxDeck;
-        if (!ok)
+        if (!ctx_.state.NoRound && !EveryCardOnce(ctx_.state))
             Fault("cards", std::string("cards not accounted for at ") + event);
     }
 
