@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -277,15 +278,17 @@ private:
     template <typename Record> int ForEachCard(int source, Record&& record) const;
     PendingDiscard pendingDiscard_;
     // What the first ordering of SearchHand left, kept for the second when both must agree.
+    // What the second ordering does: search, lay nothing, or take the first's finds.
+    enum class Repeat { Searches, NothingLaid, SameFinds };
+    Repeat repeat_ = Repeat::Searches;
     struct SearchedHand {
-        // What the second ordering does: search, lay nothing, or take the first's finds.
-        enum Repeat { Searches, NothingLaid, SameFinds } repeat = Searches;
         Hand own;
         MeldTable melds;
         int lastEntry = 2;
         std::array<PlanEntry, MaxPlanEntries + 1> entries;
     };
-    SearchedHand searched_;
+    std::optional<SearchedHand> searched_; // made when first needed
+
     int RandomDiscard();
     // The opponent's hand in the game itself, for the takes carried out.
     void AppendToLiveHand(CardCode code);

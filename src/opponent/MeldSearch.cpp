@@ -224,14 +224,14 @@ bool MayHoldNewMeld(const CardSet& cards) {
 void Engine::SearchHand(int ordering) {
     // Between the two orderings the callers change neither the grid nor anything the searches
     // read; the hand and the melds are put back as they were before the first.
-    SearchedHand& kept = searched_;
-    const SearchedHand::Repeat repeat = ordering == 2 ? kept.repeat : SearchedHand::Searches;
-    kept.repeat = SearchedHand::Searches;
-    if (repeat == SearchedHand::NothingLaid) {
+    const Repeat repeat = ordering == 2 ? repeat_ : Repeat::Searches;
+    repeat_ = Repeat::Searches;
+    if (repeat == Repeat::NothingLaid) {
         ResetPlan();
         return;
     }
-    if (repeat == SearchedHand::SameFinds && !Stopped()) {
+    if (repeat == Repeat::SameFinds && !Stopped()) {
+        const SearchedHand& kept = *searched_;
         ResetPlan();
         table.Own = kept.own;
         table.Melds = kept.melds;
@@ -250,13 +250,14 @@ void Engine::SearchHand(int ordering) {
             && (table.Melds.MeldCount == 0 || !Meets(held, LayOffReach())))) {
         ResetPlan();
         if (ordering == 1)
-            kept.repeat = SearchedHand::NothingLaid;
+            repeat_ = Repeat::NothingLaid;
         return;
     }
     SearchMelds(ordering);
     if (ordering != 1 || !noNewMeld)
         return;
-    kept.repeat = SearchedHand::SameFinds;
+    repeat_ = Repeat::SameFinds;
+    SearchedHand& kept = searched_ ? *searched_ : searched_.emplace();
     kept.own = table.Own;
     kept.melds = table.Melds;
     kept.lastEntry = Plan.LastEntry;
