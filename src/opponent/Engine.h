@@ -124,19 +124,21 @@ struct CardGrid {
     bool Has(int rank, int suit) const { return present.Has(rank, suit); }
     const CardSet& Present() const { return present; }
     void Clear() { *this = CardGrid {}; }
-    // Set for each card of the hand, the value its slot.
+    // Set for a card of a hand, the value its slot; false for an empty slot or no card.
+    bool SetSlot(CardCode code, int slot) {
+        if (code == EmptySlot || code == 0)
+            return false;
+        const CardKey key = KeyOf(code);
+        cells[static_cast<std::size_t>(key.rank)][static_cast<std::size_t>(key.suit)]
+            = static_cast<std::int16_t>(slot);
+        present.Add(key.rank, key.suit);
+        return true;
+    }
+    // SetSlot for each card of the hand in slot order.
     int SetSlots(const Hand& hand) {
         int recorded = 0;
-        for (int slot = 1; slot <= hand.SlotCount; ++slot) {
-            const CardCode code = hand[slot];
-            if (code == EmptySlot || code == 0)
-                continue;
-            const CardKey key = KeyOf(code);
-            cells[static_cast<std::size_t>(key.rank)][static_cast<std::size_t>(key.suit)]
-                = static_cast<std::int16_t>(slot);
-            present.Add(key.rank, key.suit);
-            ++recorded;
-        }
+        for (int slot = 1; slot <= hand.SlotCount; ++slot)
+            recorded += SetSlot(hand[slot], slot) ? 1 : 0;
         return recorded;
     }
 
@@ -218,7 +220,8 @@ public:
     // first on the same hand and melds, finds what the first found when the hand holds no run
     // and no group at all: it then takes the first's result instead of searching again, and
     // after a first that could lay nothing it lays nothing either.
-    void SearchHand(int ordering);
+    // A caller that holds the grid FillCardGrid(OwnCards, true) would make passes it.
+    void SearchHand(int ordering, const CardGrid* handGrid = nullptr);
     // The discard that ends a plan (and the way out when the hand is empty). A trial plan of a
     // search draws the random pick at once, as every trial draws it, but the rated choice of the
     // card waits until the plan is kept (SavePlan or CommitPlan): a trial's discard card is read

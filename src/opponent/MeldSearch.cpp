@@ -221,7 +221,7 @@ bool MayHoldNewMeld(const CardSet& cards) {
 }
 } // namespace
 
-void Engine::SearchHand(int ordering) {
+void Engine::SearchHand(int ordering, const CardGrid* handGrid) {
     // Between the two orderings the callers change neither the grid nor anything the searches
     // read; the hand and the melds are put back as they were before the first.
     const Repeat repeat = ordering == 2 ? repeat_ : Repeat::Searches;
@@ -241,7 +241,10 @@ void Engine::SearchHand(int ordering) {
         Plan.Written = std::max(Plan.Written, kept.lastEntry);
         return;
     }
-    FillCardGrid(OwnCards, true);
+    if (handGrid)
+        Grid = *handGrid;
+    else
+        FillCardGrid(OwnCards, true);
     const CardSet& held = Grid.Present();
     const bool noNewMeld = !MayHoldNewMeld(held);
     // Nothing to lay at all: the searches would only start the plan afresh.

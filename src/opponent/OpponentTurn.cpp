@@ -139,8 +139,16 @@ void Engine::SearchDiscardTake() {
     const int own = table.OwnScore;
 
     KeptDiscard kept;
+    // The grid of each trial's hand, the pile's cards taken one more at each position: they are
+    // appended to the hand in the order the positions come.
+    CardGrid pileGrid;
+    pileGrid.SetSlots(saved.Own);
+    int pileSlot = saved.Own.SlotCount;
     bool done = Skill() == 0 || n == 0 || limit == 0;
     for (int p = n; !done && p >= limit; --p) {
+        const bool gridKnown = ++pileSlot <= MaxHandSlots;
+        if (gridKnown)
+            pileGrid.SetSlot(table.DiscardAt(p), pileSlot);
         const int orderings = Skill() > 1 ? 2 : 1;
         for (int ordering = 1; ordering <= orderings && !done; ++ordering) {
             PutBack(saved);
@@ -150,7 +158,7 @@ void Engine::SearchDiscardTake() {
                 AppendToHand(table.DiscardAt(k));
             if (p != n || rules.MeldLastDiscard)
                 table.Born = true;
-            SearchHand(ordering);
+            SearchHand(ordering, gridKnown ? &pileGrid : nullptr);
             AddTrialDiscardStep();
             if (Stopped()) {
                 done = true;
