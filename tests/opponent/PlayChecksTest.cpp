@@ -183,6 +183,8 @@ TEST(PlayChecks, EveryCardOfTheDeckLiesInExactlyOnePlace) {
         { "a card outside the deck", 52, [](GameState& s) { s.DiscardPile[2] = CodeOf(57); },
             false },
         { "no card where one was", 52, [](GameState& s) { s.DiscardPile[2] = 0; }, false },
+        { "an empty slot in the pile", 52, [](GameState& s) { s.DiscardPile[2] = EmptySlot; },
+            false },
         { "a negative code", 52, [](GameState& s) { s.DiscardPile[2] = -75; }, false },
     };
     for (const Case& c : cases) {

@@ -1,7 +1,5 @@
 #include "PlayChecks.h"
 
-#include "game/PlacedCards.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -30,28 +28,56 @@ std::string Described(const Meld& meld, const std::string& fault) {
 
 namespace {
 // The bit a stored card code stands for in the count of the deck: its number's (1..MaxDeck), or
-// bit 0 for a code of no card of the deck. Read at every card of every event.
+// bit 0 for a code of no card of the deck (every code from DeckBitCodes on reads the last entry).
+// In a hand an empty slot stands for bit 63, which no card has. Read at every card of every
+// event, without a branch.
 constexpr int DeckBitCodes = 1000;
-constexpr auto DeckBitOf = [] {
-    std::array<std::uint8_t, DeckBitCodes> bits {};
+constexpr int EmptySlotBit = 63;
+constexpr auto DeckBits(bool inHand) {
+    std::array<std::uint8_t, DeckBitCodes + 1> bits {};
     for (int c = 0; c < DeckBitCodes; ++c) {
         const int n = NumberOf(static_cast<CardCode>(c));
         bits[static_cast<std::size_t>(c)]
             = static_cast<std::uint8_t>(n >= 1 && n <= MaxDeck ? n : 0);
     }
+    if (inHand)
+        bits[EmptySlot] = EmptySlotBit;
     return bits;
-}();
+}
+constexpr auto DeckBitOf = DeckBits(false);
+constexpr auto HandBitOf = DeckBits(true);
+
+std::uint64_t BitOf(const std::array<std::uint8_t, DeckBitCodes + 1>& bits, CardCode c) {
+    // A negative code reads as too large.
+    const auto code
+        = std::min(static_cast<std::uint16_t>(c), static_cast<std::uint16_t>(DeckBitCodes));
+    return std::uint64_t { 1 } << bits[code];
+}
 } // namespace
 
 bool EveryCardOnce(const GameState& state) {
     // The deck is whole when its cards' bits, and no other, are set by as many cards as it holds.
+    // The places are those of ForEachPlacedCard, in its order.
     std::uint64_t seen = 0;
     int cards = 0;
-    ForEachPlacedCard(state, [&seen, &cards](CardCode c) {
-        const auto code = static_cast<std::uint16_t>(c); // a negative code reads as too large
-        seen |= std::uint64_t { 1 } << (code < DeckBitCodes ? DeckBitOf[code] : 0);
-        ++cards;
-    });
+    auto run = [&seen, &cards](const CardCode* first, int count) {
+        for (int i = 0; i < count; ++i)
+            seen |= BitOf(DeckBitOf, first[i]);
+        cards += count > 0 ? count : 0;
+    };
+    run(state.StockPile.data() + state.StockNext, state.DeckSize - state.StockNext + 1);
+    run(state.DiscardPile.data() + 1, state.DiscardCount);
+    std::uint64_t held = 0;
+    for (const Hand* hand : { &state.PlayerHand, &state.OpponentHand }) {
+        for (int slot = 1; slot <= hand->SlotCount; ++slot) {
+            const CardCode c = (*hand)[slot];
+            held |= BitOf(HandBitOf, c);
+            cards += c != EmptySlot ? 1 : 0;
+        }
+    }
+    seen |= held & ~(std::uint64_t { 1 } << EmptySlotBit);
+    for (int m = 1; m <= state.Melds.MeldCount; ++m)
+        run(state.Melds[m].Cards.data() + 1, state.Melds[m].Count);
     const int deck = state.DeckSize < 0 ? 0 : (state.DeckSize > MaxDeck ? MaxDeck : state.DeckSize);
     const std::uint64_t whole = ((std::uint64_t { 1 } << (deck + 1)) - 1) & ~std::uint64_t { 1 };
     return seen == whole && cards == deck && state.DeckSize <= MaxDeck;
