@@ -23,7 +23,9 @@ int Engine::RandomDiscard() {
     const Hand& hand = table.Own;
     if (hand.CardCount == 0 || hand.SlotCount == 0)
         return 0;
-    ctx.random.Reseed(static_cast<float>(ctx.ports.clock.SecondsSinceMidnight()));
+    // A fixed sequence ignores the clock: it is not read.
+    if (!ctx.random.Fixed())
+        ctx.random.Reseed(static_cast<float>(ctx.ports.clock.SecondsSinceMidnight()));
     int slot = static_cast<int>(ctx.random.Next() * hand.SlotCount) + 1;
     int randomChoice = 0;
     for (int tries = 0; tries < hand.SlotCount; ++tries) {

@@ -251,7 +251,10 @@ public:
         MeldTable melds;
     };
     void KeepPlan(KeptDiscard& kept);
-    void SettleKept(KeptDiscard& kept);
+    // A caller that puts its saved seat back straight after asks for the hand and the melds not
+    // to be restored: they are then the kept plan's.
+    enum class AfterSettle { SeatRestored, SeatPutBackByCaller };
+    void SettleKept(KeptDiscard& kept, AfterSettle after = AfterSettle::SeatRestored);
     void RestorePlan();
     void CommitPlan();
     void MergePlan();

@@ -182,13 +182,18 @@ void Engine::KeepPlan(KeptDiscard& kept) {
     SavePlan();
 }
 
-void Engine::SettleKept(KeptDiscard& kept) {
+void Engine::SettleKept(KeptDiscard& kept, AfterSettle after) {
     const PendingDiscard pending = kept.pending;
     if (pending.entry == 0)
         return;
     kept.pending = {};
-    std::swap(table.Own, kept.own);
-    std::swap(table.Melds, kept.melds);
+    if (after == AfterSettle::SeatRestored) {
+        std::swap(table.Own, kept.own);
+        std::swap(table.Melds, kept.melds);
+    } else {
+        table.Own = kept.own;
+        table.Melds = kept.melds;
+    }
     const CardGrid grid = Grid;
     const int take = TakePosition;
     const CardCode justTaken = table.JustTakenCard;
@@ -199,8 +204,10 @@ void Engine::SettleKept(KeptDiscard& kept) {
     TakePosition = take;
     table.JustTakenCard = justTaken;
     Grid = grid;
-    std::swap(table.Own, kept.own);
-    std::swap(table.Melds, kept.melds);
+    if (after == AfterSettle::SeatRestored) {
+        std::swap(table.Own, kept.own);
+        std::swap(table.Melds, kept.melds);
+    }
 }
 
 void Engine::RestorePlan() {

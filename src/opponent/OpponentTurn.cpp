@@ -76,7 +76,7 @@ int Engine::PlanFromHand(bool measuredOnly) {
         SearchHand(ordering);
         AddDiscardStep(discard);
         if (Stopped()) {
-            SettleKept(kept);
+            SettleKept(kept, AfterSettle::SeatPutBackByCaller);
             PutBack(saved);
             return 0;
         }
@@ -93,7 +93,7 @@ int Engine::PlanFromHand(bool measuredOnly) {
             }
         }
     }
-    SettleKept(kept);
+    SettleKept(kept, AfterSettle::SeatPutBackByCaller);
     RestorePlan();
     const int result = own + sum - lastPenalty;
     PutBack(saved);
@@ -194,7 +194,7 @@ void Engine::SearchDiscardTake() {
             --limit;
     }
 
-    SettleKept(kept);
+    SettleKept(kept, AfterSettle::SeatPutBackByCaller);
     PutBack(saved);
     table.Born = actorBorn;
     RestorePlan();
