@@ -222,6 +222,9 @@ public:
     // after a first that could lay nothing it lays nothing either.
     // A caller that holds the grid FillCardGrid(OwnCards, true) would make passes it.
     void SearchHand(int ordering, const CardGrid* handGrid = nullptr);
+    // The first ordering could lay nothing: it left the seat as it found it, and the second
+    // lays nothing either.
+    bool SecondOrderingLaysNothing() const { return repeat_ == Repeat::NothingLaid; }
     // The discard that ends a plan (and the way out when the hand is empty). A trial plan of a
     // search draws the random pick at once, as every trial draws it, but the rated choice of the
     // card waits until the plan is kept (SavePlan or CommitPlan): a trial's discard card is read

@@ -71,7 +71,9 @@ int Engine::PlanFromHand(bool measuredOnly) {
     int lastPenalty = HandPenalty();
     const int orderings = Skill() > 1 ? 2 : 1;
     for (int ordering = 1; ordering <= orderings; ++ordering) {
-        PutBack(saved);
+        // A first ordering that laid nothing left the seat as it was saved.
+        if (ordering == 1 || !SecondOrderingLaysNothing())
+            PutBack(saved);
         YieldToWindow();
         SearchHand(ordering);
         AddDiscardStep(discard);
@@ -151,13 +153,19 @@ void Engine::SearchDiscardTake() {
             pileGrid.SetSlot(table.DiscardAt(p), pileSlot);
         const int orderings = Skill() > 1 ? 2 : 1;
         for (int ordering = 1; ordering <= orderings && !done; ++ordering) {
-            PutBack(saved);
-            table.Born = actorBorn;
+            // A first ordering that laid nothing left the seat as this one would set it.
+            const bool seatAsSet = ordering == 2 && SecondOrderingLaysNothing();
+            if (!seatAsSet) {
+                PutBack(saved);
+                table.Born = actorBorn;
+            }
             YieldToWindow();
-            for (int k = n; k >= p; --k)
-                AppendToHand(table.DiscardAt(k));
-            if (p != n || rules.MeldLastDiscard)
-                table.Born = true;
+            if (!seatAsSet) {
+                for (int k = n; k >= p; --k)
+                    AppendToHand(table.DiscardAt(k));
+                if (p != n || rules.MeldLastDiscard)
+                    table.Born = true;
+            }
             SearchHand(ordering, gridKnown ? &pileGrid : nullptr);
             AddTrialDiscardStep();
             if (Stopped()) {
