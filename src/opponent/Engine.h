@@ -225,6 +225,8 @@ public:
     // The first ordering could lay nothing: it left the seat as it found it, and the second
     // lays nothing either.
     bool SecondOrderingLaysNothing() const { return repeat_ == Repeat::NothingLaid; }
+    // The second ordering leaves the hand as the first left it (unless the search is stopped).
+    bool SecondOrderingRepeats() const { return repeat_ != Repeat::Searches; }
     // The discard that ends a plan (and the way out when the hand is empty). A trial plan of a
     // search draws the random pick at once, as every trial draws it, but the rated choice of the
     // card waits until the plan is kept (SavePlan or CommitPlan): a trial's discard card is read

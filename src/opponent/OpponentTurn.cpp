@@ -61,20 +61,24 @@ void Engine::PlayTurn() {
 
 int Engine::PlanFromHand(bool measuredOnly) {
     const int own = table.OwnScore;
-    int best = own - HandPenalty();
+    const int heldBefore = HandPenalty();
+    int best = own - heldBefore;
     const Seat saved = table;
     const DiscardTiming discard = measuredOnly ? DiscardTiming::Unrated : DiscardTiming::WhenKept;
     KeptDiscard kept;
     AddDiscardStep(discard);
     KeepPlan(kept);
     int sum = 0;
-    int lastPenalty = HandPenalty();
+    // The hand is the saved one until a search lays from it.
+    int lastPenalty = heldBefore;
     const int orderings = Skill() > 1 ? 2 : 1;
     for (int ordering = 1; ordering <= orderings; ++ordering) {
         // A first ordering that laid nothing left the seat as it was saved.
         if (ordering == 1 || !SecondOrderingLaysNothing())
             PutBack(saved);
         YieldToWindow();
+        // A second ordering that repeats the first leaves the hand the first left.
+        const bool handAsLeft = ordering == 2 && SecondOrderingRepeats();
         SearchHand(ordering);
         AddDiscardStep(discard);
         if (Stopped()) {
@@ -82,7 +86,10 @@ int Engine::PlanFromHand(bool measuredOnly) {
             PutBack(saved);
             return 0;
         }
-        lastPenalty = HandPenalty();
+        if (ordering == 1 && SecondOrderingLaysNothing())
+            lastPenalty = heldBefore;
+        else if (!handAsLeft)
+            lastPenalty = HandPenalty();
         if (Plan.LastEntry > 3) {
             sum = Plan.PlayPointsTotal();
             const int value = own + sum - lastPenalty;
