@@ -172,7 +172,9 @@ void PlanForUser(Engine& e) {
     int firstSum = 0;
     Engine::KeptDiscard kept;
     for (int ordering = 1; ordering <= orderings; ++ordering) {
-        e.PutBack(saved);
+        // A first ordering that laid nothing left the seat as it was saved.
+        if (ordering == 1 || !e.SecondOrderingLaysNothing())
+            e.PutBack(saved);
         e.YieldToWindow();
         e.SearchHand(ordering);
         if (!s.Melds.HasUnfinished())
