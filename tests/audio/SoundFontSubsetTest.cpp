@@ -116,6 +116,26 @@ TEST_F(SoundFontSubsetTest, KeepsThePresetsOfTheProgramsInEveryBankAndProgramZer
     WithdrawSoundFontSubset(offered);
 }
 
+// A SoundFont made by hand: Piano (bank 0, program 0) and Kit (bank 128, program 0) play the
+// instrument Sine, Five (bank 0, program 5) the instrument Sine2; both use the one sample.
+TEST(SoundFontSubset, DropsTheInstrumentsOnlyTheDroppedPresetsUse) {
+    const std::string font = std::string(QUORVANE_FIXTURES) + "/soundfonts/three_presets.sf2";
+    auto none = SoundFontSubset::Make(font, Programs {});
+    auto five = SoundFontSubset::Make(font, Programs().set(5));
+    ASSERT_TRUE(none && five);
+    EXPECT_LT(none->Size(), five->Size());
+    const std::string withoutFive = OfferSoundFontSubset(std::move(*none));
+    const std::string withFive = OfferSoundFontSubset(std::move(*five));
+    Synth synth;
+    using Preset = std::tuple<int, int, std::string>;
+    EXPECT_EQ(synth.Presets(synth.Load(withoutFive)),
+        (std::set<Preset> { { 0, 0, "Piano" }, { 128, 0, "Kit" } }));
+    EXPECT_EQ(synth.Presets(synth.Load(withFive)),
+        (std::set<Preset> { { 0, 0, "Piano" }, { 0, 5, "Five" }, { 128, 0, "Kit" } }));
+    WithdrawSoundFontSubset(withoutFive);
+    WithdrawSoundFontSubset(withFive);
+}
+
 TEST_F(SoundFontSubsetTest, AFileItCannotReadIsLeftToBeLoadedWhole) {
     const std::string good = Bytes(soundFont);
     std::string badBag = good;
