@@ -160,11 +160,15 @@ std::string KeptTables(const std::array<Records, 9>& t, const Programs& programs
 }
 
 // The SoundFont subsets the synthesisers may open, by the names they were loaded under: FluidSynth
-// opens a SoundFont by its name alone, again later for the samples of a preset.
-std::mutex subsetsLock;
-std::map<std::string, std::shared_ptr<const SoundFontSubset>>& Subsets() {
-    static std::map<std::string, std::shared_ptr<const SoundFontSubset>> subsets;
-    return subsets;
+// opens a SoundFont by its name alone, again later for the samples of a preset. Never destroyed:
+// a synthesiser kept in a static may let go of its SoundFont at the very end of the process.
+struct Offered {
+    std::mutex lock;
+    std::map<std::string, std::shared_ptr<const SoundFontSubset>> subsets;
+};
+Offered& Subsets() {
+    static auto* offered = new Offered;
+    return *offered;
 }
 
 struct SubsetFile {
@@ -176,9 +180,10 @@ struct SubsetFile {
 void* OpenSubset(const char* name) {
     std::shared_ptr<const SoundFontSubset> subset;
     {
-        const std::lock_guard lock(subsetsLock);
-        const auto found = Subsets().find(name);
-        if (found == Subsets().end())
+        Offered& offered = Subsets();
+        const std::lock_guard lock(offered.lock);
+        const auto found = offered.subsets.find(name);
+        if (found == offered.subsets.end())
             return nullptr;
         subset = found->second;
     }
@@ -222,16 +227,18 @@ int CloseSubset(void* handle) {
 } // namespace
 
 std::string OfferSoundFontSubset(SoundFontSubset subset) {
-    static std::atomic<unsigned> offered { 0 };
-    const std::string name = subset.Path() + "#" + std::to_string(++offered);
-    const std::lock_guard lock(subsetsLock);
-    Subsets()[name] = std::make_shared<const SoundFontSubset>(std::move(subset));
+    static std::atomic<unsigned> made { 0 };
+    const std::string name = subset.Path() + "#" + std::to_string(++made);
+    Offered& offered = Subsets();
+    const std::lock_guard lock(offered.lock);
+    offered.subsets[name] = std::make_shared<const SoundFontSubset>(std::move(subset));
     return name;
 }
 
 void WithdrawSoundFontSubset(const std::string& name) {
-    const std::lock_guard lock(subsetsLock);
-    Subsets().erase(name);
+    Offered& offered = Subsets();
+    const std::lock_guard lock(offered.lock);
+    offered.subsets.erase(name);
 }
 
 fluid_sfloader_t* NewSoundFontSubsetLoader(fluid_settings_t* settings) {
