@@ -1,15 +1,15 @@
 #include "audio/SoundFontSubset.h"
 
 #include <algorithm>
-#include <atomic>
-#include <fluidsynth.h>
-#include <mutex>
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <fluidsynth.h>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace quorvane {
 
@@ -21,8 +21,7 @@ struct Table {
     std::size_t record;
 };
 constexpr std::array<Table, 9> Tables { { { "phdr", 38 }, { "pbag", 4 }, { "pmod", 10 },
-    { "pgen", 4 }, { "inst", 22 }, { "ibag", 4 }, { "imod", 10 }, { "igen", 4 },
-    { "shdr", 46 } } };
+    { "pgen", 4 }, { "inst", 22 }, { "ibag", 4 }, { "imod", 10 }, { "igen", 4 }, { "shdr", 46 } } };
 enum TableIndex { Phdr, Pbag, Pmod, Pgen, Inst, Ibag, Imod, Igen, Shdr };
 constexpr std::uint16_t InstrumentGenerator = 41;
 // No SoundFont's preset tables come near this; a larger one is not read.
@@ -102,9 +101,9 @@ std::string KeptTables(const std::array<Records, 9>& t, const Programs& programs
         renumbered = next++;
 
     // A zone's generators and modulators, copied; the instrument a preset's zone names renumbered.
-    auto copyBags = [&](const Records& bag, const Records& gen, const Records& mod, std::uint32_t from,
-                        std::uint32_t to, std::string& bags, std::string& gens, std::string& mods,
-                        bool preset) {
+    auto copyBags = [&](const Records& bag, const Records& gen, const Records& mod,
+                        std::uint32_t from, std::uint32_t to, std::string& bags, std::string& gens,
+                        std::string& mods, bool preset) {
         for (std::uint32_t b = from; b < to; ++b) {
             std::string record(4, '\0');
             PutLe(record, 0, static_cast<std::uint32_t>(gens.size() / gen.record), 2);
@@ -131,19 +130,22 @@ std::string KeptTables(const std::array<Records, 9>& t, const Programs& programs
         std::string header(inst.At(old), inst.record);
         PutLe(header, 20, static_cast<std::uint32_t>(out[Ibag].size() / ibag.record), 2);
         out[Inst] += header;
-        copyBags(ibag, igen, imod, inst.Word(old, 20), inst.Word(old + 1, 20), out[Ibag],
-            out[Igen], out[Imod], false);
+        copyBags(ibag, igen, imod, inst.Word(old, 20), inst.Word(old + 1, 20), out[Ibag], out[Igen],
+            out[Imod], false);
     }
     // The terminal records close every table: the headers' point past the last bag, the bags' past
     // the last generator and modulator.
-    auto terminal = [&](TableIndex table) { return std::string(t[table].At(t[table].count - 1), t[table].record); };
+    auto terminal = [&](TableIndex table) {
+        return std::string(t[table].At(t[table].count - 1), t[table].record);
+    };
     std::string endPreset = terminal(Phdr);
     PutLe(endPreset, 24, static_cast<std::uint32_t>(out[Pbag].size() / pbag.record), 2);
     out[Phdr] += endPreset;
     std::string endInstrument = terminal(Inst);
     PutLe(endInstrument, 20, static_cast<std::uint32_t>(out[Ibag].size() / ibag.record), 2);
     out[Inst] += endInstrument;
-    for (auto [bags, gens, mods] : { std::array { Pbag, Pgen, Pmod }, std::array { Ibag, Igen, Imod } }) {
+    for (auto [bags, gens, mods] :
+        { std::array { Pbag, Pgen, Pmod }, std::array { Ibag, Igen, Imod } }) {
         std::string endBag(4, '\0');
         PutLe(endBag, 0, static_cast<std::uint32_t>(out[gens].size() / t[gens].record), 2);
         PutLe(endBag, 2, static_cast<std::uint32_t>(out[mods].size() / t[mods].record), 2);
@@ -265,12 +267,16 @@ std::optional<SoundFontSubset> SoundFontSubset::Make(const std::string& path, Pr
         return std::nullopt;
     file.seekg(0, std::ios::end);
     const std::uint64_t fileSize = static_cast<std::uint64_t>(file.tellg());
-    const std::uint64_t riffEnd = std::min<std::uint64_t>(fileSize, 8 + std::uint64_t { Le(riff + 4, 4) });
+    const std::uint64_t riffEnd
+        = std::min<std::uint64_t>(fileSize, 8 + std::uint64_t { Le(riff + 4, 4) });
 
     SoundFontSubset subset;
     subset.path_ = path;
     subset.programs_ = programs;
-    subset.Append({ .length = 12, .fileOffset = 0, .bytes = std::string(riff, sizeof riff), .fromFile = false });
+    subset.Append({ .length = 12,
+        .fileOffset = 0,
+        .bytes = std::string(riff, sizeof riff),
+        .fromFile = false });
     bool tablesFound = false;
     for (std::uint64_t at = 12; at + 8 <= riffEnd;) {
         char header[12] = {};
@@ -307,7 +313,10 @@ std::optional<SoundFontSubset> SoundFontSubset::Make(const std::string& path, Pr
         if (kept.empty())
             return std::nullopt;
         kept = ChunkHeader("LIST", static_cast<std::uint32_t>(kept.size())) + kept;
-        subset.Append({ .length = kept.size(), .fileOffset = 0, .bytes = std::move(kept), .fromFile = false });
+        subset.Append({ .length = kept.size(),
+            .fileOffset = 0,
+            .bytes = std::move(kept),
+            .fromFile = false });
         tablesFound = true;
         at = end;
     }

@@ -1,5 +1,6 @@
-#include "audio/MidiLength.h"
 #include "audio/SoundFontSubset.h"
+
+#include "audio/MidiLength.h"
 #include "audio/SoundFonts.h"
 #include "support/TempFolder.h"
 
@@ -47,8 +48,8 @@ public:
         fluid_sfont_t* font = fluid_synth_get_sfont_by_id(synth_, id);
         fluid_sfont_iteration_start(font);
         while (fluid_preset_t* p = fluid_sfont_iteration_next(font))
-            presets.emplace(fluid_preset_get_banknum(p), fluid_preset_get_num(p),
-                fluid_preset_get_name(p));
+            presets.emplace(
+                fluid_preset_get_banknum(p), fluid_preset_get_num(p), fluid_preset_get_name(p));
         return presets;
     }
     // The first blocks of 1024 frames of a piece, as 16-bit stereo frames.
