@@ -2,6 +2,7 @@
 
 #include "game/GameContext.h"
 #include "game/Speaking.h"
+#include "prefs/PlayerProfile.h"
 #include "table/CardPainter.h"
 #include "table/PanelTexts.h"
 #include "table/TableInteraction.h"
@@ -94,8 +95,9 @@ TableKeyboard::~TableKeyboard() {
         ctx_->observer = playNotices_.next;
 }
 
-void TableKeyboard::Attach(GameContext& ctx) {
+void TableKeyboard::Attach(GameContext& ctx, PlayerProfile& profile) {
     ctx_ = &ctx;
+    profile_ = &profile;
     reader_.ctx = &ctx;
     // The opponent's plays are told as they are made; the game's own observer (its trace)
     // hears of everything as before.
@@ -118,7 +120,7 @@ QString TableKeyboard::PanelText(AccessibleArea area) const {
     switch (area) {
     case AccessibleArea::ScoreSheet: {
         QString text = QString("Score sheet, game %1").arg(s.GameNumber);
-        const auto& rounds = ctx.profile.scoreboard.RoundsTable;
+        const auto& rounds = profile_->scoreboard.RoundsTable;
         if (rounds.empty())
             return text;
         for (std::size_t i = 0; i < rounds.size(); ++i)
@@ -132,7 +134,7 @@ QString TableKeyboard::PanelText(AccessibleArea area) const {
                   .arg(s.GameTotal.opponent);
     }
     case AccessibleArea::PlayerBanner:
-        return QString::fromStdString(ctx.profile.CurrentPlayer) + ","
+        return QString::fromStdString(profile_->CurrentPlayer) + ","
             + QString::fromStdString(GamesWonText(s.GamesWon.player)) + " won";
     case AccessibleArea::OpponentBanner: {
         const int skill
@@ -201,7 +203,7 @@ void TableKeyboard::SetInteraction(TableInteraction* interaction) {
     keys_.reset();
     if (!interaction || !ctx_)
         return;
-    keys_ = std::make_unique<TableKeys>(*ctx_, window_.App(), *interaction);
+    keys_ = std::make_unique<TableKeys>(*ctx_, *profile_, window_.App(), *interaction);
     keys_->areaEnabled = [this](TableArea area) { return window_.Area(area)->isEnabled(); };
     keys_->focusMoved = [this](const TableFocus& focus) { FocusMoved(focus); };
     window_.Client()->setFocus();
