@@ -31,6 +31,8 @@ public:
     int GetVolume() override { return volume_; }
     void Speak(const std::string& text) override;
     void PurgeAll() override;
+    // A phrase's samples are held (until the next one, or all has fallen silent).
+    bool HoldsPhrase() const { return chunk_ != nullptr; }
 
 private:
     void Release();
@@ -44,6 +46,7 @@ private:
     int volume_ = 250;
     std::vector<std::uint8_t> sound_; // the phrase on the speech channel, in the output's format
     Mix_Chunk* chunk_ = nullptr;
+    int silenceId_ = 0;
 };
 
 } // namespace quorvane
