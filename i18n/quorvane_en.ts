@@ -798,6 +798,30 @@ It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGP
         <source>Custom (%1 x %2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Spheres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Waves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Crosshatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Musical</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Prompts</name>
