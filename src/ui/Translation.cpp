@@ -158,7 +158,7 @@ const QStringList& EngineContexts() {
         QStringLiteral("Messages"), QStringLiteral("Table"), QStringLiteral("Assistant"),
         QStringLiteral("Speech"), QStringLiteral("Menus"), QStringLiteral("Scores"),
         QStringLiteral("Startup"), QStringLiteral("Players"), QStringLiteral("Preferences"),
-        QStringLiteral("Help"), QStringLiteral("Sound") };
+        QStringLiteral("Help") };
     return contexts;
 }
 
