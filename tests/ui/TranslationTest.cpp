@@ -70,6 +70,9 @@ private Q_SLOTS:
         de.translator.entries[{ "Messages", "Game %1 - Round %2" }] = "Spiel %1 – Runde %2";
         QCOMPARE(Translated(Compose("Game %1 - Round %2", { "%2", "Player" })),
             QString("Spiel %2 – Runde Player"));
+        // A name shown as it is stays so even where the catalog holds the same word.
+        QCOMPARE(Translated(Compose("Opponent discards %1", { AsIs("Queen") })),
+            QString("Gegner wirft Queen ab"));
     }
 
     void aCountPicksThePluralFormAndAMissingPatternKeepsTheEnglish() {
