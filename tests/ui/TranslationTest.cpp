@@ -1,6 +1,7 @@
 // The engine's English texts shown in the player's language: patterns translated whole with
 // their arguments translated in turn, counts handed on for the plural, lines of a text without a
 // whole entry translated one by one, and anything without an entry left as it is.
+#include "ui/DesktopLanguage.h"
 #include "ui/Translation.h"
 
 #include "core/Cards.h"
