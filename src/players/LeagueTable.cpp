@@ -6,6 +6,7 @@
 #include "players/Roster.h"
 #include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
+#include "prefs/PlayerProfile.h"
 
 #include <algorithm>
 #include <numeric>
@@ -146,18 +147,19 @@ std::string HallRecordText(const HallRecord& record) {
         + PadFormat(record.value, "###0");
 }
 
-void OfferSaveBeforeComparing(GameContext& ctx, const std::string& windowName) {
-    if (ctx.state.GameNumber == ctx.profile.scoreboard.SavedGames + 1)
+void OfferSaveBeforeComparing(
+    GameContext& ctx, PlayerProfile& profile, const std::string& windowName) {
+    if (ctx.state.GameNumber == profile.scoreboard.SavedGames + 1)
         return;
     const int answer = ShowMessage(ctx,
-        { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + " first?",
+        { .text = "Save updated scoreboard for " + profile.CurrentPlayer + " first?",
             .kind = MessageKind::Question,
             .captions = { "Yes", "No", "Cancel" },
             .title = "Quorvane " + windowName,
             .speech = "Save scoreboard?" });
     // A failed save is told; the window opens either way, on what the files hold.
     if (answer == 1)
-        SaveScoreboardOrReport(ctx);
+        SaveScoreboardOrReport(ctx, profile);
 }
 
 } // namespace quorvane

@@ -38,11 +38,11 @@ protected:
 };
 } // namespace
 
-HallOfFameWindow::HallOfFameWindow(GameContext& ctx, QWidget* main)
-    : ScoreWindow(ctx, main, "HallOfFame", "Hall Of Fame") {
+HallOfFameWindow::HallOfFameWindow(GameContext& ctx, PlayerProfile& profile, QWidget* main)
+    : ScoreWindow(ctx, profile, main, "HallOfFame", "Hall Of Fame") {
     SetHelpTopic(this, HelpTopic::HallOfFame);
     SetPhrase("Hall of fame.");
-    records_ = HallOfFame(ReadRosterGames(ctx.profile));
+    records_ = HallOfFame(ReadRosterGames(profile));
     // Without a single game (no lowest score) every record stays " <none>".
     shown_ = records_[static_cast<std::size_t>(HallRecordKind::LowestPlayerScore)].set;
 
@@ -127,8 +127,8 @@ void HallOfFameWindow::Showing() {
         values_[i]->setText(QString::fromStdString(HallRecordText(records_[i])));
 }
 
-void HallOfFameWindow::Run(GameContext& ctx, QWidget* main) {
-    ScoreWindow::Run<HallOfFameWindow>(ctx, "Hall Of Fame", main);
+void HallOfFameWindow::Run(GameContext& ctx, PlayerProfile& profile, QWidget* main) {
+    ScoreWindow::Run<HallOfFameWindow>(ctx, profile, "Hall Of Fame", main);
 }
 
 } // namespace quorvane

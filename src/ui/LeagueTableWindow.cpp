@@ -2,6 +2,7 @@
 #include "ui/LeagueTableWindow.h"
 
 #include "game/GameContext.h"
+#include "prefs/PlayerProfile.h"
 #include "table/CardPainter.h"
 #include "ui/FixedColours.h"
 #include "ui/HelpContext.h"
@@ -57,11 +58,11 @@ private:
     LeagueTableWindow& window_;
 };
 
-LeagueTableWindow::LeagueTableWindow(GameContext& ctx, QWidget* main)
-    : ScoreWindow(ctx, main, "LeagueTable", "League Table") {
+LeagueTableWindow::LeagueTableWindow(GameContext& ctx, PlayerProfile& profile, QWidget* main)
+    : ScoreWindow(ctx, profile, main, "LeagueTable", "League Table") {
     SetHelpTopic(this, HelpTopic::LeagueTable);
-    league_ = RankLeague(ReadRosterGames(ctx.profile));
-    yourRank_ = RankOf(league_, ctx.profile.CurrentPlayer);
+    league_ = RankLeague(ReadRosterGames(profile));
+    yourRank_ = RankOf(league_, profile.CurrentPlayer);
     SetPhrase("You are number " + std::to_string(yourRank_));
 
     box_ = new ScoreBox(*this, ToQColor(ctx.prefs.DialogBackColor));
@@ -127,8 +128,8 @@ QStringList LeagueTableWindow::DrawnLines() const {
     return lines;
 }
 
-void LeagueTableWindow::Run(GameContext& ctx, QWidget* main) {
-    ScoreWindow::Run<LeagueTableWindow>(ctx, "League Table", main);
+void LeagueTableWindow::Run(GameContext& ctx, PlayerProfile& profile, QWidget* main) {
+    ScoreWindow::Run<LeagueTableWindow>(ctx, profile, "League Table", main);
 }
 
 } // namespace quorvane

@@ -2,6 +2,7 @@
 // method and voice settings, the notices of a missing device, and the file dialog.
 #include "game/GameContext.h"
 #include "ports/Sounds.h"
+#include "prefs/PlayerProfile.h"
 #include "ui/PreferencesControls.h"
 #include "ui/PreferencesWindow.h"
 
@@ -67,9 +68,8 @@ void PreferencesWindow::BuildSoundTab() {
 }
 
 void PreferencesWindow::ShowSoundEvent() {
-    soundFile_->setText(QString::fromStdString(
-        FileBoxText(session_.pending.sounds[static_cast<std::size_t>(soundEvent_)],
-            ctx_.profile.ProgramFolder)));
+    soundFile_->setText(QString::fromStdString(FileBoxText(
+        session_.pending.sounds[static_cast<std::size_t>(soundEvent_)], profile_.ProgramFolder)));
     soundFile_->setCursorPosition(0);
 }
 

@@ -3,6 +3,7 @@
 #include "audio/AudioDevices.h"
 #include "game/GameContext.h"
 #include "opponent/ComputerOpponent.h"
+#include "prefs/PlayerProfile.h"
 #include "shell/CommandLine.h"
 #include "shell/HomeFolder.h"
 #include "ui/AppPorts.h"
@@ -60,7 +61,8 @@ int Snapshots(const QString& programFolder, const CommandLineOptions& options) {
     GameContext ctx(Ports { dialogs, window, audio.sounds, audio.speech, clock, opponent, records,
                         shell, audio.music },
         RandomSource(options.seed));
-    window.Attach(ctx);
+    PlayerProfile profile;
+    window.Attach(ctx, profile);
     window.SetScreen({ 1280, 1024, 0 });
     window.InitialWindowSize();
     window.LoadWindowEffect();
