@@ -1,7 +1,10 @@
 // The splash window: its texts set as start-up goes on and painted at once.
 #include "ui/QtIntroWindow.h"
 
+#include "ui/Translation.h"
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -24,7 +27,7 @@ QtIntroWindow::QtIntroWindow(QWidget* parent)
     product_->setFont(big);
     version_ = new QLabel(this);
     bits_ = new QLabel(this);
-    loading_ = new QLabel("Loading Quorvane...", this);
+    loading_ = new QLabel(QCoreApplication::translate("Startup", "Loading Quorvane..."), this);
     loading_->setObjectName("lblLoading");
     bits_->setObjectName("lblBits");
     // A palette, not a style sheet: the texts are light on the baize without the style sheet
@@ -63,7 +66,7 @@ void QtIntroWindow::Show(const std::string& versionLine) {
 }
 
 void QtIntroWindow::SetStatus(const std::string& text) {
-    loading_->setText(QString::fromStdString(text));
+    loading_->setText(Translated(text));
     PaintNow();
 }
 

@@ -13,6 +13,8 @@
 #include "ui/ProgramIcon.h"
 #include "ui/Snapshots.h"
 #include "ui/TerminationSignal.h"
+#include "ui/DesktopLanguage.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -150,6 +152,8 @@ int main(int argc, char* argv[]) {
     const QString programFolder = options.dataDir.empty()
         ? FindProgramFolder()
         : QDir(QString::fromStdString(options.dataDir)).absolutePath();
+    // The player's language, before the first window takes its texts.
+    InstallTranslations(ChosenLanguage(), programFolder);
     // Every window of the program shows its icon; the desktop matches the windows to the menu
     // entry by its id.
     QApplication::setWindowIcon(ProgramIcon(programFolder));
