@@ -9,25 +9,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <array>
-
 namespace quorvane {
 
 namespace {
-
-constexpr std::array Shipped { "en", "de", "fr" };
-
-// "de_DE.UTF-8" -> "de"; "C", "POSIX" and languages the game does not ship -> "".
-QString ShippedLanguageOf(const QString& locale) {
-    const QString code = locale.section(QLatin1Char('.'), 0, 0)
-                             .section(QLatin1Char('@'), 0, 0)
-                             .section(QLatin1Char('_'), 0, 0)
-                             .toLower();
-    for (const char* lang : Shipped)
-        if (code == QLatin1String(lang))
-            return code;
-    return {};
-}
 
 QString Untranslated(const char* source, int count) {
     QString text = QString::fromUtf8(source);
@@ -41,7 +25,8 @@ QString LookUp(const std::string& source, int count = -1) {
     const QString untranslated = Untranslated(source.c_str(), count);
     for (const QString& context : EngineContexts()) {
         const QByteArray name = context.toUtf8();
-        QString text = QCoreApplication::translate(name.constData(), source.c_str(), nullptr, count);
+        QString text
+            = QCoreApplication::translate(name.constData(), source.c_str(), nullptr, count);
         if (text != untranslated)
             return text;
     }
@@ -80,25 +65,6 @@ QString TranslatedLine(const std::string& line) {
 }
 
 } // namespace
-
-QString ChosenLanguage() {
-    for (const char* variable : { "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG" }) {
-        const QString value = qEnvironmentVariable(variable);
-        if (value.isEmpty())
-            continue;
-        // LANGUAGE is a list in the order of preference; the others name one locale, and the
-        // first one set decides even when it is C or a language the game does not have.
-        if (QLatin1String(variable) == QLatin1String("LANGUAGE")) {
-            for (const QString& item : value.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-                if (const QString lang = ShippedLanguageOf(item); !lang.isEmpty())
-                    return lang;
-            continue;
-        }
-        const QString lang = ShippedLanguageOf(value);
-        return lang.isEmpty() ? QStringLiteral("en") : lang;
-    }
-    return QStringLiteral("en");
-}
 
 bool InstallTranslations(const QString& language, const QString& programFolder) {
     if (language.isEmpty() || language == QLatin1String("en"))
@@ -167,6 +133,8 @@ QString Translated(const std::string& english) {
     return QString::fromStdString(english);
 }
 
-QString Translated(const char* english) { return Translated(std::string(english)); }
+QString Translated(const char* english) {
+    return Translated(std::string(english));
+}
 
 } // namespace quorvane
