@@ -3,6 +3,8 @@
 #include "ui/AppCommandWindows.h"
 
 #include "audio/MusicPlayer.h"
+#include "core/LanguageInUse.h"
+#include "core/Translatable.h"
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -19,15 +21,14 @@
 #include "ui/ProgressChartWindow.h"
 #include "ui/ScoreboardWindow.h"
 #include "ui/SkillWindow.h"
-#include "ui/WizardWindow.h"
-#include "core/Translatable.h"
 #include "ui/Translation.h"
+#include "ui/WizardWindow.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSysInfo>
-#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -43,11 +44,12 @@ DocumentFile FileOf(Document document) {
 }
 
 // The readme files: in the program folder of a build tree, and where an installation keeps its
-// documents, share/doc/quorvane beside the program folder. Empty when neither holds the file.
+// documents, share/doc/quorvane beside the program folder; each in the language the game speaks
+// where that folder has it (<folder>/de/readme.txt). Empty when neither holds the file.
 std::string DocumentPath(const std::string& programFolder, const char* file) {
     for (const std::string& folder :
         { programFolder, JoinPath(programFolder, "../doc/quorvane") }) {
-        const std::string path = JoinPath(folder, file);
+        const std::string path = InLanguageInUse(folder, file);
         if (FileExists(path))
             return path;
     }
@@ -64,8 +66,8 @@ void Notice(GameContext& ctx, const std::string& text) {
 } // namespace
 
 std::string AboutText() {
-    return Compose(QV_TR("Messages", "%1 -  Version %2 %3"),
-        { ProductName, ProductVersion, BuildBitsText() });
+    return Compose(
+        QV_TR("Messages", "%1 -  Version %2 %3"), { ProductName, ProductVersion, BuildBitsText() });
 }
 
 std::string AboutDetails() {
@@ -144,7 +146,8 @@ void AppCommandWindows::About() {
     box.setText(Translated(AboutText()));
     box.setInformativeText(Translated(AboutDetails()));
     box.setIconPixmap(main_ ? main_->windowIcon().pixmap(32, 32) : QPixmap());
-    QPushButton* ok = box.addButton(QCoreApplication::translate("Messages", "&OK"), QMessageBox::AcceptRole);
+    QPushButton* ok
+        = box.addButton(QCoreApplication::translate("Messages", "&OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.exec();
 }
