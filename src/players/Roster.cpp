@@ -2,7 +2,7 @@
 
 #include "core/FileReading.h"
 #include "core/Utilities.h"
-#include "game/PlayerProfile.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/SettingsKeys.h"
 
 #include <algorithm>
