@@ -155,7 +155,7 @@ void OfferSaveBeforeComparing(
         return;
     const int answer = ShowMessage(ctx,
         { .text = Compose(QV_TR("Players", "Save updated scoreboard for %1 first?"),
-              { profile.CurrentPlayer }),
+              { AsIs(profile.CurrentPlayer) }),
             .kind = MessageKind::Question,
             .captions
             = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No"), QV_TR("Messages", "Cancel") },

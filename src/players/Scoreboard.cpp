@@ -62,7 +62,7 @@ void NoticeFolderNotWritable(GameContext& ctx, PlayerProfile& profile) {
         Compose(QV_TR("Players",
                     "The folder %1 cannot be written, so no scoreboard can be made for %2.\nThe "
                     "game goes on, but its scores cannot be saved."),
-            { profile.DataFolder, profile.CurrentPlayer }),
+            { AsIs(profile.DataFolder), AsIs(profile.CurrentPlayer) }),
         QV_TR("Speech", "Scores cannot be saved."));
 }
 
@@ -77,7 +77,7 @@ void NoticeIfFolderNotWritable(GameContext& ctx, PlayerProfile& profile) {
         Compose(QV_TR("Players",
                     "The folder %1 cannot be written, so the scoreboard for %2 cannot be "
                     "saved.\nThe game goes on, but its scores cannot be saved."),
-            { profile.DataFolder, profile.CurrentPlayer }),
+            { AsIs(profile.DataFolder), AsIs(profile.CurrentPlayer) }),
         QV_TR("Speech", "Scores cannot be saved."));
 }
 
@@ -87,15 +87,15 @@ void NoticeUnreadable(GameContext& ctx, PlayerProfile& profile, const std::strin
     const std::string kind = OddFileKind(path);
     Notice(ctx,
         Compose(
-            QV_TR("Players", "Unreadable Scoreboard File for %1"), { profile.CurrentPlayer }),
+            QV_TR("Players", "Unreadable Scoreboard File for %1"), { AsIs(profile.CurrentPlayer) }),
         kind.empty() ? Compose(QV_TR("Players",
                                    "%1 cannot be read.\nThe game goes on with an empty "
                                    "scoreboard, and that file is left as it is."),
-            { path })
+            { AsIs(path) })
                      : Compose(QV_TR("Players",
                                    "%1 %2, not a scoreboard.\nThe game goes on with an empty "
                                    "scoreboard, and that file is left as it is."),
-                         { path, kind }),
+                         { AsIs(path), kind }),
         QV_TR("Speech", "Scoreboard cannot be read."));
 }
 
@@ -198,7 +198,7 @@ PlayerOutcome AskAboutCorruptFile(
               "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)"),
             .kind = MessageKind::Question,
             .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
-            .title = Compose(QV_TR("Players", "Corrupt Scoreboard File for %1"), { name }) });
+            .title = Compose(QV_TR("Players", "Corrupt Scoreboard File for %1"), { AsIs(name) }) });
     if (answer != 1)
         return PlayerOutcome::ExitRequested;
     // The corrupt file is only replaced once its copy is safe, so its history can still be
@@ -211,7 +211,7 @@ PlayerOutcome AskAboutCorruptFile(
                         "The scoreboard for %1 could not be reset: the folder %2 cannot be "
                         "written.\nThe game goes on with an empty scoreboard, and the file is "
                         "left as it is."),
-                { name, profile.DataFolder }),
+                { AsIs(name), AsIs(profile.DataFolder) }),
             QV_TR("Speech", "Scoreboard not reset."));
         return PlayerOutcome::Opened;
     }
@@ -323,7 +323,7 @@ bool SaveScoreboardOrReport(GameContext& ctx, PlayerProfile& profile) {
         return true;
     Notice(ctx, "Quorvane",
         Compose(QV_TR("Players", "The scoreboard for %1 could not be saved."),
-            { profile.CurrentPlayer }),
+            { AsIs(profile.CurrentPlayer) }),
         QV_TR("Speech", "Scoreboard not saved."));
     return false;
 }
@@ -337,7 +337,7 @@ bool OfferScoreboardSave(GameContext& ctx, PlayerProfile& profile, const std::st
         return true;
     const int answer = ShowMessage(ctx,
         { .text = Compose(
-              QV_TR("Players", "Save updated scoreboard for %1?"), { profile.CurrentPlayer }),
+              QV_TR("Players", "Save updated scoreboard for %1?"), { AsIs(profile.CurrentPlayer) }),
             .kind = MessageKind::Question,
             .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
             .title = title,
@@ -405,10 +405,10 @@ PlayerOutcome ChangePlayer(GameContext& ctx, PlayerProfile& profile) {
         view.SetBusyPointer(false);
         return outcome;
     }
-    SpeakText(ctx, Compose(QV_TR("Speech", "Take care %1"), { previous }));
+    SpeakText(ctx, Compose(QV_TR("Speech", "Take care %1"), { AsIs(previous) }));
     LoadSettings(ctx, profile);
     profile.Windows().RebuildTable();
-    SpeakText(ctx, Compose(QV_TR("Speech", "Hello %1"), { profile.CurrentPlayer }));
+    SpeakText(ctx, Compose(QV_TR("Speech", "Hello %1"), { AsIs(profile.CurrentPlayer) }));
     view.SetBusyPointer(false);
     return outcome;
 }
@@ -439,7 +439,7 @@ void SaveScoreboardCommand(GameContext& ctx, PlayerProfile& profile) {
     if (SaveScoreboardOrReport(ctx, profile)) {
         ShowMessage(ctx,
             { .text = Compose(
-                  QV_TR("Players", "Scoreboard saved for %1"), { profile.CurrentPlayer }),
+                  QV_TR("Players", "Scoreboard saved for %1"), { AsIs(profile.CurrentPlayer) }),
                 .kind = MessageKind::Notice,
                 .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",

@@ -389,9 +389,8 @@ void SaveSettings(GameContext& ctx, PlayerProfile& profile) {
             { .text = Compose(QV_TR("Preferences",
                                   "The preferences could not be saved in %1.\nThey last only "
                                   "until Quorvane ends."),
-                  { store.Location().empty()
-                          ? std::string(QV_TR("Preferences", "the settings file"))
-                          : store.Location() }),
+                  { store.Location().empty() ? TextArg(QV_TR("Preferences", "the settings file"))
+                                             : AsIs(store.Location()) }),
                 .kind = MessageKind::Notice,
                 .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",
@@ -420,12 +419,12 @@ void CheckPreviousExit(GameContext& ctx, PlayerProfile& profile) {
                           "renabled via \"Preferences\" if and when you believe\n"
                           "that the problem is resolved.\n\nDo you want to "
                           "start in Safe Mode?"),
-                { product });
+                { AsIs(product) });
         const int answer = ShowMessage(ctx,
             { .text = text,
                 .kind = MessageKind::Question,
                 .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
-                .title = Compose(QV_TR("Startup", "%1 Abnormal Termination"), { product }) });
+                .title = Compose(QV_TR("Startup", "%1 Abnormal Termination"), { AsIs(product) }) });
         if (answer == 1)
             profile.SafeMode = true;
     }
@@ -442,9 +441,9 @@ void CheckPreviousExit(GameContext& ctx, PlayerProfile& profile) {
     // The run's first write: when it cannot reach the store, nothing of this run will.
     if (!store.WritesKept()) {
         profile.ToldSettingsNotKept = true;
-        const std::string where = store.Location().empty()
-            ? std::string(QV_TR("Preferences", "the settings file"))
-            : store.Location();
+        const TextArg where = store.Location().empty()
+            ? TextArg(QV_TR("Preferences", "the settings file"))
+            : AsIs(store.Location());
         ShowMessage(ctx,
             { .text = Compose(QV_TR("Preferences",
                                   "The preferences cannot be saved: %1 cannot be written.\nThe "

@@ -24,7 +24,7 @@ bool Confirmed(GameContext& ctx, PlayerProfile& profile, const AppState& app, Ex
             ? 0
             : ShowMessage(ctx,
                 { .text = Compose(QV_TR("Players", "Save updated scoreboard for %1?"),
-                      { profile.CurrentPlayer }),
+                      { AsIs(profile.CurrentPlayer) }),
                     .kind = MessageKind::Question,
                     .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No"),
                         mayCancel ? QV_TR("Messages", "Cancel") : "" },
@@ -77,7 +77,7 @@ bool ExitProgram(GameContext& ctx, PlayerProfile& profile, AppState& app, ExitMo
         ctx.autoPlay.StopRequested = true;
     profile.Effects().StopMusic();
     if (!app.EndingOnSignal)
-        SpeakText(ctx, Compose(QV_TR("Speech", "Take care %1"), { profile.CurrentPlayer }));
+        SpeakText(ctx, Compose(QV_TR("Speech", "Take care %1"), { AsIs(profile.CurrentPlayer) }));
     window.UnloadPreferencesWindow();
     ctx.flow.WaitingForStart = false;
     DeleteGameListFile(profile);

@@ -26,7 +26,7 @@ namespace {
 const std::string Product = ProductName;
 
 std::string VersionLine() {
-    return Compose(QV_TR("Startup", "Version %1"), { ProductVersion });
+    return Compose(QV_TR("Startup", "Version %1"), { AsIs(ProductVersion) });
 }
 
 // Nothing of the program is loaded yet, so neither NoBell nor the message dialog applies.
@@ -37,7 +37,7 @@ bool RefuseSecondCopy(GameContext& ctx, AppState& app) {
         return false;
     }
     ctx.ports.sounds.Beep();
-    app.Window().SystemNotice(Compose(QV_TR("Startup", "%1 is already running"), { Product }),
+    app.Window().SystemNotice(Compose(QV_TR("Startup", "%1 is already running"), { AsIs(Product) }),
         QV_TR("Startup", "Duplicate Activation"));
     return true;
 }
@@ -81,10 +81,10 @@ void ShowCardImagesMissing(GameContext& ctx) {
         { .text
             = Compose(QV_TR("Startup",
                           "FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall %1"),
-                { Product }),
+                { AsIs(Product) }),
             .kind = MessageKind::Notice,
             .captions = { QV_TR("Messages", "OK") },
-            .title = Compose(QV_TR("Startup", "%1 Fatal Installation Error"), { Product }) });
+            .title = Compose(QV_TR("Startup", "%1 Fatal Installation Error"), { AsIs(Product) }) });
 }
 
 void ShowTable(GameContext& ctx, PlayerProfile& profile, AppState& app) {
@@ -112,11 +112,11 @@ bool OfferAutoPlayer(GameContext& ctx, PlayerProfile& profile) {
                               "As this is the first time you have run %1,\nyou might want to try "
                               "the AutoPlayer to watch the\ngame being played before you take a "
                               "turn yourself."),
-              { Product }),
+              { AsIs(Product) }),
             .kind = MessageKind::Announcement,
             .captions = { QV_TR("Startup", "Skip"), QV_TR("Startup", "Autoplay") },
             .defaultButton = 2,
-            .title = Compose(QV_TR("Startup", "Welcome To %1"), { Product }) });
+            .title = Compose(QV_TR("Startup", "Welcome To %1"), { AsIs(Product) }) });
     return answer == 2;
 }
 
@@ -172,7 +172,7 @@ StartupResult StartProgram(GameContext& ctx, PlayerProfile& profile, AppState& a
     ShowTable(ctx, profile, app);
 
     PlayEventSound(ctx, SoundEvent::StartUp);
-    SpeakText(ctx, Compose(QV_TR("Speech", "Hello %1"), { profile.CurrentPlayer }));
+    SpeakText(ctx, Compose(QV_TR("Speech", "Hello %1"), { AsIs(profile.CurrentPlayer) }));
     ctx.state.Phase = TurnPhase::Dealing;
     ctx.state.NoRound = true;
     CloseIntro(app);

@@ -68,7 +68,7 @@ LeagueTableWindow::LeagueTableWindow(GameContext& ctx, PlayerProfile& profile, Q
     SetHelpTopic(this, HelpTopic::LeagueTable);
     league_ = RankLeague(ReadRosterGames(profile));
     yourRank_ = RankOf(league_, profile.CurrentPlayer);
-    SetPhrase(Compose(QV_TR("Speech", "You are number %1"), { std::to_string(yourRank_) }));
+    SetPhrase(Compose(QV_TR("Speech", "You are number %1"), { AsIs(std::to_string(yourRank_)) }));
 
     box_ = new ScoreBox(*this, ToQColor(ctx.prefs.DialogBackColor));
     done_ = new QPushButton(QCoreApplication::translate("Scores", "Done"), this);

@@ -462,8 +462,8 @@ void ProgressChartWindow::SavePictureCommand() {
         path += ".png";
     if (!SavePicture(path))
         ShowMessage(ctx_,
-            { .text = Compose(
-                  QV_TR("Scores", "The picture could not be saved as %1."), { path.toStdString() }),
+            { .text = Compose(QV_TR("Scores", "The picture could not be saved as %1."),
+                  { AsIs(path.toStdString()) }),
                 .kind = MessageKind::Notice,
                 .captions = { QV_TR("Messages", "OK") },
                 .title = QV_TR("Scores", "Save Picture") });

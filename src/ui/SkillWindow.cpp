@@ -228,7 +228,8 @@ void SkillWindow::RemovePressed() {
         return;
     const std::string name = state_.Options()[static_cast<std::size_t>(selected)].caption;
     const int answer = ShowMessage(ctx_,
-        { .text = Compose(QV_TR("Players", "Are you sure that you want to remove %1?"), { name }),
+        { .text
+            = Compose(QV_TR("Players", "Are you sure that you want to remove %1?"), { AsIs(name) }),
             .kind = MessageKind::Question,
             .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
             .title = QV_TR("Players", "Delete Scoreboard") });

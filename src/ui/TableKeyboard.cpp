@@ -12,10 +12,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
-#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -121,7 +121,8 @@ QString TableKeyboard::PanelText(AccessibleArea area) const {
     const GameState& s = ctx.state;
     switch (area) {
     case AccessibleArea::ScoreSheet: {
-        QString text = QCoreApplication::translate("Table", "Score sheet, game %1").arg(s.GameNumber);
+        QString text
+            = QCoreApplication::translate("Table", "Score sheet, game %1").arg(s.GameNumber);
         const auto& rounds = profile_->scoreboard.RoundsTable;
         if (rounds.empty())
             return text;

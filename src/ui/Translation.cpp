@@ -13,6 +13,17 @@ namespace quorvane {
 
 namespace {
 
+// The catalogs InstallTranslations put in, so that they can be taken out again.
+QList<QTranslator*>& Installed() {
+    static QList<QTranslator*> installed;
+    return installed;
+}
+
+void Install(QTranslator* translator) {
+    QCoreApplication::installTranslator(translator);
+    Installed() << translator;
+}
+
 QString Untranslated(const char* source, int count) {
     QString text = QString::fromUtf8(source);
     if (count >= 0)
@@ -33,8 +44,9 @@ QString LookUp(const std::string& source, int count = -1) {
     return {};
 }
 
-// Puts the translated arguments in for %1..%9.
-QString Fill(const QString& pattern, const std::vector<std::string>& args) {
+// Puts the arguments in for %1..%9, each translated unless it is shown as it is.
+QString Fill(const QString& pattern, const Composition& made) {
+    const std::vector<std::string>& args = made.args;
     QString out;
     out.reserve(pattern.size() + 16);
     for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -43,7 +55,8 @@ QString Fill(const QString& pattern, const std::vector<std::string>& args) {
             if (next >= QLatin1Char('1') && next <= QLatin1Char('9')) {
                 const auto index = static_cast<std::size_t>(next.unicode() - '1');
                 if (index < args.size()) {
-                    out += Translated(args[index]);
+                    const bool asIs = index < made.asIs.size() && made.asIs[index];
+                    out += asIs ? QString::fromStdString(args[index]) : Translated(args[index]);
                     ++i;
                     continue;
                 }
@@ -54,19 +67,24 @@ QString Fill(const QString& pattern, const std::vector<std::string>& args) {
     return out;
 }
 
-QString TranslatedLine(const std::string& line) {
-    const auto first = line.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return QString::fromStdString(line);
-    const auto last = line.find_last_not_of(' ');
-    const std::string body = line.substr(first, last - first + 1);
-    return QString(static_cast<qsizetype>(first), QLatin1Char(' ')) + Translated(body)
-        + QString(static_cast<qsizetype>(line.size() - last - 1), QLatin1Char(' '));
+// The text's entry, or a null string when the catalog holds neither the text nor its pattern.
+QString Direct(const std::string& english) {
+    if (const std::optional<Composition> made = FindComposition(english)) {
+        const QString pattern = LookUp(made->pattern, made->count.value_or(-1));
+        if (pattern.isNull() && made->args.empty())
+            return QString::fromStdString(english);
+        // An untranslated pattern keeps its English, with its arguments still translated.
+        return Fill(pattern.isNull() ? QString::fromStdString(made->count ? english : made->pattern)
+                                     : pattern,
+            *made);
+    }
+    return LookUp(english);
 }
 
 } // namespace
 
 bool InstallTranslations(const QString& language, const QString& programFolder) {
+    RemoveTranslations();
     if (language.isEmpty() || language == QLatin1String("en"))
         return true;
     const QString file = QStringLiteral("quorvane_%1.qm").arg(language);
@@ -81,7 +99,7 @@ bool InstallTranslations(const QString& language, const QString& programFolder) 
         }
     }
     if (loaded)
-        QCoreApplication::installTranslator(own);
+        Install(own);
     else
         delete own;
     // Qt's own texts (the standard buttons, the text fields' menus); without them Qt stays
@@ -89,10 +107,18 @@ bool InstallTranslations(const QString& language, const QString& programFolder) 
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+        Install(qt);
     else
         delete qt;
     return loaded;
+}
+
+void RemoveTranslations() {
+    for (QTranslator* translator : Installed()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    Installed().clear();
 }
 
 const QStringList& EngineContexts() {
@@ -100,36 +126,34 @@ const QStringList& EngineContexts() {
         QStringLiteral("Messages"), QStringLiteral("Table"), QStringLiteral("Assistant"),
         QStringLiteral("Speech"), QStringLiteral("Menus"), QStringLiteral("Scores"),
         QStringLiteral("Startup"), QStringLiteral("Players"), QStringLiteral("Preferences"),
-        QStringLiteral("Help"), QStringLiteral("Sound") };
+        QStringLiteral("Help") };
     return contexts;
 }
 
 QString Translated(const std::string& english) {
     if (english.empty())
         return {};
-    if (const std::optional<Composition> made = FindComposition(english)) {
-        const QString pattern = LookUp(made->pattern, made->count.value_or(-1));
-        if (pattern.isNull() && made->args.empty())
-            return QString::fromStdString(english);
-        // An untranslated pattern keeps its English, with its arguments still translated.
-        return Fill(pattern.isNull() ? QString::fromStdString(made->count ? english : made->pattern)
-                                     : pattern,
-            made->args);
-    }
-    if (const QString text = LookUp(english); !text.isNull())
+    if (const QString text = Direct(english); !text.isNull())
         return text;
     if (english.find('\n') != std::string::npos) {
         QStringList lines;
         std::size_t start = 0;
         for (;;) {
             const std::size_t end = english.find('\n', start);
-            lines << TranslatedLine(english.substr(start, end - start));
+            lines << Translated(english.substr(start, end - start));
             if (end == std::string::npos)
                 break;
             start = end + 1;
         }
         return lines.join(QLatin1Char('\n'));
     }
+    // A line set in from the margin: its words, with the blanks kept around them.
+    const auto first = english.find_first_not_of(' ');
+    const auto last = english.find_last_not_of(' ');
+    if (first != std::string::npos && (first > 0 || last + 1 < english.size()))
+        return QString(static_cast<qsizetype>(first), QLatin1Char(' '))
+            + Translated(english.substr(first, last - first + 1))
+            + QString(static_cast<qsizetype>(english.size() - last - 1), QLatin1Char(' '));
     return QString::fromStdString(english);
 }
 
