@@ -1,11 +1,14 @@
 // The game's entry point: the program a player launches, or pictures of the table at every
 // window preset and card size for review.
 #include "audio/AudioDevices.h"
+#include "core/LanguageInUse.h"
 #include "game/GameContext.h"
 #include "opponent/ComputerOpponent.h"
 #include "prefs/PlayerProfile.h"
+#include "prefs/QtSettingsStore.h"
 #include "shell/CommandLine.h"
 #include "shell/HomeFolder.h"
+#include "shell/Language.h"
 #include "ui/AppPorts.h"
 #include "ui/DialogWindow.h"
 #include "ui/GameApp.h"
@@ -13,7 +16,6 @@
 #include "ui/ProgramIcon.h"
 #include "ui/Snapshots.h"
 #include "ui/TerminationSignal.h"
-#include "ui/DesktopLanguage.h"
 #include "ui/Translation.h"
 
 #include <QApplication>
@@ -152,8 +154,14 @@ int main(int argc, char* argv[]) {
     const QString programFolder = options.dataDir.empty()
         ? FindProgramFolder()
         : QDir(QString::fromStdString(options.dataDir)).absolutePath();
-    // The player's language, before the first window takes its texts.
-    InstallTranslations(ChosenLanguage(), programFolder);
+    // The player's language, before the first window takes its texts: the one chosen in the
+    // preferences, else the desktop's.
+    {
+        QtSettingsStore store(
+            options.configDir.empty() ? QtSettingsStore::DefaultFolder() : options.configDir);
+        SetLanguageInUse(ChosenLanguage(StoredLanguage(store)));
+        InstallTranslations(QString::fromStdString(LanguageInUse()), programFolder);
+    }
     // Every window of the program shows its icon; the desktop matches the windows to the menu
     // entry by its id.
     QApplication::setWindowIcon(ProgramIcon(programFolder));
