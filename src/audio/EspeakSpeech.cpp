@@ -37,9 +37,12 @@ EspeakSpeech::EspeakSpeech(AudioOutput& output)
     : output_(output) {
     if (output_.IsOpen())
         engineRate_ = StartEngine();
+    // A phrase said holds its samples until the next one, unless let go of once all is silent.
+    silenceId_ = output_.OnSilence([this] { Release(); });
 }
 
 EspeakSpeech::~EspeakSpeech() {
+    output_.ForgetSilence(silenceId_);
     Release();
 }
 
@@ -75,7 +78,7 @@ void EspeakSpeech::Speak(const std::string& text) {
     espeak_SetParameter(espeakPITCH, Scaled(pitch_, 20, 0.2, 0, 100), 0);
     espeak_SetParameter(espeakVOLUME, Scaled(volume_, 40, 0.24, 0, 100), 0);
 
-    const std::string said = dictionary_.Apply(text);
+    const std::string said = dictionary_.Apply(phrasebook_ ? phrasebook_(text) : text);
     std::vector<short> samples;
     // Synchronous synthesis returns with the whole phrase rendered; nothing is left to cancel.
     if (espeak_Synth(
@@ -114,6 +117,7 @@ void EspeakSpeech::Release() {
     if (chunk_)
         Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
+    sound_ = {};
 }
 
 } // namespace quorvane

@@ -6,6 +6,7 @@
 #include "ports/Speech.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ public:
     int GetVolume() override { return volume_; }
     void Speak(const std::string& text) override;
     void PurgeAll() override;
+    // A phrase's samples are held (until the next one, or all has fallen silent).
+    bool HoldsPhrase() const { return chunk_ != nullptr; }
+    // The phrases come in English; this gives each in the language spoken (none: English).
+    void SetPhrasebook(std::function<std::string(const std::string&)> phrasebook) {
+        phrasebook_ = std::move(phrasebook);
+    }
 
 private:
     void Release();
@@ -44,6 +51,8 @@ private:
     int volume_ = 250;
     std::vector<std::uint8_t> sound_; // the phrase on the speech channel, in the output's format
     Mix_Chunk* chunk_ = nullptr;
+    int silenceId_ = 0;
+    std::function<std::string(const std::string&)> phrasebook_;
 };
 
 } // namespace quorvane

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace quorvane {
@@ -45,6 +46,7 @@ struct Refusal {
 
 // The refusal with this code, or nullptr for an unknown code.
 const Refusal* FindRefusal(RefusalCode code);
+std::span<const Refusal> EveryRefusal();
 
 // Shows a refusal (None clears the one on show and puts the prompt back). The bell rings when the
 // refusal differs from the previous one.

@@ -1,5 +1,6 @@
 #include "players/Scoreboard.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/SoundEvents.h"
@@ -50,7 +51,7 @@ void Notice(GameContext& ctx, const std::string& title, const std::string& text,
     ShowMessage(ctx,
         { .text = text,
             .kind = MessageKind::Notice,
-            .captions = { "OK" },
+            .captions = { QV_TR("Messages", "OK") },
             .title = title,
             .speech = speech });
 }
@@ -58,10 +59,11 @@ void Notice(GameContext& ctx, const std::string& title, const std::string& text,
 // No file could be made for the player: the game goes on with the scoreboard in memory only.
 void NoticeFolderNotWritable(GameContext& ctx, PlayerProfile& profile) {
     Notice(ctx, "Quorvane",
-        "The folder " + profile.DataFolder + " cannot be written, so no scoreboard can be made"
-            + " for " + profile.CurrentPlayer + ".\nThe game goes on, but its scores cannot be"
-            + " saved.",
-        "Scores cannot be saved.");
+        Compose(QV_TR("Players",
+                    "The folder %1 cannot be written, so no scoreboard can be made for %2.\nThe "
+                    "game goes on, but its scores cannot be saved."),
+            { AsIs(profile.DataFolder), AsIs(profile.CurrentPlayer) }),
+        QV_TR("Speech", "Scores cannot be saved."));
 }
 
 // The player's file was read, but no save can replace it: the folder refuses new files (a
@@ -72,20 +74,29 @@ void NoticeIfFolderNotWritable(GameContext& ctx, PlayerProfile& profile) {
         return;
     profile.ToldUnwritableFolder = profile.DataFolder;
     Notice(ctx, "Quorvane",
-        "The folder " + profile.DataFolder + " cannot be written, so the scoreboard for "
-            + profile.CurrentPlayer + " cannot be saved.\nThe game goes on, but its scores cannot"
-            + " be saved.",
-        "Scores cannot be saved.");
+        Compose(QV_TR("Players",
+                    "The folder %1 cannot be written, so the scoreboard for %2 cannot be "
+                    "saved.\nThe game goes on, but its scores cannot be saved."),
+            { AsIs(profile.DataFolder), AsIs(profile.CurrentPlayer) }),
+        QV_TR("Speech", "Scores cannot be saved."));
 }
 
 // The file is there but cannot be read: it is kept as it is, and the game goes on without it.
 void NoticeUnreadable(GameContext& ctx, PlayerProfile& profile, const std::string& path) {
     profile.scoreboard.KeepFile = true;
     const std::string kind = OddFileKind(path);
-    Notice(ctx, "Unreadable Scoreboard File for " + profile.CurrentPlayer,
-        path + (kind.empty() ? " cannot be read" : " " + kind + ", not a scoreboard")
-            + ".\nThe game goes on with an empty scoreboard, and that file is left" + " as it is.",
-        "Scoreboard cannot be read.");
+    Notice(ctx,
+        Compose(
+            QV_TR("Players", "Unreadable Scoreboard File for %1"), { AsIs(profile.CurrentPlayer) }),
+        kind.empty() ? Compose(QV_TR("Players",
+                                   "%1 cannot be read.\nThe game goes on with an empty "
+                                   "scoreboard, and that file is left as it is."),
+            { AsIs(path) })
+                     : Compose(QV_TR("Players",
+                                   "%1 %2, not a scoreboard.\nThe game goes on with an empty "
+                                   "scoreboard, and that file is left as it is."),
+                         { AsIs(path), kind }),
+        QV_TR("Speech", "Scoreboard cannot be read."));
 }
 
 // Up to the reading limit of the file into a new file of its own: the file was refused past that
@@ -183,11 +194,11 @@ PlayerOutcome AskAboutCorruptFile(
     GameContext& ctx, PlayerProfile& profile, const std::string& path) {
     const std::string name = profile.CurrentPlayer;
     const int answer = ShowMessage(ctx,
-        { .text
-            = "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)",
+        { .text = QV_TR("Players",
+              "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)"),
             .kind = MessageKind::Question,
-            .captions = { "Yes", "No" },
-            .title = "Corrupt Scoreboard File for " + name });
+            .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
+            .title = Compose(QV_TR("Players", "Corrupt Scoreboard File for %1"), { AsIs(name) }) });
     if (answer != 1)
         return PlayerOutcome::ExitRequested;
     // The corrupt file is only replaced once its copy is safe, so its history can still be
@@ -196,10 +207,12 @@ PlayerOutcome AskAboutCorruptFile(
     if (!KeepBadCopy(path) || !CreateScoreboard(profile, name)) {
         profile.scoreboard.KeepFile = true;
         Notice(ctx, "Quorvane",
-            "The scoreboard for " + name + " could not be reset: the folder " + profile.DataFolder
-                + " cannot be written.\nThe game goes on with an empty"
-                + " scoreboard, and the file is left as it is.",
-            "Scoreboard not reset.");
+            Compose(QV_TR("Players",
+                        "The scoreboard for %1 could not be reset: the folder %2 cannot be "
+                        "written.\nThe game goes on with an empty scoreboard, and the file is "
+                        "left as it is."),
+                { AsIs(name), AsIs(profile.DataFolder) }),
+            QV_TR("Speech", "Scoreboard not reset."));
         return PlayerOutcome::Opened;
     }
     return PlayerOutcome::Reset;
@@ -308,8 +321,10 @@ bool SaveScoreboard(GameContext& ctx, PlayerProfile& profile) {
 bool SaveScoreboardOrReport(GameContext& ctx, PlayerProfile& profile) {
     if (SaveScoreboard(ctx, profile))
         return true;
-    Notice(ctx, "Quorvane", "The scoreboard for " + profile.CurrentPlayer + " could not be saved.",
-        "Scoreboard not saved.");
+    Notice(ctx, "Quorvane",
+        Compose(QV_TR("Players", "The scoreboard for %1 could not be saved."),
+            { AsIs(profile.CurrentPlayer) }),
+        QV_TR("Speech", "Scoreboard not saved."));
     return false;
 }
 
@@ -321,11 +336,12 @@ bool OfferScoreboardSave(GameContext& ctx, PlayerProfile& profile, const std::st
     if (!HasUnsavedChanges(ctx.state, profile.scoreboard))
         return true;
     const int answer = ShowMessage(ctx,
-        { .text = "Save updated scoreboard for " + profile.CurrentPlayer + "?",
+        { .text = Compose(
+              QV_TR("Players", "Save updated scoreboard for %1?"), { AsIs(profile.CurrentPlayer) }),
             .kind = MessageKind::Question,
-            .captions = { "Yes", "No" },
+            .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
             .title = title,
-            .speech = "Save scoreboard?" });
+            .speech = QV_TR("Speech", "Save scoreboard?") });
     return answer != 1 || SaveScoreboardOrReport(ctx, profile);
 }
 
@@ -377,7 +393,7 @@ PlayerOutcome ChangePlayer(GameContext& ctx, PlayerProfile& profile) {
     TableView& view = ctx.ports.view;
     view.SetBusyPointer(true);
     // A scoreboard that could not be saved stays, with its player, rather than being dropped.
-    if (!OfferScoreboardSave(ctx, profile, "Change Players")) {
+    if (!OfferScoreboardSave(ctx, profile, QV_TR("Players", "Change Players"))) {
         view.SetBusyPointer(false);
         return PlayerOutcome::Cancelled;
     }
@@ -389,10 +405,10 @@ PlayerOutcome ChangePlayer(GameContext& ctx, PlayerProfile& profile) {
         view.SetBusyPointer(false);
         return outcome;
     }
-    SpeakText(ctx, "Take care " + previous);
+    SpeakText(ctx, Compose(QV_TR("Speech", "Take care %1"), { AsIs(previous) }));
     LoadSettings(ctx, profile);
     profile.Windows().RebuildTable();
-    SpeakText(ctx, "Hello " + profile.CurrentPlayer);
+    SpeakText(ctx, Compose(QV_TR("Speech", "Hello %1"), { AsIs(profile.CurrentPlayer) }));
     view.SetBusyPointer(false);
     return outcome;
 }
@@ -422,11 +438,12 @@ void SaveScoreboardCommand(GameContext& ctx, PlayerProfile& profile) {
     }
     if (SaveScoreboardOrReport(ctx, profile)) {
         ShowMessage(ctx,
-            { .text = "Scoreboard saved for " + profile.CurrentPlayer,
+            { .text = Compose(
+                  QV_TR("Players", "Scoreboard saved for %1"), { AsIs(profile.CurrentPlayer) }),
                 .kind = MessageKind::Notice,
-                .captions = { "OK" },
+                .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",
-                .speech = "Scoreboard saved." });
+                .speech = QV_TR("Speech", "Scoreboard saved.") });
     }
 }
 
@@ -436,10 +453,10 @@ void ResetScoreboardCommand(GameContext& ctx, PlayerProfile& profile) {
         return;
     }
     const int answer = ShowMessage(ctx,
-        { .text = "Are You Sure?",
+        { .text = QV_TR("Messages", "Are You Sure?"),
             .kind = MessageKind::Question,
-            .captions = { "Yes", "No" },
-            .title = "Reset Scoreboard" });
+            .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
+            .title = QV_TR("Players", "Reset Scoreboard") });
     if (answer != 1)
         return;
     ResetScoreboardState(ctx, profile, ScoreboardReset::ByResetCommand);

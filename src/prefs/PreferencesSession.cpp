@@ -2,6 +2,7 @@
 // table, OK, Cancel, the colour previews and the music and speech tests.
 #include "prefs/PreferencesSession.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/RoundFlow.h"
@@ -27,6 +28,7 @@ PendingValues PendingOf(GameContext& ctx) {
     v.cardSize = p.CardSize;
     v.cardResize = p.CardResize;
     v.animation = p.Animation;
+    v.language = p.Language;
     v.skill = static_cast<int>(p.OpponentSkill);
     v.customBack = p.CardPicture > kStandardBackCount;
     v.standardBack = std::clamp(
@@ -80,7 +82,7 @@ bool WarnOfColours(GameContext& ctx, PreferencesSession& s, PreferencesEffects& 
     ShowMessage(ctx,
         { .text = text,
             .kind = MessageKind::Notice,
-            .captions = { "OK" },
+            .captions = { QV_TR("Messages", "OK") },
             .title = kColourWarningTitle });
     return true;
 }
@@ -138,7 +140,7 @@ bool ClickOption(GameContext& ctx, PreferencesSession& s, int index, Preferences
         ShowMessage(ctx,
             { .text = kMusicEnableRefusal,
                 .kind = MessageKind::Notice,
-                .captions = { "OK" },
+                .captions = { QV_TR("Messages", "OK") },
                 .title = kMusicEnableRefusalTitle });
         return false;
     }
@@ -214,6 +216,7 @@ ChangeFlags ApplyPreferences(
     TakeOptions(taken, p, profile);
     const PendingValues& v = s.pending;
     p.Animation = v.animation;
+    p.Language = v.language;
     p.CardResize = v.cardResize;
     p.CardSize = v.cardSize;
     p.Resolution = ResolutionOfChoice(v.windowChoice);
@@ -280,10 +283,10 @@ ChangeFlags ApplyPreferences(
         effects.StartMusic(v.music, v.playMethod, p.MusicOn);
     if (c.speech) {
         if (p.SpeakToMe) {
-            SpeakText(ctx, "I will speak");
+            SpeakText(ctx, QV_TR("Speech", "I will speak"));
         } else {
             p.SpeakToMe = true;
-            SpeakText(ctx, "I will be silent");
+            SpeakText(ctx, QV_TR("Speech", "I will be silent"));
             p.SpeakToMe = false;
         }
     }
@@ -377,7 +380,7 @@ void TestSpeech(GameContext& ctx, PreferencesSession& s) {
     p.WinSpeechFont = s.pending.speechFont;
     p.WinSpeechDict = s.pending.speechDict;
     p.SpeakToMe = true;
-    SpeakText(ctx, "Testing 1 2 3");
+    SpeakText(ctx, QV_TR("Speech", "Testing 1 2 3"));
     s.speechTested = true;
     p.SpeakToMe = on;
     p.WinSpeechFont = font;

@@ -1,5 +1,6 @@
 #include "shell/Shutdown.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/SoundEvents.h"
@@ -13,7 +14,7 @@
 namespace quorvane {
 
 namespace {
-const std::string ExitTitle = std::string("Exit ") + "Quorvane";
+const char* const ExitTitle = QV_TR("Startup", "Exit Quorvane");
 
 // The questions; false when the exit is called off.
 bool Confirmed(GameContext& ctx, PlayerProfile& profile, const AppState& app, ExitMode mode) {
@@ -22,11 +23,13 @@ bool Confirmed(GameContext& ctx, PlayerProfile& profile, const AppState& app, Ex
         const int answer = app.EndingOnSignal
             ? 0
             : ShowMessage(ctx,
-                { .text = "Save updated scoreboard for " + profile.CurrentPlayer + "?",
+                { .text = Compose(QV_TR("Players", "Save updated scoreboard for %1?"),
+                      { AsIs(profile.CurrentPlayer) }),
                     .kind = MessageKind::Question,
-                    .captions = { "Yes", "No", mayCancel ? "Cancel" : "" },
+                    .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No"),
+                        mayCancel ? QV_TR("Messages", "Cancel") : "" },
                     .title = ExitTitle,
-                    .speech = "Save scoreboard?" });
+                    .speech = QV_TR("Speech", "Save scoreboard?") });
         // 0 means another message is open and nobody can be asked: an exit that may be refused
         // is refused then, and one that may not (a window closed over a message, the end of the
         // session) keeps the scores, as "Yes" would.
@@ -41,9 +44,9 @@ bool Confirmed(GameContext& ctx, PlayerProfile& profile, const AppState& app, Ex
     if (!mayCancel)
         return true;
     return ShowMessage(ctx,
-               { .text = "Are You Sure?",
+               { .text = QV_TR("Messages", "Are You Sure?"),
                    .kind = MessageKind::Question,
-                   .captions = { "Yes", "No" },
+                   .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
                    .title = ExitTitle })
         == 1;
 }
@@ -74,7 +77,7 @@ bool ExitProgram(GameContext& ctx, PlayerProfile& profile, AppState& app, ExitMo
         ctx.autoPlay.StopRequested = true;
     profile.Effects().StopMusic();
     if (!app.EndingOnSignal)
-        SpeakText(ctx, "Take care " + profile.CurrentPlayer);
+        SpeakText(ctx, Compose(QV_TR("Speech", "Take care %1"), { AsIs(profile.CurrentPlayer) }));
     window.UnloadPreferencesWindow();
     ctx.flow.WaitingForStart = false;
     DeleteGameListFile(profile);

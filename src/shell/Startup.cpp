@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/RoundFlow.h"
@@ -25,7 +26,7 @@ namespace {
 const std::string Product = ProductName;
 
 std::string VersionLine() {
-    return std::string("Version ") + ProductVersion;
+    return Compose(QV_TR("Startup", "Version %1"), { AsIs(ProductVersion) });
 }
 
 // Nothing of the program is loaded yet, so neither NoBell nor the message dialog applies.
@@ -36,7 +37,8 @@ bool RefuseSecondCopy(GameContext& ctx, AppState& app) {
         return false;
     }
     ctx.ports.sounds.Beep();
-    app.Window().SystemNotice(Product + " is already running", "Duplicate Activation");
+    app.Window().SystemNotice(Compose(QV_TR("Startup", "%1 is already running"), { AsIs(Product) }),
+        QV_TR("Startup", "Duplicate Activation"));
     return true;
 }
 
@@ -76,10 +78,13 @@ void SetProvisionalValues(GameContext& ctx, PlayerProfile& profile) {
 void ShowCardImagesMissing(GameContext& ctx) {
     ctx.ports.view.SetBusyPointer(false);
     ShowMessage(ctx,
-        { .text = "FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall " + Product,
+        { .text
+            = Compose(QV_TR("Startup",
+                          "FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall %1"),
+                { AsIs(Product) }),
             .kind = MessageKind::Notice,
-            .captions = { "OK" },
-            .title = Product + " Fatal Installation Error" });
+            .captions = { QV_TR("Messages", "OK") },
+            .title = Compose(QV_TR("Startup", "%1 Fatal Installation Error"), { AsIs(Product) }) });
 }
 
 void ShowTable(GameContext& ctx, PlayerProfile& profile, AppState& app) {
@@ -94,7 +99,7 @@ void ShowTable(GameContext& ctx, PlayerProfile& profile, AppState& app) {
         profile.Effects().ApplyMaximizedLayout();
     if (!window.IsVisible()) {
         window.Show();
-        SetIntroStatus(app, "Welcome!");
+        SetIntroStatus(app, QV_TR("Startup", "Welcome!"));
     }
 }
 
@@ -103,13 +108,15 @@ bool OfferAutoPlayer(GameContext& ctx, PlayerProfile& profile) {
     if (!CheckFirstRun(ctx, profile))
         return false;
     const int answer = ShowMessage(ctx,
-        { .text = "As this is the first time you have run " + Product
-                + ",\nyou might want to try the AutoPlayer to watch the\n"
-                  "game being played before you take a turn yourself.",
+        { .text = Compose(QV_TR("Startup",
+                              "As this is the first time you have run %1,\nyou might want to try "
+                              "the AutoPlayer to watch the\ngame being played before you take a "
+                              "turn yourself."),
+              { AsIs(Product) }),
             .kind = MessageKind::Announcement,
-            .captions = { "Skip", "Autoplay" },
+            .captions = { QV_TR("Startup", "Skip"), QV_TR("Startup", "Autoplay") },
             .defaultButton = 2,
-            .title = "Welcome To " + Product });
+            .title = Compose(QV_TR("Startup", "Welcome To %1"), { AsIs(Product) }) });
     return answer == 2;
 }
 
@@ -146,7 +153,7 @@ StartupResult StartProgram(GameContext& ctx, PlayerProfile& profile, AppState& a
     app.Window().InitialLayout();
     ctx.state.RoundNumber = 1;
 
-    SetIntroStatus(app, "Loading card images...");
+    SetIntroStatus(app, QV_TR("Startup", "Loading card images..."));
     if (!app.Window().LoadCardImages()) {
         ShowCardImagesMissing(ctx);
         return StartupResult::MissingCardImages;
@@ -160,12 +167,12 @@ StartupResult StartProgram(GameContext& ctx, PlayerProfile& profile, AppState& a
     if (!app.Intro().IsShowing())
         ShowIntro(app);
 
-    SetIntroStatus(app, "Examining registry...");
+    SetIntroStatus(app, QV_TR("Startup", "Examining registry..."));
     LoadSettings(ctx, profile);
     ShowTable(ctx, profile, app);
 
     PlayEventSound(ctx, SoundEvent::StartUp);
-    SpeakText(ctx, "Hello " + profile.CurrentPlayer);
+    SpeakText(ctx, Compose(QV_TR("Speech", "Hello %1"), { AsIs(profile.CurrentPlayer) }));
     ctx.state.Phase = TurnPhase::Dealing;
     ctx.state.NoRound = true;
     CloseIntro(app);

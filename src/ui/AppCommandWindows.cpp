@@ -3,6 +3,8 @@
 #include "ui/AppCommandWindows.h"
 
 #include "audio/MusicPlayer.h"
+#include "core/LanguageInUse.h"
+#include "core/Translatable.h"
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -20,8 +22,10 @@
 #include "ui/ProgressChartWindow.h"
 #include "ui/ScoreboardWindow.h"
 #include "ui/SkillWindow.h"
+#include "ui/Translation.h"
 #include "ui/WizardWindow.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,11 +45,12 @@ DocumentFile FileOf(Document document) {
 }
 
 // The readme files: in the program folder of a build tree, and where an installation keeps its
-// documents, share/doc/quorvane beside the program folder. Empty when neither holds the file.
+// documents, share/doc/quorvane beside the program folder; each in the language the game speaks
+// where that folder has it (<folder>/de/readme.txt). Empty when neither holds the file.
 std::string DocumentPath(const std::string& programFolder, const char* file) {
     for (const std::string& folder :
         { programFolder, JoinPath(programFolder, "../doc/quorvane") }) {
-        const std::string path = JoinPath(folder, file);
+        const std::string path = InLanguageInUse(folder, file);
         if (FileExists(path))
             return path;
     }
@@ -54,12 +59,16 @@ std::string DocumentPath(const std::string& programFolder, const char* file) {
 
 void Notice(GameContext& ctx, const std::string& text) {
     ShowMessage(ctx,
-        { .text = text, .kind = MessageKind::Notice, .captions = { "OK" }, .title = ProductName });
+        { .text = text,
+            .kind = MessageKind::Notice,
+            .captions = { QV_TR("Messages", "OK") },
+            .title = ProductName });
 }
 } // namespace
 
 std::string AboutText() {
-    return std::string(ProductName) + " - " + " Version " + ProductVersion + " " + BuildBitsText();
+    return Compose(QV_TR("Messages", "%1 -  Version %2 %3"),
+        { AsIs(ProductName), AsIs(ProductVersion), BuildBitsText() });
 }
 
 std::string AboutDetails() {
@@ -68,19 +77,22 @@ std::string AboutDetails() {
 #elif defined(__GNUC__)
     const std::string compiler = std::string("GCC ") + __VERSION__;
 #else
-    const std::string compiler = "an unknown compiler";
+    const std::string compiler = QV_TR("Messages", "an unknown compiler");
 #endif
     const std::string qt = std::string("Qt ") + QT_VERSION_STR
         + (std::string(qVersion()) == QT_VERSION_STR
                 ? std::string()
                 : std::string(", running on Qt ") + qVersion());
-    return "Built with " + compiler + " for " + QSysInfo::buildCpuArchitecture().toStdString()
-        + ", with " + qt + ".\n\n" + ProductName
-        + " is free software under the GNU General Public License, version 3 or later.\n\n"
-          "It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGPL"
-          " 2.1), eSpeak NG (GNU GPL 3), libwmf (GNU LGPL 2), the TimGM6mb SoundFont (GNU GPL 2)"
-          " and the URW base 35 fonts (GNU AGPL 3 with a font exception). Thanks to their"
-          " authors.";
+    return Compose(QV_TR("Messages",
+                       "Built with %1 for %2, with %3.\n\n"
+                       "%4 is free software under the GNU General Public License, version 3 or "
+                       "later.\n\n"
+                       "It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth "
+                       "(GNU LGPL 2.1), eSpeak NG (GNU GPL 3), libwmf (GNU LGPL 2), the TimGM6mb "
+                       "SoundFont (GNU GPL 2) and the URW base 35 fonts (GNU AGPL 3 with a font "
+                       "exception). Thanks to their authors."),
+        { compiler, AsIs(QSysInfo::buildCpuArchitecture().toStdString()), AsIs(qt),
+            AsIs(ProductName) });
 }
 
 void OpenDocumentCommand(GameContext& ctx, PlayerProfile& profile, Document document,
@@ -94,17 +106,17 @@ void OpenDocumentCommand(GameContext& ctx, PlayerProfile& profile, Document docu
                 || address.scheme() == QLatin1String("http"))
             && !address.host().isEmpty();
         if (!web || !open(address))
-            Notice(ctx, "Unable to access Internet");
+            Notice(ctx, QV_TR("Messages", "Unable to access Internet"));
         return;
     }
     const DocumentFile doc = FileOf(document);
     const std::string path = DocumentPath(profile.ProgramFolder, doc.file);
     if (path.empty()) {
-        Notice(ctx, std::string("Unable to find ") + doc.shownAs);
+        Notice(ctx, Compose(QV_TR("Messages", "Unable to find %1"), { AsIs(doc.shownAs) }));
         return;
     }
     if (!open(QUrl::fromLocalFile(QString::fromStdString(path))))
-        Notice(ctx, std::string("Unable to associate ") + doc.shownAs);
+        Notice(ctx, Compose(QV_TR("Messages", "Unable to associate %1"), { AsIs(doc.shownAs) }));
 }
 
 AppCommandWindows::AppCommandWindows(
@@ -130,15 +142,16 @@ void AppCommandWindows::OpenDocument(Document document) {
 }
 
 void AppCommandWindows::About() {
-    SpeakText(ctx_, std::string("About ") + ProductName);
+    SpeakText(ctx_, Compose(QV_TR("Speech", "About %1"), { AsIs(ProductName) }));
     QMessageBox box(main_);
     box.setObjectName("About");
     SetHelpTopic(&box, HelpTopic::About);
-    box.setWindowTitle(QString("About ") + ProductName);
-    box.setText(QString::fromStdString(AboutText()));
-    box.setInformativeText(QString::fromStdString(AboutDetails()));
+    box.setWindowTitle(Translated(Compose(QV_TR("Messages", "About %1"), { AsIs(ProductName) })));
+    box.setText(Translated(AboutText()));
+    box.setInformativeText(Translated(AboutDetails()));
     box.setIconPixmap(main_ ? main_->windowIcon().pixmap(32, 32) : QPixmap());
-    QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
+    QPushButton* ok
+        = box.addButton(QCoreApplication::translate("Messages", "&OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.exec();
 }

@@ -2,20 +2,24 @@
 // deals.
 #include "ui/DealcutWindow.h"
 
+#include "core/Translatable.h"
 #include "game/DealCut.h"
 #include "game/GameContext.h"
 #include "game/SoundEvents.h"
 #include "table/CardPainter.h"
 #include "table/TableLayout.h"
 #include "ui/MainWindow.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -25,6 +29,20 @@ const QColor WindowGrey(192, 192, 192);
 QString WithSignPosition(int value) {
     return (value < 0 ? QString() : QString(" ")) + QString::number(value);
 }
+// A label made wider about its centre when a longer text (of another language) needs it, kept
+// inside the window.
+void WidenToText(QLabel& label, int windowWidth) {
+    const QFontMetrics metrics(label.font());
+    int need = 0;
+    for (const QString& line : label.text().split(QLatin1Char('\n')))
+        need = std::max(need, metrics.horizontalAdvance(line) + 2 * label.frameWidth() + 4);
+    const QRect r = label.geometry();
+    if (need <= r.width())
+        return;
+    const int wide = std::min(need, windowWidth - 4);
+    const int left = std::clamp(r.center().x() - wide / 2, 2, windowWidth - 2 - wide);
+    label.setGeometry(left, r.y(), wide, r.height());
+}
 } // namespace
 
 DealcutWindow::DealcutWindow(MainWindow& main, GameContext& ctx)
@@ -32,7 +50,7 @@ DealcutWindow::DealcutWindow(MainWindow& main, GameContext& ctx)
     , main_(main)
     , ctx_(ctx) {
     setObjectName("Dealcut");
-    setWindowTitle("Cut For Deal");
+    setWindowTitle(QCoreApplication::translate("Table", "Cut For Deal"));
     // A fixed border without a close box: the cut ends through its button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -68,13 +86,16 @@ DealcutWindow::DealcutWindow(MainWindow& main, GameContext& ctx)
     };
 
     int y = margin;
-    playerName_ = label("Label3_0", "Player", false, false);
-    opponentName_ = label("Label3_1", "Opponent", false, false);
+    playerName_ = label("Label3_0", QCoreApplication::translate("Table", "Player"), false, false);
+    opponentName_
+        = label("Label3_1", QCoreApplication::translate("Table", "Opponent"), false, false);
     const int nameWidth = w + 8;
     const int playerX = margin + (boxWidth - 3 * w) / 4;
     const int opponentX = margin + (3 * boxWidth - w) / 4;
     playerName_->setGeometry(playerX - 4, y, nameWidth, line + 2);
     opponentName_->setGeometry(opponentX - 4, y, nameWidth, line + 2);
+    WidenToText(*playerName_, boxWidth + 2 * margin);
+    WidenToText(*opponentName_, boxWidth + 2 * margin);
     playerName_->hide();
     opponentName_->hide();
     y += line + 4;
@@ -102,10 +123,12 @@ DealcutWindow::DealcutWindow(MainWindow& main, GameContext& ctx)
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { ScrollChanged(v); });
     y += 2 * line + 12;
 
-    button_ = new QPushButton("Cut", this);
+    button_ = new QPushButton(QCoreApplication::translate("Table", "Cut"), this);
     button_->setObjectName("Command1");
     button_->setFont(font);
-    button_->setGeometry(margin + boxWidth / 2 - 40, y, 80, line + 12);
+    const int buttonWidth = std::max({ 80, metrics.horizontalAdvance(button_->text()) + 16,
+        metrics.horizontalAdvance(QCoreApplication::translate("Messages", "OK")) + 16 });
+    button_->setGeometry(margin + boxWidth / 2 - buttonWidth / 2, y, buttonWidth, line + 12);
     button_->setDefault(true);
     connect(button_, &QPushButton::clicked, this, [this] { ButtonPressed(); });
     y += line + 12 + margin;
@@ -171,8 +194,10 @@ void DealcutWindow::CutPressed() {
     button_->setEnabled(false);
     const CutOutcome cut = CutForDeal(ctx_, v);
     DrawCutBox(cut.playerCard, cut.opponentCard);
-    playerResult_->setText(QString::fromStdString(cut.playerText));
-    opponentResult_->setText(QString::fromStdString(cut.opponentText));
+    playerResult_->setText(Translated(cut.playerText));
+    opponentResult_->setText(Translated(cut.opponentText));
+    WidenToText(*playerResult_, width());
+    WidenToText(*opponentResult_, width());
     playerResult_->show();
     opponentResult_->show();
     button_->setEnabled(true);
@@ -182,12 +207,12 @@ void DealcutWindow::CutPressed() {
     starter_ = cut.starter;
     scroll_->hide();
     value_->hide();
-    button_->setText("OK");
+    button_->setText(QCoreApplication::translate("Messages", "OK"));
 }
 
 SideCode DealcutWindow::Run(MainWindow& main, GameContext& ctx) {
     DealcutWindow window(main, ctx);
-    SpeakText(ctx, "Cut for deal.");
+    SpeakText(ctx, QV_TR("Speech", "Cut for deal."));
     window.exec();
     return window.Starter();
 }

@@ -4,6 +4,7 @@
 #include "game/Messages.h"
 #include "table/CardPainter.h"
 #include "ui/FixedColours.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -50,8 +51,8 @@ DialogWindow::DialogWindow(QWidget* main)
     setObjectName("Dialog");
     SetFixedBackground(*this, WindowGrey);
 
+    // Its picture is drawn by the style when the first message shows, not during the start.
     icon_ = new QLabel(this);
-    icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     icon_->setGeometry(18, 18, 32, 32);
     text_ = new QLabel(this);
     text_->setObjectName("Label1");
@@ -84,8 +85,8 @@ int DialogWindow::Show(const MessageRequest& request) {
     result_ = 0;
 
     resize(427, 110);
-    setWindowTitle(QString::fromStdString(request.title));
-    const QString text = QString::fromStdString(request.text);
+    setWindowTitle(Translated(request.title));
+    const QString text = Translated(request.text);
     text_->setText(text);
     // The text stands on its own colour, framed only when that differs from the window's grey.
     SetFixedBackground(*text_, textBackground_);
@@ -106,8 +107,8 @@ int DialogWindow::Show(const MessageRequest& request) {
     for (std::size_t i = 0; i < 4; ++i) {
         in.visible[i] = !captions_[i].empty();
         if (in.visible[i])
-            in.buttonWidth = std::max(in.buttonWidth,
-                metrics.horizontalAdvance(QString::fromStdString(captions_[i])) + 16);
+            in.buttonWidth = std::max(
+                in.buttonWidth, metrics.horizontalAdvance(Translated(captions_[i])) + 16);
     }
     in.buttonHeight = metrics.height() + 10;
     const QWidget* centre = main_ ? main_->window() : nullptr;
@@ -124,11 +125,13 @@ int DialogWindow::Show(const MessageRequest& request) {
     for (std::size_t i = 0; i < 4; ++i) {
         const auto& r = layout_.buttons[i];
         buttons_[i]->setGeometry(r.left, r.top, r.width, r.height);
-        buttons_[i]->setText(QString::fromStdString(captions_[i]));
+        buttons_[i]->setText(Translated(captions_[i]));
         buttons_[i]->setVisible(in.visible[i]);
     }
     text_->setGeometry(
         layout_.text.left, layout_.text.top, layout_.text.width, layout_.text.height);
+    if (icon_->pixmap().isNull())
+        icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     icon_->setGeometry(layout_.icon.left, layout_.icon.top, 32, 32);
     setFixedSize(layout_.window.width, layout_.window.height);
     move(layout_.window.left, layout_.window.top);

@@ -1,5 +1,6 @@
 #include "ui/HelpViewer.h"
 
+#include "core/Translatable.h"
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -40,9 +41,9 @@ HelpWindow* HelpViewer::Prepare() {
         const QString collection = findCollection();
         if (collection.isEmpty()) {
             ShowMessage(ctx_,
-                { .text = "Unable to find QUORVANE.QHC",
+                { .text = QV_TR("Messages", "Unable to find QUORVANE.QHC"),
                     .kind = MessageKind::Notice,
-                    .captions = { "OK" },
+                    .captions = { QV_TR("Messages", "OK") },
                     .title = ProductName });
             return nullptr;
         }

@@ -1,8 +1,10 @@
 #include "ui/HelpWindow.h"
 
+#include "core/LanguageInUse.h"
 #include "shell/HelpPages.h"
 #include "ui/HelpCache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -28,10 +30,23 @@
 namespace quorvane {
 
 namespace {
-QUrl PageUrl(const QString& page) {
-    return QUrl(QString::fromStdString(HelpPageAddress(page.toStdString())));
+// A language's collection stands in a folder of that language's name beside the English one.
+QString LanguageCollection(const QString& folder) {
+    const QString language = QString::fromStdString(LanguageInUse());
+    if (language == QLatin1String("en"))
+        return {};
+    const QString own = QDir(folder).filePath(language + "/" + HelpCollectionFile);
+    return QFileInfo::exists(own) ? own : QString();
 }
 
+// The language of a collection LanguageCollection found; English for any other.
+QString LanguageOfCollection(const QString& collection) {
+    const QString language = QString::fromStdString(LanguageInUse());
+    return !collection.isEmpty() && language != QLatin1String("en")
+            && QFileInfo(collection).dir().dirName() == language
+        ? language
+        : QStringLiteral("en");
+}
 } // namespace
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent)
@@ -48,49 +63,59 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 }
 
 QString HelpCollectionSource(const QString& programFolder) {
-    const QString shipped = QDir(programFolder).filePath(HelpCollectionFile);
-    if (QFileInfo::exists(shipped))
-        return shipped;
+    // The language's own help first, the program folder's before the build's; then English.
+    QStringList folders { programFolder };
 #ifdef QUORVANE_BUILD_HELP_DIR
-    const QString built
-        = QDir(QStringLiteral(QUORVANE_BUILD_HELP_DIR)).filePath(HelpCollectionFile);
-    if (QFileInfo::exists(built))
-        return built;
+    folders << QStringLiteral(QUORVANE_BUILD_HELP_DIR);
 #endif
+    for (const QString& folder : folders)
+        if (const QString own = LanguageCollection(folder); !own.isEmpty())
+            return own;
+    for (const QString& folder : folders)
+        if (const QString english = QDir(folder).filePath(HelpCollectionFile);
+            QFileInfo::exists(english))
+            return english;
     return {};
 }
 
 HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName("Help");
-    setWindowTitle("Quorvane Help");
+    setWindowTitle(QCoreApplication::translate("Help", "Quorvane Help"));
     resize(820, 600);
 
-    const QString copy = collection.isEmpty() ? QString() : HelpWorkingCopy(collection, workFolder);
+    // Each language's collection has a working copy of its own, so that a start in another
+    // language never finds the copy of the last one.
+    const QString language = LanguageOfCollection(collection);
+    const QString languageFolder
+        = language == QLatin1String("en") ? workFolder : QDir(workFolder).filePath(language);
+    const QString copy
+        = collection.isEmpty() ? QString() : HelpWorkingCopy(collection, languageFolder);
     engine_ = new QHelpEngine(copy.isEmpty() ? QDir(workFolder).filePath("none.qhc") : copy, this);
     engine_->setReadOnly(copy.isEmpty());
+    helpNamespace_ = QString::fromStdString(HelpNamespaceOf(language.toStdString()));
     ready_ = !copy.isEmpty() && engine_->setupData()
-        && engine_->registeredDocumentations().contains(QString(HelpNamespace));
+        && engine_->registeredDocumentations().contains(helpNamespace_);
 
     browser_ = new HelpBrowser(*engine_, this);
     browser_->setObjectName("HelpPage");
-    browser_->setAccessibleName("Help page");
+    browser_->setAccessibleName(QCoreApplication::translate("Help", "Help page"));
 
     auto* back = new QToolButton(this);
-    back->setText("&Back");
+    back->setText(QCoreApplication::translate("Help", "&Back"));
     back->setObjectName("HelpBack");
     auto* forward = new QToolButton(this);
-    forward->setText("&Forward");
+    forward->setText(QCoreApplication::translate("Help", "&Forward"));
     forward->setObjectName("HelpForward");
     auto* home = new QToolButton(this);
-    home->setText("&Home");
+    home->setText(QCoreApplication::translate("Help", "&Home"));
     home->setObjectName("HelpHome");
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
     connect(home, &QToolButton::clicked, this, [this] { ShowPage("index.html"); });
-    auto* close = new QPushButton("&Close", this);
+    auto* close = new QPushButton(QCoreApplication::translate("Help", "&Close"), this);
     close->setObjectName("HelpClose");
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -100,8 +125,8 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("HelpTabs");
     QHelpContentWidget* contents = engine_->contentWidget();
-    contents->setAccessibleName("Contents");
-    tabs_->addTab(contents, "&Contents");
+    contents->setAccessibleName(QCoreApplication::translate("Help", "Contents"));
+    tabs_->addTab(contents, QCoreApplication::translate("Help", "&Contents"));
     connect(contents, &QHelpContentWidget::linkActivated, browser_,
         [this](const QUrl& url) { browser_->setSource(url); });
 
@@ -109,13 +134,13 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
     auto* indexLayout = new QVBoxLayout(indexPage);
     auto* lookFor = new QLineEdit(indexPage);
     lookFor->setObjectName("HelpIndexFilter");
-    lookFor->setPlaceholderText("Type a word to look for");
-    lookFor->setAccessibleName("Look for");
+    lookFor->setPlaceholderText(QCoreApplication::translate("Help", "Type a word to look for"));
+    lookFor->setAccessibleName(QCoreApplication::translate("Help", "Look for"));
     QHelpIndexWidget* index = engine_->indexWidget();
-    index->setAccessibleName("Index");
+    index->setAccessibleName(QCoreApplication::translate("Help", "Index"));
     indexLayout->addWidget(lookFor);
     indexLayout->addWidget(index);
-    tabs_->addTab(indexPage, "&Index");
+    tabs_->addTab(indexPage, QCoreApplication::translate("Help", "&Index"));
     connect(lookFor, &QLineEdit::textChanged, index,
         [index](const QString& text) { index->filterIndices(text); });
     connect(lookFor, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
@@ -137,7 +162,7 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
     searchLayout->addWidget(query);
     searchLayout->addWidget(results, 1);
     searchLayout->addStretch(0);
-    tabs_->addTab(searchPage, "&Search");
+    tabs_->addTab(searchPage, QCoreApplication::translate("Help", "&Search"));
     connect(query, &QHelpSearchQueryWidget::search, search, [search, query, results] {
         results->show();
         search->search(query->searchInput());
@@ -154,7 +179,8 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
         // The index of words is built once for the working copy, in the background.
         search->scheduleIndexDocumentation();
     } else {
-        browser_->setHtml("<h1>Quorvane Help</h1><p>The help file could not be opened.</p>");
+        browser_->setHtml(QCoreApplication::translate(
+            "Help", "<h1>Quorvane Help</h1><p>The help file could not be opened.</p>"));
     }
 
     auto* buttons = new QHBoxLayout;
@@ -217,6 +243,11 @@ void HelpWindow::KeepOnScreen() {
         = std::clamp(frameGeometry().top(), usable.top(), usable.bottom() + 1 - outer.height());
     if (left != frameGeometry().left() || top != frameGeometry().top())
         move(left, top);
+}
+
+QUrl HelpWindow::PageUrl(const QString& page) const {
+    return QUrl(
+        QString::fromStdString(HelpPageAddress(page.toStdString(), helpNamespace_.toStdString())));
 }
 
 void HelpWindow::ShowPage(const QString& page) {

@@ -1,7 +1,10 @@
 // The splash window: its texts set as start-up goes on and painted at once.
 #include "ui/QtIntroWindow.h"
 
+#include "ui/Translation.h"
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -24,13 +27,16 @@ QtIntroWindow::QtIntroWindow(QWidget* parent)
     product_->setFont(big);
     version_ = new QLabel(this);
     bits_ = new QLabel(this);
-    loading_ = new QLabel("Loading Quorvane...", this);
+    loading_ = new QLabel(QCoreApplication::translate("Startup", "Loading Quorvane..."), this);
     loading_->setObjectName("lblLoading");
     bits_->setObjectName("lblBits");
-    const QString light = "color: rgb(255, 255, 224);";
+    // A palette, not a style sheet: the texts are light on the baize without the style sheet
+    // machinery's cost at the start.
+    QPalette light = palette();
+    light.setColor(QPalette::WindowText, QColor(255, 255, 224));
     for (QLabel* label : { product_, version_, bits_, loading_ }) {
         label->setAlignment(Qt::AlignHCenter);
-        label->setStyleSheet(light);
+        label->setPalette(light);
     }
     layout->addWidget(product_);
     layout->addWidget(version_);
@@ -60,12 +66,13 @@ void QtIntroWindow::Show(const std::string& versionLine) {
 }
 
 void QtIntroWindow::SetStatus(const std::string& text) {
-    loading_->setText(QString::fromStdString(text));
+    loading_->setText(Translated(text));
     PaintNow();
 }
 
 void QtIntroWindow::Close() {
     hide();
+    picture_ = QPixmap();
     if (busyPointer_) {
         QApplication::restoreOverrideCursor();
         busyPointer_ = false;
@@ -92,8 +99,19 @@ void QtIntroWindow::PaintNow() {
 }
 
 void QtIntroWindow::paintEvent(QPaintEvent*) {
+    // Drawn once; the window is painted again at every step of the start.
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.size() != size() * ratio) {
+        picture_ = QPixmap(size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        QPainter p(&picture_);
+        DrawPicture(p);
+    }
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void QtIntroWindow::DrawPicture(QPainter& p) const {
     // Our own picture: a green baize with a fanned hand of card outlines behind the texts.
-    QPainter p(this);
     QLinearGradient baize(0, 0, 0, height());
     baize.setColorAt(0, QColor(20, 92, 52));
     baize.setColorAt(1, QColor(8, 48, 26));

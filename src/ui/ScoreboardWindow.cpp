@@ -1,13 +1,16 @@
 // The Scoreboard window laid out, filled from the listing of the game or round scores and drawn.
 #include "ui/ScoreboardWindow.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "prefs/PlayerProfile.h"
 #include "table/CardPainter.h"
 #include "ui/FixedColours.h"
 #include "ui/HelpContext.h"
+#include "ui/Translation.h"
 #include "ui/WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,6 +42,9 @@ void Flatten(QLabel* label, bool no3D) {
 } // namespace
 
 QString CellText(const ScoreboardCell& cell, const ScoreboardRow& row, int column) {
+    // The result and the skill are words; the rest are numbers.
+    if (column == DateColumn + 1 || column == DateColumn + 2)
+        return Translated(cell.text);
     if (column != DateColumn)
         return QString::fromStdString(cell.text);
     const QDate date = QDate(1994, 1, 1).addDays(row.record.Day);
@@ -59,7 +65,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         for (const ScoreboardCell& cell : ScoreboardHeadings(mode_))
-            DrawCell(p, this, QString::fromStdString(cell.text), cell, 2, height() - 4);
+            DrawCell(p, this, Translated(cell.text), cell, 2, height() - 4);
     }
 
 private:
@@ -117,10 +123,12 @@ private:
 
 ScoreboardWindow::ScoreboardWindow(
     GameContext& ctx, PlayerProfile& profile, ScoreboardMode mode, QWidget* main)
-    : ScoreWindow(ctx, profile, main, "Scoreboard", "Scoreboard")
+    : ScoreWindow(
+        ctx, profile, main, "Scoreboard", QCoreApplication::translate("Scores", "Scoreboard"))
     , mode_(mode) {
     SetHelpTopic(this, HelpTopic::Scoreboard);
-    SetPhrase(mode == ScoreboardMode::GameScores ? "Game scoreboard" : "Round scoreboard");
+    SetPhrase(mode == ScoreboardMode::GameScores ? QV_TR("Speech", "Game scoreboard")
+                                                 : QV_TR("Speech", "Round scoreboard"));
     const Preferences& prefs = ctx.prefs;
 
     title_ = new QLabel(this);
@@ -143,7 +151,7 @@ ScoreboardWindow::ScoreboardWindow(
 
     // The two sums end where the points columns end.
     auto* totalsStrip = new QWidget(this);
-    totals_ = new QLabel("  Totals", totalsStrip);
+    totals_ = new QLabel(QCoreApplication::translate("Scores", "  Totals"), totalsStrip);
     totals_->setObjectName("GrandTotals");
     playerGrand_ = new QLabel(totalsStrip);
     playerGrand_->setObjectName("PlayerGrand");
@@ -165,12 +173,13 @@ ScoreboardWindow::ScoreboardWindow(
         grand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalsStrip->setFixedSize(opponentRight + 1, stripHeight);
 
-    filterFrame_ = new QGroupBox("Scores Of Games Against:", this);
+    filterFrame_
+        = new QGroupBox(QCoreApplication::translate("Scores", "Scores Of Games Against:"), this);
     filterFrame_->setObjectName("ScoreSkillFrame");
     auto* filterGrid = new QGridLayout(filterFrame_);
     const auto options = SkillFilterOptions();
     for (std::size_t i = 0; i < options.size(); ++i) {
-        auto* option = new QRadioButton(QString::fromStdString(options[i].caption), filterFrame_);
+        auto* option = new QRadioButton(Translated(options[i].caption), filterFrame_);
         option->setObjectName(QString("SkillOption_%1").arg(i));
         if (prefs.No3D) {
             SetFixedBackground(*option, OptionGrey);
@@ -186,7 +195,7 @@ ScoreboardWindow::ScoreboardWindow(
     }
     filterOptions_.back()->setChecked(true);
 
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(QCoreApplication::translate("Messages", "OK"), this);
     ok_->setObjectName("OKButton");
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -194,8 +203,10 @@ ScoreboardWindow::ScoreboardWindow(
 
     // Read by the tools as a table of every row of the listing, under the headings.
     for (const ScoreboardCell& cell : ScoreboardHeadings(mode))
-        reader_.headings << QString::fromStdString(cell.text);
-    reader_.caption = mode == ScoreboardMode::GameScores ? "Game scores" : "Round scores";
+        reader_.headings << Translated(cell.text);
+    reader_.caption = mode == ScoreboardMode::GameScores
+        ? QCoreApplication::translate("Scores", "Game scores")
+        : QCoreApplication::translate("Scores", "Round scores");
     reader_.rowCount = [this] { return static_cast<int>(listing_.rows.size()); };
     reader_.cell = [this](int row, int column) {
         const ScoreboardRow& line = listing_.rows[static_cast<std::size_t>(row)];
@@ -249,7 +260,7 @@ void ScoreboardWindow::Fill() {
         = ListScores(mode_, board.GameList, board.RoundsTable, filter_, profile_.CurrentPlayer);
     current_ = -1;
     AnnounceScoreRowsChanged(box_);
-    title_->setText(QString::fromStdString(listing_.title));
+    title_->setText(Translated(listing_.title));
     scroller_->setVisible(listing_.scrollShown);
     if (listing_.scrollShown) {
         const QSignalBlocker quiet(scroller_);

@@ -1,6 +1,8 @@
 // The status bar drawn from the game state and the mouse on it.
 #include "ui/StatusBarWidget.h"
 
+#include "core/Translatable.h"
+#include "game/Prompts.h"
 #include "game/Scoring.h"
 #include "game/Speaking.h"
 #include "prefs/PlayerProfile.h"
@@ -8,7 +10,9 @@
 #include "shell/StatusBarCommands.h"
 #include "table/CardPainter.h"
 #include "ui/TextFit.h"
+#include "ui/Translation.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -23,6 +27,10 @@ constexpr int TipDelayMs = 1200;
 
 int StatusBarWidget::MessageRoom(int fieldWidth) {
     return fieldWidth - 4;
+}
+
+int StatusBarWidget::MessageRoomNeeded(int textWidth) {
+    return textWidth + 4;
 }
 
 StatusBarWidget::StatusBarWidget(
@@ -48,8 +56,27 @@ StatusBarWidget::StatusBarWidget(
 void StatusBarWidget::Place(const AreaRect& rect, int barHeight, int windowWidth) {
     bar_->Place(rect);
     const QFontMetrics metrics(bar_->font());
-    layout_ = quorvane::LayoutStatusBar(
-        barHeight, rect.width, windowWidth, metrics.horizontalAdvance("Stock: 999"));
+    // Longer languages need more room for the messages: the four fields on the right give what
+    // they do not need, down to their texts' room at the smallest size (where they then are set
+    // smaller, as a message is).
+    QFont smallest = bar_->font();
+    smallest.setPointSizeF(smallest.pointSizeF() * FitFloorShare);
+    const QFontMetrics small(smallest);
+    int messageNeed = 0;
+    for (const std::string& text : EveryStatusText())
+        messageNeed = std::max(messageNeed, small.horizontalAdvance(Translated(text)) + 1);
+    int fieldNeed = 0;
+    for (const auto& [label, value] : { std::pair { QT_TRANSLATE_NOOP("Table", "Round:%1"), 99 },
+             std::pair { QT_TRANSLATE_NOOP("Table", "Turn:%1"), 999 },
+             std::pair { QT_TRANSLATE_NOOP("Table", "Hand:%1"), -999 },
+             std::pair { QT_TRANSLATE_NOOP("Table", "Net:%1"), -999 } })
+        fieldNeed = std::max(fieldNeed,
+            small.horizontalAdvance(QCoreApplication::translate("Table", label).arg(value)) + 2);
+    const QString stock
+        = QCoreApplication::translate("Table", "Stock:%1").arg(QStringLiteral(" 999"));
+    layout_ = quorvane::LayoutStatusBar(barHeight, rect.width, windowWidth,
+        metrics.horizontalAdvance(stock), MessageRoomNeeded(messageNeed),
+        MessageRoomNeeded(fieldNeed));
 }
 
 void StatusBarWidget::Show() {
@@ -105,24 +132,26 @@ void StatusBarWidget::PaintButton(QPainter& p, int code, bool pressed) {
     const int x1 = l.iconsX;
     const int x2 = x1 + l.ButtonWidth();
     QColor fill(255, 0, 0);
-    QString text = "Stop AutoPlay";
+    QString text = QCoreApplication::translate("Table", "Stop AutoPlay");
     QFont font = bar_->font();
     if (code == StatusStartButton) {
         fill = QColor(0, 255, 0);
-        text = "Start";
+        text = QCoreApplication::translate("Table", "Start");
         font.setBold(true);
     } else if (code == StatusBusyButton) {
-        text = "Please Wait";
+        text = QCoreApplication::translate("Table", "Please Wait");
     }
     p.fillRect(QRect(x1, 2, x2 - x1, l.cell - 2), fill);
     if (pressed)
         Sunken(p, x1, 2, x2, l.cell);
     else
         Raised(p, x1, 2, x2, l.cell);
-    p.setFont(font);
+    // A longer caption of another language is set smaller rather than cut at the edges.
+    button_ = FitText(font, text, x2 - x1 - 4);
+    p.setFont(button_.font);
     p.setPen(Qt::black);
     p.drawText(QRect(x1 + (pressed ? 1 : 0), 2 + (pressed ? 1 : 0), x2 - x1, l.cell - 2),
-        Qt::AlignCenter, text);
+        Qt::AlignCenter, button_.text);
     p.setFont(bar_->font());
 }
 
@@ -166,7 +195,9 @@ void StatusBarWidget::Paint() {
     // While the start button waits the bar holds the button and its prompt alone.
     if (!waiting)
         field(l.stockX, l.stockWidth,
-            told(StockCountShown(s) ? QString("Stock:%1").arg(s.StockLeft()) : QString("Stock:")),
+            told(StockCountShown(s)
+                    ? QCoreApplication::translate("Table", "Stock:%1").arg(s.StockLeft())
+                    : QCoreApplication::translate("Table", "Stock:")),
             dialogBack, Qt::black);
 
     message_ = {};
@@ -184,7 +215,7 @@ void StatusBarWidget::Paint() {
         const int skill
             = std::clamp(static_cast<int>(prefs.OpponentSkill), 0, kSkillLevelCount - 1);
         const QString theirs
-            = QString::fromStdString(SkillName(skill)) + ":" + QString::number(s.GamesWon.opponent);
+            = Translated(SkillName(skill)) + ":" + QString::number(s.GamesWon.opponent);
         if (field(l.messageX + half + 4, l.messageWidth - half - 4, told(theirs), dialogBack,
                 Qt::black)
                 .elided)
@@ -200,7 +231,9 @@ void StatusBarWidget::Paint() {
         PaintButton(p, StatusStartButton, pressedItem_ == StatusStartButton);
         p.setPen(Qt::black);
         p.drawText(QPoint(l.firstFieldX, 2 + QFontMetrics(bar_->font()).ascent()),
-            startPrompt_.isEmpty() ? QString("  <--- Press button to start") : startPrompt_);
+            startPrompt_.isEmpty()
+                ? QCoreApplication::translate("Prompts", "  <--- Press button to start")
+                : startPrompt_);
     } else if (Ctx().autoPlay.AutoPlayerRunning) {
         PaintButton(
             p, stopping_ ? StatusBusyButton : StatusStopButton, pressedItem_ == StatusStopButton);
@@ -213,19 +246,25 @@ void StatusBarWidget::Paint() {
         const bool playing = inRound && s.Phase != TurnPhase::Dealing
             && s.Phase != TurnPhase::RoundOver && s.Phase != TurnPhase::Nothing;
         field(l.FieldX(0), l.fieldWidth,
-            told(playing ? QString("Round:%1").arg(s.RoundNumber) : QString("Round:")), dialogBack,
-            Qt::black);
+            told(playing ? QCoreApplication::translate("Table", "Round:%1").arg(s.RoundNumber)
+                         : QCoreApplication::translate("Table", "Round:")),
+            dialogBack, Qt::black);
         field(l.FieldX(1), l.fieldWidth,
-            told(playing ? QString("Turn:%1").arg(s.TurnCount) : QString("Turn:")), dialogBack,
-            Qt::black);
+            told(playing ? QCoreApplication::translate("Table", "Turn:%1").arg(s.TurnCount)
+                         : QCoreApplication::translate("Table", "Turn:")),
+            dialogBack, Qt::black);
         const int held = inRound ? HeldValue(s, SideCode::Player, prefs.rules) : 0;
         field(l.FieldX(2), l.fieldWidth,
-            told(inRound ? QString("Hand:%1").arg(held) : QString("Hand:")), dialogBack, Qt::black);
+            told(inRound ? QCoreApplication::translate("Table", "Hand:%1").arg(held)
+                         : QCoreApplication::translate("Table", "Hand:")),
+            dialogBack, Qt::black);
         // Once the round is scored its score already counts the hand.
         const int net
             = s.Phase == TurnPhase::RoundOver ? s.RoundScore.player : s.RoundScore.player - held;
         field(l.FieldX(3), l.fieldWidth,
-            told(inRound ? QString("Net:%1").arg(net) : QString("Net:")), dialogBack, Qt::black);
+            told(inRound ? QCoreApplication::translate("Table", "Net:%1").arg(net)
+                         : QCoreApplication::translate("Table", "Net:")),
+            dialogBack, Qt::black);
     }
     p.end();
     bar_->Refresh();
@@ -234,20 +273,20 @@ void StatusBarWidget::Paint() {
 // ---- what the engine shows ---------------------------------------------------------------------
 
 void StatusBarWidget::ShowStatusText(const std::string& text) {
-    text_ = QString::fromStdString(text);
+    text_ = Translated(text);
     isError_ = false;
     Paint();
 }
 
 void StatusBarWidget::ShowStartPrompt(const std::string& text) {
-    startPrompt_ = QString::fromStdString(text);
+    startPrompt_ = Translated(text);
     text_.clear();
     isError_ = false;
     Paint();
 }
 
 void StatusBarWidget::ShowRefusalText(const std::string& text) {
-    text_ = QString::fromStdString(text);
+    text_ = Translated(text);
     isError_ = true;
     Paint();
 }
@@ -268,7 +307,7 @@ void StatusBarWidget::ShowStartButton(bool waiting) {
     if (waiting && !pointedToStart_ && !Ctx().prompt.PreferencesOpen) {
         pointedToStart_ = true;
         PointerToStatusStart();
-        SpeakText(Ctx(), "Press button to start");
+        SpeakText(Ctx(), QV_TR("Speech", "Press button to start"));
     }
     if (!waiting)
         pointedToStart_ = false;

@@ -1,17 +1,21 @@
 // The Explain window: its caption and two labels from the situation, OK and "Read It".
 #include "ui/WizardWindow.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Speaking.h"
 #include "ports/TableView.h"
 #include "table/CardPainter.h"
 #include "ui/DialogWindow.h"
 #include "ui/HelpContext.h"
+#include "ui/Translation.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -24,7 +28,7 @@ constexpr int OkBesideReadIt = 144; // OK's left when "Read It" stands before it
 constexpr int ReadItLeft = 60;
 
 QLabel* Label(QWidget* parent, const std::string& text, const QColor& back, const char* name) {
-    auto* label = new QLabel(QString::fromStdString(text), parent);
+    auto* label = new QLabel(Translated(text), parent);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setAutoFillBackground(true);
@@ -60,7 +64,7 @@ WizardWindow::WizardWindow(GameContext& ctx, QWidget* main)
     setObjectName("Wizard");
     SetHelpTopic(this, HelpTopic::Explain);
     setModal(true);
-    setWindowTitle(QString::fromStdString(texts_.caption));
+    setWindowTitle(Translated(texts_.caption));
     const QColor back = ToQColor(ctx.prefs.DialogBackColor);
     first_ = Label(this, texts_.first, back, "Label1");
     second_ = Label(this, texts_.second, back, "Label2");
@@ -68,16 +72,24 @@ WizardWindow::WizardWindow(GameContext& ctx, QWidget* main)
     second_->move(Margin, first_->y() + first_->height() + (texts_.first.empty() ? 0 : 12));
     const int buttonsTop = second_->y() + second_->height() + Margin;
 
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(QCoreApplication::translate("Messages", "OK"), this);
     ok_->setObjectName("OK");
-    readIt_ = new QPushButton("Read It", this);
+    readIt_ = new QPushButton(QCoreApplication::translate("Messages", "Read It"), this);
     readIt_->setObjectName("ReadIt");
+    // Captions longer than the buttons were drawn for (in another language) widen both alike,
+    // the pair kept centred.
+    const int buttonWidth
+        = std::max({ ButtonWidth, ok_->sizeHint().width(), readIt_->sizeHint().width() });
     for (QPushButton* button : { ok_, readIt_ })
-        button->setFixedSize(ButtonWidth, ButtonHeight);
+        button->setFixedSize(buttonWidth, ButtonHeight);
     const bool speaking = ctx.prefs.SpeakToMe;
     readIt_->setVisible(speaking);
-    readIt_->move(ReadItLeft, buttonsTop);
-    ok_->move(speaking ? OkBesideReadIt : (WindowWidth - ButtonWidth) / 2, buttonsTop);
+    const int gap = OkBesideReadIt - ReadItLeft - ButtonWidth;
+    const int readItLeft
+        = buttonWidth == ButtonWidth ? ReadItLeft : (WindowWidth - 2 * buttonWidth - gap) / 2;
+    readIt_->move(readItLeft, buttonsTop);
+    ok_->move(
+        speaking ? readItLeft + buttonWidth + gap : (WindowWidth - buttonWidth) / 2, buttonsTop);
     ok_->setDefault(true);
     setFixedSize(WindowWidth, buttonsTop + ButtonHeight + Margin);
     PlaceBelowCentre(*this, main);
@@ -90,7 +102,7 @@ WizardWindow::WizardWindow(GameContext& ctx, QWidget* main)
 void WizardWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     ok_->setFocus();
-    SpeakText(ctx_, "These are your options.");
+    SpeakText(ctx_, QV_TR("Speech", "These are your options."));
     if (ctx_.prefs.AutoDialog && !ctx_.autoPlay.AutoPlayerRunning)
         QTimer::singleShot(0, this, [this] {
             QCursor::setPos(ok_->mapToGlobal(QPoint(ok_->width() / 2, ok_->height() / 2)));

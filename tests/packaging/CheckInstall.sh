@@ -19,6 +19,7 @@ usr="$stage/root/usr"
 docs=(share/doc/quorvane/readme.txt share/doc/quorvane/quorvane.txt)
 [ "$package_docs" = ON ] && docs+=(share/doc/quorvane/copyright)
 for f in "$bindir/quorvane" "$bindir/quorvane-sim" share/quorvane/Cards/Regular.png \
+    share/quorvane/translations/quorvane_de.qm share/quorvane/translations/quorvane_fr.qm \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
     share/man/man6/quorvane.6.gz share/man/man6/quorvane-sim.6.gz "${docs[@]}"; do
@@ -28,6 +29,20 @@ done
 if find "$usr/share/quorvane" -name '*.txt' -o -name '*.md' | grep -q .; then
     echo "documents in the program folder:"; find "$usr/share/quorvane" -name '*.txt' -o -name '*.md'; exit 1
 fi
+# Each language's help in the program folder's <lang>/, its readme files in the documents' <lang>/.
+for project in "$source"/docs/help/*/quorvane.qhcp; do
+    [ -e "$project" ] || continue
+    lang="$(basename "$(dirname "$project")")"
+    for f in quorvane.qhc quorvane.qch; do
+        [ -e "$usr/share/quorvane/$lang/$f" ] || { echo "not installed: the $lang help's $f"; exit 1; }
+    done
+done
+for document in "$source"/data/*/readme.txt "$source"/data/*/quorvane.txt; do
+    [ -e "$document" ] || continue
+    lang="$(basename "$(dirname "$document")")"
+    [ -e "$usr/share/doc/quorvane/$lang/$(basename "$document")" ] ||
+        { echo "not installed: $lang/$(basename "$document")"; exit 1; }
+done
 for size in 16 22 24 32 64 128 256; do
     [ -e "$usr/share/icons/hicolor/${size}x${size}/apps/$id.png" ] || { echo "no ${size}px icon"; exit 1; }
 done

@@ -1,12 +1,28 @@
 // Every text of the status bar, the rules panel and the banners drawn whole at every window
-// preset and card size it allows: set smaller where it must be, never cut; and a text too long
-// even at the smallest size cut with its whole text in the tool tip.
+// preset and card size it allows, in each language the game ships: set smaller where it must
+// be, never cut; and a text too long even at the smallest size cut with its whole text in the
+// tool tip.
+#include "core/Translatable.h"
 #include "game/Prompts.h"
 #include "game/Refusals.h"
+#include "game/RoundFlow.h"
+#include "shell/AppState.h"
 #include "table/PanelTexts.h"
+#include "table/TableFocus.h"
+#include "ui/AccessibleNames.h"
+#include "ui/DealcutWindow.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/MenuBuilder.h"
 #include "ui/MouseEvents.h"
+#include "ui/Translation.h"
+#include "ui/WizardWindow.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QtTest>
 #include <set>
 
@@ -63,13 +79,73 @@ Rules EveryRuleOn(MeldRestriction restriction) {
     return r;
 }
 
+// The languages, each with its catalog installed for the test that asks for it.
+void AddLanguages() {
+    QTest::addColumn<QString>("language");
+    for (const char* lang : { "en", "de", "fr" })
+        QTest::newRow(lang) << QString::fromLatin1(lang);
+}
+
+// The build's catalogs, in the translations/ folder beside the program.
+struct Language {
+    explicit Language(const QString& lang) {
+        installed = InstallTranslations(lang, QStringLiteral(QUORVANE_PROGRAM_DIR));
+        // A catalog that translates nothing would test English again.
+        translates = lang == QLatin1String("en")
+            || Translated(QV_TR("Prompts", "Shuffling...")) != QLatin1String("Shuffling...");
+    }
+    ~Language() { RemoveTranslations(); }
+    bool installed = false;
+    bool translates = false;
+};
+
+// The labels and buttons of a window whose text runs past their edges.
+QStringList ClippedTexts(const QWidget& window, const QString& where) {
+    QStringList clipped;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty())
+            continue;
+        const QRect inner = label->contentsRect().marginsRemoved(
+            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        bool cut = false;
+        if (label->wordWrap()) {
+            cut = label->heightForWidth(label->width()) > label->height();
+        } else {
+            const QFontMetrics metrics(label->font());
+            const QStringList lines = label->text().split('\n');
+            for (const QString& line : lines)
+                cut = cut || metrics.horizontalAdvance(line) > inner.width();
+            cut = cut || metrics.height() * lines.size() > inner.height() + 2;
+        }
+        if (cut)
+            clipped << QString("%1: the label \"%2\" (%3 x %4)")
+                           .arg(where, label->text())
+                           .arg(label->width())
+                           .arg(label->height());
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&window))
+            continue;
+        const QString caption = QString(button->text()).remove('&');
+        if (QFontMetrics(button->font()).horizontalAdvance(caption) > button->width() - 6)
+            clipped << QString("%1: the button \"%2\" (%3 px)")
+                           .arg(where, caption)
+                           .arg(button->width());
+    }
+    return clipped;
+}
+
 } // namespace
 
 class TableTextsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void everyPromptAndRefusalReadsWholeAtEverySize_data() { AddLanguages(); }
     void everyPromptAndRefusalReadsWholeAtEverySize() {
+        QFETCH(QString, language);
+        const Language catalog(language);
+        QVERIFY2(catalog.installed && catalog.translates, qPrintable(language));
         TestProgramFolder folder;
         for (const SizeCase& size : sizeCases) {
             WindowFixture f(folder.Path());
@@ -87,17 +163,21 @@ private Q_SLOTS:
                     f.window.ShowStatusText(text);
                 const FittedText& shown = bar.FittedMessage();
                 if (shown.elided || shown.width > room || shown.font.pointSizeF() < floor - 0.01
-                    || shown.text != QString::fromStdString(text))
-                    cut << QString("%1: \"%2\" (%3 of %4 px)")
-                               .arg(size.name, QString::fromStdString(text))
-                               .arg(shown.width)
+                    || shown.text != Translated(text))
+                    cut << QString("%1: \"%2\" (needs %3 of %4 px at its smallest)")
+                               .arg(size.name, Translated(text))
+                               .arg(QFontMetrics(shown.font).horizontalAdvance(Translated(text)))
                                .arg(room);
             }
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         }
     }
 
+    void everyRulesPanelLineAndBannerCountReadsWholeAtEverySize_data() { AddLanguages(); }
     void everyRulesPanelLineAndBannerCountReadsWholeAtEverySize() {
+        QFETCH(QString, language);
+        const Language catalog(language);
+        QVERIFY2(catalog.installed && catalog.translates, qPrintable(language));
         TestProgramFolder folder;
         for (const SizeCase& size : sizeCases) {
             for (MeldRestriction restriction :
@@ -115,6 +195,9 @@ private Q_SLOTS:
                         ? ActiveBonusTexts(f.ctx.prefs.rules)
                         : ActiveRuleTexts(f.ctx.prefs.rules);
                     QCOMPARE(panels.RulesLines().size(), expected.size());
+                    // Lines set on two stay inside the panel.
+                    if (panels.RulesBottom() > LogicalSize(panels.RulesWidget()->Image()).height())
+                        cut << QString("%1: the lines run below the panel").arg(size.name);
                     for (std::size_t i = 0; i < expected.size(); ++i) {
                         const FittedText& line = panels.RulesLines()[i];
                         if (line.elided || line.width > room)
@@ -138,8 +221,113 @@ private Q_SLOTS:
                                .arg(size.name)
                                .arg(count.width)
                                .arg(panels.BannerWidget(0)->width() - 4)));
-            QCOMPARE(count.text.trimmed(), QString("1064000 Games"));
+            QCOMPARE(count.text.trimmed(), Translated(GamesWonText(1064000)).trimmed());
         }
+    }
+
+    void theCutAndExplainWindowsAndTheBarsButtonsHoldTheirTextsAtEverySize_data() {
+        AddLanguages();
+    }
+    void theCutAndExplainWindowsAndTheBarsButtonsHoldTheirTextsAtEverySize() {
+        QFETCH(QString, language);
+        const Language catalog(language);
+        QVERIFY2(catalog.installed && catalog.translates, qPrintable(language));
+        TestProgramFolder folder;
+        QStringList clipped;
+        for (const SizeCase& size : sizeCases) {
+            WindowFixture f(folder.Path());
+            QVERIFY(f.Start(size.preset, size.cardIndex));
+            GameState& s = f.ctx.state;
+            s.DeckSize = 52;
+            // Each outcome of the cut: the opponent starts, the player starts, a tie.
+            for (const auto& [mine, theirs] : { std::pair { C(1, Hearts), C(13, Spades) },
+                     std::pair { C(13, Spades), C(1, Hearts) },
+                     std::pair { C(5, Clubs), C(5, Hearts) } }) {
+                s.StockPile[26] = mine;
+                s.StockPile[13] = theirs;
+                DealcutWindow cut(f.window, f.ctx);
+                cut.show();
+                clipped << ClippedTexts(cut, size.name);
+                QTest::mouseClick(cut.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                clipped << ClippedTexts(cut, size.name);
+            }
+            // The Explain window as a turn begins and goes on, with "Read It" beside OK.
+            f.ctx.prefs.SpeakToMe = true;
+            for (TurnPhase phase : { TurnPhase::TakeCard, TurnPhase::MeldOrDiscard }) {
+                for (bool lastDiscard : { false, true }) {
+                    s.Phase = phase;
+                    f.ctx.prefs.rules.MeldLastDiscard = lastDiscard;
+                    WizardWindow explain(f.ctx, &f.window);
+                    clipped << ClippedTexts(explain, size.name);
+                }
+            }
+            // The start and stop buttons of the status bar.
+            const StatusBarWidget& bar = f.window.StatusBarPart();
+            for (bool waiting : { true, false }) {
+                f.ctx.flow.WaitingForStart = waiting;
+                f.ctx.autoPlay.AutoPlayerRunning = !waiting;
+                f.window.ShowStatusText("");
+                if (bar.FittedButton().elided)
+                    clipped << QString("%1: the bar's button \"%2\"")
+                                   .arg(size.name, bar.FittedButton().text);
+            }
+            f.ctx.flow.WaitingForStart = f.ctx.autoPlay.AutoPlayerRunning = false;
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+
+    // Every text between "‹" and "›" in a catalog made for the test: a menu, prompt, refusal,
+    // field or name of the table shown without them never went through the catalog.
+    void theMenusTheStatusBarAndTheTablesNamesAllGoThroughTheCatalog() {
+        QVERIFY(InstallTranslations(QStringLiteral("xx"), QStringLiteral(QUORVANE_PSEUDO_DIR)));
+        auto marked = [](const QString& text) {
+            return text.startsWith(QChar(0x2039)) && text.endsWith(QChar(0x203A));
+        };
+        QStringList unmarked;
+        TestProgramFolder folder;
+        WindowFixture f(folder.Path());
+        QVERIFY(f.Start(WindowPreset::W1280, 3));
+        AppState app;
+        MenuBuilder menus(f.ctx, f.profile, app, &f.window);
+        QList<QMenu*> open { menus.Popup() };
+        for (QAction* action : menus.Bar()->actions())
+            open << action->menu();
+        for (const QMenu* menu : open) {
+            if (!marked(menu->title()) && menu != menus.Popup())
+                unmarked << "menu " + menu->title();
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator() && !action->text().isEmpty()
+                    && !marked(QString(action->text()).remove('&')))
+                    unmarked << "menu item " + action->text();
+        }
+        const StatusBarWidget& bar = f.window.StatusBarPart();
+        for (const auto& [text, refusal] : MessageTexts(f.ctx)) {
+            if (refusal)
+                f.window.ShowRefusalText(text);
+            else
+                f.window.ShowStatusText(text);
+            if (!marked(bar.FittedMessage().text))
+                unmarked << "status " + bar.FittedMessage().text;
+        }
+        for (const QString& field : bar.FieldTexts())
+            if (!marked(field))
+                unmarked << "field " + field;
+        f.ctx.state.RoundNumber = 1;
+        DealRound(f.ctx);
+        f.ctx.state.Phase = TurnPhase::TakeCard;
+        f.window.RedrawTable();
+        for (TableArea area : { TableArea::DeckBox, TableArea::DiscardArea, TableArea::PlayerArea,
+                 TableArea::OpponentArea, TableArea::MeldArea }) {
+            QAccessibleInterface* place
+                = QAccessible::queryAccessibleInterface(f.window.Area(area));
+            if (!marked(place->text(QAccessible::Name)))
+                unmarked << "table " + place->text(QAccessible::Name);
+        }
+        for (const QString& card : ChildNames(f.window.Area(TableArea::PlayerArea)))
+            if (!marked(card))
+                unmarked << "card " + card;
+        RemoveTranslations();
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
     }
 
     void aTextTooLongEvenWhenSmallIsCutAndWholeInItsToolTip() {
