@@ -1,5 +1,6 @@
 // The splash window: its texts set as start-up goes on and painted at once.
 #include "ui/QtIntroWindow.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -24,7 +26,7 @@ QtIntroWindow::QtIntroWindow(QWidget* parent)
     product_->setFont(big);
     version_ = new QLabel(this);
     bits_ = new QLabel(this);
-    loading_ = new QLabel("Loading Quorvane...", this);
+    loading_ = new QLabel(QCoreApplication::translate("Startup", "Loading Quorvane..."), this);
     loading_->setObjectName("lblLoading");
     bits_->setObjectName("lblBits");
     const QString light = "color: rgb(255, 255, 224);";
@@ -60,7 +62,7 @@ void QtIntroWindow::Show(const std::string& versionLine) {
 }
 
 void QtIntroWindow::SetStatus(const std::string& text) {
-    loading_->setText(QString::fromStdString(text));
+    loading_->setText(Translated(text));
     PaintNow();
 }
 

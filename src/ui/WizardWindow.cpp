@@ -7,11 +7,14 @@
 #include "table/CardPainter.h"
 #include "ui/DialogWindow.h"
 #include "ui/HelpContext.h"
+#include "ui/Translation.h"
+#include "core/Translatable.h"
 
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -24,7 +27,7 @@ constexpr int OkBesideReadIt = 144; // OK's left when "Read It" stands before it
 constexpr int ReadItLeft = 60;
 
 QLabel* Label(QWidget* parent, const std::string& text, const QColor& back, const char* name) {
-    auto* label = new QLabel(QString::fromStdString(text), parent);
+    auto* label = new QLabel(Translated(text), parent);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setAutoFillBackground(true);
@@ -60,7 +63,7 @@ WizardWindow::WizardWindow(GameContext& ctx, QWidget* main)
     setObjectName("Wizard");
     SetHelpTopic(this, HelpTopic::Explain);
     setModal(true);
-    setWindowTitle(QString::fromStdString(texts_.caption));
+    setWindowTitle(Translated(texts_.caption));
     const QColor back = ToQColor(ctx.prefs.DialogBackColor);
     first_ = Label(this, texts_.first, back, "Label1");
     second_ = Label(this, texts_.second, back, "Label2");
@@ -68,9 +71,9 @@ WizardWindow::WizardWindow(GameContext& ctx, QWidget* main)
     second_->move(Margin, first_->y() + first_->height() + (texts_.first.empty() ? 0 : 12));
     const int buttonsTop = second_->y() + second_->height() + Margin;
 
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(QCoreApplication::translate("Messages", "OK"), this);
     ok_->setObjectName("OK");
-    readIt_ = new QPushButton("Read It", this);
+    readIt_ = new QPushButton(QCoreApplication::translate("Messages", "Read It"), this);
     readIt_->setObjectName("ReadIt");
     for (QPushButton* button : { ok_, readIt_ })
         button->setFixedSize(ButtonWidth, ButtonHeight);
@@ -90,7 +93,7 @@ WizardWindow::WizardWindow(GameContext& ctx, QWidget* main)
 void WizardWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     ok_->setFocus();
-    SpeakText(ctx_, "These are your options.");
+    SpeakText(ctx_, QV_TR("Speech", "These are your options."));
     if (ctx_.prefs.AutoDialog && !ctx_.autoPlay.AutoPlayerRunning)
         QTimer::singleShot(0, this, [this] {
             QCursor::setPos(ok_->mapToGlobal(QPoint(ok_->width() / 2, ok_->height() / 2)));
