@@ -5,105 +5,105 @@
     <name>Assistant</name>
     <message numerus="yes">
         <source>Meld the %1 for %n points.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 für %n Punkt auslegen.</numerusform>
+            <numerusform>%1 für %n Punkte auslegen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Meld the %1 of %2 for %n points.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 in %2 für %n Punkt auslegen.</numerusform>
+            <numerusform>%1 in %2 für %n Punkte auslegen.</numerusform>
         </translation>
     </message>
     <message>
         <source>You took the %1, but it cannot be melded</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 genommen, aber die Karte lässt sich nicht auslegen</translation>
     </message>
     <message>
         <source>Quorvane Assistant - Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-Assistent - Fehler</translation>
     </message>
     <message>
         <source>You need to complete your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst deinen Zug beenden</translation>
     </message>
     <message>
         <source>(The %1 was added from the stock)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 kam vom Talon dazu)</translation>
     </message>
     <message>
         <source>You could...</source>
-        <translation type="unfinished"></translation>
+        <translation>Du könntest...</translation>
     </message>
     <message>
         <source>Undo the unfinished meld</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angefangene Auslage zurücknehmen</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Take a new card from the stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Karte vom Talon nehmen</translation>
     </message>
     <message>
         <source>Take the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nehmen</translation>
     </message>
     <message>
         <source>Discard the new card or the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Karte oder %1 abwerfen</translation>
     </message>
     <message>
         <source>Discard the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abwerfen</translation>
     </message>
     <message>
         <source>... and you&apos;re out!</source>
-        <translation type="unfinished"></translation>
+        <translation>... und du bist fertig!</translation>
     </message>
     <message>
         <source>Quorvane Assistant (Continued)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-Assistent (Fortsetzung)</translation>
     </message>
     <message>
         <source>Quorvane Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-Assistent</translation>
     </message>
     <message>
         <source>Quorvane  Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-Assistent</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>You know that the opponent holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du weißt, dass der Gegner diese Karten hat:</translation>
     </message>
     <message>
         <source>The opponent knows you hold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gegner weiß, dass du diese Karten hast:</translation>
     </message>
     <message>
         <source>You have not yet seen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast noch nicht gesehen:</translation>
     </message>
     <message>
         <source>Nothing seen to recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts Gesehenes zum Erinnern</translation>
     </message>
     <message>
         <source>Nothing unseen to deduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts Ungesehenes zum Folgern</translation>
     </message>
     <message>
         <source>Recall seen cards, or deduce unseen cards?</source>
-        <translation type="unfinished"></translation>
+        <translation>An gesehene Karten erinnern oder ungesehene folgern?</translation>
     </message>
     <message>
         <source>Di: Initial discard from stock
@@ -120,418 +120,440 @@ Mo: Melded by opponent
 Mp: Melded by player
 
  -  Unseen (in stock or opponent hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>Di: Erste Abwurfkarte vom Talon
+
+Do: Vom Gegner abgeworfen
+Dp: Vom Spieler abgeworfen
+
+Os: Vom Gegner sichtbar genommen
+
+Ps: Vom Spieler sichtbar genommen
+Pu: Ungesehen im Blatt des Spielers
+
+Mo: Vom Gegner ausgelegt
+Mp: Vom Spieler ausgelegt
+
+ -  Ungesehen (im Talon oder im Blatt des Gegners)</translation>
     </message>
     <message>
         <source>Finishing Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde beenden</translation>
     </message>
     <message>
         <source>If you didn&apos;t want to take discards after all, click on the stock (where the red cross is).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolltest du doch nicht vom Ablagestapel nehmen, klicke auf den Talon (wo das rote Kreuz ist).</translation>
     </message>
     <message>
         <source>Otherwise meld cards and discard from your hand to end the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonst lege Karten aus und wirf aus deinem Blatt ab, um die Runde zu beenden</translation>
     </message>
     <message>
         <source>Take A Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimm eine Karte</translation>
     </message>
     <message>
         <source>Take a new card from the stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimm eine neue Karte vom Talon.</translation>
     </message>
     <message>
         <source>Take a new card from the stock.  Alternatively, you may take the last card of the discard heap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimm eine neue Karte vom Talon.  Du kannst auch die oberste Karte des Ablagestapels nehmen.</translation>
     </message>
     <message>
         <source>Or you may select any discard, if you are able to meld it on this turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder wähle eine beliebige Abwurfkarte, wenn du sie in diesem Zug auslegen kannst.</translation>
     </message>
     <message>
         <source>Your Turn To Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist am Zug</translation>
     </message>
     <message>
         <source>You must meld the discard you selected.  Select more of your cards to create a new meld, or add this card to an existing meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst die gewählte Abwurfkarte auslegen.  Wähle weitere Karten für eine neue Auslage oder lege diese Karte an eine vorhandene Auslage an.</translation>
     </message>
     <message>
         <source>You must meld the discard you selected.  Select more of your cards to create a new meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst die gewählte Abwurfkarte auslegen.  Wähle weitere Karten für eine neue Auslage.</translation>
     </message>
     <message>
         <source>Or &quot;Undo&quot; to start your turn over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder „Rückgängig“, um den Zug von vorn zu beginnen.</translation>
     </message>
     <message>
         <source>You must discard your last card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst deine letzte Karte abwerfen.</translation>
     </message>
     <message>
         <source>You are not &quot;born&quot; until you have taken and melded from the discard pile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist erst „geboren“, wenn du vom Ablagestapel genommen und ausgelegt hast.</translation>
     </message>
     <message>
         <source>However, taking the last discard (as an alternative to taking a new card from the stock) doesn&apos;t count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die oberste Abwurfkarte zu nehmen (statt einer neuen Karte vom Talon) zählt aber nicht.</translation>
     </message>
     <message>
         <source>If you wish, select more of your cards for melding. Then click on an existing meld, or on the mat for a new meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du willst, wähle weitere Karten zum Auslegen. Klicke dann auf eine vorhandene Auslage oder für eine neue Auslage auf das Tuch.</translation>
     </message>
     <message>
         <source>Select more of your cards for melding, then click on the mat to execute the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle weitere Karten zum Auslegen und klicke dann auf das Tuch, um die Auslage zu legen.</translation>
     </message>
     <message>
         <source>Click on the mat to execute the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf das Tuch, um die Auslage zu legen.</translation>
     </message>
     <message>
         <source>Or left-click on each of the highlighted cards to deselect them, and then discard one of your cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder klicke mit der linken Maustaste auf jede hervorgehobene Karte, um sie abzuwählen, und wirf dann eine deiner Karten ab.</translation>
     </message>
     <message>
         <source>You cannot meld because you have not yet been &quot;born&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst nicht auslegen, weil du noch nicht „geboren“ bist.</translation>
     </message>
     <message>
         <source>Discard one of your cards to end your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirf eine deiner Karten ab, um deinen Zug zu beenden.</translation>
     </message>
     <message>
         <source>Select three or more cards to make a new meld, or select one or more cards to add to an existing meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle drei oder mehr Karten für eine neue Auslage oder eine oder mehr Karten zum Anlegen an eine vorhandene Auslage.</translation>
     </message>
     <message>
         <source>Select three or more cards to make a new meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle drei oder mehr Karten für eine neue Auslage.</translation>
     </message>
     <message>
         <source>Or discard one of your cards to end your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder wirf eine deiner Karten ab, um deinen Zug zu beenden.</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;AutoPlayer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autopilot</translation>
     </message>
     <message>
         <source>&amp;Change Players...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler &amp;wechseln...</translation>
     </message>
     <message>
         <source>&amp;Restart Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde &amp;neu beginnen</translation>
     </message>
     <message>
         <source>Re&amp;deal Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue &amp;Partie</translation>
     </message>
     <message>
         <source>Reset Score&amp;board</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkteliste &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Save Scoreboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkteliste &amp;speichern</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>S&amp;wap Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten &amp;tauschen</translation>
     </message>
     <message>
         <source>&amp;Music Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Musiktitel</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Round Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rundenergebnisse</translation>
     </message>
     <message>
         <source>&amp;Game Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partieergebnisse</translation>
     </message>
     <message>
         <source>&amp;League Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang&amp;liste</translation>
     </message>
     <message>
         <source>&amp;Hall Of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;uhmeshalle</translation>
     </message>
     <message>
         <source>Toggle Rules/&amp;Bonuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln/&amp;Boni ein/aus</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vollbild</translation>
     </message>
     <message>
         <source>&amp;Progress Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortschrittsdiagramm...</translation>
     </message>
     <message>
         <source>&amp;Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ass&amp;istent</translation>
     </message>
     <message>
         <source>&amp;Explain</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erklären</translation>
     </message>
     <message>
         <source>&amp;Suggest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschlagen</translation>
     </message>
     <message>
         <source>&amp;Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;rinnern</translation>
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;teilung</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Help On Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &amp;zur Hilfe</translation>
     </message>
     <message>
         <source>Main &amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Search Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Themen &amp;suchen</translation>
     </message>
     <message>
         <source>ReadMe &amp;File (Halberin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liesmich-&amp;Datei (Halberin)</translation>
     </message>
     <message>
         <source>&amp;ReadMe File (Quorvane)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liesmich-Datei (Quorvane)</translation>
     </message>
     <message>
         <source>&amp;Halberin Home Page (Internet)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Halberin-Homepage (Internet)</translation>
     </message>
     <message>
         <source>&amp;About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Quorvane</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextmenü</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwerfen</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Music Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Musiktitel</translation>
     </message>
     <message>
         <source>Change Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler wechseln</translation>
     </message>
     <message>
         <source>Change Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke ändern</translation>
     </message>
     <message>
         <source>Round Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundenergebnisse</translation>
     </message>
     <message>
         <source>Game Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Partieergebnisse</translation>
     </message>
     <message>
         <source>Progress Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsdiagramm...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Discard %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abwerfen</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Opponent&apos;s turn to start first</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gegner fängt an</translation>
     </message>
     <message>
         <source>Your turn to start first</source>
-        <translation type="unfinished"></translation>
+        <translation>Du fängst an</translation>
     </message>
     <message>
         <source>You won the cut for deal
 
 Opponent&apos;s turn to start first</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast beim Abheben gewonnen
+
+Der Gegner fängt an</translation>
     </message>
     <message>
         <source>Opponent won the cut for deal
 
 Your turn to start first</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gegner hat beim Abheben gewonnen
+
+Du fängst an</translation>
     </message>
     <message>
         <source>Game %1 - Round %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - Runde %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent</translation>
     </message>
     <message>
         <source>You Can&apos;t Do That</source>
-        <translation type="unfinished"></translation>
+        <translation>Das geht nicht</translation>
     </message>
     <message>
         <source>You Tied This Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie unentschieden</translation>
     </message>
     <message>
         <source>You Tied This Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde unentschieden</translation>
     </message>
     <message>
         <source>You Won This Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Partie gewonnen</translation>
     </message>
     <message>
         <source>You Won This Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Runde gewonnen</translation>
     </message>
     <message>
         <source>You Lost This Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Partie verloren</translation>
     </message>
     <message>
         <source>You Lost This Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Runde verloren</translation>
     </message>
     <message>
         <source>All cards have been drawn
 Do you want to take discards?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Karten sind gezogen
+Willst du vom Ablagestapel nehmen?</translation>
     </message>
     <message>
         <source>No More Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karten mehr</translation>
     </message>
     <message>
         <source>End Of Round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende der Runde %1</translation>
     </message>
     <message>
         <source>%1
 
      Play Another?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+     Noch eine Partie?</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>END OF GAME %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ENDE DER PARTIE %1</translation>
     </message>
     <message>
         <source>Are You Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bist du sicher?</translation>
     </message>
     <message>
         <source>Restart Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde neu beginnen</translation>
     </message>
     <message>
         <source>Redeal Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Partie</translation>
     </message>
     <message>
         <source>Cannot enable Speak-To-Me
 
 Check speech file definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachausgabe lässt sich nicht einschalten
+
+Prüfe die Sprachdateien</translation>
     </message>
     <message>
         <source>Unable to load Speech Dictionary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aussprachewörterbuch lässt sich nicht laden</translation>
     </message>
     <message>
         <source>Unable to load Sound Font File</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stimmdatei lässt sich nicht laden</translation>
     </message>
     <message>
         <source>Cannot find file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Quorvane Cannot Change Card Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane kann die Kartengröße nicht ändern</translation>
     </message>
     <message>
         <source>To correctly adjust font sizes for good appearance at your resolution setting,
@@ -541,95 +563,113 @@ Because either or both of these have been removed from your system,
 or because non-TrueType fonts have been disabled, this is not possible.
 
 Please rectify the installation of these fonts for proper display of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Schriftgrößen für deine Auflösung richtig anzupassen,
+braucht Quorvane die Schriften „Small Fonts“ und „MS Sans Serif“.
+
+Weil eine davon oder beide auf deinem System fehlen
+oder weil Nicht-TrueType-Schriften abgeschaltet sind, geht das nicht.
+
+Bitte installiere diese Schriften, damit Texte richtig angezeigt werden.</translation>
     </message>
     <message>
         <source>Quorvane Error - Cannot adjust font</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-Fehler - Schrift lässt sich nicht anpassen</translation>
     </message>
     <message>
         <source>Can no longer find file: %1
 
 Adjust Screen Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht mehr zu finden: %1
+
+Passe die Einstellungen unter Bildschirm an.</translation>
     </message>
     <message>
         <source>Missing Main Effect File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei des Tucheffekts fehlt</translation>
     </message>
     <message>
         <source>Can no longer find  file: %1
 
 Adjust Screen Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht mehr zu finden: %1
+
+Passe die Einstellungen unter Bildschirm an.</translation>
     </message>
     <message>
         <source>Missing Table Effect File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei des Tischeffekts fehlt</translation>
     </message>
     <message>
         <source>Do you want to end the round?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du die Runde beenden?</translation>
     </message>
     <message>
         <source>The %1 is meldable
 
 Are you sure you want to discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte %1 lässt sich auslegen
+
+Willst du sie wirklich abwerfen?</translation>
     </message>
     <message>
         <source>Quorvane Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-Assistent</translation>
     </message>
     <message>
         <source>Missing Music File</source>
-        <translation type="unfinished"></translation>
+        <translation>Musikdatei fehlt</translation>
     </message>
     <message>
         <source>No SoundFont was found, so the music cannot play.
 
 Install the instruments for MIDI music (a General MIDI SoundFont, such as the package fluid-soundfont-gm or timgm6mb-soundfont), or name a SoundFont file in the SDL_SOUNDFONTS environment variable, and start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein SoundFont gefunden, daher kann keine Musik spielen.
+
+Installiere die Instrumente für MIDI-Musik (einen General-MIDI-SoundFont, etwa das Paket fluid-soundfont-gm oder timgm6mb-soundfont) oder nenne eine SoundFont-Datei in der Umgebungsvariablen SDL_SOUNDFONTS, und starte das Spiel neu.</translation>
     </message>
     <message>
         <source>Can no longer find MIDI file: %1
 
 Adjust Music Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die MIDI-Datei ist nicht mehr zu finden: %1
+
+Passe die Einstellungen unter Musik an.</translation>
     </message>
     <message>
         <source>Can no longer find the music folder: %1
 
 Adjust Music Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Musikordner ist nicht mehr zu finden: %1
+
+Passe die Einstellungen unter Musik an.</translation>
     </message>
     <message>
         <source>You haven&apos;t defined your music file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast keine Musikdatei gewählt!</translation>
     </message>
     <message>
         <source>Cannot Start Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik lässt sich nicht starten</translation>
     </message>
     <message>
         <source>Music Is Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik ist aus</translation>
     </message>
     <message>
         <source>Single Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal spielen</translation>
     </message>
     <message>
         <source>Repeat Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Cycle Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Reihe nach</translation>
     </message>
     <message>
         <source>Random Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>File:     %1
@@ -637,846 +677,1071 @@ Adjust Music Preferences.</source>
 Folder: %2
 
 Mode:  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei:     %1
+
+Ordner: %2
+
+Modus:  %3</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Music Currently Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Musik</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Do It</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
     <message>
         <source>No Thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein danke</translation>
     </message>
     <message>
         <source>Finished.  Resume normal play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig.  Normales Spiel geht weiter.</translation>
     </message>
     <message>
         <source>Quorvane AutoPlayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-Autopilot</translation>
     </message>
     <message>
         <source>Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnern</translation>
     </message>
     <message>
         <source>Deduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgern</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beides</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Opponent has declined to take
 cards from the discard pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gegner will keine Karten
+vom Ablagestapel nehmen</translation>
+    </message>
+    <message>
+        <source>%1 -  Version %2 %3</source>
+        <translation>%1 -  Version %2 %3</translation>
+    </message>
+    <message>
+        <source>an unknown compiler</source>
+        <translation>einem unbekannten Compiler</translation>
+    </message>
+    <message>
+        <source>Built with %1 for %2, with %3.
+
+%4 is free software under the GNU General Public License, version 3 or later.
+
+It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGPL 2.1), eSpeak NG (GNU GPL 3), libwmf (GNU LGPL 2), the TimGM6mb SoundFont (GNU GPL 2) and the URW base 35 fonts (GNU AGPL 3 with a font exception). Thanks to their authors.</source>
+        <translation>Gebaut mit %1 für %2, mit %3.
+
+%4 ist freie Software unter der GNU General Public License, Version 3 oder später.
+
+Es verwendet Qt (GNU LGPL 3), SDL 2 und SDL_mixer (zlib-Lizenz), FluidSynth (GNU LGPL 2.1), eSpeak NG (GNU GPL 3), libwmf (GNU LGPL 2), den SoundFont TimGM6mb (GNU GPL 2) und die URW-Base-35-Schriften (GNU AGPL 3 mit Font-Ausnahme). Dank an ihre Autoren.</translation>
+    </message>
+    <message>
+        <source>Unable to access Internet</source>
+        <translation>Kein Zugang zum Internet</translation>
+    </message>
+    <message>
+        <source>Unable to find %1</source>
+        <translation>%1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Unable to associate %1</source>
+        <translation>Kein Programm öffnet %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Unable to find QUORVANE.QHC</source>
+        <translation>QUORVANE.QHC nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Read It</source>
+        <translation>Vorlesen</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Carefree</source>
+        <translation>Sorglos</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Champion</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>Grandmaster</source>
+        <translation>Großmeister</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr groß</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximiert</translation>
     </message>
     <message>
         <source>Custom Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Größe</translation>
     </message>
     <message>
         <source>Custom (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene (%1 x %2)</translation>
     </message>
 </context>
 <context>
     <name>Prompts</name>
     <message>
         <source>Setting up game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel wird vorbereitet...</translation>
     </message>
     <message>
         <source>Shuffling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischen...</translation>
     </message>
     <message>
         <source>Cutting for deal...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abheben, wer gibt...</translation>
     </message>
     <message>
         <source>Dealing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben...</translation>
     </message>
     <message>
         <source>Your turn.  Take a card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist dran.  Nimm eine Karte.</translation>
     </message>
     <message>
         <source>Play your turn.  Meld or discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel deinen Zug.  Lege aus oder wirf ab.</translation>
     </message>
     <message>
         <source>Click on a meld to add card(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf eine Auslage, um Karten anzulegen.</translation>
     </message>
     <message>
         <source>Select at least three cards to meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle mindestens drei Karten zum Auslegen.</translation>
     </message>
     <message>
         <source>Click on table to play new meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf den Tisch für eine neue Auslage.</translation>
     </message>
     <message>
         <source>Click on the table to play the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf den Tisch, um die Auslage zu legen.</translation>
     </message>
     <message>
         <source>Opponent is thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner überlegt...</translation>
     </message>
     <message>
         <source>End of round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende der Runde.</translation>
     </message>
     <message>
         <source>End of game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende der Partie.</translation>
     </message>
     <message>
         <source>Ready to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Start.</translation>
     </message>
     <message>
         <source>Loading card images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenbilder werden geladen...</translation>
     </message>
     <message>
         <source>End of AutoPlay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende des Autopiloten.</translation>
     </message>
     <message>
         <source>  &lt;--- Press button to start</source>
-        <translation type="unfinished"></translation>
+        <translation>  &lt;--- Zum Start Taste drücken</translation>
     </message>
     <message>
         <source>AutoPlay: Player&apos;s Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Autopilot: Blatt des Spielers</translation>
     </message>
     <message>
         <source>AutoPlay: Opponent&apos;s Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Autopilot: Blatt des Gegners</translation>
     </message>
     <message>
         <source>Discard.  (You are not yet &quot;born&quot;.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirf ab.  (Du bist noch nicht „geboren“.)</translation>
     </message>
 </context>
 <context>
     <name>Refusals</name>
     <message>
         <source>Wait for your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte, bis du dran bist.</translation>
     </message>
     <message>
         <source>Discard to end your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirf ab, um deinen Zug zu beenden.</translation>
     </message>
     <message>
         <source>There are no more cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Karten mehr.</translation>
     </message>
     <message>
         <source>Select cards for melding first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle zuerst Karten zum Auslegen.</translation>
     </message>
     <message>
         <source>Complete unfinished meld first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erst die angefangene Auslage vervollständigen.</translation>
     </message>
     <message>
         <source>Take a card to start your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimm eine Karte, um deinen Zug zu beginnen.</translation>
     </message>
     <message>
         <source>You must discard your last card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst deine letzte Karte abwerfen.</translation>
     </message>
     <message>
         <source>You haven&apos;t taken a card yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast noch keine Karte genommen.</translation>
     </message>
     <message>
         <source>Deselect cards before discarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle die Karten vor dem Abwerfen ab.</translation>
     </message>
     <message>
         <source>Cannot select more than thirteen cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als dreizehn Karten kannst du nicht wählen.</translation>
     </message>
     <message>
         <source>You must have a discardable card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du brauchst eine Karte zum Abwerfen.</translation>
     </message>
     <message>
         <source>These cards cannot meld together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Karten ergeben keine Auslage.</translation>
     </message>
     <message>
         <source>Selected card doesn&apos;t fit with the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Karte passt nicht an die Auslage.</translation>
     </message>
     <message>
         <source>Selected cards do not fit with the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Karten passen nicht an die Auslage.</translation>
     </message>
     <message>
         <source>Stock card cannot fit with the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Talonkarte passt nicht an die Auslage.</translation>
     </message>
     <message>
         <source>That discard does not fit with the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Abwurfkarte passt nicht an die Auslage.</translation>
     </message>
     <message>
         <source>Cannot discard the card you just took.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eben genommene Karte darfst du nicht abwerfen.</translation>
     </message>
     <message>
         <source>You must meld this card (or &quot;undo&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst diese Karte auslegen (oder „Rückgängig“).</translation>
     </message>
     <message>
         <source>Nothing to undo (you took a new card).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts rückgängig zu machen (du hast eine neue Karte genommen).</translation>
     </message>
     <message>
         <source>Double-click right button to discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Abwerfen rechts doppelklicken.</translation>
     </message>
     <message>
         <source>Cannot meld until you have been &quot;born&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslegen erst, wenn du „geboren“ bist.</translation>
     </message>
     <message>
         <source>Cannot go out with an unfinished meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer angefangenen Auslage kannst du nicht fertig werden.</translation>
     </message>
     <message>
         <source>There is no room for another meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine weitere Auslage ist kein Platz.</translation>
     </message>
 </context>
 <context>
     <name>Scores</name>
     <message>
         <source>Game %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1</translation>
     </message>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>Cut Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch mal abheben</translation>
     </message>
     <message>
         <source>Your deal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du gibst.</translation>
     </message>
     <message>
         <source>My deal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich gebe.</translation>
     </message>
     <message>
         <source>Are You Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bist du sicher?</translation>
     </message>
     <message>
         <source>I start Game %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich beginne Partie %1</translation>
     </message>
     <message>
         <source>You start Game %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Du beginnst Partie %1</translation>
     </message>
     <message>
         <source>I start Round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich beginne Runde %1</translation>
     </message>
     <message>
         <source>You start Round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Du beginnst Runde %1</translation>
     </message>
     <message>
         <source>Wait for your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte, bis du dran bist.</translation>
     </message>
     <message>
         <source>You must discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst abwerfen.</translation>
     </message>
     <message>
         <source>No more cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karten mehr.</translation>
     </message>
     <message>
         <source>Select cards first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle zuerst Karten.</translation>
     </message>
     <message>
         <source>Unfinished meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angefangene Auslage.</translation>
     </message>
     <message>
         <source>Take a card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimm eine Karte.</translation>
     </message>
     <message>
         <source>Dee select cards first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle zuerst die Karten ab.</translation>
     </message>
     <message>
         <source>Too many cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Karten.</translation>
     </message>
     <message>
         <source>In valid meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültige Auslage.</translation>
     </message>
     <message>
         <source>Discard another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirf eine andere ab.</translation>
     </message>
     <message>
         <source>You must meld this card..</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst diese Karte auslegen.</translation>
     </message>
     <message>
         <source>Nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts rückgängig zu machen.</translation>
     </message>
     <message>
         <source>Double-click right button to discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Abwerfen rechts doppelklicken.</translation>
     </message>
     <message>
         <source>You are not born.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist nicht geboren.</translation>
     </message>
     <message>
         <source>No room for a meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Platz für eine Auslage.</translation>
     </message>
     <message>
         <source>Thee stock is empty, do you want discards?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Talon ist leer. Willst du vom Ablagestapel nehmen?</translation>
     </message>
     <message>
         <source>You won round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast Runde %1 gewonnen</translation>
     </message>
     <message>
         <source>I won round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe Runde %1 gewonnen</translation>
     </message>
     <message>
         <source>We tied round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1 ist unentschieden</translation>
     </message>
     <message>
         <source>We tied game %1 with %2 each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 ist unentschieden, mit je %2.</translation>
     </message>
     <message>
         <source>I won game %1 by %2 rounds to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe Partie %1 mit %2 zu %3 Runden gewonnen</translation>
     </message>
     <message>
         <source>You won game %1 by %2 rounds to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast Partie %1 mit %2 zu %3 Runden gewonnen</translation>
     </message>
     <message>
         <source>I won game %1 by %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe Partie %1 mit %2 Punkten Vorsprung gewonnen.</translation>
     </message>
     <message>
         <source>You won game %1 by %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast Partie %1 mit %2 Punkten Vorsprung gewonnen.</translation>
     </message>
     <message>
         <source>%1. . . . Play another?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. . . . Noch eine Partie?</translation>
     </message>
     <message>
         <source>End the round?</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde beenden?</translation>
     </message>
     <message>
         <source>%1 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Punkte.</translation>
     </message>
     <message>
         <source>You are sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bist du sicher?</translation>
     </message>
     <message>
         <source>I would do this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich würde das tun.</translation>
     </message>
     <message>
         <source>And now this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Und jetzt das.</translation>
     </message>
     <message>
         <source>Resume normal play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normales Spiel geht weiter.</translation>
     </message>
     <message>
         <source>%1 . . . .%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 . . . .%2</translation>
     </message>
     <message>
         <source>I score %1 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich bekomme %1 Punkte.</translation>
     </message>
     <message>
         <source>and another%1</source>
-        <translation type="unfinished"></translation>
+        <translation>und noch %1</translation>
     </message>
     <message>
         <source>I have finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich bin fertig.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Cut for deal.</source>
+        <translation>Abheben, wer gibt.</translation>
+    </message>
+    <message>
+        <source>Press button to start</source>
+        <translation>Zum Start Taste drücken</translation>
+    </message>
+    <message>
+        <source>These are your options.</source>
+        <translation>Das sind deine Möglichkeiten.</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Starting music...</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Loading Quorvane...</source>
+        <translation>Quorvane wird geladen...</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ass</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehn</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bube</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dame</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>König</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweien</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreien</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Vieren</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünfen</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechsen</translation>
     </message>
     <message>
         <source>Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Siebenen</translation>
     </message>
     <message>
         <source>Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>Achten</translation>
     </message>
     <message>
         <source>Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>Neunen</translation>
     </message>
     <message>
         <source>Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehnen</translation>
     </message>
     <message>
         <source>Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Buben</translation>
     </message>
     <message>
         <source>Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>Damen</translation>
     </message>
     <message>
         <source>Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Könige</translation>
     </message>
     <message>
         <source>Jokers</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker</translation>
     </message>
     <message>
         <source>Joker</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>Tie!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichstand!</translation>
     </message>
     <message>
         <source>Cut
 Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch mal
+abheben</translation>
     </message>
     <message>
         <source>Player
 deals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler
+gibt.</translation>
     </message>
     <message>
         <source>Opponent
 starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner
+beginnt.</translation>
     </message>
     <message>
         <source>Player
 starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler
+beginnt.</translation>
     </message>
     <message>
         <source>Opponent
 deals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner
+gibt.</translation>
     </message>
     <message numerus="yes">
         <source>Your hand, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dein Blatt, %n Karte</numerusform>
+            <numerusform>Dein Blatt, %n Karten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Opponent&apos;s hand, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Blatt des Gegners, %n Karte</numerusform>
+            <numerusform>Blatt des Gegners, %n Karten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Discard pile, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ablagestapel, %n Karte</numerusform>
+            <numerusform>Ablagestapel, %n Karten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stock, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Talon, %n Karte</numerusform>
+            <numerusform>Talon, %n Karten</numerusform>
         </translation>
     </message>
     <message>
         <source>Meld %1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslage %1: leer</translation>
     </message>
     <message>
         <source>the opponent&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Gegner</translation>
     </message>
     <message>
         <source>yours</source>
-        <translation type="unfinished"></translation>
+        <translation>von dir</translation>
     </message>
     <message>
         <source>yours and the opponent&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>von dir und vom Gegner</translation>
     </message>
     <message numerus="yes">
         <source>Meld %1, %2: unfinished, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Auslage %1, %2: angefangen, %n Karte</numerusform>
+            <numerusform>Auslage %1, %2: angefangen, %n Karten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Meld %1, %2: group of %3, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Auslage %1, %2: Satz %3, %n Karte</numerusform>
+            <numerusform>Auslage %1, %2: Satz %3, %n Karten</numerusform>
         </translation>
     </message>
     <message>
         <source>Meld %1, %2: run of %3, %4 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslage %1, %2: Folge in %3, %4 bis %5</translation>
     </message>
     <message numerus="yes">
         <source>Melds, %n meld(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Auslagen, %n Auslage</numerusform>
+            <numerusform>Auslagen, %n Auslagen</numerusform>
         </translation>
     </message>
     <message>
         <source>Table, for a new meld</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch, für eine neue Auslage</translation>
     </message>
     <message>
         <source>%1, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ausgewählt</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Opponent takes a card from the stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner nimmt eine Karte vom Talon</translation>
     </message>
     <message>
         <source>Opponent takes %1 from the pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner nimmt %1 vom Stapel</translation>
     </message>
     <message>
         <source>Opponent melds %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner legt %1 aus</translation>
     </message>
     <message>
         <source>Opponent lays off %1 on meld %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner legt %1 an Auslage %2 an</translation>
     </message>
     <message>
         <source>Opponent discards %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner wirft %1 ab</translation>
     </message>
     <message>
         <source>Initial discard from stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Abwurfkarte vom Talon</translation>
     </message>
     <message>
         <source>Discarded by opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Gegner abgeworfen</translation>
     </message>
     <message>
         <source>Discarded by player</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Spieler abgeworfen</translation>
     </message>
     <message>
         <source>Seen taken by opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Gegner sichtbar genommen</translation>
     </message>
     <message>
         <source>Seen taken by player</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Spieler sichtbar genommen</translation>
     </message>
     <message>
         <source>Unseen in player hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungesehen im Blatt des Spielers</translation>
     </message>
     <message>
         <source>Melded by opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Gegner ausgelegt</translation>
     </message>
     <message>
         <source>Melded by player</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Spieler ausgelegt</translation>
     </message>
     <message>
         <source>Unseen (in stock or opponent hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungesehen (im Talon oder im Blatt des Gegners)</translation>
     </message>
     <message>
         <source>Joker (%1 row)</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker (Reihe %1)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Ace Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Ass niedrig</translation>
     </message>
     <message>
         <source>Deal 7 Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Karten geben</translation>
     </message>
     <message>
         <source>7 Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Rundensiege</translation>
     </message>
     <message>
         <source>5-10-15</source>
-        <translation type="unfinished"></translation>
+        <translation>5-10-15</translation>
     </message>
     <message>
         <source>Must Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig mit Abwurf</translation>
     </message>
     <message>
         <source>Meld Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwurf auslegen</translation>
     </message>
     <message>
         <source>Born To Meld</source>
-        <translation type="unfinished"></translation>
+        <translation>Geboren zum Auslegen</translation>
     </message>
     <message>
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Persisch</translation>
     </message>
     <message>
         <source>Rank Melds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Sätze</translation>
     </message>
     <message>
         <source>Run Melds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Folgen</translation>
     </message>
     <message>
         <source>Two of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz Zwei</translation>
     </message>
     <message>
         <source>Queen Spade</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik Dame</translation>
     </message>
     <message>
         <source>Four of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Gleiche</translation>
     </message>
     <message>
         <source>Going Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig werden</translation>
     </message>
     <message numerus="yes">
         <source> %n Game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n Partie</numerusform>
+            <numerusform> %n Partien</numerusform>
         </translation>
     </message>
     <message>
         <source>Quorvane by Halberin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane von Halberin</translation>
     </message>
     <message>
         <source>Quorvane by Halberin - %1:%2, %3:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane von Halberin - %1:%2, %3:%4</translation>
+    </message>
+    <message>
+        <source>Cut For Deal</source>
+        <translation>Abheben, wer gibt</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Abheben</translation>
+    </message>
+    <message>
+        <source>Bonuses</source>
+        <translation>Boni</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation>(Keine)</translation>
+    </message>
+    <message>
+        <source>Stop AutoPlay</source>
+        <translation>Autopilot anhalten</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>Stock:%1</source>
+        <translation>Talon:%1</translation>
+    </message>
+    <message>
+        <source>Stock:</source>
+        <translation>Talon:</translation>
+    </message>
+    <message>
+        <source>Round:%1</source>
+        <translation>Runde:%1</translation>
+    </message>
+    <message>
+        <source>Round:</source>
+        <translation>Runde:</translation>
+    </message>
+    <message>
+        <source>Turn:%1</source>
+        <translation>Zug:%1</translation>
+    </message>
+    <message>
+        <source>Turn:</source>
+        <translation>Zug:</translation>
+    </message>
+    <message>
+        <source>Hand:%1</source>
+        <translation>Blatt:%1</translation>
+    </message>
+    <message>
+        <source>Hand:</source>
+        <translation>Blatt:</translation>
+    </message>
+    <message>
+        <source>Net:%1</source>
+        <translation>Netto:%1</translation>
+    </message>
+    <message>
+        <source>Net:</source>
+        <translation>Netto:</translation>
+    </message>
+    <message>
+        <source>Your score %1, opponent&apos;s score %2</source>
+        <translation>Deine Punkte %1, Punkte des Gegners %2</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Score sheet, game %1</source>
+        <translation>Punkteblock, Partie %1</translation>
+    </message>
+    <message>
+        <source>; round %1: you %2, opponent %3</source>
+        <translation>; Runde %1: du %2, Gegner %3</translation>
+    </message>
+    <message>
+        <source>; totals: you %1, opponent %2</source>
+        <translation>; Summen: du %1, Gegner %2</translation>
+    </message>
+    <message>
+        <source>%1,%2 won</source>
+        <translation>%1,%2 gewonnen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Bonuses: %1</source>
+        <translation>Boni: %1</translation>
+    </message>
+    <message>
+        <source>Rules: %1</source>
+        <translation>Regeln: %1</translation>
     </message>
 </context>
 </TS>
