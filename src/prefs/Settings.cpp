@@ -1,5 +1,6 @@
 #include "prefs/Settings.h"
 
+#include "core/Translatable.h"
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -179,7 +180,7 @@ bool ApplyWindowSize(GameContext& ctx, Loader& load) {
     const int usable = effects.UsableScreenWidth();
     if (resolution > usable)
         resolution = usable;
-    effects.ShowIntroStatus("Establishing preferences...");
+    effects.ShowIntroStatus(QV_TR("Startup", "Establishing preferences..."));
     const bool applyStored
         = !profile.SafeMode && (resolution != 0 || (p.CustomHeight != 0 && p.CustomWidth != 0));
     const int preset = applyStored ? resolution : 640;
@@ -315,7 +316,7 @@ void LoadSettings(GameContext& ctx) {
     DeriveRunningValues(ctx);
     effects.StartMusicAtLoad();
 
-    effects.ShowIntroStatus("Loading game window...");
+    effects.ShowIntroStatus(QV_TR("Startup", "Loading game window..."));
     if (p.Resolution == -1)
         effects.ApplyMaximizedLayout();
 
@@ -385,9 +386,9 @@ void SaveSettings(GameContext& ctx) {
                                                 : store.Location())
                     + ".\nThey last only until Quorvane ends.",
                 .kind = MessageKind::Notice,
-                .captions = { "OK" },
+                .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",
-                .speech = "Preferences not saved." });
+                .speech = QV_TR("Speech", "Preferences not saved.") });
     }
 }
 
@@ -412,7 +413,7 @@ void CheckPreviousExit(GameContext& ctx) {
         const int answer = ShowMessage(ctx,
             { .text = text,
                 .kind = MessageKind::Question,
-                .captions = { "Yes", "No" },
+                .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
                 .title = product + " Abnormal Termination" });
         if (answer == 1)
             ctx.profile.SafeMode = true;
@@ -423,9 +424,9 @@ void CheckPreviousExit(GameContext& ctx) {
         ShowMessage(ctx,
             { .text = problem,
                 .kind = MessageKind::Notice,
-                .captions = { "OK" },
+                .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",
-                .speech = "Preferences file not read." });
+                .speech = QV_TR("Speech", "Preferences file not read.") });
     }
     // The run's first write: when it cannot reach the store, nothing of this run will.
     if (!store.WritesKept()) {
@@ -436,9 +437,9 @@ void CheckPreviousExit(GameContext& ctx) {
                     + " cannot be written.\nThe game goes on, but changes to the preferences last"
                       " only until Quorvane ends.",
                 .kind = MessageKind::Notice,
-                .captions = { "OK" },
+                .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",
-                .speech = "Preferences cannot be saved." });
+                .speech = QV_TR("Speech", "Preferences cannot be saved.") });
     }
 }
 
