@@ -847,6 +847,829 @@ Es verwendet Qt (GNU LGPL 3), SDL 2 und SDL_mixer (zlib-Lizenz), FluidSynth (GNU
         <source>Custom (%1 x %2)</source>
         <translation>Eigene (%1 x %2)</translation>
     </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Mat</source>
+        <translation>Tuch</translation>
+    </message>
+    <message>
+        <source>Error Messages</source>
+        <translation>Fehlermeldungen</translation>
+    </message>
+    <message>
+        <source>Scoresheet</source>
+        <translation>Punkteblock</translation>
+    </message>
+    <message>
+        <source>Scoreboard Wins</source>
+        <translation>Punkteliste: Siege</translation>
+    </message>
+    <message>
+        <source>Scoreboard Losses</source>
+        <translation>Punkteliste: Niederlagen</translation>
+    </message>
+    <message>
+        <source>Opponent Melds</source>
+        <translation>Auslagen des Gegners</translation>
+    </message>
+    <message>
+        <source>Dialog Background</source>
+        <translation>Dialoghintergrund</translation>
+    </message>
+    <message>
+        <source>Card Highlight</source>
+        <translation>Kartenhervorhebung</translation>
+    </message>
+    <message>
+        <source>Table color may be changed but is not displayed while Table Effect is enabled.</source>
+        <translation>Die Tischfarbe lässt sich ändern, wird aber bei eingeschaltetem Tischeffekt nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>Mat color may be changed but is not displayed while Mat Effect is enabled.</source>
+        <translation>Die Tuchfarbe lässt sich ändern, wird aber bei eingeschaltetem Tucheffekt nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>To see cards clearly, use a light color.</source>
+        <translation>Damit die Karten gut zu sehen sind, nimm eine helle Farbe.</translation>
+    </message>
+    <message>
+        <source>To see cards clearly, use a light color.  Select black for inverted highlighting.</source>
+        <translation>Damit die Karten gut zu sehen sind, nimm eine helle Farbe.  Schwarz kehrt die Hervorhebung um.</translation>
+    </message>
+    <message>
+        <source>To see cards clearly, use a light color.  (Black indicates inverted highlighting.)</source>
+        <translation>Damit die Karten gut zu sehen sind, nimm eine helle Farbe.  (Schwarz heißt umgekehrte Hervorhebung.)</translation>
+    </message>
+    <message>
+        <source>This is a color test</source>
+        <translation>Das ist ein Farbtest</translation>
+    </message>
+    <message>
+        <source>Warning: At the current 256-color system resolution setting,
+the simultaneous or repeated use of different 256-color images
+will likely cause incorrect color displays.
+
+This is an unavoidable side-effect of the manner in which
+256-color palettes are managed by the hardware and software
+graphics sub-systems.
+
+You are advised to select 16-color images only, or adjust your
+system configuration to a color resolution greater than 256
+colors.</source>
+        <translation>Warnung: Bei der eingestellten Farbtiefe von 256 Farben
+führt der gleichzeitige oder wiederholte Gebrauch verschiedener
+Bilder mit 256 Farben wahrscheinlich zu falschen Farben.
+
+Das lässt sich nicht vermeiden, weil Hardware und Software
+die Paletten mit 256 Farben so verwalten.
+
+Wähle am besten nur Bilder mit 16 Farben, oder stelle dein
+System auf eine Farbtiefe von mehr als 256 Farben ein.</translation>
+    </message>
+    <message>
+        <source>Warning: At the current 16-color system resolution setting,
+the use of images of 256 or more colors for the Table Effect,
+Mat Effect and/or Custom Card Back, will likely result in
+unattractive color displays.
+
+You are advised to select 16-color images only, or adjust your
+system configuration to a color resolution greater than 256
+colors.</source>
+        <translation>Warnung: Bei der eingestellten Farbtiefe von 16 Farben sehen
+Bilder mit 256 oder mehr Farben für den Tischeffekt, den
+Tucheffekt oder einen eigenen Kartenrücken wahrscheinlich
+unschön aus.
+
+Wähle am besten nur Bilder mit 16 Farben, oder stelle dein
+System auf eine Farbtiefe von mehr als 256 Farben ein.</translation>
+    </message>
+    <message>
+        <source>The 32-bit version of Quorvane requires that one of the Drag and Drop options be selected.  This is due to graphics instability which would occur if a card display were dragged with a custom mousepointer.</source>
+        <translation>Die 32-Bit-Version von Quorvane braucht eine der Optionen unter Ziehen und Ablegen.  Sonst würde die Grafik unstabil, wenn ein Kartenbild mit einem eigenen Mauszeiger gezogen wird.</translation>
+    </message>
+    <message>
+        <source>(Automatic when scoring in status bar - see &quot;Screen&quot; tab)</source>
+        <translation>(Automatisch bei Partiestand in der Statusleiste - siehe Registerkarte „Bildschirm“)</translation>
+    </message>
+    <message>
+        <source>Color Display Warning</source>
+        <translation>Warnung zur Farbdarstellung</translation>
+    </message>
+    <message>
+        <source>Select music file before enabling music.</source>
+        <translation>Wähle eine Musikdatei, bevor du die Musik einschaltest.</translation>
+    </message>
+    <message>
+        <source>Cannot Enable Music</source>
+        <translation>Musik lässt sich nicht einschalten</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Card Back</source>
+        <translation>Kartenrücken</translation>
+    </message>
+    <message>
+        <source>Dealing</source>
+        <translation>Geben</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Sprachausgabe</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatik</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Bonuses</source>
+        <translation>Boni</translation>
+    </message>
+    <message>
+        <source>Main Window Size</source>
+        <translation>Fenstergröße</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aussehen</translation>
+    </message>
+    <message>
+        <source>Alternative Game Scores Display Location</source>
+        <translation>Partiestand anderswo anzeigen</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Card &amp;&amp; Font Size</source>
+        <translation>Karten- und Schriftgröße</translation>
+    </message>
+    <message>
+        <source>True Corners</source>
+        <translation>Runde Ecken</translation>
+    </message>
+    <message>
+        <source>Meld Display</source>
+        <translation>Auslagen</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Geben</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Abheben</translation>
+    </message>
+    <message>
+        <source>Quicker Deal</source>
+        <translation>Schneller geben</translation>
+    </message>
+    <message>
+        <source>Animation Speed</source>
+        <translation>Animationstempo</translation>
+    </message>
+    <message>
+        <source>Drag and Drop</source>
+        <translation>Ziehen und Ablegen</translation>
+    </message>
+    <message>
+        <source>Sound File Selection</source>
+        <translation>Klangdateien</translation>
+    </message>
+    <message>
+        <source>Sound Synchronization</source>
+        <translation>Klang-Synchronisation</translation>
+    </message>
+    <message>
+        <source>Current Music File Selection</source>
+        <translation>Gewählte Musikdatei</translation>
+    </message>
+    <message>
+        <source>Play Method</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Voice font</source>
+        <translation>Stimmdatei</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Tonhöhe</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Phonetic Dictionary </source>
+        <translation>Aussprachewörterbuch </translation>
+    </message>
+    <message>
+        <source>AutoStart</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>AutoResume</source>
+        <translation>Automatisch fortsetzen</translation>
+    </message>
+    <message>
+        <source>AutoMouse - Cards</source>
+        <translation>Automaus - Karten</translation>
+    </message>
+    <message>
+        <source>AutoMouse - Dialogs</source>
+        <translation>Automaus - Dialoge</translation>
+    </message>
+    <message>
+        <source>Display Error Box</source>
+        <translation>Fehlerfenster</translation>
+    </message>
+    <message>
+        <source>No  Messages</source>
+        <translation>Keine Meldungen</translation>
+    </message>
+    <message>
+        <source>No Start Reminders</source>
+        <translation>Keine Starthinweise</translation>
+    </message>
+    <message>
+        <source>No Bell</source>
+        <translation>Kein Signalton</translation>
+    </message>
+    <message>
+        <source>Discard Options</source>
+        <translation>Abwerfen</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Stagger Hand</source>
+        <translation>Gestaffeltes Blatt</translation>
+    </message>
+    <message>
+        <source>Skill Level</source>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Show Cards</source>
+        <translation>Karten zeigen</translation>
+    </message>
+    <message>
+        <source>Color Melded Cards</source>
+        <translation>Ausgelegte Karten färben</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Auslegen</translation>
+    </message>
+    <message>
+        <source>Discarding</source>
+        <translation>Abwerfen</translation>
+    </message>
+    <message>
+        <source>Special Card Values (melded or held)</source>
+        <translation>Sonderwerte (ausgelegt oder auf der Hand)</translation>
+    </message>
+    <message>
+        <source>Additional Points Awarded</source>
+        <translation>Zusatzpunkte</translation>
+    </message>
+    <message>
+        <source>Save Preferences</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Enable Table effect</source>
+        <translation>Tischeffekt einschalten</translation>
+    </message>
+    <message>
+        <source>Enable Mat effect</source>
+        <translation>Tucheffekt einschalten</translation>
+    </message>
+    <message>
+        <source>Suppress 3D effect</source>
+        <translation>Kein 3D-Effekt</translation>
+    </message>
+    <message>
+        <source>Hide Rules/Bonuses panel</source>
+        <translation>Regel-/Bonustafel ausblenden</translation>
+    </message>
+    <message>
+        <source>In the title bar</source>
+        <translation>In der Titelleiste</translation>
+    </message>
+    <message>
+        <source>In the status bar (and suppress status messages)</source>
+        <translation>In der Statusleiste (statt der Statusmeldungen)</translation>
+    </message>
+    <message>
+        <source>Draw rounded corners on cards</source>
+        <translation>Karten mit runden Ecken zeichnen</translation>
+    </message>
+    <message>
+        <source>Always overlap melds at least 50%</source>
+        <translation>Auslagen immer mindestens 50 % überlappen</translation>
+    </message>
+    <message>
+        <source>Use &quot;Persian&quot; style deck (including Jokers)</source>
+        <translation>„Persisches“ Blatt verwenden (mit Jokern)</translation>
+    </message>
+    <message>
+        <source>Deal seven cards (instead of thirteen)</source>
+        <translation>Sieben Karten geben (statt dreizehn)</translation>
+    </message>
+    <message>
+        <source>Cut for deal at the start of each new game</source>
+        <translation>Vor jeder neuen Partie abheben, wer gibt</translation>
+    </message>
+    <message>
+        <source>Do not deal cards individually</source>
+        <translation>Karten nicht einzeln geben</translation>
+    </message>
+    <message>
+        <source>Deal cards silently</source>
+        <translation>Karten lautlos geben</translation>
+    </message>
+    <message>
+        <source>Suppress card animation</source>
+        <translation>Keine Kartenanimation</translation>
+    </message>
+    <message>
+        <source>Suppress card display when dragging</source>
+        <translation>Karte beim Ziehen nicht zeigen</translation>
+    </message>
+    <message>
+        <source>Use standard mousepointer icons</source>
+        <translation>Standard-Mauszeiger verwenden</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Do not wait for silence between sounds and related actions</source>
+        <translation>Nicht warten, bis ein Klang zu Ende ist</translation>
+    </message>
+    <message>
+        <source>Start dealing automatically</source>
+        <translation>Automatisch geben</translation>
+    </message>
+    <message>
+        <source>Resume the previous game when starting Quorvane</source>
+        <translation>Beim Start von Quorvane die letzte Partie fortsetzen</translation>
+    </message>
+    <message>
+        <source>Move the mouse pointer with the cards</source>
+        <translation>Mauszeiger mit den Karten bewegen</translation>
+    </message>
+    <message>
+        <source>Move the mouse pointer to message boxes</source>
+        <translation>Mauszeiger auf Meldungsfenster setzen</translation>
+    </message>
+    <message>
+        <source>Display errors as dialog boxes</source>
+        <translation>Fehler als Dialogfenster zeigen</translation>
+    </message>
+    <message>
+        <source>Suppress Tool Tips</source>
+        <translation>Keine Kurzinfos</translation>
+    </message>
+    <message>
+        <source>Suppress status messages (except errors) </source>
+        <translation>Keine Statusmeldungen (außer Fehlern) </translation>
+    </message>
+    <message>
+        <source>Suppress reminders of who starts each round </source>
+        <translation>Nicht ansagen, wer jede Runde beginnt </translation>
+    </message>
+    <message>
+        <source>Do not sound the bell (or beep) </source>
+        <translation>Keinen Signalton (oder Piepton) </translation>
+    </message>
+    <message>
+        <source>Discard protect (confirm from popup menu)</source>
+        <translation>Abwurfschutz (im Kontextmenü bestätigen)</translation>
+    </message>
+    <message>
+        <source>Warn if card is meldable</source>
+        <translation>Warnen, wenn die Karte auslegbar ist</translation>
+    </message>
+    <message>
+        <source>Do not sort player&apos;s hand</source>
+        <translation>Blatt nicht sortieren</translation>
+    </message>
+    <message>
+        <source>When sorting, sort aces as low values</source>
+        <translation>Asse beim Sortieren als niedrige Karten</translation>
+    </message>
+    <message>
+        <source>When sorting, sort within suits</source>
+        <translation>Beim Sortieren innerhalb der Farben sortieren</translation>
+    </message>
+    <message>
+        <source>Display suit groups at different height levels</source>
+        <translation>Farben in verschiedenen Höhen zeigen</translation>
+    </message>
+    <message>
+        <source>Quick display (do not pause)</source>
+        <translation>Schnelle Anzeige (ohne Pausen)</translation>
+    </message>
+    <message>
+        <source>Suppress highlighting when discards are taken</source>
+        <translation>Keine Hervorhebung beim Nehmen vom Stapel</translation>
+    </message>
+    <message>
+        <source>Suppress highlighting when stock card is taken</source>
+        <translation>Keine Hervorhebung beim Nehmen vom Talon</translation>
+    </message>
+    <message>
+        <source>Display cards face up...</source>
+        <translation>Karten offen zeigen...</translation>
+    </message>
+    <message>
+        <source>...but only at the end of a round</source>
+        <translation>...aber nur am Ende einer Runde</translation>
+    </message>
+    <message>
+        <source>Display melded cards in color...</source>
+        <translation>Ausgelegte Karten farbig zeigen...</translation>
+    </message>
+    <message>
+        <source>... but only at the end of a round</source>
+        <translation>... aber nur am Ende einer Runde</translation>
+    </message>
+    <message>
+        <source>Play best of seven rounds (instead of 500 points)</source>
+        <translation>Auf vier Rundensiege spielen (statt 500 Punkte)</translation>
+    </message>
+    <message>
+        <source>Use simplified scoring (5-10-15)</source>
+        <translation>Vereinfachte Wertung (5-10-15)</translation>
+    </message>
+    <message>
+        <source>Ace may only be melded as a low value</source>
+        <translation>Ass nur als niedrige Karte auslegen</translation>
+    </message>
+    <message>
+        <source>When taking a single discard, it must be melded</source>
+        <translation>Eine einzeln genommene Abwurfkarte muss ausgelegt werden</translation>
+    </message>
+    <message>
+        <source>Melding is only permitted when player is &quot;born&quot;</source>
+        <translation>Auslegen erst, wenn der Spieler „geboren“ ist</translation>
+    </message>
+    <message>
+        <source>Only melds of the same rank are permitted</source>
+        <translation>Nur Sätze gleichen Rangs erlaubt</translation>
+    </message>
+    <message>
+        <source>Only melds of runs are permitted</source>
+        <translation>Nur Folgen erlaubt</translation>
+    </message>
+    <message>
+        <source>Players must play a discard to go out</source>
+        <translation>Fertig werden nur mit Abwurf</translation>
+    </message>
+    <message>
+        <source>Two of clubs (50 points)</source>
+        <translation>Kreuz Zwei (50 Punkte)</translation>
+    </message>
+    <message>
+        <source>Queen of Spades (50 points)</source>
+        <translation>Pik Dame (50 Punkte)</translation>
+    </message>
+    <message>
+        <source>Melding four of a kind (Double meld score)</source>
+        <translation>Vier Gleiche auslegen (doppelte Punkte)</translation>
+    </message>
+    <message>
+        <source>Going out to end a round (20 points)</source>
+        <translation>Fertig werden und die Runde beenden (20 Punkte)</translation>
+    </message>
+    <message>
+        <source>Start Up</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mischen</translation>
+    </message>
+    <message>
+        <source>Place Card</source>
+        <translation>Karte legen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Lose Round</source>
+        <translation>Runde verloren</translation>
+    </message>
+    <message>
+        <source>Win Round</source>
+        <translation>Runde gewonnen</translation>
+    </message>
+    <message>
+        <source>Lose Game</source>
+        <translation>Partie verloren</translation>
+    </message>
+    <message>
+        <source>Win Game</source>
+        <translation>Partie gewonnen</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Tief</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Laut</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Leise</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Mäßig</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>Single File Play</source>
+        <translation>Datei einmal spielen</translation>
+    </message>
+    <message>
+        <source>Repeat File Play</source>
+        <translation>Datei wiederholen</translation>
+    </message>
+    <message>
+        <source>Cycle through directory</source>
+        <translation>Ordner der Reihe nach</translation>
+    </message>
+    <message>
+        <source>Random within directory</source>
+        <translation>Ordner zufällig</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Your system is not configured to play sound effects.</source>
+        <translation>Dein System ist nicht für Klangeffekte eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Sound Effect File Selection</source>
+        <translation>Klangdatei wählen</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav) | *.wav</source>
+        <translation>Klänge (*.wav) | *.wav</translation>
+    </message>
+    <message>
+        <source>Your system is not configured to play MIDI music.</source>
+        <translation>Dein System ist nicht für MIDI-Musik eingerichtet.</translation>
+    </message>
+    <message>
+        <source>MIDI Music File Selection</source>
+        <translation>MIDI-Musikdatei wählen</translation>
+    </message>
+    <message>
+        <source>Midi Files (*.mid) | *.mid</source>
+        <translation>MIDI-Dateien (*.mid) | *.mid</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>[none]</source>
+        <translation>[keine]</translation>
+    </message>
+    <message>
+        <source>Your system is not configured to play speech.</source>
+        <translation>Dein System ist nicht für Sprachausgabe eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Note: Sound/action synchronization is defined under the &quot;Sound&quot; tab.</source>
+        <translation>Hinweis: Die Klang-Synchronisation steht auf der Registerkarte „Klänge“.</translation>
+    </message>
+    <message>
+        <source>WinSpeech Voice Font File Selection</source>
+        <translation>Stimmdatei wählen</translation>
+    </message>
+    <message>
+        <source>Voice Fonts (*.wsf) | *.wsf</source>
+        <translation>Stimmdateien (*.wsf) | *.wsf</translation>
+    </message>
+    <message>
+        <source>WinSpeech Phonetic Dictionary File Selection</source>
+        <translation>Aussprachewörterbuch wählen</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.wsd) | *.wsd</source>
+        <translation>Wörterbücher (*.wsd) | *.wsd</translation>
+    </message>
+    <message>
+        <source>        Speech System (%1-bit) not installed.</source>
+        <translation>        Sprachausgabe (%1 Bit) nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Main Effect File Selection</source>
+        <translation>Datei für den Tucheffekt wählen</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.wmf; *.bmp) | *.wmf;*.bmp</source>
+        <translation>Bilder (*.wmf; *.bmp) | *.wmf;*.bmp</translation>
+    </message>
+    <message>
+        <source>Table Effect File Selection</source>
+        <translation>Datei für den Tischeffekt wählen</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.wmf; *.bmp)|*.wmf;*.bmp</source>
+        <translation>Bilder(*.wmf; *.bmp)|*.wmf;*.bmp</translation>
+    </message>
+    <message>
+        <source>Do not automatically resize</source>
+        <translation>Größe nicht automatisch ändern</translation>
+    </message>
+    <message>
+        <source>Resize per window size</source>
+        <translation>Mit der Fenstergröße ändern</translation>
+    </message>
+    <message>
+        <source>Resize to largest possible</source>
+        <translation>So groß wie möglich</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>New Color</source>
+        <translation>Neue Farbe</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Von vorn</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigener</translation>
+    </message>
+    <message>
+        <source>Custom Card Back File Selection</source>
+        <translation>Eigenen Kartenrücken wählen</translation>
+    </message>
+    <message>
+        <source>Changes to these deal options will abandon the current round and result in a new deal.</source>
+        <translation>Eine Änderung dieser Optionen bricht die laufende Runde ab und gibt neu.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Quorvane Preferences for %1</source>
+        <translation>Quorvane-Einstellungen für %1</translation>
+    </message>
+    <message>
+        <source>(Cards may appear differently at actual size displayed)</source>
+        <translation>(In wirklicher Größe können die Karten anders aussehen)</translation>
+    </message>
 </context>
 <context>
     <name>Prompts</name>
@@ -1231,6 +2054,30 @@ Es verwendet Qt (GNU LGPL 3), SDL 2 und SDL_mixer (zlib-Lizenz), FluidSynth (GNU
         <source>These are your options.</source>
         <translation>Das sind deine Möglichkeiten.</translation>
     </message>
+    <message>
+        <source>I will speak</source>
+        <translation>Ich spreche jetzt</translation>
+    </message>
+    <message>
+        <source>I will be silent</source>
+        <translation>Ich schweige jetzt</translation>
+    </message>
+    <message>
+        <source>Testing 1 2 3</source>
+        <translation>Test 1 2 3</translation>
+    </message>
+    <message>
+        <source>Preferences not saved.</source>
+        <translation>Die Einstellungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Preferences file not read.</source>
+        <translation>Die Einstellungsdatei wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Preferences cannot be saved.</source>
+        <translation>Die Einstellungen können nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1241,6 +2088,14 @@ Es verwendet Qt (GNU LGPL 3), SDL 2 und SDL_mixer (zlib-Lizenz), FluidSynth (GNU
     <message>
         <source>Loading Quorvane...</source>
         <translation>Quorvane wird geladen...</translation>
+    </message>
+    <message>
+        <source>Establishing preferences...</source>
+        <translation>Einstellungen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Loading game window...</source>
+        <translation>Spielfenster wird geladen...</translation>
     </message>
 </context>
 <context>
