@@ -381,10 +381,12 @@ void SaveSettings(GameContext& ctx) {
     if (!store.WritesKept() && !profile.ToldSettingsNotKept) {
         profile.ToldSettingsNotKept = true;
         ShowMessage(ctx,
-            { .text = "The preferences could not be saved in "
-                    + (store.Location().empty() ? std::string("the settings file")
-                                                : store.Location())
-                    + ".\nThey last only until Quorvane ends.",
+            { .text = Compose(QV_TR("Preferences",
+                                  "The preferences could not be saved in %1.\nThey last only "
+                                  "until Quorvane ends."),
+                  { store.Location().empty()
+                          ? std::string(QV_TR("Preferences", "the settings file"))
+                          : store.Location() }),
                 .kind = MessageKind::Notice,
                 .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",
@@ -405,16 +407,20 @@ void CheckPreviousExit(GameContext& ctx) {
         // NoBell is not loaded yet, so the bell is not the player's to silence here.
         ctx.ports.sounds.Beep();
         const std::string product = "Quorvane";
-        const std::string text = "The previous run of " + product
-            + " did not exit normally.\n\nYou may enter \"Safe Mode\", whereby all image and\n"
-              "sound effects will be deselected and will need to be\n"
-              "renabled via \"Preferences\" if and when you believe\n"
-              "that the problem is resolved.\n\nDo you want to start in Safe Mode?";
+        const std::string text
+            = Compose(QV_TR("Startup",
+                          "The previous run of %1 did not exit normally.\n\nYou "
+                          "may enter \"Safe Mode\", whereby all image and\n"
+                          "sound effects will be deselected and will need to be\n"
+                          "renabled via \"Preferences\" if and when you believe\n"
+                          "that the problem is resolved.\n\nDo you want to "
+                          "start in Safe Mode?"),
+                { product });
         const int answer = ShowMessage(ctx,
             { .text = text,
                 .kind = MessageKind::Question,
                 .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
-                .title = product + " Abnormal Termination" });
+                .title = Compose(QV_TR("Startup", "%1 Abnormal Termination"), { product }) });
         if (answer == 1)
             ctx.profile.SafeMode = true;
     }
@@ -431,11 +437,15 @@ void CheckPreviousExit(GameContext& ctx) {
     // The run's first write: when it cannot reach the store, nothing of this run will.
     if (!store.WritesKept()) {
         ctx.profile.ToldSettingsNotKept = true;
-        const std::string where = store.Location().empty() ? "the settings file" : store.Location();
+        const std::string where = store.Location().empty()
+            ? std::string(QV_TR("Preferences", "the settings file"))
+            : store.Location();
         ShowMessage(ctx,
-            { .text = "The preferences cannot be saved: " + where
-                    + " cannot be written.\nThe game goes on, but changes to the preferences last"
-                      " only until Quorvane ends.",
+            { .text = Compose(QV_TR("Preferences",
+                                  "The preferences cannot be saved: %1 cannot be written.\nThe "
+                                  "game goes on, but changes to the preferences last only until "
+                                  "Quorvane ends."),
+                  { where }),
                 .kind = MessageKind::Notice,
                 .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",

@@ -10,6 +10,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PreferencesControls.h"
 #include "ui/PreferencesWindow.h"
+#include "ui/Translation.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -176,7 +177,7 @@ void PreferencesWindow::BuildOpponentTab() {
     skill_ = new QComboBox;
     skill_->setObjectName("cboSkill");
     for (int level = 0; level < kSkillLevelCount; ++level)
-        skill_->addItem(QString::fromStdString(SkillName(level)), level);
+        skill_->addItem(Translated(SkillName(level)), level);
     FrameLayout(Opponent, "Skill Level")->addWidget(skill_);
     connect(skill_, &QComboBox::currentIndexChanged, this, [this] {
         if (session_.filling)
