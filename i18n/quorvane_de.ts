@@ -233,6 +233,65 @@ Mp: Vom Spieler ausgelegt
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Quorvane Help</source>
+        <translation>Quorvane-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schließ&amp;en</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Type a word to look for</source>
+        <translation>Tippe ein Wort, das gesucht werden soll</translation>
+    </message>
+    <message>
+        <source>Look for</source>
+        <translation>Suchen nach</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>S&amp;uche</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Quorvane Help&lt;/h1&gt;&lt;p&gt;The help file could not be opened.&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Quorvane-Hilfe&lt;/h1&gt;&lt;p&gt;Die Hilfedatei konnte nicht geöffnet werden.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Game</source>
@@ -785,6 +844,38 @@ Es verwendet Qt (GNU LGPL 3), SDL 2 und SDL_mixer (zlib-Lizenz), FluidSynth (GNU
         <source>Read It</source>
         <translation>Vorlesen</translation>
     </message>
+    <message>
+        <source>Display Card Distribution</source>
+        <translation>Kartenverteilung zeigen</translation>
+    </message>
+    <message>
+        <source>Initiating AutoPlay</source>
+        <translation>Autopilot startet</translation>
+    </message>
+    <message>
+        <source>The unfinished round could not be restored; a new round is dealt.</source>
+        <translation>Die unbeendete Runde ließ sich nicht wiederherstellen; eine neue Runde wird gegeben.</translation>
+    </message>
+    <message>
+        <source>Card Distribution</source>
+        <translation>Kartenverteilung</translation>
+    </message>
+    <message>
+        <source>Card distribution</source>
+        <translation>Kartenverteilung</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Card Distribution Legend</source>
+        <translation>Legende der Kartenverteilung</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -815,6 +906,182 @@ Es verwendet Qt (GNU LGPL 3), SDL 2 und SDL_mixer (zlib-Lizenz), FluidSynth (GNU
     <message>
         <source>Grandmaster</source>
         <translation>Großmeister</translation>
+    </message>
+    <message>
+        <source>AutoPlayer</source>
+        <translation>Autopilot</translation>
+    </message>
+    <message>
+        <source>Select Skill Level</source>
+        <translation>Spielstärke wählen</translation>
+    </message>
+    <message>
+        <source>Opponent Skill Level</source>
+        <translation>Spielstärke des Gegners</translation>
+    </message>
+    <message>
+        <source>Select Player Name</source>
+        <translation>Spielernamen wählen</translation>
+    </message>
+    <message>
+        <source>Select Player</source>
+        <translation>Spieler wählen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Change Players</source>
+        <translation>Spieler wechseln</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Wechseln</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>(Unused)</source>
+        <translation>(frei)</translation>
+    </message>
+    <message>
+        <source>Save updated scoreboard for %1 first?</source>
+        <translation>Zuerst die geänderte Punkteliste von %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Quorvane %1</source>
+        <translation>Quorvane %1</translation>
+    </message>
+    <message>
+        <source>Invalid Player Name</source>
+        <translation>Ungültiger Spielername</translation>
+    </message>
+    <message>
+        <source>Please use letters and numbers only (no spaces)</source>
+        <translation>Bitte nur Buchstaben und Ziffern (keine Leerzeichen)</translation>
+    </message>
+    <message>
+        <source>Too many characters, name ignored</source>
+        <translation>Zu viele Zeichen, Name nicht übernommen</translation>
+    </message>
+    <message>
+        <source>Name already in use</source>
+        <translation>Name schon vergeben</translation>
+    </message>
+    <message>
+        <source>Player List Full</source>
+        <translation>Spielerliste voll</translation>
+    </message>
+    <message>
+        <source>Remove a player before adding another.</source>
+        <translation>Entferne einen Spieler, bevor du einen neuen hinzufügst.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written, so no scoreboard can be made for a new player.
+The game goes on with the players there are, but new scores cannot be saved.</source>
+        <translation>Der Ordner %1 ist nicht beschreibbar, daher kann für einen neuen Spieler keine Punkteliste angelegt werden.
+Das Spiel geht mit den vorhandenen Spielern weiter, aber neue Punkte können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>of the scoreboards</source>
+        <translation>der Punktelisten</translation>
+    </message>
+    <message>
+        <source>That name is taken by Quorvane and its AutoPlayer.
+Please choose another.</source>
+        <translation>Diesen Namen benutzen Quorvane und sein Autopilot.
+Bitte wähle einen anderen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written, so no scoreboard can be made for %2.
+The game goes on, but its scores cannot be saved.</source>
+        <translation>Der Ordner %1 ist nicht beschreibbar, daher kann für %2 keine Punkteliste angelegt werden.
+Das Spiel geht weiter, aber seine Punkte können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written, so the scoreboard for %2 cannot be saved.
+The game goes on, but its scores cannot be saved.</source>
+        <translation>Der Ordner %1 ist nicht beschreibbar, daher kann die Punkteliste von %2 nicht gespeichert werden.
+Das Spiel geht weiter, aber seine Punkte können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Unreadable Scoreboard File for %1</source>
+        <translation>Unlesbare Punkteliste von %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.
+The game goes on with an empty scoreboard, and that file is left as it is.</source>
+        <translation>%1 kann nicht gelesen werden.
+Das Spiel geht mit einer leeren Punkteliste weiter, und die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 %2, not a scoreboard.
+The game goes on with an empty scoreboard, and that file is left as it is.</source>
+        <translation>%1 %2 und keine Punkteliste.
+Das Spiel geht mit einer leeren Punkteliste weiter, und die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Do you want to reset this scoreboard?
+(&quot;Yes&quot; to reset, &quot;No&quot; to exit Quorvane)</source>
+        <translation>Willst du diese Punkteliste zurücksetzen?
+(„Ja“ setzt sie zurück, „Nein“ beendet Quorvane)</translation>
+    </message>
+    <message>
+        <source>Corrupt Scoreboard File for %1</source>
+        <translation>Beschädigte Punkteliste von %1</translation>
+    </message>
+    <message>
+        <source>The scoreboard for %1 could not be reset: the folder %2 cannot be written.
+The game goes on with an empty scoreboard, and the file is left as it is.</source>
+        <translation>Die Punkteliste von %1 konnte nicht zurückgesetzt werden: Der Ordner %2 ist nicht beschreibbar.
+Das Spiel geht mit einer leeren Punkteliste weiter, und die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The scoreboard for %1 could not be saved.</source>
+        <translation>Die Punkteliste von %1 konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save updated scoreboard for %1?</source>
+        <translation>Die geänderte Punkteliste von %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Scoreboard saved for %1</source>
+        <translation>Punkteliste von %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Reset Scoreboard</source>
+        <translation>Punkteliste zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Quickly</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Quietly</source>
+        <translation>Leise</translation>
+    </message>
+    <message>
+        <source>Add New Player Name</source>
+        <translation>Neuen Spielernamen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to remove %1?</source>
+        <translation>Willst du %1 wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Delete Scoreboard</source>
+        <translation>Punkteliste löschen</translation>
     </message>
 </context>
 <context>
@@ -1670,6 +1937,44 @@ System auf eine Farbtiefe von mehr als 256 Farben ein.</translation>
         <source>(Cards may appear differently at actual size displayed)</source>
         <translation>(In wirklicher Größe können die Karten anders aussehen)</translation>
     </message>
+    <message>
+        <source>does not hold settings</source>
+        <translation>enthält keine Einstellungen</translation>
+    </message>
+    <message>
+        <source>is larger than any settings file</source>
+        <translation>ist größer als jede Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 %2, so the preferences start from their defaults.
+It was set aside as %3.</source>
+        <translation>Die Einstellungsdatei %1 %2, daher beginnen die Einstellungen mit ihren Standardwerten.
+Sie wurde als %3 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 %2, so the preferences start from their defaults.</source>
+        <translation>Die Einstellungsdatei %1 %2, daher beginnen die Einstellungen mit ihren Standardwerten.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved in %1.
+They last only until Quorvane ends.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.
+Sie gelten nur, bis Quorvane endet.</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>der Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>The preferences cannot be saved: %1 cannot be written.
+The game goes on, but changes to the preferences last only until Quorvane ends.</source>
+        <translation>Die Einstellungen können nicht gespeichert werden: In %1 lässt sich nicht schreiben.
+Das Spiel geht weiter, aber Änderungen der Einstellungen gelten nur, bis Quorvane endet.</translation>
+    </message>
 </context>
 <context>
     <name>Prompts</name>
@@ -1862,6 +2167,303 @@ System auf eine Farbtiefe von mehr als 256 Farben ein.</translation>
     <message>
         <source>You</source>
         <translation>Du</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Für</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Gegen</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Highest Player Score</source>
+        <translation>Höchste Punktzahl eines Spielers</translation>
+    </message>
+    <message>
+        <source>Lowest Player Score</source>
+        <translation>Niedrigste Punktzahl eines Spielers</translation>
+    </message>
+    <message>
+        <source>Widest Winning Margin</source>
+        <translation>Höchster Sieg</translation>
+    </message>
+    <message>
+        <source>Narrowest Winning Margin</source>
+        <translation>Knappster Sieg</translation>
+    </message>
+    <message>
+        <source>Highest Opponent Score</source>
+        <translation>Höchste Punktzahl des Gegners</translation>
+    </message>
+    <message>
+        <source>Lowest Opponent Score</source>
+        <translation>Niedrigste Punktzahl des Gegners</translation>
+    </message>
+    <message>
+        <source>Widest Losing Margin</source>
+        <translation>Höchste Niederlage</translation>
+    </message>
+    <message>
+        <source>Narrowest Losing Margin</source>
+        <translation>Knappste Niederlage</translation>
+    </message>
+    <message>
+        <source> &lt;none&gt;</source>
+        <translation> &lt;keiner&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n round(s)</source>
+        <translation>
+            <numerusform>%n Runde</numerusform>
+            <numerusform>%n Runden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n Partie</numerusform>
+            <numerusform>%n Partien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game %1: Rounds Won</source>
+        <translation>Partie %1: Gewonnene Runden</translation>
+    </message>
+    <message>
+        <source>Game %1: Game Totals</source>
+        <translation>Partie %1: Punktestand</translation>
+    </message>
+    <message>
+        <source>Game %1: no rounds completed</source>
+        <translation>Partie %1: keine Runde beendet</translation>
+    </message>
+    <message>
+        <source>Game %1: you won %2, opponent %3 after %4</source>
+        <translation>Partie %1: du hast %2 gewonnen, der Gegner %3, nach %4</translation>
+    </message>
+    <message>
+        <source>Game %1: you %2, opponent %3 after %4</source>
+        <translation>Partie %1: du %2, Gegner %3 nach %4</translation>
+    </message>
+    <message>
+        <source>No Games Completed</source>
+        <translation>Keine beendeten Partien</translation>
+    </message>
+    <message>
+        <source>all opponents</source>
+        <translation>alle Gegner</translation>
+    </message>
+    <message>
+        <source>%1: Won %2, Lost %3</source>
+        <translation>%1: %2 gewonnen, %3 verloren</translation>
+    </message>
+    <message>
+        <source>%1 Against %2: Won %3, Lost %4</source>
+        <translation>%1 gegen %2: %3 gewonnen, %4 verloren</translation>
+    </message>
+    <message>
+        <source>%1 against %2: you won %3 and lost %4; the last game won by %5; win rate over the last %6 %7%</source>
+        <translation>%1 gegen %2: du hast %3 gewonnen und %4 verloren; die letzte mit %5 Vorsprung gewonnen; Gewinnquote der letzten %6: %7 %</translation>
+    </message>
+    <message>
+        <source>%1 against %2: you won %3 and lost %4; the last game lost by %5; win rate over the last %6 %7%</source>
+        <translation>%1 gegen %2: du hast %3 gewonnen und %4 verloren; die letzte mit %5 Rückstand verloren; Gewinnquote der letzten %6: %7 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Rounds Won By You</source>
+        <translation>Von dir gewonnene Runden</translation>
+    </message>
+    <message>
+        <source>Rounds Won By Opponent</source>
+        <translation>Vom Gegner gewonnene Runden</translation>
+    </message>
+    <message>
+        <source>Your Total</source>
+        <translation>Deine Summe</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s Total</source>
+        <translation>Summe des Gegners</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Vorsprung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Win Rate (Last %1)</source>
+        <translation>Gewinnquote (letzte %1)</translation>
+    </message>
+    <message>
+        <source>Scores For Current Game</source>
+        <translation>Punkte der laufenden Partie</translation>
+    </message>
+    <message>
+        <source>Games Won:  %1 %2,  Opponent %3</source>
+        <translation>Gewonnene Partien:  %1 %2,  Gegner %3</translation>
+    </message>
+    <message>
+        <source>All Opponents</source>
+        <translation>Alle Gegner</translation>
+    </message>
+    <message>
+        <source>Hall Of Fame</source>
+        <translation>Ruhmeshalle</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>League Table</source>
+        <translation>Rangliste</translation>
+    </message>
+    <message>
+        <source>Progress Chart</source>
+        <translation>Fortschrittsdiagramm</translation>
+    </message>
+    <message>
+        <source>This Game</source>
+        <translation>Diese Partie</translation>
+    </message>
+    <message>
+        <source>Your Games</source>
+        <translation>Deine Partien</translation>
+    </message>
+    <message>
+        <source>Your &amp;Games Against:</source>
+        <translation>Deine &amp;Partien gegen:</translation>
+    </message>
+    <message>
+        <source>Your Games Against</source>
+        <translation>Deine Partien gegen</translation>
+    </message>
+    <message>
+        <source>Show As &amp;Table</source>
+        <translation>Als &amp;Tabelle zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>Bild &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schließ&amp;en</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG Pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Four Rounds Win</source>
+        <translation>Vier Rundensiege</translation>
+    </message>
+    <message>
+        <source>500 Points</source>
+        <translation>500 Punkte</translation>
+    </message>
+    <message>
+        <source>Rounds Won</source>
+        <translation>Gewonnene Runden</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Win Rate, Last %1 Games</source>
+        <translation>Gewinnquote, letzte %1 Partien</translation>
+    </message>
+    <message>
+        <source>Win Rate (%)</source>
+        <translation>Gewinnquote (%)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Punkteliste</translation>
+    </message>
+    <message>
+        <source>  Totals</source>
+        <translation>  Summen</translation>
+    </message>
+    <message>
+        <source>Scores Of Games Against:</source>
+        <translation>Partien gegen:</translation>
+    </message>
+    <message>
+        <source>Game scores</source>
+        <translation>Partieergebnisse</translation>
+    </message>
+    <message>
+        <source>Round scores</source>
+        <translation>Rundenergebnisse</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2680,74 @@ System auf eine Farbtiefe von mehr als 256 Farben ein.</translation>
         <source>Preferences cannot be saved.</source>
         <translation>Die Einstellungen können nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Select autoplayer skill.</source>
+        <translation>Wähle die Spielstärke des Autopiloten.</translation>
+    </message>
+    <message>
+        <source>Select opponent skill.</source>
+        <translation>Wähle die Spielstärke des Gegners.</translation>
+    </message>
+    <message>
+        <source>Select next player.</source>
+        <translation>Wähle den nächsten Spieler.</translation>
+    </message>
+    <message>
+        <source>Save scoreboard?</source>
+        <translation>Punkteliste speichern?</translation>
+    </message>
+    <message>
+        <source>Scores cannot be saved.</source>
+        <translation>Die Punkte können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Scoreboard cannot be read.</source>
+        <translation>Die Punkteliste kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Scoreboard not reset.</source>
+        <translation>Punkteliste nicht zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Scoreboard not saved.</source>
+        <translation>Punkteliste nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Take care %1</source>
+        <translation>Mach&apos;s gut, %1</translation>
+    </message>
+    <message>
+        <source>Hello %1</source>
+        <translation>Hallo %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard saved.</source>
+        <translation>Punkteliste gespeichert.</translation>
+    </message>
+    <message>
+        <source>The round could not be restored.</source>
+        <translation>Die Runde ließ sich nicht wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Hall of fame.</source>
+        <translation>Ruhmeshalle.</translation>
+    </message>
+    <message>
+        <source>You are number %1</source>
+        <translation>Du bist auf Platz %1</translation>
+    </message>
+    <message>
+        <source>Progress chart</source>
+        <translation>Fortschrittsdiagramm</translation>
+    </message>
+    <message>
+        <source>Game scoreboard</source>
+        <translation>Punkteliste der Partien</translation>
+    </message>
+    <message>
+        <source>Round scoreboard</source>
+        <translation>Punkteliste der Runden</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -2096,6 +2766,164 @@ System auf eine Farbtiefe von mehr als 256 Farben ein.</translation>
     <message>
         <source>Loading game window...</source>
         <translation>Spielfenster wird geladen...</translation>
+    </message>
+    <message>
+        <source>The previous run of %1 did not exit normally.
+
+You may enter &quot;Safe Mode&quot;, whereby all image and
+sound effects will be deselected and will need to be
+renabled via &quot;Preferences&quot; if and when you believe
+that the problem is resolved.
+
+Do you want to start in Safe Mode?</source>
+        <translation>%1 wurde beim letzten Mal nicht normal beendet.
+
+Du kannst im „abgesicherten Modus“ starten: Dann werden alle
+Bild- und Klangeffekte abgeschaltet, und du musst sie unter
+„Einstellungen“ wieder einschalten, sobald du glaubst,
+dass das Problem behoben ist.
+
+Willst du im abgesicherten Modus starten?</translation>
+    </message>
+    <message>
+        <source>%1 Abnormal Termination</source>
+        <translation>%1 – Unerwartetes Ende</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number, not %1</source>
+        <translation>--seed braucht eine ganze Zahl, nicht %1</translation>
+    </message>
+    <message>
+        <source>--turns needs a whole number up to 1000, not %1</source>
+        <translation>--turns braucht eine ganze Zahl bis 1000, nicht %1</translation>
+    </message>
+    <message>
+        <source>Usage: quorvane [OPTION]...
+Two-hand 500 Rum against the computer.
+
+  --seed N           shuffle from a fixed seed, so the same deals come again
+  --data-dir DIR     the program folder with the cards, sounds and music
+                     (default: the installed data folder)
+  --config-dir DIR   keep the preferences in DIR instead of the per-user
+                     configuration folder (also QUORVANE_CONFIG_DIR)
+  --trace FILE       write every play of the games to FILE as JSON Lines, in the
+                     simulator&apos;s trace format
+  --snapshot DIR     write PNG pictures of a seeded table at every window size
+                     and card size into DIR and quit
+  --turns N          turns played before each picture (default 6)
+  --version          print the version and quit
+  --help             print this help and quit
+
+Scoreboards go to the per-user data folder; QUORVANE_DATA_DIR chooses another.
+</source>
+        <translation>Aufruf: quorvane [OPTION]...
+500 Rum zu zweit gegen den Computer.
+
+  --seed N           aus einem festen Startwert mischen, sodass dieselben
+                     Blätter wiederkommen
+  --data-dir DIR     der Programmordner mit den Karten, Klängen und der Musik
+                     (Vorgabe: der installierte Datenordner)
+  --config-dir DIR   die Einstellungen in DIR statt im Konfigurationsordner
+                     des Benutzers ablegen (auch QUORVANE_CONFIG_DIR)
+  --trace FILE       jeden Zug der Partien als JSON Lines in FILE schreiben, im
+                     Aufzeichnungsformat des Simulators
+  --snapshot DIR     PNG-Bilder eines Tisches mit festem Startwert in jeder
+                     Fenster- und Kartengröße nach DIR schreiben und beenden
+  --turns N          Züge vor jedem Bild (Vorgabe 6)
+  --version          die Version ausgeben und beenden
+  --help             diese Hilfe ausgeben und beenden
+
+Die Punktelisten kommen in den Datenordner des Benutzers; QUORVANE_DATA_DIR wählt
+einen anderen.
+</translation>
+    </message>
+    <message>
+        <source>%1 Version %2</source>
+        <translation>%1 Version %2</translation>
+    </message>
+    <message>
+        <source>no home folder: HOME is not set to one and the password database gives none for this user. Set HOME to the folder the game may keep its settings and scores in.</source>
+        <translation>kein persönlicher Ordner: HOME nennt keinen, und die Passwortdatenbank nennt für diesen Benutzer keinen. Setze HOME auf den Ordner, in dem das Spiel seine Einstellungen und Punkte ablegen darf.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made, so a second copy of Quorvane started meanwhile is not kept out.</source>
+        <translation>%1 kann nicht angelegt werden, daher wird eine zweite, inzwischen gestartete Kopie von Quorvane nicht abgehalten.</translation>
+    </message>
+    <message>
+        <source>%1 %2 that is not the game&apos;s, so a second copy of Quorvane started meanwhile is not kept out.</source>
+        <translation>%1 %2 und gehört nicht dem Spiel, daher wird eine zweite, inzwischen gestartete Kopie von Quorvane nicht abgehalten.</translation>
+    </message>
+    <message>
+        <source>Exit Quorvane</source>
+        <translation>Quorvane beenden</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running</source>
+        <translation>%1 läuft schon</translation>
+    </message>
+    <message>
+        <source>Duplicate Activation</source>
+        <translation>Doppelter Start</translation>
+    </message>
+    <message>
+        <source>FATAL INSTALLATION ERROR
+
+Cannot find card images
+
+Reinstall %1</source>
+        <translation>SCHWERER INSTALLATIONSFEHLER
+
+Die Kartenbilder fehlen
+
+Installiere %1 neu</translation>
+    </message>
+    <message>
+        <source>%1 Fatal Installation Error</source>
+        <translation>%1 – Schwerer Installationsfehler</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <source>As this is the first time you have run %1,
+you might want to try the AutoPlayer to watch the
+game being played before you take a turn yourself.</source>
+        <translation>Du startest %1 zum ersten Mal.
+Vielleicht willst du erst dem Autopiloten beim Spielen
+zusehen, bevor du selbst einen Zug machst.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation>Autopilot</translation>
+    </message>
+    <message>
+        <source>Welcome To %1</source>
+        <translation>Willkommen bei %1</translation>
+    </message>
+    <message>
+        <source>Loading card images...</source>
+        <translation>Kartenbilder werden geladen...</translation>
+    </message>
+    <message>
+        <source>Examining registry...</source>
+        <translation>Einstellungen werden geprüft...</translation>
     </message>
 </context>
 <context>
