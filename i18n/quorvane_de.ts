@@ -2099,7 +2099,7 @@ Das Spiel geht weiter, aber Änderungen der Einstellungen gelten nur, bis Quorva
     </message>
     <message>
         <source>Cannot select more than thirteen cards.</source>
-        <translation>Mehr als dreizehn Karten kannst du nicht wählen.</translation>
+        <translation>Höchstens dreizehn Karten wählbar.</translation>
     </message>
     <message>
         <source>You must have a discardable card.</source>
@@ -2115,7 +2115,7 @@ Das Spiel geht weiter, aber Änderungen der Einstellungen gelten nur, bis Quorva
     </message>
     <message>
         <source>Selected cards do not fit with the meld.</source>
-        <translation>Die gewählten Karten passen nicht an die Auslage.</translation>
+        <translation>Die Karten passen nicht an die Auslage.</translation>
     </message>
     <message>
         <source>Stock card cannot fit with the meld.</source>
@@ -2127,15 +2127,15 @@ Das Spiel geht weiter, aber Änderungen der Einstellungen gelten nur, bis Quorva
     </message>
     <message>
         <source>Cannot discard the card you just took.</source>
-        <translation>Die eben genommene Karte darfst du nicht abwerfen.</translation>
+        <translation>Die eben genommene Karte nicht abwerfen.</translation>
     </message>
     <message>
         <source>You must meld this card (or &quot;undo&quot;).</source>
-        <translation>Du musst diese Karte auslegen (oder „Rückgängig“).</translation>
+        <translation>Du musst sie auslegen (oder „Rückgängig“).</translation>
     </message>
     <message>
         <source>Nothing to undo (you took a new card).</source>
-        <translation>Nichts rückgängig zu machen (du hast eine neue Karte genommen).</translation>
+        <translation>Nichts zurückzunehmen (neue Karte gezogen).</translation>
     </message>
     <message>
         <source>Double-click right button to discard.</source>
@@ -2147,7 +2147,7 @@ Das Spiel geht weiter, aber Änderungen der Einstellungen gelten nur, bis Quorva
     </message>
     <message>
         <source>Cannot go out with an unfinished meld.</source>
-        <translation>Mit einer angefangenen Auslage kannst du nicht fertig werden.</translation>
+        <translation>Mit angefangener Auslage wirst du nicht fertig.</translation>
     </message>
     <message>
         <source>There is no room for another meld.</source>
