@@ -6,15 +6,15 @@
     <message numerus="yes">
         <source>Meld the %1 for %n points.</source>
         <translation>
-            <numerusform>%1 für %n Punkt auslegen.</numerusform>
-            <numerusform>%1 für %n Punkte auslegen.</numerusform>
+            <numerusform>%1 für %n Punkt auslegen</numerusform>
+            <numerusform>%1 für %n Punkte auslegen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Meld the %1 of %2 for %n points.</source>
         <translation>
-            <numerusform>%1 in %2 für %n Punkt auslegen.</numerusform>
-            <numerusform>%1 in %2 für %n Punkte auslegen.</numerusform>
+            <numerusform>%1 in %2 für %n Punkt auslegen</numerusform>
+            <numerusform>%1 in %2 für %n Punkte auslegen</numerusform>
         </translation>
     </message>
     <message>
@@ -2194,11 +2194,11 @@ Das Spiel geht weiter, aber Änderungen der Einstellungen gelten nur, bis Quorva
     </message>
     <message>
         <source>Highest Player Score</source>
-        <translation>Höchste Punktzahl eines Spielers</translation>
+        <translation>Meiste Punkte eines Spielers</translation>
     </message>
     <message>
         <source>Lowest Player Score</source>
-        <translation>Niedrigste Punktzahl eines Spielers</translation>
+        <translation>Wenigste Punkte eines Spielers</translation>
     </message>
     <message>
         <source>Widest Winning Margin</source>
@@ -2210,11 +2210,11 @@ Das Spiel geht weiter, aber Änderungen der Einstellungen gelten nur, bis Quorva
     </message>
     <message>
         <source>Highest Opponent Score</source>
-        <translation>Höchste Punktzahl des Gegners</translation>
+        <translation>Meiste Punkte des Gegners</translation>
     </message>
     <message>
         <source>Lowest Opponent Score</source>
-        <translation>Niedrigste Punktzahl des Gegners</translation>
+        <translation>Wenigste Punkte des Gegners</translation>
     </message>
     <message>
         <source>Widest Losing Margin</source>
