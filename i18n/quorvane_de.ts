@@ -854,7 +854,7 @@ Es verwendet Qt (GNU LGPL 3), SDL 2 und SDL_mixer (zlib-Lizenz), FluidSynth (GNU
     </message>
     <message>
         <source>The unfinished round could not be restored; a new round is dealt.</source>
-        <translation>Die unbeendete Runde ließ sich nicht wiederherstellen; eine neue Runde wird gegeben.</translation>
+        <translation>Die unterbrochene Runde ließ sich nicht wiederherstellen; es wird neu gegeben.</translation>
     </message>
     <message>
         <source>Card Distribution</source>
