@@ -876,6 +876,30 @@ Es verwendet Qt (GNU LGPL 3), SDL 2 und SDL_mixer (zlib-Lizenz), FluidSynth (GNU
         <source>Card Distribution Legend</source>
         <translation>Legende der Kartenverteilung</translation>
     </message>
+    <message>
+        <source>is a link to nothing</source>
+        <translation>ist ein Verweis ins Leere</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>is a pipe</source>
+        <translation>ist eine Pipe</translation>
+    </message>
+    <message>
+        <source>is a device</source>
+        <translation>ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>is a socket</source>
+        <translation>ist ein Socket</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>ist keine Datei</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -1974,6 +1998,30 @@ Sie gelten nur, bis Quorvane endet.</translation>
 The game goes on, but changes to the preferences last only until Quorvane ends.</source>
         <translation>Die Einstellungen können nicht gespeichert werden: In %1 lässt sich nicht schreiben.
 Das Spiel geht weiter, aber Änderungen der Einstellungen gelten nur, bis Quorvane endet.</translation>
+    </message>
+    <message>
+        <source>Spheres</source>
+        <translation>Kugeln</translation>
+    </message>
+    <message>
+        <source>Blue Waves</source>
+        <translation>Blaue Wellen</translation>
+    </message>
+    <message>
+        <source>Red Crosshatch</source>
+        <translation>Rote Schraffur</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Berge</translation>
+    </message>
+    <message>
+        <source>Purple Diamonds</source>
+        <translation>Lila Rauten</translation>
+    </message>
+    <message>
+        <source>Musical</source>
+        <translation>Musik</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 #include "audio/MusicPlayer.h"
 
 #include "core/Translatable.h"
-
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -37,12 +36,11 @@ void ShowMissingMusicFile(GameContext& ctx, const SplashHooks& splash) {
             .title = QV_TR("Messages", "Missing Music File") });
 }
 
-constexpr const char* kNoSoundFontText
-    = QV_TR("Messages",
-        "No SoundFont was found, so the music cannot play.\n\n"
-        "Install the instruments for MIDI music (a General MIDI SoundFont, such as the package "
-        "fluid-soundfont-gm or timgm6mb-soundfont), or name a SoundFont file in the "
-        "SDL_SOUNDFONTS environment variable, and start the game again.");
+constexpr const char* kNoSoundFontText = QV_TR("Messages",
+    "No SoundFont was found, so the music cannot play.\n\n"
+    "Install the instruments for MIDI music (a General MIDI SoundFont, such as the package "
+    "fluid-soundfont-gm or timgm6mb-soundfont), or name a SoundFont file in the "
+    "SDL_SOUNDFONTS environment variable, and start the game again.");
 
 void UpdateSkipPossible(GameContext& ctx) {
     bool listed = false;
@@ -56,14 +54,14 @@ std::string MissingMusicText(const std::string& music, const std::string& looked
     const char* missingFile
         = QV_TR("Messages", "Can no longer find MIDI file: %1\n\nAdjust Music Preferences.");
     if (!music.empty() || lookedFor.empty())
-        return Compose(missingFile, { music });
+        return Compose(missingFile, { AsIs(music) });
     std::error_code error;
     const std::string folder = FolderOf(lookedFor);
     if (!std::filesystem::is_directory(folder, error))
-        return Compose(
-            QV_TR("Messages", "Can no longer find the music folder: %1\n\nAdjust Music Preferences."),
-            { folder });
-    return Compose(missingFile, { lookedFor });
+        return Compose(QV_TR("Messages",
+                           "Can no longer find the music folder: %1\n\nAdjust Music Preferences."),
+            { AsIs(folder) });
+    return Compose(missingFile, { AsIs(lookedFor) });
 }
 
 int MusicTimerInterval(int lengthMs) {
@@ -244,7 +242,7 @@ int MusicPlayingCommand(GameContext& ctx) {
     const int method = std::clamp(ctx.prefs.PlayMethod, 0, 3);
     const std::string& piece = ctx.ports.music.player.NowPlaying;
     const std::string text = Compose(QV_TR("Messages", "File:     %1\n\nFolder: %2\n\nMode:  %3"),
-        { FileNameOf(piece), FolderOf(piece), modes[method] });
+        { AsIs(FileNameOf(piece)), AsIs(FolderOf(piece)), modes[method] });
     const int button = ShowMessage(ctx,
         { .text = text,
             .kind = MessageKind::Announcement,

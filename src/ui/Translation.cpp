@@ -9,13 +9,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <array>
-
 namespace quorvane {
 
 namespace {
-
-constexpr std::array Shipped { "en", "de", "fr" };
 
 // The catalogs InstallTranslations put in, so that they can be taken out again.
 QList<QTranslator*>& Installed() {
@@ -26,18 +22,6 @@ QList<QTranslator*>& Installed() {
 void Install(QTranslator* translator) {
     QCoreApplication::installTranslator(translator);
     Installed() << translator;
-}
-
-// "de_DE.UTF-8" -> "de"; "C", "POSIX" and languages the game does not ship -> "".
-QString ShippedLanguageOf(const QString& locale) {
-    const QString code = locale.section(QLatin1Char('.'), 0, 0)
-                             .section(QLatin1Char('@'), 0, 0)
-                             .section(QLatin1Char('_'), 0, 0)
-                             .toLower();
-    for (const char* lang : Shipped)
-        if (code == QLatin1String(lang))
-            return code;
-    return {};
 }
 
 QString Untranslated(const char* source, int count) {
@@ -52,15 +36,17 @@ QString LookUp(const std::string& source, int count = -1) {
     const QString untranslated = Untranslated(source.c_str(), count);
     for (const QString& context : EngineContexts()) {
         const QByteArray name = context.toUtf8();
-        QString text = QCoreApplication::translate(name.constData(), source.c_str(), nullptr, count);
+        QString text
+            = QCoreApplication::translate(name.constData(), source.c_str(), nullptr, count);
         if (text != untranslated)
             return text;
     }
     return {};
 }
 
-// Puts the translated arguments in for %1..%9.
-QString Fill(const QString& pattern, const std::vector<std::string>& args) {
+// Puts the arguments in for %1..%9, each translated unless it is shown as it is.
+QString Fill(const QString& pattern, const Composition& made) {
+    const std::vector<std::string>& args = made.args;
     QString out;
     out.reserve(pattern.size() + 16);
     for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -69,7 +55,8 @@ QString Fill(const QString& pattern, const std::vector<std::string>& args) {
             if (next >= QLatin1Char('1') && next <= QLatin1Char('9')) {
                 const auto index = static_cast<std::size_t>(next.unicode() - '1');
                 if (index < args.size()) {
-                    out += Translated(args[index]);
+                    const bool asIs = index < made.asIs.size() && made.asIs[index];
+                    out += asIs ? QString::fromStdString(args[index]) : Translated(args[index]);
                     ++i;
                     continue;
                 }
@@ -89,31 +76,12 @@ QString Direct(const std::string& english) {
         // An untranslated pattern keeps its English, with its arguments still translated.
         return Fill(pattern.isNull() ? QString::fromStdString(made->count ? english : made->pattern)
                                      : pattern,
-            made->args);
+            *made);
     }
     return LookUp(english);
 }
 
 } // namespace
-
-QString ChosenLanguage() {
-    for (const char* variable : { "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG" }) {
-        const QString value = qEnvironmentVariable(variable);
-        if (value.isEmpty())
-            continue;
-        // LANGUAGE is a list in the order of preference; the others name one locale, and the
-        // first one set decides even when it is C or a language the game does not have.
-        if (QLatin1String(variable) == QLatin1String("LANGUAGE")) {
-            for (const QString& item : value.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-                if (const QString lang = ShippedLanguageOf(item); !lang.isEmpty())
-                    return lang;
-            continue;
-        }
-        const QString lang = ShippedLanguageOf(value);
-        return lang.isEmpty() ? QStringLiteral("en") : lang;
-    }
-    return QStringLiteral("en");
-}
 
 bool InstallTranslations(const QString& language, const QString& programFolder) {
     RemoveTranslations();
@@ -158,7 +126,7 @@ const QStringList& EngineContexts() {
         QStringLiteral("Messages"), QStringLiteral("Table"), QStringLiteral("Assistant"),
         QStringLiteral("Speech"), QStringLiteral("Menus"), QStringLiteral("Scores"),
         QStringLiteral("Startup"), QStringLiteral("Players"), QStringLiteral("Preferences"),
-        QStringLiteral("Help"), QStringLiteral("Sound") };
+        QStringLiteral("Help") };
     return contexts;
 }
 
@@ -189,6 +157,8 @@ QString Translated(const std::string& english) {
     return QString::fromStdString(english);
 }
 
-QString Translated(const char* english) { return Translated(std::string(english)); }
+QString Translated(const char* english) {
+    return Translated(std::string(english));
+}
 
 } // namespace quorvane
