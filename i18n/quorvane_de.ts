@@ -2762,7 +2762,7 @@ Das Spiel geht weiter, aber Änderungen der Einstellungen gelten nur, bis Quorva
     </message>
     <message>
         <source>Take care %1</source>
-        <translation>Mach&apos;s gut, %1</translation>
+        <translation>Machs gut, %1</translation>
     </message>
     <message>
         <source>Hello %1</source>
