@@ -268,7 +268,7 @@ Mp: Vom Spieler ausgelegt
     </message>
     <message>
         <source>Type a word to look for</source>
-        <translation>Tippe ein Wort, das gesucht werden soll</translation>
+        <translation>Suchwort eingeben</translation>
     </message>
     <message>
         <source>Look for</source>
