@@ -2023,6 +2023,18 @@ Das Spiel geht weiter, aber Änderungen der Einstellungen gelten nur, bis Quorva
         <source>Musical</source>
         <translation>Musik</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <translation>Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Quorvane.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Quorvane.</translation>
+    </message>
 </context>
 <context>
     <name>Prompts</name>

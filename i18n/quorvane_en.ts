@@ -1283,6 +1283,10 @@ colors.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Target</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1782,6 +1786,10 @@ The game goes on, but changes to the preferences last only until Quorvane ends.<
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Follow the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Browse...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1851,6 +1859,10 @@ The game goes on, but changes to the preferences last only until Quorvane ends.<
     </message>
     <message>
         <source>        Speech System (%1-bit) not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Quorvane.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

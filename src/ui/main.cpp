@@ -1,10 +1,14 @@
 // The game's entry point: the program a player launches, or pictures of the table at every
 // window preset and card size for review.
 #include "audio/AudioDevices.h"
+#include "core/LanguageInUse.h"
 #include "game/GameContext.h"
 #include "opponent/ComputerOpponent.h"
+#include "prefs/PlayerProfile.h"
+#include "prefs/QtSettingsStore.h"
 #include "shell/CommandLine.h"
 #include "shell/HomeFolder.h"
+#include "shell/Language.h"
 #include "ui/AppPorts.h"
 #include "ui/DialogWindow.h"
 #include "ui/GameApp.h"
@@ -12,15 +16,16 @@
 #include "ui/ProgramIcon.h"
 #include "ui/Snapshots.h"
 #include "ui/TerminationSignal.h"
-#include "ui/DesktopLanguage.h"
 #include "ui/Translation.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <dlfcn.h>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace quorvane;
@@ -60,7 +65,8 @@ int Snapshots(const QString& programFolder, const CommandLineOptions& options) {
     GameContext ctx(Ports { dialogs, window, audio.sounds, audio.speech, clock, opponent, records,
                         shell, audio.music },
         RandomSource(options.seed));
-    window.Attach(ctx);
+    PlayerProfile profile;
+    window.Attach(ctx, profile);
     window.SetScreen({ 1280, 1024, 0 });
     window.InitialWindowSize();
     window.LoadWindowEffect();
@@ -86,6 +92,26 @@ int ExitCodeOf(StartupResult result) {
     }
     return 1;
 }
+
+// The font library reads its configuration and caches the first time a window measures a text,
+// some milliseconds of the start: it does so beside the start instead. The library is the one the
+// windows load, found by name; without it nothing is done.
+class FontConfigurationAhead {
+public:
+    FontConfigurationAhead() {
+        if (auto* init = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "FcInit")))
+            reader_ = std::thread(init);
+    }
+    ~FontConfigurationAhead() {
+        if (reader_.joinable())
+            reader_.join();
+    }
+    FontConfigurationAhead(const FontConfigurationAhead&) = delete;
+    FontConfigurationAhead& operator=(const FontConfigurationAhead&) = delete;
+
+private:
+    std::thread reader_;
+};
 
 } // namespace
 
@@ -119,6 +145,7 @@ int main(int argc, char* argv[]) {
     // first window would otherwise load with the system's GL libraries, is left out.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    const FontConfigurationAhead fonts;
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(ProductName);
     QApplication::setApplicationVersion(ProductVersion);
@@ -127,8 +154,14 @@ int main(int argc, char* argv[]) {
     const QString programFolder = options.dataDir.empty()
         ? FindProgramFolder()
         : QDir(QString::fromStdString(options.dataDir)).absolutePath();
-    // The player's language, before the first window takes its texts.
-    InstallTranslations(ChosenLanguage(), programFolder);
+    // The player's language, before the first window takes its texts: the one chosen in the
+    // preferences, else the desktop's.
+    {
+        QtSettingsStore store(
+            options.configDir.empty() ? QtSettingsStore::DefaultFolder() : options.configDir);
+        SetLanguageInUse(ChosenLanguage(StoredLanguage(store)));
+        InstallTranslations(QString::fromStdString(LanguageInUse()), programFolder);
+    }
     // Every window of the program shows its icon; the desktop matches the windows to the menu
     // entry by its id.
     QApplication::setWindowIcon(ProgramIcon(programFolder));

@@ -2,6 +2,7 @@
 // search finds what a new player looks for, and each way in opens the right page.
 #include "ui/HelpWindow.h"
 
+#include "core/LanguageInUse.h"
 #include "core/Menus.h"
 #include "shell/HelpPages.h"
 #include "support/FakePorts.h"
@@ -16,6 +17,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
@@ -56,7 +58,7 @@ struct HelpFixture {
     test::TestGame game;
     QWidget main;
     QTemporaryDir work;
-    HelpViewer viewer { game.ctx, &main };
+    HelpViewer viewer { game.ctx, game.profile, &main };
 };
 } // namespace
 
@@ -188,13 +190,14 @@ private Q_SLOTS:
             { [&] { return new CardDistWindow(help.game.ctx, &help.main); }, "assistant.html",
                 "distribution" },
             { [&] {
-                 return new ScoreboardWindow(help.game.ctx, ScoreboardMode::GameScores, &help.main);
+                 return new ScoreboardWindow(
+                     help.game.ctx, help.game.profile, ScoreboardMode::GameScores, &help.main);
              },
                 "scores.html", "scoreboard" },
-            { [&] { return new LeagueTableWindow(help.game.ctx, &help.main); }, "scores.html",
-                "league-table" },
-            { [&] { return new HallOfFameWindow(help.game.ctx, &help.main); }, "scores.html",
-                "hall-of-fame" },
+            { [&] { return new LeagueTableWindow(help.game.ctx, help.game.profile, &help.main); },
+                "scores.html", "league-table" },
+            { [&] { return new HallOfFameWindow(help.game.ctx, help.game.profile, &help.main); },
+                "scores.html", "hall-of-fame" },
         };
         for (const auto& c : cases) {
             std::unique_ptr<QDialog> window(c.make());
@@ -208,7 +211,7 @@ private Q_SLOTS:
                 QString("name=\"%1\"").arg(c.part)));
         }
         // The About window, as its command opens it.
-        AppCommandWindows commands(help.game.ctx, help.game.app, &help.main);
+        AppCommandWindows commands(help.game.ctx, help.game.profile, help.game.app, &help.main);
         QString aboutPart;
         QTimer::singleShot(0, [&] {
             help.viewer.HelpKey();
@@ -364,6 +367,40 @@ private Q_SLOTS:
         // The next opening finds a copy that opens.
         HelpWindow again(BuiltCollection(), work.path());
         QVERIFY(again.IsReady());
+    }
+
+    void theHelpOfTheLanguageInUseOpensElseTheEnglishOne() {
+        struct LanguageKept {
+            ~LanguageKept() { SetLanguageInUse("en"); }
+        } kept;
+        const QString fixtures = QStringLiteral(QUORVANE_FIXTURE_HELP_DIR);
+        const QString german = QDir(fixtures).filePath("de/quorvane.qhc");
+        QCOMPARE(HelpCollectionSource(fixtures), BuiltCollection()); // English: the build's
+        SetLanguageInUse("de");
+        QCOMPARE(HelpCollectionSource(fixtures), german);
+        // A language without help of its own anywhere: the English one.
+        SetLanguageInUse("xx");
+        QCOMPARE(HelpCollectionSource(fixtures), BuiltCollection());
+
+        // The viewer opens the German pages, with the English pictures copied in, in a working
+        // copy of their own: a start in English afterwards never finds the German copy.
+        SetLanguageInUse("de");
+        QTemporaryDir work;
+        {
+            HelpWindow window(german, work.path());
+            QVERIFY(window.IsReady());
+            window.ShowPage("index.html");
+            QVERIFY(window.Browser().toPlainText().contains("Willkommen bei Quorvane"));
+            QCOMPARE(window.Browser().source(), window.PageUrl("index.html"));
+            QVERIFY(window.PageUrl("index.html").host().endsWith(".de"));
+            QVERIFY(!window.Engine().fileData(window.PageUrl("images/table.png")).isEmpty());
+        }
+        QVERIFY(QFileInfo::exists(QDir(work.path()).filePath("de/quorvane.qhc")));
+        SetLanguageInUse("en");
+        HelpWindow english(BuiltCollection(), work.path());
+        QVERIFY(english.IsReady());
+        english.ShowPage("index.html");
+        QVERIFY(!english.Browser().toPlainText().contains("Willkommen"));
     }
 
     void aMissingHelpFileIsTold() {

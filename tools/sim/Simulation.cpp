@@ -2,7 +2,6 @@
 
 #include "PlayChecks.h"
 #include "game/GameContext.h"
-#include "game/PlacedCards.h"
 #include "game/PlayTrace.h"
 #include "game/RoundFlow.h"
 #include "game/Scoring.h"
@@ -11,6 +10,7 @@
 #include "ports/GameRecords.h"
 #include "ports/NullPorts.h"
 #include "ports/PlayObserver.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/PreferencesSession.h"
 
 #include <algorithm>
@@ -245,14 +245,14 @@ private:
         constexpr int PersianBox = 34;
         NullPreferencesEffects effects;
         PreferencesSession session;
-        FillPreferences(ctx_, session);
+        FillPreferences(ctx_, profile_, session);
         session.boxes.checked[PersianBox] = !session.boxes.checked[PersianBox];
         ClickOption(ctx_, session, PersianBox, effects);
-        ApplyPreferences(ctx_, session, effects);
+        ApplyPreferences(ctx_, profile_, session, effects);
         CancelPreferences(ctx_, session, effects);
     }
 
-    void Checked(const std::string& event) {
+    void Checked(const char* event) {
         ++summary_.events;
         CheckCards(event);
         if (!ctx_.state.NoRound)
@@ -271,27 +271,9 @@ private:
     }
 
     // Every card of the deck lies in exactly one place.
-    void CheckCards(const std::string& event) {
-        const GameState& s = ctx_.state;
-        if (s.NoRound)
-            return;
-        // One bit per card number: a card seen twice sets its bit in twice, one outside the
-        // deck (or no card) the bit 0.
-        std::uint64_t seen = 0;
-        std::uint64_t twice = 0;
-        auto count = [&seen, &twice](CardCode c) {
-            const int n = NumberOf(c);
-            const std::uint64_t bit = n >= 1 && n <= MaxDeck ? std::uint64_t { 1 } << n : 1;
-            twice |= seen & bit;
-            seen |= bit;
-        };
-        ForEachPlacedCard(s, count);
-        const int deck = s.DeckSize < 0 ? 0 : (s.DeckSize > MaxDeck ? MaxDeck : s.DeckSize);
-        const std::uint64_t whole
-            = ((std::uint64_t { 1 } << (deck + 1)) - 1) & ~std::uint64_t { 1 };
-        const bool ok = twice == 0 && seen == whole && s.DeckSize <= MaxDeck;
-        if (!ok)
-            Fault("cards", "cards not accounted for at " + event);
+    void CheckCards(const char* event) {
+        if (!ctx_.state.NoRound && !EveryCardOnce(ctx_.state))
+            Fault("cards", std::string("cards not accounted for at ") + event);
     }
 
     NullDialogs dialogs_;
@@ -303,6 +285,8 @@ private:
     SeatedOpponent opponent_;
     NullShell shell_;
     GameContext ctx_;
+    // The player the Preferences' path reads and writes.
+    PlayerProfile profile_;
     int gameIndex_;
     std::optional<PlayTrace> trace_;
     Summary& summary_;
