@@ -75,7 +75,7 @@ void EspeakSpeech::Speak(const std::string& text) {
     espeak_SetParameter(espeakPITCH, Scaled(pitch_, 20, 0.2, 0, 100), 0);
     espeak_SetParameter(espeakVOLUME, Scaled(volume_, 40, 0.24, 0, 100), 0);
 
-    const std::string said = dictionary_.Apply(text);
+    const std::string said = dictionary_.Apply(phrasebook_ ? phrasebook_(text) : text);
     std::vector<short> samples;
     // Synchronous synthesis returns with the whole phrase rendered; nothing is left to cancel.
     if (espeak_Synth(

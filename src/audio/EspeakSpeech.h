@@ -6,6 +6,7 @@
 #include "ports/Speech.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     int GetVolume() override { return volume_; }
     void Speak(const std::string& text) override;
     void PurgeAll() override;
+    // The phrases come in English; this gives each in the language spoken (none: English).
+    void SetPhrasebook(std::function<std::string(const std::string&)> phrasebook) {
+        phrasebook_ = std::move(phrasebook);
+    }
 
 private:
     void Release();
@@ -44,6 +49,7 @@ private:
     int volume_ = 250;
     std::vector<std::uint8_t> sound_; // the phrase on the speech channel, in the output's format
     Mix_Chunk* chunk_ = nullptr;
+    std::function<std::string(const std::string&)> phrasebook_;
 };
 
 } // namespace quorvane

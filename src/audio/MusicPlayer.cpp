@@ -1,5 +1,7 @@
 #include "audio/MusicPlayer.h"
 
+#include "core/Translatable.h"
+
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -31,15 +33,16 @@ void ShowMissingMusicFile(GameContext& ctx, const SplashHooks& splash) {
     ShowMessage(ctx,
         { .text = MissingMusicText(ctx.prefs.Music, ctx.ports.music.player.MusicLookedFor),
             .kind = MessageKind::Notice,
-            .captions = { "OK" },
-            .title = "Missing Music File" });
+            .captions = { QV_TR("Messages", "OK") },
+            .title = QV_TR("Messages", "Missing Music File") });
 }
 
 constexpr const char* kNoSoundFontText
-    = "No SoundFont was found, so the music cannot play.\n\n"
-      "Install the instruments for MIDI music (a General MIDI SoundFont, such as the package "
-      "fluid-soundfont-gm or timgm6mb-soundfont), or name a SoundFont file in the "
-      "SDL_SOUNDFONTS environment variable, and start the game again.";
+    = QV_TR("Messages",
+        "No SoundFont was found, so the music cannot play.\n\n"
+        "Install the instruments for MIDI music (a General MIDI SoundFont, such as the package "
+        "fluid-soundfont-gm or timgm6mb-soundfont), or name a SoundFont file in the "
+        "SDL_SOUNDFONTS environment variable, and start the game again.");
 
 void UpdateSkipPossible(GameContext& ctx) {
     bool listed = false;
@@ -50,14 +53,17 @@ void UpdateSkipPossible(GameContext& ctx) {
 } // namespace
 
 std::string MissingMusicText(const std::string& music, const std::string& lookedFor) {
-    const std::string advice = "\n\nAdjust Music Preferences.";
+    const char* missingFile
+        = QV_TR("Messages", "Can no longer find MIDI file: %1\n\nAdjust Music Preferences.");
     if (!music.empty() || lookedFor.empty())
-        return "Can no longer find MIDI file: " + music + advice;
+        return Compose(missingFile, { music });
     std::error_code error;
     const std::string folder = FolderOf(lookedFor);
     if (!std::filesystem::is_directory(folder, error))
-        return "Can no longer find the music folder: " + folder + advice;
-    return "Can no longer find MIDI file: " + lookedFor + advice;
+        return Compose(
+            QV_TR("Messages", "Can no longer find the music folder: %1\n\nAdjust Music Preferences."),
+            { folder });
+    return Compose(missingFile, { lookedFor });
 }
 
 int MusicTimerInterval(int lengthMs) {
@@ -179,10 +185,10 @@ void StartMusic(GameContext& ctx, const std::string& chosenFile, int chosenMetho
     }
     Bell(ctx);
     ShowMessage(ctx,
-        { .text = "You haven't defined your music file!",
+        { .text = QV_TR("Messages", "You haven't defined your music file!"),
             .kind = MessageKind::Notice,
-            .captions = { "OK" },
-            .title = "Cannot Start Music" });
+            .captions = { QV_TR("Messages", "OK") },
+            .title = QV_TR("Messages", "Cannot Start Music") });
     ctx.prefs.MusicOn = false;
 }
 
@@ -197,8 +203,8 @@ void StartMusicAtLoad(GameContext& ctx, const SplashHooks& splash) {
         ShowMessage(ctx,
             { .text = kNoSoundFontText,
                 .kind = MessageKind::Notice,
-                .captions = { "OK" },
-                .title = "Music Is Off" });
+                .captions = { QV_TR("Messages", "OK") },
+                .title = QV_TR("Messages", "Music Is Off") });
     }
     const bool exists = FileExists(ctx.prefs.Music);
     if (!exists && ctx.prefs.MusicOn)
@@ -208,7 +214,7 @@ void StartMusicAtLoad(GameContext& ctx, const SplashHooks& splash) {
     if (!ctx.prefs.MusicOn)
         return;
     if (splash.Showing() && splash.setStatus)
-        splash.setStatus("Starting music...");
+        splash.setStatus(QV_TR("Startup", "Starting music..."));
     if (ctx.prefs.PlayMethod == static_cast<int>(PlayMethod::Random)) {
         bool listed = false;
         MusicPieces(FolderOf(ctx.prefs.Music), &listed);
@@ -233,17 +239,19 @@ int MusicPlayingCommand(GameContext& ctx) {
     if (ctx.ports.music.player.NowPlaying.empty())
         return 0;
     static const char* const modes[]
-        = { "Single Play", "Repeat Play", "Cycle Play", "Random Play" };
+        = { QV_TR("Messages", "Single Play"), QV_TR("Messages", "Repeat Play"),
+              QV_TR("Messages", "Cycle Play"), QV_TR("Messages", "Random Play") };
     const int method = std::clamp(ctx.prefs.PlayMethod, 0, 3);
     const std::string& piece = ctx.ports.music.player.NowPlaying;
-    const std::string text = "File:     " + FileNameOf(piece) + "\n\nFolder: " + FolderOf(piece)
-        + "\n\nMode:  " + modes[method];
+    const std::string text = Compose(QV_TR("Messages", "File:     %1\n\nFolder: %2\n\nMode:  %3"),
+        { FileNameOf(piece), FolderOf(piece), modes[method] });
     const int button = ShowMessage(ctx,
         { .text = text,
             .kind = MessageKind::Announcement,
-            .captions = { ctx.ports.music.player.SkipPossible ? "Skip" : "", "Stop", "OK" },
+            .captions = { ctx.ports.music.player.SkipPossible ? QV_TR("Messages", "Skip") : "",
+                QV_TR("Messages", "Stop"), QV_TR("Messages", "OK") },
             .defaultButton = 3,
-            .title = "Music Currently Playing" });
+            .title = QV_TR("Messages", "Music Currently Playing") });
     if (button == 1) {
         // Any mode above the four play methods makes a random pick.
         AdvanceMusic(ctx, method == static_cast<int>(PlayMethod::Random) ? 4 : 2);

@@ -90,6 +90,8 @@ constexpr CardNumber NumberFor(int rank, int suit) {
 
 std::string RankName(CardCode code);
 std::string SuitName(CardCode code);
+// The rank in the plural, as a group of them is named: "Sixes", "Queens", "Jokers".
+std::string RankPluralName(CardCode code);
 // "Queen of Spades", or "Joker".
 std::string CardName(CardCode code);
 

@@ -1,5 +1,7 @@
 #include "game/DealCut.h"
 
+#include "core/Translatable.h"
+
 #include "game/GameContext.h"
 #include "game/Shuffle.h"
 #include "game/SoundEvents.h"
@@ -26,19 +28,19 @@ CutOutcome CutForDeal(GameContext& ctx, int v) {
     PlayEventSound(ctx, SoundEvent::PlaceCard);
     if (mine == yours) {
         cut.tie = true;
-        cut.playerText = "Tie!";
-        cut.opponentText = "Cut\nAgain";
-        cut.spoken = "Cut Again";
+        cut.playerText = QV_TR("Table", "Tie!");
+        cut.opponentText = QV_TR("Table", "Cut\nAgain");
+        cut.spoken = QV_TR("Speech", "Cut Again");
         Shuffle(ctx, false);
     } else if (mine > yours) {
-        cut.playerText = "Player\ndeals.";
-        cut.opponentText = "Opponent\nstarts.";
-        cut.spoken = "Your deal.";
+        cut.playerText = QV_TR("Table", "Player\ndeals.");
+        cut.opponentText = QV_TR("Table", "Opponent\nstarts.");
+        cut.spoken = QV_TR("Speech", "Your deal.");
         cut.starter = SideCode::Opponent;
     } else {
-        cut.playerText = "Player\nstarts.";
-        cut.opponentText = "Opponent\ndeals.";
-        cut.spoken = "My deal.";
+        cut.playerText = QV_TR("Table", "Player\nstarts.");
+        cut.opponentText = QV_TR("Table", "Opponent\ndeals.");
+        cut.spoken = QV_TR("Speech", "My deal.");
         cut.starter = SideCode::Player;
     }
     if (!cut.tie)

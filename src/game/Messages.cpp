@@ -1,5 +1,7 @@
 #include "game/Messages.h"
 
+#include "core/Translatable.h"
+
 #include "game/GameContext.h"
 #include "game/SoundEvents.h"
 #include "ports/Clock.h"
@@ -18,7 +20,7 @@ int ShowMessage(GameContext& ctx, const MessageRequest& request) {
         return 0;
     ctx.message.Open = true;
     if (request.text == "Are You Sure?")
-        ctx.message.PendingSpeech = "Are You Sure?";
+        ctx.message.PendingSpeech = QV_TR("Speech", "Are You Sure?");
 
     // The phrase is spoken as the window opens; the window itself only shows it.
     SpeakText(ctx, ctx.message.PendingSpeech);
@@ -48,7 +50,7 @@ bool AskYesNo(
     return ShowMessage(ctx,
                { .text = std::move(text),
                    .kind = MessageKind::Question,
-                   .captions = { "Yes", "No" },
+                   .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
                    .title = std::move(title),
                    .speech = std::move(speech) })
         == 1;

@@ -1,5 +1,6 @@
 #include "game/Prompts.h"
 
+#include "core/Translatable.h"
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -14,43 +15,43 @@ namespace {
 const char* TableText(StatusPrompt prompt) {
     switch (prompt) {
     case StatusPrompt::SettingUp:
-        return "Setting up game...";
+        return QV_TR("Prompts", "Setting up game...");
     case StatusPrompt::Shuffling:
-        return "Shuffling...";
+        return QV_TR("Prompts", "Shuffling...");
     case StatusPrompt::CuttingForDeal:
-        return "Cutting for deal...";
+        return QV_TR("Prompts", "Cutting for deal...");
     case StatusPrompt::Dealing:
-        return "Dealing...";
+        return QV_TR("Prompts", "Dealing...");
     case StatusPrompt::TakeCard:
-        return "Your turn.  Take a card.";
+        return QV_TR("Prompts", "Your turn.  Take a card.");
     case StatusPrompt::MeldOrDiscard:
-        return "Play your turn.  Meld or discard.";
+        return QV_TR("Prompts", "Play your turn.  Meld or discard.");
     case StatusPrompt::AddToMeld:
-        return "Click on a meld to add card(s).";
+        return QV_TR("Prompts", "Click on a meld to add card(s).");
     case StatusPrompt::SelectThreeToMeld:
-        return "Select at least three cards to meld.";
+        return QV_TR("Prompts", "Select at least three cards to meld.");
     case StatusPrompt::PlayNewMeld:
-        return "Click on table to play new meld.";
+        return QV_TR("Prompts", "Click on table to play new meld.");
     case StatusPrompt::PlayFirstMeld:
-        return "Click on the table to play the meld.";
+        return QV_TR("Prompts", "Click on the table to play the meld.");
     case StatusPrompt::OpponentThinking:
-        return "Opponent is thinking...";
+        return QV_TR("Prompts", "Opponent is thinking...");
     case StatusPrompt::EndOfRound:
-        return "End of round.";
+        return QV_TR("Prompts", "End of round.");
     case StatusPrompt::EndOfGame:
-        return "End of game.";
+        return QV_TR("Prompts", "End of game.");
     case StatusPrompt::ReadyToStart:
-        return "Ready to start.";
+        return QV_TR("Prompts", "Ready to start.");
     case StatusPrompt::LoadingCards:
-        return "Loading card images...";
+        return QV_TR("Prompts", "Loading card images...");
     case StatusPrompt::EndOfAutoPlay:
-        return "End of AutoPlay.";
+        return QV_TR("Prompts", "End of AutoPlay.");
     case StatusPrompt::PressStartButton:
-        return "  <--- Press button to start";
+        return QV_TR("Prompts", "  <--- Press button to start");
     case StatusPrompt::AutoPlayPlayerHand:
-        return "AutoPlay: Player's Hand";
+        return QV_TR("Prompts", "AutoPlay: Player's Hand");
     case StatusPrompt::AutoPlayOpponentHand:
-        return "AutoPlay: Opponent's Hand";
+        return QV_TR("Prompts", "AutoPlay: Opponent's Hand");
     default:
         return "";
     }
@@ -60,7 +61,7 @@ const char* TableText(StatusPrompt prompt) {
 std::string PromptTextFor(const GameContext& ctx, StatusPrompt prompt) {
     if (prompt == StatusPrompt::MeldOrDiscard
         && !MayMeld(ctx.state, SideCode::Player, ctx.prefs.rules))
-        return "Discard.  (You are not yet \"born\".)";
+        return QV_TR("Prompts", "Discard.  (You are not yet \"born\".)");
     return TableText(prompt);
 }
 
@@ -115,24 +116,29 @@ void PromptForPhase(GameContext& ctx, TurnPhase phase) {
 void StartReminder(GameContext& ctx, SideCode side) {
     const GameState& s = ctx.state;
     const bool opponent = side == SideCode::Opponent;
-    const std::string spoken = std::string(opponent ? "I start " : "You start ")
-        + (s.RoundNumber == 1 ? "Game " + WithSignPosition(s.GameNumber)
-                              : "Round " + WithSignPosition(s.RoundNumber));
+    const std::string spoken = s.RoundNumber == 1
+        ? Compose(opponent ? QV_TR("Speech", "I start Game %1") : QV_TR("Speech", "You start Game %1"),
+              { WithSignPosition(s.GameNumber) })
+        : Compose(opponent ? QV_TR("Speech", "I start Round %1") : QV_TR("Speech", "You start Round %1"),
+              { WithSignPosition(s.RoundNumber) });
     if (ctx.prefs.NoStartReminder) {
         SpeakText(ctx, spoken);
         return;
     }
     if (ctx.autoPlay.AutoPlayerRunning)
         return;
-    std::string text = opponent ? "Opponent's turn to start first" : "Your turn to start first";
+    std::string text = opponent ? QV_TR("Messages", "Opponent's turn to start first")
+                                : QV_TR("Messages", "Your turn to start first");
     if (ctx.prefs.NewGameDealCut && (ctx.flow.CutDone || ctx.flow.SameDeal))
-        text = std::string(opponent ? "You" : "Opponent") + " won the cut for deal\n\n" + text;
-    const std::string title
-        = "Game " + std::to_string(s.GameNumber) + " - Round " + std::to_string(s.RoundNumber);
+        text = opponent
+            ? QV_TR("Messages", "You won the cut for deal\n\nOpponent's turn to start first")
+            : QV_TR("Messages", "Opponent won the cut for deal\n\nYour turn to start first");
+    const std::string title = Compose(QV_TR("Messages", "Game %1 - Round %2"),
+        { std::to_string(s.GameNumber), std::to_string(s.RoundNumber) });
     ShowMessage(ctx,
         { .text = text,
             .kind = MessageKind::Announcement,
-            .captions = { "OK" },
+            .captions = { QV_TR("Messages", "OK") },
             .title = title,
             .speech = spoken });
     WaitForSilence(ctx);

@@ -1,5 +1,6 @@
 #include "game/Refusals.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/SoundEvents.h"
@@ -11,35 +12,35 @@ namespace quorvane {
 
 namespace {
 constexpr std::array<Refusal, 23> refusals { {
-    { RefusalCode::WaitForYourTurn, "Wait for your turn.", "Wait for your turn." },
-    { RefusalCode::DiscardToEndTurn, "Discard to end your turn.", "You must discard." },
-    { RefusalCode::NoMoreCards, "There are no more cards.", "No more cards." },
-    { RefusalCode::NothingSelected, "Select cards for melding first.", "Select cards first." },
-    { RefusalCode::UnfinishedMeld, "Complete unfinished meld first.", "Unfinished meld." },
-    { RefusalCode::TakeCardFirst, "Take a card to start your turn.", "Take a card." },
-    { RefusalCode::MustDiscardLastCard, "You must discard your last card.", "You must discard." },
-    { RefusalCode::NoCardTakenYet, "You haven't taken a card yet.", "Take a card." },
-    { RefusalCode::DeselectBeforeDiscard, "Deselect cards before discarding.",
-        "Dee select cards first." },
-    { RefusalCode::TooManySelected, "Cannot select more than thirteen cards.", "Too many cards." },
-    { RefusalCode::NoDiscardableCard, "You must have a discardable card.", "You must discard." },
-    { RefusalCode::CardsDoNotMeld, "These cards cannot meld together.", "In valid meld." },
-    { RefusalCode::CardDoesNotFitMeld, "Selected card doesn't fit with the meld.",
-        "In valid meld." },
-    { RefusalCode::CardsDoNotFitMeld, "Selected cards do not fit with the meld.",
-        "In valid meld." },
-    { RefusalCode::StockCardDoesNotFitMeld, "Stock card cannot fit with the meld.", "" },
-    { RefusalCode::DiscardDoesNotFitMeld, "That discard does not fit with the meld.", "" },
-    { RefusalCode::DiscardJustTaken, "Cannot discard the card you just took.", "Discard another." },
-    { RefusalCode::MustMeldCard, "You must meld this card (or \"undo\").",
-        "You must meld this card.." },
-    { RefusalCode::NothingToUndo, "Nothing to undo (you took a new card).", "Nothing to undo." },
-    { RefusalCode::DoubleClickToDiscard, "Double-click right button to discard.",
-        "Double-click right button to discard." },
-    { RefusalCode::NotYetBorn, "Cannot meld until you have been \"born\".", "You are not born." },
-    { RefusalCode::GoingOutUnfinished, "Cannot go out with an unfinished meld.",
-        "Unfinished meld." },
-    { RefusalCode::NoRoomForMeld, "There is no room for another meld.", "No room for a meld." },
+    { RefusalCode::WaitForYourTurn, QV_TR("Refusals", "Wait for your turn."), QV_TR("Speech", "Wait for your turn.") },
+    { RefusalCode::DiscardToEndTurn, QV_TR("Refusals", "Discard to end your turn."), QV_TR("Speech", "You must discard.") },
+    { RefusalCode::NoMoreCards, QV_TR("Refusals", "There are no more cards."), QV_TR("Speech", "No more cards.") },
+    { RefusalCode::NothingSelected, QV_TR("Refusals", "Select cards for melding first."), QV_TR("Speech", "Select cards first.") },
+    { RefusalCode::UnfinishedMeld, QV_TR("Refusals", "Complete unfinished meld first."), QV_TR("Speech", "Unfinished meld.") },
+    { RefusalCode::TakeCardFirst, QV_TR("Refusals", "Take a card to start your turn."), QV_TR("Speech", "Take a card.") },
+    { RefusalCode::MustDiscardLastCard, QV_TR("Refusals", "You must discard your last card."), QV_TR("Speech", "You must discard.") },
+    { RefusalCode::NoCardTakenYet, QV_TR("Refusals", "You haven't taken a card yet."), QV_TR("Speech", "Take a card.") },
+    { RefusalCode::DeselectBeforeDiscard, QV_TR("Refusals", "Deselect cards before discarding."),
+        QV_TR("Speech", "Dee select cards first.") },
+    { RefusalCode::TooManySelected, QV_TR("Refusals", "Cannot select more than thirteen cards."), QV_TR("Speech", "Too many cards.") },
+    { RefusalCode::NoDiscardableCard, QV_TR("Refusals", "You must have a discardable card."), QV_TR("Speech", "You must discard.") },
+    { RefusalCode::CardsDoNotMeld, QV_TR("Refusals", "These cards cannot meld together."), QV_TR("Speech", "In valid meld.") },
+    { RefusalCode::CardDoesNotFitMeld, QV_TR("Refusals", "Selected card doesn't fit with the meld."),
+        QV_TR("Speech", "In valid meld.") },
+    { RefusalCode::CardsDoNotFitMeld, QV_TR("Refusals", "Selected cards do not fit with the meld."),
+        QV_TR("Speech", "In valid meld.") },
+    { RefusalCode::StockCardDoesNotFitMeld, QV_TR("Refusals", "Stock card cannot fit with the meld."), "" },
+    { RefusalCode::DiscardDoesNotFitMeld, QV_TR("Refusals", "That discard does not fit with the meld."), "" },
+    { RefusalCode::DiscardJustTaken, QV_TR("Refusals", "Cannot discard the card you just took."), QV_TR("Speech", "Discard another.") },
+    { RefusalCode::MustMeldCard, QV_TR("Refusals", "You must meld this card (or \"undo\")."),
+        QV_TR("Speech", "You must meld this card..") },
+    { RefusalCode::NothingToUndo, QV_TR("Refusals", "Nothing to undo (you took a new card)."), QV_TR("Speech", "Nothing to undo.") },
+    { RefusalCode::DoubleClickToDiscard, QV_TR("Refusals", "Double-click right button to discard."),
+        QV_TR("Speech", "Double-click right button to discard.") },
+    { RefusalCode::NotYetBorn, QV_TR("Refusals", "Cannot meld until you have been \"born\"."), QV_TR("Speech", "You are not born.") },
+    { RefusalCode::GoingOutUnfinished, QV_TR("Refusals", "Cannot go out with an unfinished meld."),
+        QV_TR("Speech", "Unfinished meld.") },
+    { RefusalCode::NoRoomForMeld, QV_TR("Refusals", "There is no room for another meld."), QV_TR("Speech", "No room for a meld.") },
 } };
 } // namespace
 
@@ -77,8 +78,9 @@ void ShowRefusal(GameContext& ctx, RefusalCode code) {
     ShowMessage(ctx,
         { .text = turn.RefusalText,
             .kind = MessageKind::Notice,
-            .captions = { "OK", code == RefusalCode::WaitForYourTurn ? "" : "Assist" },
-            .title = "You Can't Do That",
+            .captions = { QV_TR("Messages", "OK"),
+                code == RefusalCode::WaitForYourTurn ? "" : QV_TR("Messages", "Assist") },
+            .title = QV_TR("Messages", "You Can't Do That"),
             .speech = refusal->spokenText });
     turn.RefusalText.clear();
 }

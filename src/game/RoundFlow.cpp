@@ -1,5 +1,7 @@
 #include "game/RoundFlow.h"
 
+#include "core/Translatable.h"
+
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -87,10 +89,13 @@ void BeginTurnOf(GameContext& ctx, SideCode starter) {
     }
 }
 
-std::string ResultWord(std::optional<SideCode> winner) {
+// The line of the message at the end of a round or a game.
+const char* ResultLine(std::optional<SideCode> winner, bool game) {
     if (!winner)
-        return "Tied";
-    return *winner == SideCode::Player ? "Won" : "Lost";
+        return game ? QV_TR("Messages", "You Tied This Game") : QV_TR("Messages", "You Tied This Round");
+    if (*winner == SideCode::Player)
+        return game ? QV_TR("Messages", "You Won This Game") : QV_TR("Messages", "You Won This Round");
+    return game ? QV_TR("Messages", "You Lost This Game") : QV_TR("Messages", "You Lost This Round");
 }
 
 void EndGame(GameContext& ctx);
@@ -268,8 +273,9 @@ void AskToTakeDiscards(GameContext& ctx) {
         ctx.state.StockExhausted = true;
         return;
     }
-    if (AskYesNo(ctx, "All cards have been drawn\nDo you want to take discards?", "No More Cards",
-            "Thee stock is empty, do you want discards?")) {
+    if (AskYesNo(ctx, QV_TR("Messages", "All cards have been drawn\nDo you want to take discards?"),
+            QV_TR("Messages", "No More Cards"),
+            QV_TR("Speech", "Thee stock is empty, do you want discards?"))) {
         ctx.ports.view.PointerToDiscardTop();
         ctx.state.StockExhausted = true;
     } else {
@@ -298,13 +304,13 @@ void EndRound(GameContext& ctx) {
     const std::string round = std::to_string(s.RoundNumber);
     std::string speech;
     if (winner == SideCode::Player) {
-        speech = "You won round " + round;
+        speech = Compose(QV_TR("Speech", "You won round %1"), { round });
         ++s.RoundsWon.player;
     } else if (winner == SideCode::Opponent) {
-        speech = "I won round " + round;
+        speech = Compose(QV_TR("Speech", "I won round %1"), { round });
         ++s.RoundsWon.opponent;
     } else {
-        speech = "We tied round " + round;
+        speech = Compose(QV_TR("Speech", "We tied round %1"), { round });
     }
     if (!gameOver)
         PlayEventSound(
@@ -323,10 +329,11 @@ void EndRound(GameContext& ctx) {
         view.SetBusyPointer(false);
         if (!gameOver) {
             ShowMessage(ctx,
-                { .text = "You " + ResultWord(winner) + " This Round",
+                { .text = ResultLine(winner, false),
                     .kind = MessageKind::Announcement,
-                    .captions = { "OK" },
-                    .title = "End Of Round " + WithSignPosition(s.RoundNumber),
+                    .captions = { QV_TR("Messages", "OK") },
+                    .title = Compose(QV_TR("Messages", "End Of Round %1"),
+                        { WithSignPosition(s.RoundNumber) }),
                     .speech = speech });
         }
     }
@@ -351,15 +358,18 @@ std::string GameSpeech(const GameContext& ctx, std::optional<SideCode> winner) {
     const GameState& s = ctx.state;
     const std::string number = WithSignPosition(s.GameNumber);
     if (!winner)
-        return "We tied game " + number + " with " + WithSignPosition(s.GameTotal.player)
-            + " each.";
+        return Compose(QV_TR("Speech", "We tied game %1 with %2 each."),
+            { number, WithSignPosition(s.GameTotal.player) });
     const SideCode w = *winner;
     const SideCode l = OtherSide(w);
-    std::string text = (w == SideCode::Player ? "You won game " : "I won game ") + number + " by ";
+    const bool mine = w == SideCode::Opponent;
     if (ctx.prefs.rules.BestOf7Rounds)
-        return text + WithSignPosition(s.RoundsWon[w]) + " rounds to "
-            + WithSignPosition(s.RoundsWon[l]);
-    return text + WithSignPosition(s.GameTotal[w] - s.GameTotal[l]) + " points.";
+        return Compose(mine ? QV_TR("Speech", "I won game %1 by %2 rounds to %3")
+                            : QV_TR("Speech", "You won game %1 by %2 rounds to %3"),
+            { number, WithSignPosition(s.RoundsWon[w]), WithSignPosition(s.RoundsWon[l]) });
+    return Compose(mine ? QV_TR("Speech", "I won game %1 by %2 points.")
+                        : QV_TR("Speech", "You won game %1 by %2 points."),
+        { number, WithSignPosition(s.GameTotal[w] - s.GameTotal[l]) });
 }
 
 void StartNextGame(GameContext& ctx) {
@@ -386,7 +396,7 @@ void EndGame(GameContext& ctx) {
     GameState& s = ctx.state;
     const auto winner = GameWinner(s, ctx.prefs.rules);
     const std::string speech = GameSpeech(ctx, winner);
-    const std::string line = "You " + ResultWord(winner) + " This Game";
+    const std::string line = ResultLine(winner, true);
     if (winner)
         ++s.GamesWon[*winner];
     if (!ctx.autoPlay.AutoPlayerRunning) {
@@ -404,11 +414,12 @@ void EndGame(GameContext& ctx) {
         SpeakText(ctx, speech);
     } else {
         const int answer = ShowMessage(ctx,
-            { .text = line + "\n\n     Play Another?",
+            { .text = Compose(QV_TR("Messages", "%1\n\n     Play Another?"), { line }),
                 .kind = MessageKind::Question,
-                .captions = { "Yes", "No", "Scores" },
-                .title = "END OF GAME " + WithSignPosition(s.GameNumber),
-                .speech = speech + ". . . . Play another?" });
+                .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No"),
+                    QV_TR("Messages", "Scores") },
+                .title = Compose(QV_TR("Messages", "END OF GAME %1"), { WithSignPosition(s.GameNumber) }),
+                .speech = Compose(QV_TR("Speech", "%1. . . . Play another?"), { speech }) });
         if (answer == 2) {
             const SideCode starter = s.GameStarter;
             const int gameNumber = s.GameNumber;
@@ -430,7 +441,7 @@ void RestartRound(GameContext& ctx) {
         ctx.ports.sounds.Beep();
         return;
     }
-    if (!AskYesNo(ctx, "Are You Sure?", "Restart Round"))
+    if (!AskYesNo(ctx, QV_TR("Messages", "Are You Sure?"), QV_TR("Messages", "Restart Round")))
         return;
     ctx.state.Phase = TurnPhase::Dealing;
     ctx.ports.view.RefreshScores();
@@ -450,7 +461,7 @@ void RedealGame(GameContext& ctx, bool fromMenu) {
             ctx.ports.sounds.Beep();
             return;
         }
-        if (!AskYesNo(ctx, "Are You Sure?", "Redeal Game"))
+        if (!AskYesNo(ctx, QV_TR("Messages", "Are You Sure?"), QV_TR("Messages", "Redeal Game")))
             return;
         ctx.ports.view.ClearScoreSheet();
     }

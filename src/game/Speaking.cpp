@@ -1,5 +1,7 @@
 #include "game/Speaking.h"
 
+#include "core/Translatable.h"
+
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/SoundEvents.h"
@@ -18,9 +20,9 @@ void SpeechFailed(GameContext& ctx, const SplashHooks& splash, const std::string
     ctx.prefs.SpeakToMe = false;
     ctx.ports.speech.session.SpeechOpen = false;
     ShowMessage(ctx,
-        { .text = "Cannot enable Speak-To-Me\n\nCheck speech file definitions",
+        { .text = QV_TR("Messages", "Cannot enable Speak-To-Me\n\nCheck speech file definitions"),
             .kind = MessageKind::Notice,
-            .captions = { "OK" },
+            .captions = { QV_TR("Messages", "OK") },
             .title = title });
 }
 } // namespace
@@ -30,12 +32,12 @@ bool OpenSpeechEngine(GameContext& ctx, const SplashHooks& splash) {
     if (!speech.SpeechAvailable())
         return false;
     if (!speech.LoadDictionary(ctx.prefs.WinSpeechDict)) {
-        SpeechFailed(ctx, splash, "Unable to load Speech Dictionary File");
+        SpeechFailed(ctx, splash, QV_TR("Messages", "Unable to load Speech Dictionary File"));
         speech.PurgeAll();
         return false;
     }
     if (!speech.OpenSpeech(ctx.prefs.WinSpeechFont)) {
-        SpeechFailed(ctx, splash, "Unable to load Sound Font File");
+        SpeechFailed(ctx, splash, QV_TR("Messages", "Unable to load Sound Font File"));
         return false;
     }
     ctx.ports.speech.session.SpeechOpen = true;

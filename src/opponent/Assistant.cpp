@@ -1,5 +1,7 @@
 #include "opponent/Assistant.h"
 
+#include "core/Translatable.h"
+
 #include "core/Utilities.h"
 #include "game/MeldRules.h"
 #include "game/Messages.h"
@@ -21,9 +23,21 @@ std::string RankWord(CardCode c) {
     return RankName(c);
 }
 
+// "a, b": the items of a list, each a text of its own.
+std::string ListOf(const std::string& items, const std::string& next) {
+    return Compose(QV_TR("Table", "%1, %2"), { items, next });
+}
+
+// A suggested meld and the points it scores.
+std::string MeldLine(const std::string& cards, int points) {
+    return ComposeN(QV_TRN("Assistant", "Meld the %1 for %n points."), points, { cards });
+}
+std::string MeldLine(const std::string& cards, const std::string& suits, int points) {
+    return ComposeN(QV_TRN("Assistant", "Meld the %1 of %2 for %n points."), points, { cards, suits });
+}
+
 std::string Plural(CardCode c) {
-    const std::string word = RankWord(c);
-    return word == "Six" ? word + "es" : word + "s";
+    return RankPluralName(c);
 }
 
 // The user's cards in rank order, suits in order within a rank, the ace first.
@@ -92,10 +106,11 @@ bool TakenCardCannotMeld(GameContext& ctx, CardCode card) {
     ctx.assistant.PointCard = card;
     Bell(ctx);
     return ShowMessage(ctx,
-               { .text = "You took the " + CardName(card) + ", but it cannot be melded",
+               { .text = Compose(QV_TR("Assistant", "You took the %1, but it cannot be melded"),
+                       { CardName(card) }),
                    .kind = MessageKind::Notice,
-                   .captions = { "OK", "Undo" },
-                   .title = "Quorvane Assistant - Error" })
+                   .captions = { QV_TR("Messages", "OK"), QV_TR("Messages", "Undo") },
+                   .title = QV_TR("Assistant", "Quorvane Assistant - Error") })
         == 2;
 }
 
@@ -124,10 +139,10 @@ void SuggestCommand(GameContext& ctx) {
         return;
     }
     ctx.assistant.ContinueFlag = false;
-    ctx.message.PendingSpeech = "I would do this.";
+    ctx.message.PendingSpeech = QV_TR("Speech", "I would do this.");
     AssistantStep(ctx);
     if (ctx.assistant.ContinueFlag) {
-        ctx.message.PendingSpeech = "And now this.";
+        ctx.message.PendingSpeech = QV_TR("Speech", "And now this.");
         ctx.state.Phase = TurnPhase::MeldOrDiscard;
         AssistantStep(ctx);
     }
@@ -222,68 +237,74 @@ std::string ComposeSuggestion(Engine& e) {
     const TurnPlan& plan = e.Plan;
     std::string text;
     if (ctx.assistant.ContinueFlag) {
-        text += "You need to complete your turn\n";
-        text += "(The " + CardName(s.StockPile[static_cast<std::size_t>(s.StockNext - 1)])
-            + " was added from the stock)\n";
+        text += QV_TR("Assistant", "You need to complete your turn");
+        text += "\n";
+        text += Compose(QV_TR("Assistant", "(The %1 was added from the stock)"),
+            { CardName(s.StockPile[static_cast<std::size_t>(s.StockNext - 1)]) });
+        text += "\n";
         text += "\n";
     }
-    text += "You could...\n\n";
+    text += QV_TR("Assistant", "You could...");
+    text += "\n\n";
     const int steps = SuggestedSteps(plan);
     // Only a meld begun this turn that the hand cannot complete leaves nothing to play: the turn
     // can end only once it is taken back.
-    if (steps == 0)
-        text += "Undo the unfinished meld\n";
+    if (steps == 0) {
+        text += QV_TR("Assistant", "Undo the unfinished meld");
+        text += "\n";
+    }
     int number = 0;
     auto line = [&](const std::string& body, bool feed) {
-        if (steps >= 2)
-            text += PadFormat(++number, "###") + ". ";
-        text += body;
+        text += steps >= 2 ? Compose(QV_TR("Assistant", "%1. %2"), { PadFormat(++number, "###"), body })
+                           : body;
         if (feed)
             text += "\n";
     };
     for (int i = 1; i <= plan.LastEntry; ++i) {
         const PlanEntry& entry = plan[i];
-        const std::string points = " for " + std::to_string(entry.Points) + " points.";
         switch (entry.Kind) {
         case DrawStock:
-            line("Take a new card from the stock", true);
+            line(QV_TR("Assistant", "Take a new card from the stock"), true);
             break;
         case TakeDiscard:
-            line("Take the " + CardName(s.DiscardAt(e.TakePosition)), true);
+            line(Compose(QV_TR("Assistant", "Take the %1"), { CardName(s.DiscardAt(e.TakePosition)) }),
+                true);
             break;
         case NewGroup: {
-            std::string body = "Meld the " + Plural(entry.Card(1));
-            if (!IsJoker(entry.Card(1))) {
-                body += " of ";
-                for (int c = 1; c <= entry.Count; ++c)
-                    body += (c > 1 ? ", " : "") + SuitName(entry.Card(c));
+            if (IsJoker(entry.Card(1))) {
+                line(MeldLine(Plural(entry.Card(1)), entry.Points), true);
+                break;
             }
-            line(body + points, true);
+            std::string suits;
+            for (int c = 1; c <= entry.Count; ++c)
+                suits = c == 1 ? SuitName(entry.Card(c)) : ListOf(suits, SuitName(entry.Card(c)));
+            line(MeldLine(Plural(entry.Card(1)), suits, entry.Points), true);
             break;
         }
         case NewLowAceRun:
         case NewRun: {
-            std::string body = "Meld the ";
+            std::string ranks;
             for (int c = 1; c <= entry.Count; ++c)
-                body += (c > 1 ? ", " : "") + RankWord(entry.Card(c));
-            line(body + " of " + SuitName(entry.Card(1)) + points, true);
+                ranks = c == 1 ? RankWord(entry.Card(c)) : ListOf(ranks, RankWord(entry.Card(c)));
+            line(MeldLine(ranks, SuitName(entry.Card(1)), entry.Points), true);
             break;
         }
         case LayOff:
             if (entry.Count == 1)
-                line("Meld the " + CardName(entry.Card(1)) + points, true);
+                line(MeldLine(CardName(entry.Card(1)), entry.Points), true);
             else
-                line("Meld the " + RankWord(entry.Card(1)) + ", " + RankWord(entry.Card(2)) + " of "
-                        + SuitName(entry.Card(1)) + points,
+                line(MeldLine(ListOf(RankWord(entry.Card(1)), RankWord(entry.Card(2))),
+                         SuitName(entry.Card(1)), entry.Points),
                     true);
             break;
         case DiscardCard:
-            line(std::string("Discard ") + (e.TakePosition == 0 ? "the new card or " : "") + "the "
-                    + CardName(entry.Card(1)),
+            line(Compose(e.TakePosition == 0 ? QV_TR("Assistant", "Discard the new card or the %1")
+                                             : QV_TR("Assistant", "Discard the %1"),
+                     { CardName(entry.Card(1)) }),
                 false);
             break;
         case GoOut:
-            text += "\n\n" + std::string(16, ' ') + "... and you're out!";
+            text += "\n\n" + std::string(16, ' ') + QV_TR("Assistant", "... and you're out!");
             break;
         default:
             break;
@@ -361,13 +382,14 @@ void AssistantStep(GameContext& ctx) {
         } else if (autoPlayer) {
             ctx.assistant.ExecuteFlag = true;
         } else {
-            const std::string title = std::string("Quorvane") + " Assistant"
-                + (ctx.assistant.ContinueFlag ? " (Continued)" : "");
+            const std::string title = ctx.assistant.ContinueFlag
+                ? QV_TR("Assistant", "Quorvane Assistant (Continued)")
+                : QV_TR("Assistant", "Quorvane Assistant");
             ctx.autoPlay.AssistantComputing = false;
             const int answer = ShowMessage(ctx,
                 { .text = ctx.assistant.SuggestionText,
                     .kind = MessageKind::Announcement,
-                    .captions = { "Do It", "No Thanks" },
+                    .captions = { QV_TR("Messages", "Do It"), QV_TR("Messages", "No Thanks") },
                     .title = title });
             ctx.assistant.ExecuteFlag = answer == 1;
         }

@@ -1,5 +1,7 @@
 #include "opponent/AutoPlayer.h"
 
+#include "core/Translatable.h"
+
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/Prompts.h"
@@ -71,11 +73,11 @@ void RunAutoPlayer(GameContext& ctx) {
     if (ctx.flow.WaitingForStart)
         view.ShowStartButton(true);
     ShowMessage(ctx,
-        { .text = "Finished.  Resume normal play.",
+        { .text = QV_TR("Messages", "Finished.  Resume normal play."),
             .kind = MessageKind::Announcement,
-            .captions = { "OK", s.GameNumber >= 2 ? "Scores" : "" },
-            .title = std::string("Quorvane") + " " + "AutoPlayer",
-            .speech = "Resume normal play." });
+            .captions = { QV_TR("Messages", "OK"), s.GameNumber >= 2 ? QV_TR("Messages", "Scores") : "" },
+            .title = QV_TR("Messages", "Quorvane AutoPlayer"),
+            .speech = QV_TR("Speech", "Resume normal play.") });
     ctx.prefs.QuickDisplay = quickDisplay;
 }
 

@@ -2,6 +2,8 @@
 // that they say what the opponent's own judgement would see.
 #include "opponent/CardKnowledge.h"
 
+#include "core/Translatable.h"
+
 #include "game/GameContext.h"
 #include "game/Messages.h"
 
@@ -12,11 +14,12 @@ namespace quorvane {
 namespace {
 constexpr std::array<const char*, 15> RankMarks { "", "A", "2", "3", "4", "5", "6", "7", "8", "9",
     "10", "J", "Q", "K", "Joker" };
-constexpr std::array<const char*, 5> SuitWords { "", "Clubs", "Diamonds", "Spades", "Hearts" };
+constexpr std::array<const char*, 5> SuitWords { "", QV_TR("Table", "Clubs"),
+    QV_TR("Table", "Diamonds"), QV_TR("Table", "Spades"), QV_TR("Table", "Hearts") };
 } // namespace
 
 std::string RecallTitle() {
-    return std::string("Quorvane") + " " + " Assistant";
+    return QV_TR("Assistant", "Quorvane  Assistant");
 }
 
 std::string SuitLines(const CardGrid& grid) {
@@ -30,7 +33,9 @@ std::string SuitLines(const CardGrid& grid) {
                 + std::string(RankMarks[static_cast<std::size_t>(rank)]);
         }
         if (!ranks.empty())
-            out += std::string(10, ' ') + SuitWords[static_cast<std::size_t>(suit)] + ": " + ranks
+            out += std::string(10, ' ')
+                + Compose(QV_TR("Assistant", "%1: %2"),
+                    { SuitWords[static_cast<std::size_t>(suit)], ranks })
                 + "\n";
     }
     return out;
@@ -44,9 +49,11 @@ std::string RecallText(GameContext& ctx, RecallChoice choice) {
     const bool deduce = choice == RecallChoice::Deduce || choice == RecallChoice::Both;
     if (recall) {
         if (engine.FillCardGrid(OtherSeen, true) > 0)
-            text += "You know that the opponent holds:\n" + SuitLines(engine.Grid);
+            text += QV_TR("Assistant", "You know that the opponent holds:") + std::string("\n")
+                + SuitLines(engine.Grid);
         if (engine.FillCardGrid(OwnSeen, true) > 0)
-            text += "\nThe opponent knows you hold:\n" + SuitLines(engine.Grid);
+            text += "\n" + std::string(QV_TR("Assistant", "The opponent knows you hold:")) + "\n"
+                + SuitLines(engine.Grid);
     }
     if (deduce) {
         // The stock and the opponent's cards not seen taken, as one set that tells nothing of
@@ -65,20 +72,22 @@ std::string RecallText(GameContext& ctx, RecallChoice choice) {
                 add(c);
         }
         if (unseen > 0)
-            text += "\nYou have not yet seen:\n" + SuitLines(engine.Grid);
+            text += "\n" + std::string(QV_TR("Assistant", "You have not yet seen:")) + "\n"
+                + SuitLines(engine.Grid);
     }
     if (text.empty() && choice == RecallChoice::Recall)
-        text = "Nothing seen to recall";
+        text = QV_TR("Assistant", "Nothing seen to recall");
     if (text.empty() && choice == RecallChoice::Deduce)
-        text = "Nothing unseen to deduce";
+        text = QV_TR("Assistant", "Nothing unseen to deduce");
     return text;
 }
 
 void RecallCommand(GameContext& ctx) {
     const int answer = ShowMessage(ctx,
-        { .text = "Recall seen cards, or deduce unseen cards?",
+        { .text = QV_TR("Assistant", "Recall seen cards, or deduce unseen cards?"),
             .kind = MessageKind::Announcement,
-            .captions = { "Recall", "Deduce", "Both", "Cancel" },
+            .captions = { QV_TR("Messages", "Recall"), QV_TR("Messages", "Deduce"),
+                QV_TR("Messages", "Both"), QV_TR("Messages", "Cancel") },
             .defaultButton = 3,
             .title = RecallTitle() });
     // 0: a message was already open, which answers nothing.
@@ -87,7 +96,7 @@ void RecallCommand(GameContext& ctx) {
     ShowMessage(ctx,
         { .text = RecallText(ctx, static_cast<RecallChoice>(answer)),
             .kind = MessageKind::Announcement,
-            .captions = { "OK" },
+            .captions = { QV_TR("Messages", "OK") },
             .title = RecallTitle() });
 }
 
@@ -107,15 +116,15 @@ struct CodeRow {
     const char* meaning;
 };
 constexpr std::array<CodeRow, 9> CodeTable { {
-    { PileInitial, "Di ", 9, "Initial discard from stock" },
-    { PileByOpponent, "Do ", 9, "Discarded by opponent" },
-    { PileByPlayer, "Dp ", 9, "Discarded by player" },
-    { OpponentSeenTaken, "Os ", 5, "Seen taken by opponent" },
-    { PlayerSeenTaken, "Ps ", 2, "Seen taken by player" },
-    { PlayerUnseenDrawn, "Pu ", 2, "Unseen in player hand" },
-    { MeldByOpponent, "Mo ", 6, "Melded by opponent" },
-    { MeldByPlayer, "Mp ", 6, "Melded by player" },
-    { Unknown, " - ", 0, "Unseen (in stock or opponent hand)" },
+    { PileInitial, "Di ", 9, QV_TR("Table", "Initial discard from stock") },
+    { PileByOpponent, "Do ", 9, QV_TR("Table", "Discarded by opponent") },
+    { PileByPlayer, "Dp ", 9, QV_TR("Table", "Discarded by player") },
+    { OpponentSeenTaken, "Os ", 5, QV_TR("Table", "Seen taken by opponent") },
+    { PlayerSeenTaken, "Ps ", 2, QV_TR("Table", "Seen taken by player") },
+    { PlayerUnseenDrawn, "Pu ", 2, QV_TR("Table", "Unseen in player hand") },
+    { MeldByOpponent, "Mo ", 6, QV_TR("Table", "Melded by opponent") },
+    { MeldByPlayer, "Mp ", 6, QV_TR("Table", "Melded by player") },
+    { Unknown, " - ", 0, QV_TR("Table", "Unseen (in stock or opponent hand)") },
 } };
 
 const CodeRow& RowOf(int code) {
@@ -193,9 +202,9 @@ DistributionView BuildDistribution(GameContext& ctx, SkillLevel rememberedAt) {
             cell.tag = DistributionTag(cell.code);
             cell.colour = PaletteColour(DistributionColourIndex(cell.code));
             const std::string name = rank == 14
-                ? std::string("Joker (") + SuitWords[static_cast<std::size_t>(suit)] + " row)"
+                ? Compose(QV_TR("Table", "Joker (%1 row)"), { SuitWords[static_cast<std::size_t>(suit)] })
                 : CardName(CodeOf(cell.card));
-            cell.accessibleName = name + ": " + DistributionMeaning(cell.code);
+            cell.accessibleName = Compose(QV_TR("Table", "%1: %2"), { name, DistributionMeaning(cell.code) });
             row.push_back(cell);
         }
         view.rowNames.push_back(std::string(1, SuitWords[static_cast<std::size_t>(suit)][0]));
@@ -208,7 +217,8 @@ DistributionView BuildDistribution(GameContext& ctx, SkillLevel rememberedAt) {
 }
 
 std::string DistributionLegend() {
-    return "Di: Initial discard from stock\n"
+    return QV_TR("Assistant",
+        "Di: Initial discard from stock\n"
            "\n"
            "Do: Discarded by opponent\n"
            "Dp: Discarded by player\n"
@@ -221,7 +231,7 @@ std::string DistributionLegend() {
            "Mo: Melded by opponent\n"
            "Mp: Melded by player\n"
            "\n"
-           " -  Unseen (in stock or opponent hand)";
+           " -  Unseen (in stock or opponent hand)");
 }
 
 } // namespace quorvane

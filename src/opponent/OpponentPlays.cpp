@@ -1,6 +1,8 @@
 // The opponent's plays on the table: the draw or the take, the plan carried out with pauses and
 // remarks, and the discard that ends the turn.
 #include "game/MeldRules.h"
+
+#include "core/Translatable.h"
 #include "game/Messages.h"
 #include "game/PlayReports.h"
 #include "game/RoundFlow.h"
@@ -114,9 +116,9 @@ void Engine::TakeDiscards() {
 
 void Engine::Remark(std::string& lead, int points) {
     if (lead == "I score ")
-        SpeakText(ctx, lead + std::to_string(points) + " points.");
+        SpeakText(ctx, Compose(QV_TR("Speech", "I score %1 points."), { std::to_string(points) }));
     else
-        SpeakText(ctx, lead + std::to_string(points));
+        SpeakText(ctx, Compose(QV_TR("Speech", "and another%1"), { std::to_string(points) }));
     lead = "and another";
     PlayEventSound(ctx, SoundEvent::PlaceCard);
 }

@@ -1,6 +1,8 @@
 // The opponent's decision: the best plan from the hand as it is, the search of the discard pile
 // for a more profitable take, and the allowance a take may fall short by.
 #include "core/Utilities.h"
+
+#include "core/Translatable.h"
 #include "game/Messages.h"
 #include "game/Scoring.h"
 #include "opponent/Engine.h"
@@ -241,11 +243,11 @@ void Engine::DeclineTheTake() {
     if (!ctx.autoPlay.AutoPlayerRunning) {
         Bell(ctx);
         ShowMessage(ctx,
-            { .text = "Opponent has declined to take\ncards from the discard pile",
+            { .text = QV_TR("Messages", "Opponent has declined to take\ncards from the discard pile"),
                 .kind = MessageKind::Notice,
-                .captions = { "OK" },
-                .title = "No More Cards",
-                .speech = "I have finished." });
+                .captions = { QV_TR("Messages", "OK") },
+                .title = QV_TR("Messages", "No More Cards"),
+                .speech = QV_TR("Speech", "I have finished.") });
     }
     live.Phase = TurnPhase::RoundOver;
     ctx.ports.view.EnableArea(TableArea::MeldArea, true);

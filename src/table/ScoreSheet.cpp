@@ -1,5 +1,7 @@
 #include "table/ScoreSheet.h"
 
+#include "core/Translatable.h"
+
 namespace quorvane {
 
 std::string SheetNumber(int value) {
@@ -51,12 +53,12 @@ void ScoreSheet::Write(
         rounds_ = 0;
         totalMe_ = totalYou_ = 0;
         int y = 2;
-        Text(y, SheetOp::Align::Centre, "Game " + SheetNumber(gameNumber));
+        Text(y, SheetOp::Align::Centre, Compose(QV_TR("Scores", "Game %1"), { SheetNumber(gameNumber) }));
         y += line_;
         Rule(y);
         y += 1;
-        Text(y, SheetOp::Align::LeftHalf, "Me");
-        Text(y, SheetOp::Align::RightHalf, "You");
+        Text(y, SheetOp::Align::LeftHalf, QV_TR("Scores", "Me"));
+        Text(y, SheetOp::Align::RightHalf, QV_TR("Scores", "You"));
         y += line_;
         Rule(y);
         y += 1 + 2;

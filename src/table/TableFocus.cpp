@@ -1,5 +1,7 @@
 #include "table/TableFocus.h"
 
+#include "core/Translatable.h"
+
 #include <algorithm>
 
 namespace quorvane {
@@ -45,9 +47,6 @@ TableFocus WithCode(const GameState& s, TableFocus focus) {
     return focus;
 }
 
-std::string Plural(const std::string& rank) {
-    return rank == "Six" ? "Sixes" : rank + "s";
-}
 } // namespace
 
 std::vector<FocusPlace> FocusOrder(const GameState& state) {
@@ -208,54 +207,56 @@ std::string CountOf(int n, const std::string& one, const std::string& many) {
 }
 
 std::string HandName(const Hand& hand) {
-    return "Your hand, " + CountOf(hand.CardCount, "card", "cards");
+    return ComposeN(QV_TRN("Table", "Your hand, %n card(s)"), hand.CardCount);
 }
 
 std::string OpponentHandName(const Hand& hand) {
-    return "Opponent's hand, " + CountOf(hand.CardCount, "card", "cards");
+    return ComposeN(QV_TRN("Table", "Opponent's hand, %n card(s)"), hand.CardCount);
 }
 
 std::string PileName(int count) {
-    return "Discard pile, " + CountOf(count, "card", "cards");
+    return ComposeN(QV_TRN("Table", "Discard pile, %n card(s)"), count);
 }
 
 std::string StockName(const GameState& state) {
-    return "Stock, " + CountOf(std::max(0, state.StockLeft()), "card", "cards");
+    return ComposeN(QV_TRN("Table", "Stock, %n card(s)"), std::max(0, state.StockLeft()));
 }
 
 std::string MeldName(const MeldTable& melds, int meld) {
     if (meld < 1 || meld > melds.MeldCount || melds[meld].Count == 0)
-        return "Meld " + std::to_string(meld) + ": empty";
+        return Compose(QV_TR("Table", "Meld %1: empty"), { std::to_string(meld) });
     const Meld& m = melds[meld];
     // Who laid it, by its cards: the opponent's are marked as his, the user's are not.
     int theirs = 0;
     for (int k = 1; k <= m.Count; ++k)
         theirs += m[k] % 10 == ByOpponent ? 1 : 0;
-    const std::string owner = theirs == m.Count ? "the opponent's"
-        : theirs == 0                           ? "yours"
-                                                : "yours and the opponent's";
-    const std::string head = "Meld " + std::to_string(meld) + ", " + owner + ": ";
+    const std::string owner = theirs == m.Count ? QV_TR("Table", "the opponent's")
+        : theirs == 0                           ? QV_TR("Table", "yours")
+                                                : QV_TR("Table", "yours and the opponent's");
+    const std::string number = std::to_string(meld);
     if (m.Count < 3)
-        return head + "unfinished, " + CountOf(m.Count, "card", "cards");
+        return ComposeN(QV_TRN("Table", "Meld %1, %2: unfinished, %n card(s)"), m.Count,
+            { number, owner });
     if (m.IsGroup()) {
         CardCode rankCard = m[1];
         for (int k = 1; k <= m.Count; ++k)
             if (!IsJoker(m[k]))
                 rankCard = m[k];
-        return head + "group of " + Plural(RankName(rankCard)) + ", "
-            + CountOf(m.Count, "card", "cards");
+        return ComposeN(QV_TRN("Table", "Meld %1, %2: group of %3, %n card(s)"), m.Count,
+            { number, owner, RankPluralName(rankCard) });
     }
     // A run's cards stand highest first.
-    return head + "run of " + SuitName(CodeOf(NumberFor(1, m.Suit))) + ", " + RankName(m[m.Count])
-        + " to " + RankName(m[1]);
+    return Compose(QV_TR("Table", "Meld %1, %2: run of %3, %4 to %5"),
+        { number, owner, SuitName(CodeOf(NumberFor(1, m.Suit))), RankName(m[m.Count]),
+            RankName(m[1]) });
 }
 
 std::string MeldsName(const MeldTable& melds) {
-    return "Melds, " + CountOf(melds.MeldCount, "meld", "melds");
+    return ComposeN(QV_TRN("Table", "Melds, %n meld(s)"), melds.MeldCount);
 }
 
 std::string TableName() {
-    return "Table, for a new meld";
+    return QV_TR("Table", "Table, for a new meld");
 }
 
 std::string FocusPhrase(const GameState& state, const TableFocus& focus) {
@@ -270,11 +271,13 @@ std::string FocusPhrase(const GameState& state, const TableFocus& focus) {
     case FocusPlace::Hand:
         if (card == 0)
             return HandName(state.PlayerHand);
-        return CardName(card) + (state.PlayerHand.IsSelected(focus.index) ? ", selected" : "");
+        return state.PlayerHand.IsSelected(focus.index)
+            ? Compose(QV_TR("Table", "%1, selected"), { CardName(card) })
+            : CardName(card);
     case FocusPlace::Melds:
         if (card == 0)
             return MeldsName(state.Melds);
-        return CardName(card) + ", " + MeldName(state.Melds, focus.index);
+        return Compose(QV_TR("Table", "%1, %2"), { CardName(card), MeldName(state.Melds, focus.index) });
     }
     return {};
 }
@@ -293,31 +296,31 @@ std::string CardsPhrase(std::vector<CardCode> cards) {
         oneSuit = oneSuit && !IsJoker(card) && CardSuit(card) == CardSuit(cards.front());
     std::string text;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (i > 0)
-            text += ", ";
-        text += oneSuit ? RankName(cards[i]) : CardName(cards[i]);
+        const std::string name = oneSuit ? RankName(cards[i]) : CardName(cards[i]);
+        text = i == 0 ? name : Compose(QV_TR("Table", "%1, %2"), { text, name });
     }
     if (oneSuit)
-        text += " of " + SuitName(cards.front());
+        return Compose(QV_TR("Table", "%1 of %2"), { text, SuitName(cards.front()) });
     return text;
 }
 
 std::string OpponentTookStockPhrase() {
-    return "Opponent takes a card from the stock";
+    return QV_TR("Table", "Opponent takes a card from the stock");
 }
 
 std::string OpponentTookDiscardsPhrase(const std::vector<CardCode>& cards) {
-    return "Opponent takes " + CardsPhrase(cards) + " from the pile";
+    return Compose(QV_TR("Table", "Opponent takes %1 from the pile"), { CardsPhrase(cards) });
 }
 
 std::string OpponentMeldedPhrase(int meld, bool isNew, const std::vector<CardCode>& cards) {
     if (isNew)
-        return "Opponent melds " + CardsPhrase(cards);
-    return "Opponent lays off " + CardsPhrase(cards) + " on meld " + std::to_string(meld);
+        return Compose(QV_TR("Table", "Opponent melds %1"), { CardsPhrase(cards) });
+    return Compose(QV_TR("Table", "Opponent lays off %1 on meld %2"),
+        { CardsPhrase(cards), std::to_string(meld) });
 }
 
 std::string OpponentDiscardedPhrase(CardCode card) {
-    return "Opponent discards " + CardName(card);
+    return Compose(QV_TR("Table", "Opponent discards %1"), { CardName(card) });
 }
 
 } // namespace quorvane

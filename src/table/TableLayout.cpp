@@ -1,5 +1,7 @@
 #include "table/TableLayout.h"
 
+#include "core/Translatable.h"
+
 #include "core/Utilities.h"
 
 #include <algorithm>
@@ -8,7 +10,9 @@
 namespace quorvane {
 
 namespace {
-constexpr std::array<const char*, 4> sizeNames { "Small", "Standard", "Large", "Extra Large" };
+constexpr std::array<const char*, 4> sizeNames { QV_TR("Preferences", "Small"),
+    QV_TR("Preferences", "Standard"), QV_TR("Preferences", "Large"),
+    QV_TR("Preferences", "Extra Large") };
 constexpr std::array<const char*, 4> fileStems { "Small", "Regular", "Large", "XLarge" };
 } // namespace
 
@@ -79,10 +83,11 @@ std::string PresetCaption(WindowPreset preset, int customWidth, int customHeight
     if (auto size = FixedPresetSize(preset))
         return std::to_string(size->width) + "x" + std::to_string(size->height);
     if (preset == WindowPreset::Maximized)
-        return "Maximized";
+        return QV_TR("Preferences", "Maximized");
     if (customWidth == 0 || customHeight == 0)
-        return "Custom Size";
-    return "Custom (" + std::to_string(customWidth) + " x " + std::to_string(customHeight) + ")";
+        return QV_TR("Preferences", "Custom Size");
+    return Compose(QV_TR("Preferences", "Custom (%1 x %2)"),
+        { std::to_string(customWidth), std::to_string(customHeight) });
 }
 
 WindowPreset PresetForWindowSize(int width, int height) {

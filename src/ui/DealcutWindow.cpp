@@ -8,6 +8,7 @@
 #include "table/CardPainter.h"
 #include "table/TableLayout.h"
 #include "ui/MainWindow.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -171,8 +172,8 @@ void DealcutWindow::CutPressed() {
     button_->setEnabled(false);
     const CutOutcome cut = CutForDeal(ctx_, v);
     DrawCutBox(cut.playerCard, cut.opponentCard);
-    playerResult_->setText(QString::fromStdString(cut.playerText));
-    opponentResult_->setText(QString::fromStdString(cut.opponentText));
+    playerResult_->setText(Translated(cut.playerText));
+    opponentResult_->setText(Translated(cut.opponentText));
     playerResult_->show();
     opponentResult_->show();
     button_->setEnabled(true);

@@ -4,6 +4,7 @@
 #include "game/Messages.h"
 #include "table/CardPainter.h"
 #include "ui/FixedColours.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -84,8 +85,8 @@ int DialogWindow::Show(const MessageRequest& request) {
     result_ = 0;
 
     resize(427, 110);
-    setWindowTitle(QString::fromStdString(request.title));
-    const QString text = QString::fromStdString(request.text);
+    setWindowTitle(Translated(request.title));
+    const QString text = Translated(request.text);
     text_->setText(text);
     // The text stands on its own colour, framed only when that differs from the window's grey.
     SetFixedBackground(*text_, textBackground_);
@@ -107,7 +108,7 @@ int DialogWindow::Show(const MessageRequest& request) {
         in.visible[i] = !captions_[i].empty();
         if (in.visible[i])
             in.buttonWidth = std::max(in.buttonWidth,
-                metrics.horizontalAdvance(QString::fromStdString(captions_[i])) + 16);
+                metrics.horizontalAdvance(Translated(captions_[i])) + 16);
     }
     in.buttonHeight = metrics.height() + 10;
     const QWidget* centre = main_ ? main_->window() : nullptr;
@@ -124,7 +125,7 @@ int DialogWindow::Show(const MessageRequest& request) {
     for (std::size_t i = 0; i < 4; ++i) {
         const auto& r = layout_.buttons[i];
         buttons_[i]->setGeometry(r.left, r.top, r.width, r.height);
-        buttons_[i]->setText(QString::fromStdString(captions_[i]));
+        buttons_[i]->setText(Translated(captions_[i]));
         buttons_[i]->setVisible(in.visible[i]);
     }
     text_->setGeometry(

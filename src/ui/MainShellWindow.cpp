@@ -10,6 +10,7 @@
 #include "ui/DialogWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowPlacement.h"
+#include "ui/Translation.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -106,8 +107,7 @@ void MainShellWindow::UnloadDialogs() {
 }
 
 void MainShellWindow::SystemNotice(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
-        QString::fromStdString(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, Translated(title), Translated(text), QMessageBox::Ok);
     box.setObjectName("SystemNotice");
     box.exec();
 }

@@ -1,10 +1,12 @@
 // The Main window's table view: each call the engine makes handed to the part of the window that
 // owns what it shows, the pointer moved to where the user acts next, the pop-up menu, and the
 // mouse events of the areas handed to the table interaction.
+#include "core/Translatable.h"
 #include "shell/MenuRules.h"
 #include "table/TableInteraction.h"
 #include "ui/FocusRingWidget.h"
 #include "ui/MainWindow.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -263,7 +265,7 @@ void MainWindow::SetPointer(int code) {
 }
 
 void MainWindow::ShowTip(const std::string& text, int x, int y) {
-    areas_->ShowTip(QString::fromStdString(text), x, y);
+    areas_->ShowTip(Translated(text), x, y);
 }
 
 void MainWindow::HideTip() {
@@ -278,7 +280,7 @@ bool MainWindow::ShowPopupMenu(CardCode discardCard) {
     QMenu menu(this);
     QAction* discard = nullptr;
     if (discardCard != 0) {
-        discard = menu.addAction(QString::fromStdString("Discard " + CardName(discardCard)));
+        discard = menu.addAction(Translated(Compose(QV_TR("Menus", "Discard %1"), { CardName(discardCard) })));
         discard->setObjectName("menuDiscard");
         menu.addSeparator()->setObjectName("discdummy");
     }

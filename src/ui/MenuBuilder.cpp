@@ -5,6 +5,7 @@
 #include "shell/AppState.h"
 #include "shell/Commands.h"
 #include "shell/MenuRules.h"
+#include "ui/Translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,9 +25,9 @@ MenuBuilder::MenuBuilder(GameContext& ctx, AppState& app, QWidget* window)
         if (entry.item == entry.parent) {
             QMenu* menu = popup_;
             if (entry.onBar)
-                menu = bar_->addMenu(QString::fromUtf8(entry.caption));
+                menu = bar_->addMenu(Translated(entry.caption));
             else
-                menu->setTitle(QString::fromUtf8(entry.caption));
+                menu->setTitle(Translated(entry.caption));
             menu->setObjectName(entry.name);
             menus_[IndexOf(entry.item)] = menu;
             actions_[IndexOf(entry.item)] = menu->menuAction();
@@ -45,7 +46,7 @@ MenuBuilder::MenuBuilder(GameContext& ctx, AppState& app, QWidget* window)
                 actions_[IndexOf(entry.item)] = line;
             continue;
         }
-        QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+        QAction* action = menu->addAction(Translated(entry.caption));
         action->setObjectName(entry.name);
         actions_[IndexOf(entry.item)] = action;
         // The pop-up's choice is carried out once its menu has closed, in ExecPopup.
@@ -133,7 +134,7 @@ void MenuBuilder::ApplyItemState(MenuItem item, const MenuItemState& state) {
     if (!MenuOf(item)) {
         action->setVisible(state.visible);
         if (!state.caption.empty() && !action->isSeparator())
-            action->setText(QString::fromStdString(state.caption));
+            action->setText(Translated(state.caption));
         // Only a checked item shows a check box: the AutoPlayer's while it plays.
         action->setCheckable(state.checked);
         action->setChecked(state.checked);

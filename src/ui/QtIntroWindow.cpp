@@ -1,5 +1,6 @@
 // The splash window: its texts set as start-up goes on and painted at once.
 #include "ui/QtIntroWindow.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -60,7 +61,7 @@ void QtIntroWindow::Show(const std::string& versionLine) {
 }
 
 void QtIntroWindow::SetStatus(const std::string& text) {
-    loading_->setText(QString::fromStdString(text));
+    loading_->setText(Translated(text));
     PaintNow();
 }
 

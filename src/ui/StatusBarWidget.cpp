@@ -7,6 +7,7 @@
 #include "shell/StatusBarCommands.h"
 #include "table/CardPainter.h"
 #include "ui/TextFit.h"
+#include "ui/Translation.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -233,20 +234,20 @@ void StatusBarWidget::Paint() {
 // ---- what the engine shows ---------------------------------------------------------------------
 
 void StatusBarWidget::ShowStatusText(const std::string& text) {
-    text_ = QString::fromStdString(text);
+    text_ = Translated(text);
     isError_ = false;
     Paint();
 }
 
 void StatusBarWidget::ShowStartPrompt(const std::string& text) {
-    startPrompt_ = QString::fromStdString(text);
+    startPrompt_ = Translated(text);
     text_.clear();
     isError_ = false;
     Paint();
 }
 
 void StatusBarWidget::ShowRefusalText(const std::string& text) {
-    text_ = QString::fromStdString(text);
+    text_ = Translated(text);
     isError_ = true;
     Paint();
 }

@@ -2,6 +2,7 @@
 
 #include "game/GameContext.h"
 #include "ui/DrawnAccessible.h"
+#include "ui/Translation.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -217,17 +218,17 @@ public:
         const GameState& s = Ctx().state;
         switch (area_) {
         case AccessibleArea::Stock:
-            return QString::fromStdString(StockName(s));
+            return Translated(StockName(s));
         case AccessibleArea::Discards:
-            return QString::fromStdString(PileName(s.DiscardCount));
+            return Translated(PileName(s.DiscardCount));
         case AccessibleArea::Hand:
-            return QString::fromStdString(HandName(s.PlayerHand));
+            return Translated(HandName(s.PlayerHand));
         case AccessibleArea::Melds:
-            return QString::fromStdString(MeldsName(s.Melds));
+            return Translated(MeldsName(s.Melds));
         case AccessibleArea::Table:
-            return QString::fromStdString(TableName());
+            return Translated(TableName());
         case AccessibleArea::OpponentHand:
-            return QString::fromStdString(OpponentHandName(s.OpponentHand));
+            return Translated(OpponentHandName(s.OpponentHand));
         case AccessibleArea::StatusBar:
             return reader_->statusText();
         case AccessibleArea::ScoreSheet:
@@ -362,14 +363,14 @@ QString NodeInterface::text(QAccessible::Text t) const {
         return {};
     const GameState& s = area_->Ctx().state;
     if (IsMeld())
-        return QString::fromStdString(MeldName(s.Melds, meld_));
+        return Translated(MeldName(s.Melds, meld_));
     const TableFocus f = Place();
     if (area_->Area() == AccessibleArea::OpponentHand)
         return s.OpponentHand.HasCard(f.index)
-            ? QString::fromStdString(CardName(s.OpponentHand[f.index]))
+            ? Translated(CardName(s.OpponentHand[f.index]))
             : QString();
     const CardCode card = FocusedCard(s, f);
-    return card != 0 ? QString::fromStdString(CardName(card)) : QString();
+    return card != 0 ? Translated(CardName(card)) : QString();
 }
 
 QRect NodeInterface::rect() const {

@@ -7,6 +7,7 @@
 #include "table/TableInteraction.h"
 #include "ui/FocusRingWidget.h"
 #include "ui/MainWindow.h"
+#include "ui/Translation.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -176,24 +177,24 @@ void TableKeyboard::TellSelectionChanges() {
 
 void TableKeyboard::PlayNotices::TookStock(SideCode side, CardCode card) {
     if (side == SideCode::Opponent)
-        keyboard_.Notice(QString::fromStdString(OpponentTookStockPhrase()));
+        keyboard_.Notice(Translated(OpponentTookStockPhrase()));
     PlayRelay::TookStock(side, card);
 }
 void TableKeyboard::PlayNotices::TookDiscards(
     SideCode side, int position, const std::vector<CardCode>& cards) {
     if (side == SideCode::Opponent)
-        keyboard_.Notice(QString::fromStdString(OpponentTookDiscardsPhrase(cards)));
+        keyboard_.Notice(Translated(OpponentTookDiscardsPhrase(cards)));
     PlayRelay::TookDiscards(side, position, cards);
 }
 void TableKeyboard::PlayNotices::Melded(SideCode side, int meld, bool isNew,
     const std::vector<CardCode>& cards, int points, const Meld& result) {
     if (side == SideCode::Opponent)
-        keyboard_.Notice(QString::fromStdString(OpponentMeldedPhrase(meld, isNew, cards)));
+        keyboard_.Notice(Translated(OpponentMeldedPhrase(meld, isNew, cards)));
     PlayRelay::Melded(side, meld, isNew, cards, points, result);
 }
 void TableKeyboard::PlayNotices::Discarded(SideCode side, CardCode card) {
     if (side == SideCode::Opponent)
-        keyboard_.Notice(QString::fromStdString(OpponentDiscardedPhrase(card)));
+        keyboard_.Notice(Translated(OpponentDiscardedPhrase(card)));
     PlayRelay::Discarded(side, card);
 }
 

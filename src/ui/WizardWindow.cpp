@@ -7,6 +7,7 @@
 #include "table/CardPainter.h"
 #include "ui/DialogWindow.h"
 #include "ui/HelpContext.h"
+#include "ui/Translation.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -24,7 +25,7 @@ constexpr int OkBesideReadIt = 144; // OK's left when "Read It" stands before it
 constexpr int ReadItLeft = 60;
 
 QLabel* Label(QWidget* parent, const std::string& text, const QColor& back, const char* name) {
-    auto* label = new QLabel(QString::fromStdString(text), parent);
+    auto* label = new QLabel(Translated(text), parent);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setAutoFillBackground(true);
@@ -60,7 +61,7 @@ WizardWindow::WizardWindow(GameContext& ctx, QWidget* main)
     setObjectName("Wizard");
     SetHelpTopic(this, HelpTopic::Explain);
     setModal(true);
-    setWindowTitle(QString::fromStdString(texts_.caption));
+    setWindowTitle(Translated(texts_.caption));
     const QColor back = ToQColor(ctx.prefs.DialogBackColor);
     first_ = Label(this, texts_.first, back, "Label1");
     second_ = Label(this, texts_.second, back, "Label2");

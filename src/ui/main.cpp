@@ -12,6 +12,7 @@
 #include "ui/ProgramIcon.h"
 #include "ui/Snapshots.h"
 #include "ui/TerminationSignal.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,6 +126,8 @@ int main(int argc, char* argv[]) {
     const QString programFolder = options.dataDir.empty()
         ? FindProgramFolder()
         : QDir(QString::fromStdString(options.dataDir)).absolutePath();
+    // The player's language, before the first window takes its texts.
+    InstallTranslations(ChosenLanguage(), programFolder);
     // Every window of the program shows its icon; the desktop matches the windows to the menu
     // entry by its id.
     QApplication::setWindowIcon(ProgramIcon(programFolder));

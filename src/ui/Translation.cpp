@@ -1,0 +1,172 @@
+#include "ui/Translation.h"
+
+#include "core/Translatable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <array>
+
+namespace quorvane {
+
+namespace {
+
+constexpr std::array Shipped { "en", "de", "fr" };
+
+// "de_DE.UTF-8" -> "de"; "C", "POSIX" and languages the game does not ship -> "".
+QString ShippedLanguageOf(const QString& locale) {
+    const QString code = locale.section(QLatin1Char('.'), 0, 0)
+                             .section(QLatin1Char('@'), 0, 0)
+                             .section(QLatin1Char('_'), 0, 0)
+                             .toLower();
+    for (const char* lang : Shipped)
+        if (code == QLatin1String(lang))
+            return code;
+    return {};
+}
+
+QString Untranslated(const char* source, int count) {
+    QString text = QString::fromUtf8(source);
+    if (count >= 0)
+        text.replace(QLatin1String("%n"), QString::number(count));
+    return text;
+}
+
+// The pattern in the first context whose catalog holds it; a null string when none does.
+QString LookUp(const std::string& source, int count = -1) {
+    const QString untranslated = Untranslated(source.c_str(), count);
+    for (const QString& context : EngineContexts()) {
+        const QByteArray name = context.toUtf8();
+        QString text = QCoreApplication::translate(name.constData(), source.c_str(), nullptr, count);
+        if (text != untranslated)
+            return text;
+    }
+    return {};
+}
+
+// Puts the translated arguments in for %1..%9.
+QString Fill(const QString& pattern, const std::vector<std::string>& args) {
+    QString out;
+    out.reserve(pattern.size() + 16);
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == QLatin1Char('%') && i + 1 < pattern.size()) {
+            const QChar next = pattern[i + 1];
+            if (next >= QLatin1Char('1') && next <= QLatin1Char('9')) {
+                const auto index = static_cast<std::size_t>(next.unicode() - '1');
+                if (index < args.size()) {
+                    out += Translated(args[index]);
+                    ++i;
+                    continue;
+                }
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+QString TranslatedLine(const std::string& line) {
+    const auto first = line.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return QString::fromStdString(line);
+    const auto last = line.find_last_not_of(' ');
+    const std::string body = line.substr(first, last - first + 1);
+    return QString(static_cast<qsizetype>(first), QLatin1Char(' ')) + Translated(body)
+        + QString(static_cast<qsizetype>(line.size() - last - 1), QLatin1Char(' '));
+}
+
+} // namespace
+
+QString ChosenLanguage() {
+    for (const char* variable : { "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG" }) {
+        const QString value = qEnvironmentVariable(variable);
+        if (value.isEmpty())
+            continue;
+        // LANGUAGE is a list in the order of preference; the others name one locale, and the
+        // first one set decides even when it is C or a language the game does not have.
+        if (QLatin1String(variable) == QLatin1String("LANGUAGE")) {
+            for (const QString& item : value.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+                if (const QString lang = ShippedLanguageOf(item); !lang.isEmpty())
+                    return lang;
+            continue;
+        }
+        const QString lang = ShippedLanguageOf(value);
+        return lang.isEmpty() ? QStringLiteral("en") : lang;
+    }
+    return QStringLiteral("en");
+}
+
+bool InstallTranslations(const QString& language, const QString& programFolder) {
+    if (language.isEmpty() || language == QLatin1String("en"))
+        return true;
+    const QString file = QStringLiteral("quorvane_%1.qm").arg(language);
+    const QStringList folders { QDir(programFolder).filePath(QStringLiteral("translations")),
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")) };
+    auto* own = new QTranslator(QCoreApplication::instance());
+    bool loaded = false;
+    for (const QString& folder : folders) {
+        if (QFileInfo::exists(QDir(folder).filePath(file)) && own->load(file, folder)) {
+            loaded = true;
+            break;
+        }
+    }
+    if (loaded)
+        QCoreApplication::installTranslator(own);
+    else
+        delete own;
+    // Qt's own texts (the standard buttons, the text fields' menus); without them Qt stays
+    // English, which is no reason to refuse the language.
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return loaded;
+}
+
+const QStringList& EngineContexts() {
+    static const QStringList contexts { QStringLiteral("Prompts"), QStringLiteral("Refusals"),
+        QStringLiteral("Messages"), QStringLiteral("Table"), QStringLiteral("Assistant"),
+        QStringLiteral("Speech"), QStringLiteral("Menus"), QStringLiteral("Scores"),
+        QStringLiteral("Startup"), QStringLiteral("Players"), QStringLiteral("Preferences"),
+        QStringLiteral("Help"), QStringLiteral("Sound") };
+    return contexts;
+}
+
+QString Translated(const std::string& english) {
+    if (english.empty())
+        return {};
+    if (const std::optional<Composition> made = FindComposition(english)) {
+        const QString pattern = LookUp(made->pattern, made->count.value_or(-1));
+        if (pattern.isNull() && made->args.empty())
+            return QString::fromStdString(english);
+        // An untranslated pattern keeps its English, with its arguments still translated.
+        return Fill(pattern.isNull() ? QString::fromStdString(made->count ? english : made->pattern)
+                                     : pattern,
+            made->args);
+    }
+    if (const QString text = LookUp(english); !text.isNull())
+        return text;
+    if (english.find('\n') != std::string::npos) {
+        QStringList lines;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t end = english.find('\n', start);
+            lines << TranslatedLine(english.substr(start, end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+    return QString::fromStdString(english);
+}
+
+QString Translated(const char* english) { return Translated(std::string(english)); }
+
+} // namespace quorvane
