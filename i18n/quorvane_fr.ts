@@ -5,105 +5,105 @@
     <name>Assistant</name>
     <message numerus="yes">
         <source>Meld the %1 for %n points.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Posez les %1 pour %n point.</numerusform>
+            <numerusform>Posez les %1 pour %n points.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Meld the %1 of %2 for %n points.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Posez les %1 de %2 pour %n point.</numerusform>
+            <numerusform>Posez les %1 de %2 pour %n points.</numerusform>
         </translation>
     </message>
     <message>
         <source>You took the %1, but it cannot be melded</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez pris la carte %1, mais elle ne peut pas être posée</translation>
     </message>
     <message>
         <source>Quorvane Assistant - Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de Quorvane - Erreur</translation>
     </message>
     <message>
         <source>You need to complete your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez finir votre tour</translation>
     </message>
     <message>
         <source>(The %1 was added from the stock)</source>
-        <translation type="unfinished"></translation>
+        <translation>(La carte %1 a été piochée)</translation>
     </message>
     <message>
         <source>You could...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourriez...</translation>
     </message>
     <message>
         <source>Undo the unfinished meld</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la combinaison inachevée</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Take a new card from the stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Piochez une nouvelle carte</translation>
     </message>
     <message>
         <source>Take the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre la carte %1</translation>
     </message>
     <message>
         <source>Discard the new card or the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Défausser la carte piochée ou la carte %1</translation>
     </message>
     <message>
         <source>Discard the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Défausser la carte %1</translation>
     </message>
     <message>
         <source>... and you&apos;re out!</source>
-        <translation type="unfinished"></translation>
+        <translation>... et vous êtes sorti&#xa0;!</translation>
     </message>
     <message>
         <source>Quorvane Assistant (Continued)</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de Quorvane (suite)</translation>
     </message>
     <message>
         <source>Quorvane Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de Quorvane</translation>
     </message>
     <message>
         <source>Quorvane  Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de Quorvane</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>You know that the opponent holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous savez que l&apos;adversaire a en main&#xa0;:</translation>
     </message>
     <message>
         <source>The opponent knows you hold:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adversaire sait que vous avez en main&#xa0;:</translation>
     </message>
     <message>
         <source>You have not yet seen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas encore vu&#xa0;:</translation>
     </message>
     <message>
         <source>Nothing seen to recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de vu à rappeler</translation>
     </message>
     <message>
         <source>Nothing unseen to deduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de caché à déduire</translation>
     </message>
     <message>
         <source>Recall seen cards, or deduce unseen cards?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler les cartes vues, ou déduire les cartes cachées&#xa0;?</translation>
     </message>
     <message>
         <source>Di: Initial discard from stock
@@ -120,418 +120,440 @@ Mo: Melded by opponent
 Mp: Melded by player
 
  -  Unseen (in stock or opponent hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&#xa0;: première carte retournée de la pioche
+
+Do&#xa0;: défaussée par l&apos;adversaire
+Dp&#xa0;: défaussée par vous
+
+Os&#xa0;: vue prise par l&apos;adversaire
+
+Ps&#xa0;: vue prise par vous
+Pu&#xa0;: piochée par vous, pas vue
+
+Mo&#xa0;: posée par l&apos;adversaire
+Mp&#xa0;: posée par vous
+
+ -  pas vue (pioche ou main de l&apos;adversaire)</translation>
     </message>
     <message>
         <source>Finishing Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la manche</translation>
     </message>
     <message>
         <source>If you didn&apos;t want to take discards after all, click on the stock (where the red cross is).</source>
-        <translation type="unfinished"></translation>
+        <translation>Si finalement vous ne vouliez pas prendre dans la défausse, cliquez sur la pioche (là où est la croix rouge).</translation>
     </message>
     <message>
         <source>Otherwise meld cards and discard from your hand to end the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinon posez des cartes et défaussez-en une de votre main pour finir la partie</translation>
     </message>
     <message>
         <source>Take A Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez une carte</translation>
     </message>
     <message>
         <source>Take a new card from the stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Piochez une nouvelle carte.</translation>
     </message>
     <message>
         <source>Take a new card from the stock.  Alternatively, you may take the last card of the discard heap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Piochez une nouvelle carte.  Vous pouvez aussi prendre la dernière carte de la défausse.</translation>
     </message>
     <message>
         <source>Or you may select any discard, if you are able to meld it on this turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aussi choisir n&apos;importe quelle carte de la défausse, si vous pouvez la poser à ce tour.</translation>
     </message>
     <message>
         <source>Your Turn To Play</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous de jouer</translation>
     </message>
     <message>
         <source>You must meld the discard you selected.  Select more of your cards to create a new meld, or add this card to an existing meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez poser la carte de la défausse que vous avez choisie.  Sélectionnez d&apos;autres cartes pour une nouvelle combinaison, ou rajoutez cette carte sur une combinaison de la table.</translation>
     </message>
     <message>
         <source>You must meld the discard you selected.  Select more of your cards to create a new meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez poser la carte de la défausse que vous avez choisie.  Sélectionnez d&apos;autres cartes pour une nouvelle combinaison.</translation>
     </message>
     <message>
         <source>Or &quot;Undo&quot; to start your turn over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou «&#xa0;Annuler&#xa0;» pour recommencer votre tour.</translation>
     </message>
     <message>
         <source>You must discard your last card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez défausser votre dernière carte.</translation>
     </message>
     <message>
         <source>You are not &quot;born&quot; until you have taken and melded from the discard pile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas «&#xa0;né&#xa0;» tant que vous n&apos;avez pas pris et posé des cartes de la défausse.</translation>
     </message>
     <message>
         <source>However, taking the last discard (as an alternative to taking a new card from the stock) doesn&apos;t count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais prendre la dernière carte de la défausse (au lieu de piocher) ne compte pas.</translation>
     </message>
     <message>
         <source>If you wish, select more of your cards for melding. Then click on an existing meld, or on the mat for a new meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous le voulez, sélectionnez d&apos;autres cartes à poser. Puis cliquez sur une combinaison de la table, ou sur le tapis pour une nouvelle combinaison.</translation>
     </message>
     <message>
         <source>Select more of your cards for melding, then click on the mat to execute the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;autres cartes à poser, puis cliquez sur le tapis pour poser la combinaison.</translation>
     </message>
     <message>
         <source>Click on the mat to execute the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le tapis pour poser la combinaison.</translation>
     </message>
     <message>
         <source>Or left-click on each of the highlighted cards to deselect them, and then discard one of your cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou cliquez sur chacune des cartes en évidence pour la désélectionner, puis défaussez une de vos cartes.</translation>
     </message>
     <message>
         <source>You cannot meld because you have not yet been &quot;born&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas poser car vous n&apos;êtes pas encore «&#xa0;né&#xa0;».</translation>
     </message>
     <message>
         <source>Discard one of your cards to end your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaussez une de vos cartes pour finir votre tour.</translation>
     </message>
     <message>
         <source>Select three or more cards to make a new meld, or select one or more cards to add to an existing meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez trois cartes ou plus pour une nouvelle combinaison, ou une carte ou plus à rajouter sur une combinaison de la table.</translation>
     </message>
     <message>
         <source>Select three or more cards to make a new meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez trois cartes ou plus pour une nouvelle combinaison.</translation>
     </message>
     <message>
         <source>Or discard one of your cards to end your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou défaussez une de vos cartes pour finir votre tour.</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partie</translation>
     </message>
     <message>
         <source>&amp;AutoPlayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur &amp;automatique</translation>
     </message>
     <message>
         <source>&amp;Change Players...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer de joueur...</translation>
     </message>
     <message>
         <source>&amp;Restart Round</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recommencer la manche</translation>
     </message>
     <message>
         <source>Re&amp;deal Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>Reset Score&amp;board</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre les scores à &amp;zéro</translation>
     </message>
     <message>
         <source>&amp;Save Scoreboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les scores</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>S&amp;wap Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;changer les cartes</translation>
     </message>
     <message>
         <source>&amp;Music Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Musique en cours</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Round Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores des &amp;manches</translation>
     </message>
     <message>
         <source>&amp;Game Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores des &amp;parties</translation>
     </message>
     <message>
         <source>&amp;League Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classement</translation>
     </message>
     <message>
         <source>&amp;Hall Of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;lmarès</translation>
     </message>
     <message>
         <source>Toggle Rules/&amp;Bonuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau Règles/&amp;Bonus</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ple&amp;in écran</translation>
     </message>
     <message>
         <source>&amp;Progress Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique de progression...</translation>
     </message>
     <message>
         <source>&amp;Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ssistant</translation>
     </message>
     <message>
         <source>&amp;Explain</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Expliquer</translation>
     </message>
     <message>
         <source>&amp;Suggest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suggérer</translation>
     </message>
     <message>
         <source>&amp;Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rappel</translation>
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;partition</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;Help On Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide sur l&apos;aide</translation>
     </message>
     <message>
         <source>Main &amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Search Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher un sujet</translation>
     </message>
     <message>
         <source>ReadMe &amp;File (Halberin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Lisez-&amp;moi (Halberin)</translation>
     </message>
     <message>
         <source>&amp;ReadMe File (Quorvane)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier Lisez-moi (Quorvane)</translation>
     </message>
     <message>
         <source>&amp;Halberin Home Page (Internet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;a&amp;ccueil de Halberin (Internet)</translation>
     </message>
     <message>
         <source>&amp;About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Quorvane</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu contextuel</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Défausser</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences...</translation>
     </message>
     <message>
         <source>Music Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique en cours</translation>
     </message>
     <message>
         <source>Change Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de joueur</translation>
     </message>
     <message>
         <source>Change Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de niveau</translation>
     </message>
     <message>
         <source>Round Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores des manches</translation>
     </message>
     <message>
         <source>Game Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores des parties</translation>
     </message>
     <message>
         <source>Progress Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de progression...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Discard %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Défausser %1</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Opponent&apos;s turn to start first</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;adversaire de commencer</translation>
     </message>
     <message>
         <source>Your turn to start first</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous de commencer</translation>
     </message>
     <message>
         <source>You won the cut for deal
 
 Opponent&apos;s turn to start first</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné la coupe
+
+À l&apos;adversaire de commencer</translation>
     </message>
     <message>
         <source>Opponent won the cut for deal
 
 Your turn to start first</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adversaire a gagné la coupe
+
+À vous de commencer</translation>
     </message>
     <message>
         <source>Game %1 - Round %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - Manche %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant</translation>
     </message>
     <message>
         <source>You Can&apos;t Do That</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup impossible</translation>
     </message>
     <message>
         <source>You Tied This Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie à égalité</translation>
     </message>
     <message>
         <source>You Tied This Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche à égalité</translation>
     </message>
     <message>
         <source>You Won This Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné cette partie</translation>
     </message>
     <message>
         <source>You Won This Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné cette manche</translation>
     </message>
     <message>
         <source>You Lost This Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez perdu cette partie</translation>
     </message>
     <message>
         <source>You Lost This Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez perdu cette manche</translation>
     </message>
     <message>
         <source>All cards have been drawn
 Do you want to take discards?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les cartes ont été piochées
+Voulez-vous prendre dans la défausse&#xa0;?</translation>
     </message>
     <message>
         <source>No More Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de cartes</translation>
     </message>
     <message>
         <source>End Of Round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la manche %1</translation>
     </message>
     <message>
         <source>%1
 
      Play Another?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+     Une autre partie&#xa0;?</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores</translation>
     </message>
     <message>
         <source>END OF GAME %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN DE LA PARTIE %1</translation>
     </message>
     <message>
         <source>Are You Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr&#xa0;?</translation>
     </message>
     <message>
         <source>Restart Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer la manche</translation>
     </message>
     <message>
         <source>Redeal Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Cannot enable Speak-To-Me
 
 Check speech file definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;activer la parole
+
+Vérifiez les fichiers de la parole</translation>
     </message>
     <message>
         <source>Unable to load Speech Dictionary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le dictionnaire de la parole</translation>
     </message>
     <message>
         <source>Unable to load Sound Font File</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le fichier de police de voix</translation>
     </message>
     <message>
         <source>Cannot find file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Quorvane Cannot Change Card Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ne peut pas changer la taille des cartes</translation>
     </message>
     <message>
         <source>To correctly adjust font sizes for good appearance at your resolution setting,
@@ -541,95 +563,113 @@ Because either or both of these have been removed from your system,
 or because non-TrueType fonts have been disabled, this is not possible.
 
 Please rectify the installation of these fonts for proper display of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour bien ajuster la taille des polices à votre résolution d&apos;écran,
+Quorvane a besoin des polices «&#xa0;Small Fonts&#xa0;» et «&#xa0;MS Sans Serif&#xa0;».
+
+L&apos;une d&apos;elles au moins a été retirée de votre système,
+ou les polices non TrueType ont été désactivées&#xa0;: ce n&apos;est donc pas possible.
+
+Corrigez l&apos;installation de ces polices pour un bon affichage du texte.</translation>
     </message>
     <message>
         <source>Quorvane Error - Cannot adjust font</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de Quorvane - Impossible d&apos;ajuster la police</translation>
     </message>
     <message>
         <source>Can no longer find file: %1
 
 Adjust Screen Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable&#xa0;: %1
+
+Réglez les préférences de l&apos;écran.</translation>
     </message>
     <message>
         <source>Missing Main Effect File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de l&apos;effet de tapis introuvable</translation>
     </message>
     <message>
         <source>Can no longer find  file: %1
 
 Adjust Screen Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable&#xa0;: %1
+
+Réglez les préférences de l&apos;écran.</translation>
     </message>
     <message>
         <source>Missing Table Effect File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de l&apos;effet de table introuvable</translation>
     </message>
     <message>
         <source>Do you want to end the round?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous terminer la manche&#xa0;?</translation>
     </message>
     <message>
         <source>The %1 is meldable
 
 Are you sure you want to discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte %1 peut être posée
+
+Voulez-vous vraiment la défausser&#xa0;?</translation>
     </message>
     <message>
         <source>Quorvane Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de Quorvane</translation>
     </message>
     <message>
         <source>Missing Music File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de musique introuvable</translation>
     </message>
     <message>
         <source>No SoundFont was found, so the music cannot play.
 
 Install the instruments for MIDI music (a General MIDI SoundFont, such as the package fluid-soundfont-gm or timgm6mb-soundfont), or name a SoundFont file in the SDL_SOUNDFONTS environment variable, and start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune SoundFont n&apos;a été trouvée&#xa0;: la musique ne peut pas jouer.
+
+Installez les instruments de la musique MIDI (une SoundFont General MIDI, comme le paquet fluid-soundfont-gm ou timgm6mb-soundfont), ou indiquez un fichier SoundFont dans la variable d&apos;environnement SDL_SOUNDFONTS, puis relancez le jeu.</translation>
     </message>
     <message>
         <source>Can no longer find MIDI file: %1
 
 Adjust Music Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier MIDI introuvable&#xa0;: %1
+
+Réglez les préférences de la musique.</translation>
     </message>
     <message>
         <source>Can no longer find the music folder: %1
 
 Adjust Music Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de musique introuvable&#xa0;: %1
+
+Réglez les préférences de la musique.</translation>
     </message>
     <message>
         <source>You haven&apos;t defined your music file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de fichier de musique&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot Start Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer la musique</translation>
     </message>
     <message>
         <source>Music Is Off</source>
-        <translation type="unfinished"></translation>
+        <translation>La musique est coupée</translation>
     </message>
     <message>
         <source>Single Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture unique</translation>
     </message>
     <message>
         <source>Repeat Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture répétée</translation>
     </message>
     <message>
         <source>Cycle Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du dossier</translation>
     </message>
     <message>
         <source>Random Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture aléatoire</translation>
     </message>
     <message>
         <source>File:     %1
@@ -637,846 +677,856 @@ Adjust Music Preferences.</source>
 Folder: %2
 
 Mode:  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier&#xa0;:     %1
+
+Dossier&#xa0;: %2
+
+Mode&#xa0;:  %3</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Music Currently Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique en cours</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Do It</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>No Thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Non merci</translation>
     </message>
     <message>
         <source>Finished.  Resume normal play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé.  Reprenez le jeu normal.</translation>
     </message>
     <message>
         <source>Quorvane AutoPlayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur automatique de Quorvane</translation>
     </message>
     <message>
         <source>Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Deduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Déduction</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Opponent has declined to take
 cards from the discard pile</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adversaire a refusé de prendre
+des cartes dans la défausse</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petites</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandes</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Très grandes</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandie</translation>
     </message>
     <message>
         <source>Custom Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille personnalisée</translation>
     </message>
     <message>
         <source>Custom (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée (%1 x %2)</translation>
     </message>
 </context>
 <context>
     <name>Prompts</name>
     <message>
         <source>Setting up game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la partie...</translation>
     </message>
     <message>
         <source>Shuffling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange...</translation>
     </message>
     <message>
         <source>Cutting for deal...</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe pour la donne...</translation>
     </message>
     <message>
         <source>Dealing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribution...</translation>
     </message>
     <message>
         <source>Your turn.  Take a card.</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous.  Prenez une carte.</translation>
     </message>
     <message>
         <source>Play your turn.  Meld or discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous de jouer.  Posez ou défaussez.</translation>
     </message>
     <message>
         <source>Click on a meld to add card(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une combinaison pour y rajouter des cartes.</translation>
     </message>
     <message>
         <source>Select at least three cards to meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez au moins trois cartes à poser.</translation>
     </message>
     <message>
         <source>Click on table to play new meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur la table pour poser une nouvelle combinaison.</translation>
     </message>
     <message>
         <source>Click on the table to play the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur la table pour poser la combinaison.</translation>
     </message>
     <message>
         <source>Opponent is thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adversaire réfléchit...</translation>
     </message>
     <message>
         <source>End of round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la manche.</translation>
     </message>
     <message>
         <source>End of game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partie.</translation>
     </message>
     <message>
         <source>Ready to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à commencer.</translation>
     </message>
     <message>
         <source>Loading card images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des images des cartes...</translation>
     </message>
     <message>
         <source>End of AutoPlay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du jeu automatique.</translation>
     </message>
     <message>
         <source>  &lt;--- Press button to start</source>
-        <translation type="unfinished"></translation>
+        <translation>  &lt;--- Appuyez sur le bouton pour commencer</translation>
     </message>
     <message>
         <source>AutoPlay: Player&apos;s Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu auto&#xa0;: main du joueur</translation>
     </message>
     <message>
         <source>AutoPlay: Opponent&apos;s Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu auto&#xa0;: main de l&apos;adversaire</translation>
     </message>
     <message>
         <source>Discard.  (You are not yet &quot;born&quot;.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaussez.  (Vous n&apos;êtes pas encore «&#xa0;né&#xa0;».)</translation>
     </message>
 </context>
 <context>
     <name>Refusals</name>
     <message>
         <source>Wait for your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendez votre tour.</translation>
     </message>
     <message>
         <source>Discard to end your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaussez pour finir votre tour.</translation>
     </message>
     <message>
         <source>There are no more cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a plus de cartes.</translation>
     </message>
     <message>
         <source>Select cards for melding first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord des cartes à poser.</translation>
     </message>
     <message>
         <source>Complete unfinished meld first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complétez d&apos;abord la combinaison inachevée.</translation>
     </message>
     <message>
         <source>Take a card to start your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez une carte pour commencer votre tour.</translation>
     </message>
     <message>
         <source>You must discard your last card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez défausser votre dernière carte.</translation>
     </message>
     <message>
         <source>You haven&apos;t taken a card yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas encore pris de carte.</translation>
     </message>
     <message>
         <source>Deselect cards before discarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélectionnez les cartes avant de défausser.</translation>
     </message>
     <message>
         <source>Cannot select more than thirteen cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de sélectionner plus de treize cartes.</translation>
     </message>
     <message>
         <source>You must have a discardable card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez garder une carte à défausser.</translation>
     </message>
     <message>
         <source>These cards cannot meld together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces cartes ne forment pas une combinaison.</translation>
     </message>
     <message>
         <source>Selected card doesn&apos;t fit with the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte sélectionnée ne va pas avec la combinaison.</translation>
     </message>
     <message>
         <source>Selected cards do not fit with the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes sélectionnées ne vont pas avec la combinaison.</translation>
     </message>
     <message>
         <source>Stock card cannot fit with the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte piochée ne va pas avec la combinaison.</translation>
     </message>
     <message>
         <source>That discard does not fit with the meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte de la défausse ne va pas avec la combinaison.</translation>
     </message>
     <message>
         <source>Cannot discard the card you just took.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas défausser la carte que vous venez de prendre.</translation>
     </message>
     <message>
         <source>You must meld this card (or &quot;undo&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez poser cette carte (ou «&#xa0;Annuler&#xa0;»).</translation>
     </message>
     <message>
         <source>Nothing to undo (you took a new card).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à annuler (vous avez pioché une carte).</translation>
     </message>
     <message>
         <source>Double-click right button to discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez avec le bouton droit pour défausser.</translation>
     </message>
     <message>
         <source>Cannot meld until you have been &quot;born&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas poser avant d&apos;être «&#xa0;né&#xa0;».</translation>
     </message>
     <message>
         <source>Cannot go out with an unfinished meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de sortir avec une combinaison inachevée.</translation>
     </message>
     <message>
         <source>There is no room for another meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a plus de place pour une autre combinaison.</translation>
     </message>
 </context>
 <context>
     <name>Scores</name>
     <message>
         <source>Game %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1</translation>
     </message>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Moi</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>Cut Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle coupe</translation>
     </message>
     <message>
         <source>Your deal.</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous de donner.</translation>
     </message>
     <message>
         <source>My deal.</source>
-        <translation type="unfinished"></translation>
+        <translation>À moi de donner.</translation>
     </message>
     <message>
         <source>Are You Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr&#xa0;?</translation>
     </message>
     <message>
         <source>I start Game %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Je commence la partie %1</translation>
     </message>
     <message>
         <source>You start Game %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous commencez la partie %1</translation>
     </message>
     <message>
         <source>I start Round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Je commence la manche %1</translation>
     </message>
     <message>
         <source>You start Round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous commencez la manche %1</translation>
     </message>
     <message>
         <source>Wait for your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendez votre tour.</translation>
     </message>
     <message>
         <source>You must discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez défausser.</translation>
     </message>
     <message>
         <source>No more cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de cartes.</translation>
     </message>
     <message>
         <source>Select cards first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord des cartes.</translation>
     </message>
     <message>
         <source>Unfinished meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison inachevée.</translation>
     </message>
     <message>
         <source>Take a card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez une carte.</translation>
     </message>
     <message>
         <source>Dee select cards first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélectionnez d&apos;abord les cartes.</translation>
     </message>
     <message>
         <source>Too many cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de cartes.</translation>
     </message>
     <message>
         <source>In valid meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison non valable.</translation>
     </message>
     <message>
         <source>Discard another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaussez-en une autre.</translation>
     </message>
     <message>
         <source>You must meld this card..</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez poser cette carte.</translation>
     </message>
     <message>
         <source>Nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à annuler.</translation>
     </message>
     <message>
         <source>Double-click right button to discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez avec le bouton droit pour défausser.</translation>
     </message>
     <message>
         <source>You are not born.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas né.</translation>
     </message>
     <message>
         <source>No room for a meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de place pour une combinaison.</translation>
     </message>
     <message>
         <source>Thee stock is empty, do you want discards?</source>
-        <translation type="unfinished"></translation>
+        <translation>La pioche est vide, voulez-vous la défausse&#xa0;?</translation>
     </message>
     <message>
         <source>You won round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné la manche %1</translation>
     </message>
     <message>
         <source>I won round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai gagné la manche %1</translation>
     </message>
     <message>
         <source>We tied round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Égalité dans la manche %1</translation>
     </message>
     <message>
         <source>We tied game %1 with %2 each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Égalité dans la partie %1, %2 partout.</translation>
     </message>
     <message>
         <source>I won game %1 by %2 rounds to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai gagné la partie %1, %2 manches à %3</translation>
     </message>
     <message>
         <source>You won game %1 by %2 rounds to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné la partie %1, %2 manches à %3</translation>
     </message>
     <message>
         <source>I won game %1 by %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai gagné la partie %1 avec %2 points d&apos;avance.</translation>
     </message>
     <message>
         <source>You won game %1 by %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné la partie %1 avec %2 points d&apos;avance.</translation>
     </message>
     <message>
         <source>%1. . . . Play another?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. . . . On en refait une&#xa0;?</translation>
     </message>
     <message>
         <source>End the round?</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la manche&#xa0;?</translation>
     </message>
     <message>
         <source>%1 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points.</translation>
     </message>
     <message>
         <source>You are sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes sûr&#xa0;?</translation>
     </message>
     <message>
         <source>I would do this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici ce que je ferais.</translation>
     </message>
     <message>
         <source>And now this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et maintenant ceci.</translation>
     </message>
     <message>
         <source>Resume normal play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprenez le jeu normal.</translation>
     </message>
     <message>
         <source>%1 . . . .%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 . . . .%2</translation>
     </message>
     <message>
         <source>I score %1 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je marque %1 points.</translation>
     </message>
     <message>
         <source>and another%1</source>
-        <translation type="unfinished"></translation>
+        <translation>et encore %1</translation>
     </message>
     <message>
         <source>I have finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai fini.</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Starting music...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement de la musique...</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Valet</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dame</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Roi</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>trèfle</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>pique</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>cœur</translation>
     </message>
     <message>
         <source>Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit</translation>
     </message>
     <message>
         <source>Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf</translation>
     </message>
     <message>
         <source>Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix</translation>
     </message>
     <message>
         <source>Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Valets</translation>
     </message>
     <message>
         <source>Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>Dames</translation>
     </message>
     <message>
         <source>Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rois</translation>
     </message>
     <message>
         <source>Jokers</source>
-        <translation type="unfinished"></translation>
+        <translation>Jokers</translation>
     </message>
     <message>
         <source>Joker</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Tie!</source>
-        <translation type="unfinished"></translation>
+        <translation>Égalité&#xa0;!</translation>
     </message>
     <message>
         <source>Cut
 Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle
+coupe</translation>
     </message>
     <message>
         <source>Player
 deals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous
+donnez.</translation>
     </message>
     <message>
         <source>Opponent
 starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adversaire
+commence.</translation>
     </message>
     <message>
         <source>Player
 starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous
+commencez.</translation>
     </message>
     <message>
         <source>Opponent
 deals.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adversaire
+donne.</translation>
     </message>
     <message numerus="yes">
         <source>Your hand, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Votre main, %n carte</numerusform>
+            <numerusform>Votre main, %n cartes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Opponent&apos;s hand, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Main de l&apos;adversaire, %n carte</numerusform>
+            <numerusform>Main de l&apos;adversaire, %n cartes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Discard pile, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Défausse, %n carte</numerusform>
+            <numerusform>Défausse, %n cartes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stock, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pioche, %n carte</numerusform>
+            <numerusform>Pioche, %n cartes</numerusform>
         </translation>
     </message>
     <message>
         <source>Meld %1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison %1&#xa0;: vide</translation>
     </message>
     <message>
         <source>the opponent&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>de l&apos;adversaire</translation>
     </message>
     <message>
         <source>yours</source>
-        <translation type="unfinished"></translation>
+        <translation>à vous</translation>
     </message>
     <message>
         <source>yours and the opponent&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>à vous et à l&apos;adversaire</translation>
     </message>
     <message numerus="yes">
         <source>Meld %1, %2: unfinished, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Combinaison %1, %2&#xa0;: inachevée, %n carte</numerusform>
+            <numerusform>Combinaison %1, %2&#xa0;: inachevée, %n cartes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Meld %1, %2: group of %3, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Combinaison %1, %2&#xa0;: série de %3, %n carte</numerusform>
+            <numerusform>Combinaison %1, %2&#xa0;: série de %3, %n cartes</numerusform>
         </translation>
     </message>
     <message>
         <source>Meld %1, %2: run of %3, %4 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison %1, %2&#xa0;: suite à %3, %4 à %5</translation>
     </message>
     <message numerus="yes">
         <source>Melds, %n meld(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Combinaisons, %n combinaison</numerusform>
+            <numerusform>Combinaisons, %n combinaisons</numerusform>
         </translation>
     </message>
     <message>
         <source>Table, for a new meld</source>
-        <translation type="unfinished"></translation>
+        <translation>Table, pour une nouvelle combinaison</translation>
     </message>
     <message>
         <source>%1, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sélectionné</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Opponent takes a card from the stock</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adversaire pioche une carte</translation>
     </message>
     <message>
         <source>Opponent takes %1 from the pile</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adversaire prend dans la défausse&#xa0;: %1</translation>
     </message>
     <message>
         <source>Opponent melds %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adversaire pose&#xa0;: %1</translation>
     </message>
     <message>
         <source>Opponent lays off %1 on meld %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adversaire rajoute sur la combinaison %2&#xa0;: %1</translation>
     </message>
     <message>
         <source>Opponent discards %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adversaire défausse&#xa0;: %1</translation>
     </message>
     <message>
         <source>Initial discard from stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Première carte retournée de la pioche</translation>
     </message>
     <message>
         <source>Discarded by opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaussée par l&apos;adversaire</translation>
     </message>
     <message>
         <source>Discarded by player</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaussée par le joueur</translation>
     </message>
     <message>
         <source>Seen taken by opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue prise par l&apos;adversaire</translation>
     </message>
     <message>
         <source>Seen taken by player</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue prise par le joueur</translation>
     </message>
     <message>
         <source>Unseen in player hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas vue, dans la main du joueur</translation>
     </message>
     <message>
         <source>Melded by opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Posée par l&apos;adversaire</translation>
     </message>
     <message>
         <source>Melded by player</source>
-        <translation type="unfinished"></translation>
+        <translation>Posée par le joueur</translation>
     </message>
     <message>
         <source>Unseen (in stock or opponent hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas vue (dans la pioche ou la main de l&apos;adversaire)</translation>
     </message>
     <message>
         <source>Joker (%1 row)</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker (ligne %1)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Ace Low</source>
-        <translation type="unfinished"></translation>
+        <translation>As bas</translation>
     </message>
     <message>
         <source>Deal 7 Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>7 cartes</translation>
     </message>
     <message>
         <source>7 Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>7 manches</translation>
     </message>
     <message>
         <source>5-10-15</source>
-        <translation type="unfinished"></translation>
+        <translation>5-10-15</translation>
     </message>
     <message>
         <source>Must Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Défausser pour sortir</translation>
     </message>
     <message>
         <source>Meld Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Poser la carte prise</translation>
     </message>
     <message>
         <source>Born To Meld</source>
-        <translation type="unfinished"></translation>
+        <translation>Poser une fois né</translation>
     </message>
     <message>
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu persan</translation>
     </message>
     <message>
         <source>Rank Melds</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries seulement</translation>
     </message>
     <message>
         <source>Run Melds</source>
-        <translation type="unfinished"></translation>
+        <translation>Suites seulement</translation>
     </message>
     <message>
         <source>Two of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux de trèfle</translation>
     </message>
     <message>
         <source>Queen Spade</source>
-        <translation type="unfinished"></translation>
+        <translation>Dame de pique</translation>
     </message>
     <message>
         <source>Four of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Going Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus de sortie</translation>
     </message>
     <message numerus="yes">
         <source> %n Game(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n partie</numerusform>
+            <numerusform> %n parties</numerusform>
         </translation>
     </message>
     <message>
         <source>Quorvane by Halberin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane par Halberin</translation>
     </message>
     <message>
         <source>Quorvane by Halberin - %1:%2, %3:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane par Halberin - %1:%2, %3:%4</translation>
     </message>
 </context>
 </TS>
