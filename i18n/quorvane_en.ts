@@ -692,6 +692,81 @@ Mode:  %3</source>
 cards from the discard pile</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 -  Version %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unknown compiler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built with %1 for %2, with %3.
+
+%4 is free software under the GNU General Public License, version 3 or later.
+
+It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGPL 2.1), eSpeak NG (GNU GPL 3), libwmf (GNU LGPL 2), the TimGM6mb SoundFont (GNU GPL 2) and the URW base 35 fonts (GNU AGPL 3 with a font exception). Thanks to their authors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to access Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to find %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to associate %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to find QUORVANE.QHC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read It</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Carefree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grandmaster</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -1091,11 +1166,31 @@ cards from the discard pile</source>
         <source>I have finished.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut for deal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press button to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These are your options.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Starting music...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Quorvane...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1476,6 +1571,122 @@ deals.</source>
     </message>
     <message>
         <source>Quorvane by Halberin - %1:%2, %3:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut For Deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop AutoPlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your score %1, opponent&apos;s score %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score sheet, game %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; round %1: you %2, opponent %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; totals: you %1, opponent %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1,%2 won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonuses: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

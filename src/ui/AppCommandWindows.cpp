@@ -20,11 +20,14 @@
 #include "ui/ScoreboardWindow.h"
 #include "ui/SkillWindow.h"
 #include "ui/WizardWindow.h"
+#include "core/Translatable.h"
+#include "ui/Translation.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSysInfo>
+#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -53,12 +56,16 @@ std::string DocumentPath(const std::string& programFolder, const char* file) {
 
 void Notice(GameContext& ctx, const std::string& text) {
     ShowMessage(ctx,
-        { .text = text, .kind = MessageKind::Notice, .captions = { "OK" }, .title = ProductName });
+        { .text = text,
+            .kind = MessageKind::Notice,
+            .captions = { QV_TR("Messages", "OK") },
+            .title = ProductName });
 }
 } // namespace
 
 std::string AboutText() {
-    return std::string(ProductName) + " - " + " Version " + ProductVersion + " " + BuildBitsText();
+    return Compose(QV_TR("Messages", "%1 -  Version %2 %3"),
+        { ProductName, ProductVersion, BuildBitsText() });
 }
 
 std::string AboutDetails() {
@@ -67,19 +74,21 @@ std::string AboutDetails() {
 #elif defined(__GNUC__)
     const std::string compiler = std::string("GCC ") + __VERSION__;
 #else
-    const std::string compiler = "an unknown compiler";
+    const std::string compiler = QV_TR("Messages", "an unknown compiler");
 #endif
     const std::string qt = std::string("Qt ") + QT_VERSION_STR
         + (std::string(qVersion()) == QT_VERSION_STR
                 ? std::string()
                 : std::string(", running on Qt ") + qVersion());
-    return "Built with " + compiler + " for " + QSysInfo::buildCpuArchitecture().toStdString()
-        + ", with " + qt + ".\n\n" + ProductName
-        + " is free software under the GNU General Public License, version 3 or later.\n\n"
-          "It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGPL"
-          " 2.1), eSpeak NG (GNU GPL 3), libwmf (GNU LGPL 2), the TimGM6mb SoundFont (GNU GPL 2)"
-          " and the URW base 35 fonts (GNU AGPL 3 with a font exception). Thanks to their"
-          " authors.";
+    return Compose(QV_TR("Messages",
+                       "Built with %1 for %2, with %3.\n\n"
+                       "%4 is free software under the GNU General Public License, version 3 or "
+                       "later.\n\n"
+                       "It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth "
+                       "(GNU LGPL 2.1), eSpeak NG (GNU GPL 3), libwmf (GNU LGPL 2), the TimGM6mb "
+                       "SoundFont (GNU GPL 2) and the URW base 35 fonts (GNU AGPL 3 with a font "
+                       "exception). Thanks to their authors."),
+        { compiler, QSysInfo::buildCpuArchitecture().toStdString(), qt, ProductName });
 }
 
 void OpenDocumentCommand(
@@ -93,17 +102,17 @@ void OpenDocumentCommand(
                 || address.scheme() == QLatin1String("http"))
             && !address.host().isEmpty();
         if (!web || !open(address))
-            Notice(ctx, "Unable to access Internet");
+            Notice(ctx, QV_TR("Messages", "Unable to access Internet"));
         return;
     }
     const DocumentFile doc = FileOf(document);
     const std::string path = DocumentPath(ctx.profile.ProgramFolder, doc.file);
     if (path.empty()) {
-        Notice(ctx, std::string("Unable to find ") + doc.shownAs);
+        Notice(ctx, Compose(QV_TR("Messages", "Unable to find %1"), { doc.shownAs }));
         return;
     }
     if (!open(QUrl::fromLocalFile(QString::fromStdString(path))))
-        Notice(ctx, std::string("Unable to associate ") + doc.shownAs);
+        Notice(ctx, Compose(QV_TR("Messages", "Unable to associate %1"), { doc.shownAs }));
 }
 
 AppCommandWindows::AppCommandWindows(GameContext& ctx, AppState& app, QWidget* main)
@@ -127,15 +136,15 @@ void AppCommandWindows::OpenDocument(Document document) {
 }
 
 void AppCommandWindows::About() {
-    SpeakText(ctx_, std::string("About ") + ProductName);
+    SpeakText(ctx_, Compose(QV_TR("Speech", "About %1"), { ProductName }));
     QMessageBox box(main_);
     box.setObjectName("About");
     SetHelpTopic(&box, HelpTopic::About);
-    box.setWindowTitle(QString("About ") + ProductName);
-    box.setText(QString::fromStdString(AboutText()));
-    box.setInformativeText(QString::fromStdString(AboutDetails()));
+    box.setWindowTitle(Translated(Compose(QV_TR("Messages", "About %1"), { ProductName })));
+    box.setText(Translated(AboutText()));
+    box.setInformativeText(Translated(AboutDetails()));
     box.setIconPixmap(main_ ? main_->windowIcon().pixmap(32, 32) : QPixmap());
-    QPushButton* ok = box.addButton("&OK", QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(QCoreApplication::translate("Messages", "&OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.exec();
 }

@@ -9,6 +9,7 @@
 #include "table/TableLayout.h"
 #include "ui/MainWindow.h"
 #include "ui/Translation.h"
+#include "core/Translatable.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -33,7 +35,7 @@ DealcutWindow::DealcutWindow(MainWindow& main, GameContext& ctx)
     , main_(main)
     , ctx_(ctx) {
     setObjectName("Dealcut");
-    setWindowTitle("Cut For Deal");
+    setWindowTitle(QCoreApplication::translate("Table", "Cut For Deal"));
     // A fixed border without a close box: the cut ends through its button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -69,8 +71,8 @@ DealcutWindow::DealcutWindow(MainWindow& main, GameContext& ctx)
     };
 
     int y = margin;
-    playerName_ = label("Label3_0", "Player", false, false);
-    opponentName_ = label("Label3_1", "Opponent", false, false);
+    playerName_ = label("Label3_0", QCoreApplication::translate("Table", "Player"), false, false);
+    opponentName_ = label("Label3_1", QCoreApplication::translate("Table", "Opponent"), false, false);
     const int nameWidth = w + 8;
     const int playerX = margin + (boxWidth - 3 * w) / 4;
     const int opponentX = margin + (3 * boxWidth - w) / 4;
@@ -103,7 +105,7 @@ DealcutWindow::DealcutWindow(MainWindow& main, GameContext& ctx)
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { ScrollChanged(v); });
     y += 2 * line + 12;
 
-    button_ = new QPushButton("Cut", this);
+    button_ = new QPushButton(QCoreApplication::translate("Table", "Cut"), this);
     button_->setObjectName("Command1");
     button_->setFont(font);
     button_->setGeometry(margin + boxWidth / 2 - 40, y, 80, line + 12);
@@ -183,12 +185,12 @@ void DealcutWindow::CutPressed() {
     starter_ = cut.starter;
     scroll_->hide();
     value_->hide();
-    button_->setText("OK");
+    button_->setText(QCoreApplication::translate("Messages", "OK"));
 }
 
 SideCode DealcutWindow::Run(MainWindow& main, GameContext& ctx) {
     DealcutWindow window(main, ctx);
-    SpeakText(ctx, "Cut for deal.");
+    SpeakText(ctx, QV_TR("Speech", "Cut for deal."));
     window.exec();
     return window.Starter();
 }

@@ -7,6 +7,7 @@
 #include "shell/HelpPages.h"
 #include "ui/HelpContext.h"
 #include "ui/HelpWindow.h"
+#include "core/Translatable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,9 +40,9 @@ HelpWindow* HelpViewer::Prepare() {
         const QString collection = findCollection();
         if (collection.isEmpty()) {
             ShowMessage(ctx_,
-                { .text = "Unable to find QUORVANE.QHC",
+                { .text = QV_TR("Messages", "Unable to find QUORVANE.QHC"),
                     .kind = MessageKind::Notice,
-                    .captions = { "OK" },
+                    .captions = { QV_TR("Messages", "OK") },
                     .title = ProductName });
             return nullptr;
         }

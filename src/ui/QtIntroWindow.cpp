@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -25,7 +26,7 @@ QtIntroWindow::QtIntroWindow(QWidget* parent)
     product_->setFont(big);
     version_ = new QLabel(this);
     bits_ = new QLabel(this);
-    loading_ = new QLabel("Loading Quorvane...", this);
+    loading_ = new QLabel(QCoreApplication::translate("Startup", "Loading Quorvane..."), this);
     loading_->setObjectName("lblLoading");
     bits_->setObjectName("lblBits");
     const QString light = "color: rgb(255, 255, 224);";

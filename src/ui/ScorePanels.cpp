@@ -6,10 +6,12 @@
 #include "table/CardPainter.h"
 #include "table/PanelTexts.h"
 #include "ui/TextFit.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -149,7 +151,7 @@ void ScorePanels::PaintScoresheet() {
                 align = Qt::AlignRight;
                 break;
             }
-            p.drawText(r, align | Qt::AlignVCenter, QString::fromStdString(op.text));
+            p.drawText(r, align | Qt::AlignVCenter, Translated(op.text));
             break;
         }
         case SheetOp::Kind::Rule:
@@ -208,22 +210,25 @@ void ScorePanels::DrawRulesPanel() {
         const int w = LogicalSize(image).width();
         const int line = metrics.height();
         int y = 2;
-        p.drawText(QRect(0, y, w, line), Qt::AlignHCenter, bonuses ? "Bonuses" : "Rules");
+        p.drawText(QRect(0, y, w, line), Qt::AlignHCenter,
+            bonuses ? QCoreApplication::translate("Table", "Bonuses")
+                    : QCoreApplication::translate("Table", "Rules"));
         y += line;
         font.setUnderline(false);
         p.setFont(font);
         if (lines.empty()) {
-            p.drawText(QRect(0, y + 4, w, line), Qt::AlignHCenter, "(None)");
+            p.drawText(QRect(0, y + 4, w, line), Qt::AlignHCenter, QCoreApplication::translate("Table", "(None)"));
         }
         // A line wider than the panel is set smaller; one cut even so is whole in the tool tip.
         QStringList cut;
         rulesLines_.clear();
         for (const std::string& text : lines) {
-            const FittedText fitted = FitText(font, QString::fromStdString(text), w - 4);
+            const QString shown = Translated(text);
+            const FittedText fitted = FitText(font, shown, w - 4);
             p.setFont(fitted.font);
             p.drawText(QRect(2, y, w - 4, line), Qt::AlignLeft | Qt::AlignVCenter, fitted.text);
             if (fitted.elided)
-                cut << QString::fromStdString(text);
+                cut << shown;
             rulesLines_.push_back(fitted);
             y += line;
         }
@@ -277,8 +282,8 @@ void ScorePanels::ShowScores() {
     const GameState& s = Ctx().state;
     const std::string player = Ctx().profile.CurrentPlayer;
     const std::string skill = SkillName(static_cast<int>(prefs.OpponentSkill));
-    window_.setWindowTitle(QString::fromStdString(WindowTitle(prefs.TitlebarScores,
-        prefs.StatusScores, player, s.GamesWon.player, skill, s.GamesWon.opponent)));
+    window_.setWindowTitle(Translated(WindowTitle(prefs.TitlebarScores, prefs.StatusScores, player,
+        s.GamesWon.player, skill, s.GamesWon.opponent)));
     if (prefs.TitlebarScores || prefs.StatusScores) {
         banner0_->hide();
         banner1_->hide();
@@ -297,7 +302,8 @@ void ScorePanels::ShowScores() {
         nameFont.setPointSizeF(fontPoints_ * 1.4);
         nameFont.setBold(true);
         // A name wider than its banner ("Standard" beside small cards) is set smaller, not cut.
-        const QString name = QString::fromStdString(content.first);
+        const QString name = banner == banner1_ ? Translated(content.first)
+                                                : QString::fromStdString(content.first);
         while (nameFont.pointSizeF() > fontPoints_ * 0.8
             && QFontMetrics(nameFont).horizontalAdvance(name) > w - 4)
             nameFont.setPointSizeF(nameFont.pointSizeF() - 0.5);
@@ -313,15 +319,15 @@ void ScorePanels::ShowScores() {
         // Centred as if it were the plural without its leading blank, a little to the left.
         // A count too wide for the banner is set smaller, as the name is, and kept inside it;
         // there the leading blank gives way first.
-        const QString whole = QString::fromStdString(GamesWonText(content.second));
+        const QString whole = Translated(GamesWonText(content.second));
         FittedText count = FitText(countFont, whole, w - 4);
         if (count.font.pointSizeF() < countFont.pointSizeF())
             count = FitText(countFont, whole.trimmed(), w - 4);
         p.setFont(count.font);
         const int plural
             = QFontMetrics(count.font)
-                  .horizontalAdvance(QString::fromStdString(
-                      GamesWonText(content.second == 1 ? 2 : content.second).substr(1)));
+                  .horizontalAdvance(
+                      Translated(GamesWonText(content.second == 1 ? 2 : content.second)).mid(1));
         const int x = std::max(0, std::min((w - plural) / 2 - 5, w - 2 - count.width));
         p.drawText(QPoint(x, 3 + nameMetrics.height() + 1 + countMetrics.ascent()), count.text);
         p.end();

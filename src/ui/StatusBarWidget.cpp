@@ -8,10 +8,12 @@
 #include "table/CardPainter.h"
 #include "ui/TextFit.h"
 #include "ui/Translation.h"
+#include "core/Translatable.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -105,14 +107,14 @@ void StatusBarWidget::PaintButton(QPainter& p, int code, bool pressed) {
     const int x1 = l.iconsX;
     const int x2 = x1 + l.ButtonWidth();
     QColor fill(255, 0, 0);
-    QString text = "Stop AutoPlay";
+    QString text = QCoreApplication::translate("Table", "Stop AutoPlay");
     QFont font = bar_->font();
     if (code == StatusStartButton) {
         fill = QColor(0, 255, 0);
-        text = "Start";
+        text = QCoreApplication::translate("Table", "Start");
         font.setBold(true);
     } else if (code == StatusBusyButton) {
-        text = "Please Wait";
+        text = QCoreApplication::translate("Table", "Please Wait");
     }
     p.fillRect(QRect(x1, 2, x2 - x1, l.cell - 2), fill);
     if (pressed)
@@ -166,7 +168,8 @@ void StatusBarWidget::Paint() {
     // While the start button waits the bar holds the button and its prompt alone.
     if (!waiting)
         field(l.stockX, l.stockWidth,
-            told(StockCountShown(s) ? QString("Stock:%1").arg(s.StockLeft()) : QString("Stock:")),
+            told(StockCountShown(s) ? QCoreApplication::translate("Table", "Stock:%1").arg(s.StockLeft())
+                                    : QCoreApplication::translate("Table", "Stock:")),
             dialogBack, Qt::black);
 
     message_ = {};
@@ -184,7 +187,7 @@ void StatusBarWidget::Paint() {
         const int skill
             = std::clamp(static_cast<int>(prefs.OpponentSkill), 0, kSkillLevelCount - 1);
         const QString theirs
-            = QString::fromStdString(SkillName(skill)) + ":" + QString::number(s.GamesWon.opponent);
+            = Translated(SkillName(skill)) + ":" + QString::number(s.GamesWon.opponent);
         if (field(l.messageX + half + 4, l.messageWidth - half - 4, told(theirs), dialogBack,
                 Qt::black)
                 .elided)
@@ -213,19 +216,27 @@ void StatusBarWidget::Paint() {
         const bool playing = inRound && s.Phase != TurnPhase::Dealing
             && s.Phase != TurnPhase::RoundOver && s.Phase != TurnPhase::Nothing;
         field(l.FieldX(0), l.fieldWidth,
-            told(playing ? QString("Round:%1").arg(s.RoundNumber) : QString("Round:")), dialogBack,
+            told(playing ? QCoreApplication::translate("Table", "Round:%1").arg(s.RoundNumber)
+                          : QCoreApplication::translate("Table", "Round:")),
+            dialogBack,
             Qt::black);
         field(l.FieldX(1), l.fieldWidth,
-            told(playing ? QString("Turn:%1").arg(s.TurnCount) : QString("Turn:")), dialogBack,
+            told(playing ? QCoreApplication::translate("Table", "Turn:%1").arg(s.TurnCount)
+                          : QCoreApplication::translate("Table", "Turn:")),
+            dialogBack,
             Qt::black);
         const int held = inRound ? HeldValue(s, SideCode::Player, prefs.rules) : 0;
         field(l.FieldX(2), l.fieldWidth,
-            told(inRound ? QString("Hand:%1").arg(held) : QString("Hand:")), dialogBack, Qt::black);
+            told(inRound ? QCoreApplication::translate("Table", "Hand:%1").arg(held)
+                          : QCoreApplication::translate("Table", "Hand:")),
+            dialogBack, Qt::black);
         // Once the round is scored its score already counts the hand.
         const int net
             = s.Phase == TurnPhase::RoundOver ? s.RoundScore.player : s.RoundScore.player - held;
         field(l.FieldX(3), l.fieldWidth,
-            told(inRound ? QString("Net:%1").arg(net) : QString("Net:")), dialogBack, Qt::black);
+            told(inRound ? QCoreApplication::translate("Table", "Net:%1").arg(net)
+                          : QCoreApplication::translate("Table", "Net:")),
+            dialogBack, Qt::black);
     }
     p.end();
     bar_->Refresh();
@@ -268,7 +279,7 @@ void StatusBarWidget::ShowStartButton(bool waiting) {
     if (waiting && !pointedToStart_ && !Ctx().prompt.PreferencesOpen) {
         pointedToStart_ = true;
         PointerToStatusStart();
-        SpeakText(Ctx(), "Press button to start");
+        SpeakText(Ctx(), QV_TR("Speech", "Press button to start"));
     }
     if (!waiting)
         pointedToStart_ = false;

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -209,7 +210,7 @@ public:
         if ((t == QAccessible::Value || t == QAccessible::Description)
             && area_ == AccessibleArea::StatusBar) {
             const GameState& s = Ctx().state;
-            return QString("Your score %1, opponent's score %2")
+            return QCoreApplication::translate("Table", "Your score %1, opponent's score %2")
                 .arg(s.GameTotal.player)
                 .arg(s.GameTotal.opponent);
         }

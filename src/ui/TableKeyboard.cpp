@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -54,7 +55,7 @@ TableKeyboard::TableKeyboard(MainWindow& window)
     notices_->setGeometry(0, 0, 0, 0);
     QWidget* client = window.Client();
     client->setFocusPolicy(Qt::StrongFocus);
-    client->setAccessibleName("Table");
+    client->setAccessibleName(QCoreApplication::translate("Table", "Table"));
     // Key presses are watched for the whole program and taken only for the Main window.
     qApp->installEventFilter(this);
 
@@ -118,28 +119,29 @@ QString TableKeyboard::PanelText(AccessibleArea area) const {
     const GameState& s = ctx.state;
     switch (area) {
     case AccessibleArea::ScoreSheet: {
-        QString text = QString("Score sheet, game %1").arg(s.GameNumber);
+        QString text = QCoreApplication::translate("Table", "Score sheet, game %1").arg(s.GameNumber);
         const auto& rounds = ctx.profile.scoreboard.RoundsTable;
         if (rounds.empty())
             return text;
         for (std::size_t i = 0; i < rounds.size(); ++i)
-            text += QString("; round %1: you %2, opponent %3")
+            text += QCoreApplication::translate("Table", "; round %1: you %2, opponent %3")
                         .arg(i + 1)
                         .arg(rounds[i].PlayerPoints)
                         .arg(rounds[i].OpponentPoints);
         return text
-            + QString("; totals: you %1, opponent %2")
+            + QCoreApplication::translate("Table", "; totals: you %1, opponent %2")
                   .arg(s.GameTotal.player)
                   .arg(s.GameTotal.opponent);
     }
     case AccessibleArea::PlayerBanner:
-        return QString::fromStdString(ctx.profile.CurrentPlayer) + ","
-            + QString::fromStdString(GamesWonText(s.GamesWon.player)) + " won";
+        return QCoreApplication::translate("Table", "%1,%2 won")
+            .arg(QString::fromStdString(ctx.profile.CurrentPlayer),
+                Translated(GamesWonText(s.GamesWon.player)));
     case AccessibleArea::OpponentBanner: {
         const int skill
             = std::clamp(static_cast<int>(ctx.prefs.OpponentSkill), 0, kSkillLevelCount - 1);
-        return QString::fromStdString(SkillName(skill)) + ","
-            + QString::fromStdString(GamesWonText(s.GamesWon.opponent)) + " won";
+        return QCoreApplication::translate("Table", "%1,%2 won")
+            .arg(Translated(SkillName(skill)), Translated(GamesWonText(s.GamesWon.opponent)));
     }
     case AccessibleArea::RulesPanel: {
         const bool bonuses = window_.Panels().ShowingBonuses();
@@ -147,9 +149,12 @@ QString TableKeyboard::PanelText(AccessibleArea area) const {
             = bonuses ? ActiveBonusTexts(ctx.prefs.rules) : ActiveRuleTexts(ctx.prefs.rules);
         QStringList items;
         for (const std::string& t : texts)
-            items << QString::fromStdString(t);
-        return QString(bonuses ? "Bonuses: " : "Rules: ")
-            + (items.isEmpty() ? QString("none") : items.join(", "));
+            items << Translated(t);
+        const QString list = items.isEmpty() ? QCoreApplication::translate("Table", "none")
+                                             : items.join(QStringLiteral(", "));
+        return (bonuses ? QCoreApplication::translate("Table", "Bonuses: %1")
+                        : QCoreApplication::translate("Table", "Rules: %1"))
+            .arg(list);
     }
     default:
         return {};

@@ -8,11 +8,13 @@
 #include "ui/DialogWindow.h"
 #include "ui/HelpContext.h"
 #include "ui/Translation.h"
+#include "core/Translatable.h"
 
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -69,9 +71,9 @@ WizardWindow::WizardWindow(GameContext& ctx, QWidget* main)
     second_->move(Margin, first_->y() + first_->height() + (texts_.first.empty() ? 0 : 12));
     const int buttonsTop = second_->y() + second_->height() + Margin;
 
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(QCoreApplication::translate("Messages", "OK"), this);
     ok_->setObjectName("OK");
-    readIt_ = new QPushButton("Read It", this);
+    readIt_ = new QPushButton(QCoreApplication::translate("Messages", "Read It"), this);
     readIt_->setObjectName("ReadIt");
     for (QPushButton* button : { ok_, readIt_ })
         button->setFixedSize(ButtonWidth, ButtonHeight);
@@ -91,7 +93,7 @@ WizardWindow::WizardWindow(GameContext& ctx, QWidget* main)
 void WizardWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     ok_->setFocus();
-    SpeakText(ctx_, "These are your options.");
+    SpeakText(ctx_, QV_TR("Speech", "These are your options."));
     if (ctx_.prefs.AutoDialog && !ctx_.autoPlay.AutoPlayerRunning)
         QTimer::singleShot(0, this, [this] {
             QCursor::setPos(ok_->mapToGlobal(QPoint(ok_->width() / 2, ok_->height() / 2)));
