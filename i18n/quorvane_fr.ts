@@ -737,6 +737,85 @@ cards from the discard pile</source>
         <translation>L&apos;adversaire a refusé de prendre
 des cartes dans la défausse</translation>
     </message>
+    <message>
+        <source>%1 -  Version %2 %3</source>
+        <translation>%1 -  Version %2 %3</translation>
+    </message>
+    <message>
+        <source>an unknown compiler</source>
+        <translation>un compilateur inconnu</translation>
+    </message>
+    <message>
+        <source>Built with %1 for %2, with %3.
+
+%4 is free software under the GNU General Public License, version 3 or later.
+
+It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGPL 2.1), eSpeak NG (GNU GPL 3), libwmf (GNU LGPL 2), the TimGM6mb SoundFont (GNU GPL 2) and the URW base 35 fonts (GNU AGPL 3 with a font exception). Thanks to their authors.</source>
+        <translation>Compilé avec %1 pour %2, avec %3.
+
+%4 est un logiciel libre sous licence publique générale GNU, version 3 ou ultérieure.
+
+Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU LGPL 2.1), eSpeak NG (GNU GPL 3), libwmf (GNU LGPL 2), la SoundFont TimGM6mb (GNU GPL 2) et les polices URW base 35 (GNU AGPL 3 avec exception pour les polices). Merci à leurs auteurs.</translation>
+    </message>
+    <message>
+        <source>Unable to access Internet</source>
+        <translation>Impossible d&apos;accéder à Internet</translation>
+    </message>
+    <message>
+        <source>Unable to find %1</source>
+        <translation>Impossible de trouver %1</translation>
+    </message>
+    <message>
+        <source>Unable to associate %1</source>
+        <translation>Impossible d&apos;ouvrir %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Unable to find QUORVANE.QHC</source>
+        <translation>Impossible de trouver QUORVANE.QHC</translation>
+    </message>
+    <message>
+        <source>Read It</source>
+        <translation>Le lire</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Carefree</source>
+        <translation>Insouciant</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Champion</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Grandmaster</source>
+        <translation>Grand maître</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -1136,12 +1215,32 @@ des cartes dans la défausse</translation>
         <source>I have finished.</source>
         <translation>J&apos;ai fini.</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Cut for deal.</source>
+        <translation>Coupez pour la donne.</translation>
+    </message>
+    <message>
+        <source>Press button to start</source>
+        <translation>Appuyez sur le bouton pour commencer</translation>
+    </message>
+    <message>
+        <source>These are your options.</source>
+        <translation>Voici ce que vous pouvez faire.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Starting music...</source>
         <translation>Lancement de la musique...</translation>
+    </message>
+    <message>
+        <source>Loading Quorvane...</source>
+        <translation>Chargement de Quorvane...</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1626,122 @@ donne.</translation>
     <message>
         <source>Quorvane by Halberin - %1:%2, %3:%4</source>
         <translation>Quorvane par Halberin - %1:%2, %3:%4</translation>
+    </message>
+    <message>
+        <source>Cut For Deal</source>
+        <translation>Coupe pour la donne</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Bonuses</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation>(Aucune)</translation>
+    </message>
+    <message>
+        <source>Stop AutoPlay</source>
+        <translation>Arrêter le jeu auto</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Patientez</translation>
+    </message>
+    <message>
+        <source>Stock:%1</source>
+        <translation>Pioche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Stock:</source>
+        <translation>Pioche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Round:%1</source>
+        <translation>Manche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Round:</source>
+        <translation>Manche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Turn:%1</source>
+        <translation>Tour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Turn:</source>
+        <translation>Tour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hand:%1</source>
+        <translation>Main&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Hand:</source>
+        <translation>Main&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Net:%1</source>
+        <translation>Net&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Net:</source>
+        <translation>Net&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your score %1, opponent&apos;s score %2</source>
+        <translation>Votre score %1, score de l&apos;adversaire %2</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Score sheet, game %1</source>
+        <translation>Feuille de marque, partie %1</translation>
+    </message>
+    <message>
+        <source>; round %1: you %2, opponent %3</source>
+        <translation>; manche %1&#xa0;: vous %2, adversaire %3</translation>
+    </message>
+    <message>
+        <source>; totals: you %1, opponent %2</source>
+        <translation>; totaux&#xa0;: vous %1, adversaire %2</translation>
+    </message>
+    <message>
+        <source>%1,%2 won</source>
+        <translation>%1, a gagné%2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Bonuses: %1</source>
+        <translation>Bonus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rules: %1</source>
+        <translation>Règles&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
