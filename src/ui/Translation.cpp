@@ -17,6 +17,17 @@ namespace {
 
 constexpr std::array Shipped { "en", "de", "fr" };
 
+// The catalogs InstallTranslations put in, so that they can be taken out again.
+QList<QTranslator*>& Installed() {
+    static QList<QTranslator*> installed;
+    return installed;
+}
+
+void Install(QTranslator* translator) {
+    QCoreApplication::installTranslator(translator);
+    Installed() << translator;
+}
+
 // "de_DE.UTF-8" -> "de"; "C", "POSIX" and languages the game does not ship -> "".
 QString ShippedLanguageOf(const QString& locale) {
     const QString code = locale.section(QLatin1Char('.'), 0, 0)
@@ -69,14 +80,18 @@ QString Fill(const QString& pattern, const std::vector<std::string>& args) {
     return out;
 }
 
-QString TranslatedLine(const std::string& line) {
-    const auto first = line.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return QString::fromStdString(line);
-    const auto last = line.find_last_not_of(' ');
-    const std::string body = line.substr(first, last - first + 1);
-    return QString(static_cast<qsizetype>(first), QLatin1Char(' ')) + Translated(body)
-        + QString(static_cast<qsizetype>(line.size() - last - 1), QLatin1Char(' '));
+// The text's entry, or a null string when the catalog holds neither the text nor its pattern.
+QString Direct(const std::string& english) {
+    if (const std::optional<Composition> made = FindComposition(english)) {
+        const QString pattern = LookUp(made->pattern, made->count.value_or(-1));
+        if (pattern.isNull() && made->args.empty())
+            return QString::fromStdString(english);
+        // An untranslated pattern keeps its English, with its arguments still translated.
+        return Fill(pattern.isNull() ? QString::fromStdString(made->count ? english : made->pattern)
+                                     : pattern,
+            made->args);
+    }
+    return LookUp(english);
 }
 
 } // namespace
@@ -101,6 +116,7 @@ QString ChosenLanguage() {
 }
 
 bool InstallTranslations(const QString& language, const QString& programFolder) {
+    RemoveTranslations();
     if (language.isEmpty() || language == QLatin1String("en"))
         return true;
     const QString file = QStringLiteral("quorvane_%1.qm").arg(language);
@@ -115,7 +131,7 @@ bool InstallTranslations(const QString& language, const QString& programFolder) 
         }
     }
     if (loaded)
-        QCoreApplication::installTranslator(own);
+        Install(own);
     else
         delete own;
     // Qt's own texts (the standard buttons, the text fields' menus); without them Qt stays
@@ -123,10 +139,18 @@ bool InstallTranslations(const QString& language, const QString& programFolder) 
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+        Install(qt);
     else
         delete qt;
     return loaded;
+}
+
+void RemoveTranslations() {
+    for (QTranslator* translator : Installed()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    Installed().clear();
 }
 
 const QStringList& EngineContexts() {
@@ -141,29 +165,27 @@ const QStringList& EngineContexts() {
 QString Translated(const std::string& english) {
     if (english.empty())
         return {};
-    if (const std::optional<Composition> made = FindComposition(english)) {
-        const QString pattern = LookUp(made->pattern, made->count.value_or(-1));
-        if (pattern.isNull() && made->args.empty())
-            return QString::fromStdString(english);
-        // An untranslated pattern keeps its English, with its arguments still translated.
-        return Fill(pattern.isNull() ? QString::fromStdString(made->count ? english : made->pattern)
-                                     : pattern,
-            made->args);
-    }
-    if (const QString text = LookUp(english); !text.isNull())
+    if (const QString text = Direct(english); !text.isNull())
         return text;
     if (english.find('\n') != std::string::npos) {
         QStringList lines;
         std::size_t start = 0;
         for (;;) {
             const std::size_t end = english.find('\n', start);
-            lines << TranslatedLine(english.substr(start, end - start));
+            lines << Translated(english.substr(start, end - start));
             if (end == std::string::npos)
                 break;
             start = end + 1;
         }
         return lines.join(QLatin1Char('\n'));
     }
+    // A line set in from the margin: its words, with the blanks kept around them.
+    const auto first = english.find_first_not_of(' ');
+    const auto last = english.find_last_not_of(' ');
+    if (first != std::string::npos && (first > 0 || last + 1 < english.size()))
+        return QString(static_cast<qsizetype>(first), QLatin1Char(' '))
+            + Translated(english.substr(first, last - first + 1))
+            + QString(static_cast<qsizetype>(english.size() - last - 1), QLatin1Char(' '));
     return QString::fromStdString(english);
 }
 

@@ -17,7 +17,10 @@ QString ChosenLanguage();
 // folder's translations/ (or the one beside the executable) and Qt's own, so that its standard
 // buttons speak the same language. English installs none; the texts are English already. False
 // when the game's catalog of that language cannot be found or read.
+// Installing again replaces the catalogs installed before.
 bool InstallTranslations(const QString& language, const QString& programFolder);
+// Takes the installed catalogs out again: the texts are English once more.
+void RemoveTranslations();
 
 // The contexts the engine's texts are marked in, searched in this order for a text whose
 // context the window does not know.
