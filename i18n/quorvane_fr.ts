@@ -783,7 +783,7 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     </message>
     <message>
         <source>Read It</source>
-        <translation>Le lire</translation>
+        <translation>Lire</translation>
     </message>
 </context>
 <context>
@@ -876,7 +876,7 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     </message>
     <message>
         <source>Click on a meld to add card(s).</source>
-        <translation>Cliquez sur une combinaison pour y rajouter des cartes.</translation>
+        <translation>Cliquez sur une combinaison pour rajouter.</translation>
     </message>
     <message>
         <source>Select at least three cards to meld.</source>
@@ -884,7 +884,7 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     </message>
     <message>
         <source>Click on table to play new meld.</source>
-        <translation>Cliquez sur la table pour poser une nouvelle combinaison.</translation>
+        <translation>Cliquez sur la table pour poser.</translation>
     </message>
     <message>
         <source>Click on the table to play the meld.</source>
@@ -908,7 +908,7 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     </message>
     <message>
         <source>Loading card images...</source>
-        <translation>Chargement des images des cartes...</translation>
+        <translation>Chargement des cartes...</translation>
     </message>
     <message>
         <source>End of AutoPlay.</source>
@@ -916,7 +916,7 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     </message>
     <message>
         <source>  &lt;--- Press button to start</source>
-        <translation>  &lt;--- Appuyez sur le bouton pour commencer</translation>
+        <translation>  &lt;--- Appuyez pour commencer</translation>
     </message>
     <message>
         <source>AutoPlay: Player&apos;s Hand</source>
@@ -955,11 +955,11 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     </message>
     <message>
         <source>Take a card to start your turn.</source>
-        <translation>Prenez une carte pour commencer votre tour.</translation>
+        <translation>Prenez une carte pour commencer.</translation>
     </message>
     <message>
         <source>You must discard your last card.</source>
-        <translation>Vous devez défausser votre dernière carte.</translation>
+        <translation>Défaussez votre dernière carte.</translation>
     </message>
     <message>
         <source>You haven&apos;t taken a card yet.</source>
@@ -967,7 +967,7 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     </message>
     <message>
         <source>Deselect cards before discarding.</source>
-        <translation>Désélectionnez les cartes avant de défausser.</translation>
+        <translation>Désélectionnez avant de défausser.</translation>
     </message>
     <message>
         <source>Cannot select more than thirteen cards.</source>
@@ -983,11 +983,11 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     </message>
     <message>
         <source>Selected card doesn&apos;t fit with the meld.</source>
-        <translation>La carte sélectionnée ne va pas avec la combinaison.</translation>
+        <translation>Cette carte ne va pas avec la combinaison.</translation>
     </message>
     <message>
         <source>Selected cards do not fit with the meld.</source>
-        <translation>Les cartes sélectionnées ne vont pas avec la combinaison.</translation>
+        <translation>Ces cartes ne vont pas avec la combinaison.</translation>
     </message>
     <message>
         <source>Stock card cannot fit with the meld.</source>
@@ -995,11 +995,11 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     </message>
     <message>
         <source>That discard does not fit with the meld.</source>
-        <translation>Cette carte de la défausse ne va pas avec la combinaison.</translation>
+        <translation>Cette défausse ne va pas avec la combinaison.</translation>
     </message>
     <message>
         <source>Cannot discard the card you just took.</source>
-        <translation>Vous ne pouvez pas défausser la carte que vous venez de prendre.</translation>
+        <translation>Impossible de rejeter la carte prise.</translation>
     </message>
     <message>
         <source>You must meld this card (or &quot;undo&quot;).</source>
@@ -1011,7 +1011,7 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     </message>
     <message>
         <source>Double-click right button to discard.</source>
-        <translation>Double-cliquez avec le bouton droit pour défausser.</translation>
+        <translation>Double-clic droit pour défausser.</translation>
     </message>
     <message>
         <source>Cannot meld until you have been &quot;born&quot;.</source>
@@ -1019,11 +1019,11 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     </message>
     <message>
         <source>Cannot go out with an unfinished meld.</source>
-        <translation>Impossible de sortir avec une combinaison inachevée.</translation>
+        <translation>Pas de sortie avec une combinaison inachevée.</translation>
     </message>
     <message>
         <source>There is no room for another meld.</source>
-        <translation>Il n&apos;y a plus de place pour une autre combinaison.</translation>
+        <translation>Plus de place pour une autre combinaison.</translation>
     </message>
 </context>
 <context>
@@ -1125,7 +1125,7 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     </message>
     <message>
         <source>Double-click right button to discard.</source>
-        <translation>Double-cliquez avec le bouton droit pour défausser.</translation>
+        <translation>Double-clic droit pour défausser.</translation>
     </message>
     <message>
         <source>You are not born.</source>
@@ -1574,15 +1574,15 @@ donne.</translation>
     </message>
     <message>
         <source>Must Discard</source>
-        <translation>Défausser pour sortir</translation>
+        <translation>Défausse finale</translation>
     </message>
     <message>
         <source>Meld Discard</source>
-        <translation>Poser la carte prise</translation>
+        <translation>Défausse à poser</translation>
     </message>
     <message>
         <source>Born To Meld</source>
-        <translation>Poser une fois né</translation>
+        <translation>Né pour poser</translation>
     </message>
     <message>
         <source>Persian</source>
@@ -1590,11 +1590,11 @@ donne.</translation>
     </message>
     <message>
         <source>Rank Melds</source>
-        <translation>Séries seulement</translation>
+        <translation>Séries seules</translation>
     </message>
     <message>
         <source>Run Melds</source>
-        <translation>Suites seulement</translation>
+        <translation>Suites seules</translation>
     </message>
     <message>
         <source>Two of Clubs</source>
@@ -1610,7 +1610,7 @@ donne.</translation>
     </message>
     <message>
         <source>Going Out</source>
-        <translation>Bonus de sortie</translation>
+        <translation>Sortie</translation>
     </message>
     <message numerus="yes">
         <source> %n Game(s)</source>
