@@ -6,15 +6,15 @@
     <message numerus="yes">
         <source>Meld the %1 for %n points.</source>
         <translation>
-            <numerusform>Posez les %1 pour %n point.</numerusform>
-            <numerusform>Posez les %1 pour %n points.</numerusform>
+            <numerusform>Poser les %1 pour %n point.</numerusform>
+            <numerusform>Poser les %1 pour %n points.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Meld the %1 of %2 for %n points.</source>
         <translation>
-            <numerusform>Posez les %1 de %2 pour %n point.</numerusform>
-            <numerusform>Posez les %1 de %2 pour %n points.</numerusform>
+            <numerusform>Poser les %1 de %2 pour %n point.</numerusform>
+            <numerusform>Poser les %1 de %2 pour %n points.</numerusform>
         </translation>
     </message>
     <message>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Take a new card from the stock</source>
-        <translation>Piochez une nouvelle carte</translation>
+        <translation>Piocher une nouvelle carte</translation>
     </message>
     <message>
         <source>Take the %1</source>
