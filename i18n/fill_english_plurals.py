@@ -5,7 +5,7 @@ import re
 import sys
 
 MESSAGE = re.compile(
-    r'(<message numerus="yes">\s*<source>(?P<source>.*?)</source>\s*)'
+    r'(<message numerus="yes">\s*<source>(?P<source>[^<]*)</source>\s*)'
     r'<translation type="unfinished">\s*<numerusform></numerusform>\s*'
     r'<numerusform></numerusform>\s*</translation>', re.S)
 

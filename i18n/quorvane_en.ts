@@ -220,6 +220,65 @@ Mp: Melded by player
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Quorvane Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a word to look for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Quorvane Help&lt;/h1&gt;&lt;p&gt;The help file could not be opened.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Game</source>
@@ -736,6 +795,38 @@ It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGP
         <source>Read It</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Display Card Distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initiating AutoPlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unfinished round could not be restored; a new round is dealt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Distribution Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -767,6 +858,174 @@ It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGP
         <source>Grandmaster</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>AutoPlayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Skill Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent Skill Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Unused)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save updated scoreboard for %1 first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvane %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please use letters and numbers only (no spaces)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many characters, name ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name already in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player List Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove a player before adding another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written, so no scoreboard can be made for a new player.
+The game goes on with the players there are, but new scores cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of the scoreboards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That name is taken by Quorvane and its AutoPlayer.
+Please choose another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written, so no scoreboard can be made for %2.
+The game goes on, but its scores cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written, so the scoreboard for %2 cannot be saved.
+The game goes on, but its scores cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unreadable Scoreboard File for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.
+The game goes on with an empty scoreboard, and that file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, not a scoreboard.
+The game goes on with an empty scoreboard, and that file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to reset this scoreboard?
+(&quot;Yes&quot; to reset, &quot;No&quot; to exit Quorvane)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt Scoreboard File for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scoreboard for %1 could not be reset: the folder %2 cannot be written.
+The game goes on with an empty scoreboard, and the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scoreboard for %1 could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save updated scoreboard for %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoreboard saved for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Scoreboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quickly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quietly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to remove %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Scoreboard</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -796,6 +1055,850 @@ It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGP
     </message>
     <message>
         <source>Custom (%1 x %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoresheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoreboard Wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoreboard Losses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent Melds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table color may be changed but is not displayed while Table Effect is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mat color may be changed but is not displayed while Mat Effect is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To see cards clearly, use a light color.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To see cards clearly, use a light color.  Select black for inverted highlighting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To see cards clearly, use a light color.  (Black indicates inverted highlighting.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a color test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: At the current 256-color system resolution setting,
+the simultaneous or repeated use of different 256-color images
+will likely cause incorrect color displays.
+
+This is an unavoidable side-effect of the manner in which
+256-color palettes are managed by the hardware and software
+graphics sub-systems.
+
+You are advised to select 16-color images only, or adjust your
+system configuration to a color resolution greater than 256
+colors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: At the current 16-color system resolution setting,
+the use of images of 256 or more colors for the Table Effect,
+Mat Effect and/or Custom Card Back, will likely result in
+unattractive color displays.
+
+You are advised to select 16-color images only, or adjust your
+system configuration to a color resolution greater than 256
+colors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 32-bit version of Quorvane requires that one of the Drag and Drop options be selected.  This is due to graphics instability which would occur if a card display were dragged with a custom mousepointer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Automatic when scoring in status bar - see &quot;Screen&quot; tab)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Display Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select music file before enabling music.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Enable Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternative Game Scores Display Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card &amp;&amp; Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True Corners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meld Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quicker Deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound File Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Music File Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phonetic Dictionary </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoStart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoResume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoMouse - Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoMouse - Dialogs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Error Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No  Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Start Reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Bell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stagger Hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Melded Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discarding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special Card Values (melded or held)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Points Awarded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Table effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Mat effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppress 3D effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Rules/Bonuses panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the title bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the status bar (and suppress status messages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw rounded corners on cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always overlap melds at least 50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use &quot;Persian&quot; style deck (including Jokers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal seven cards (instead of thirteen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut for deal at the start of each new game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not deal cards individually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal cards silently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppress card animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppress card display when dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use standard mousepointer icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not wait for silence between sounds and related actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start dealing automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume the previous game when starting Quorvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the mouse pointer with the cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the mouse pointer to message boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display errors as dialog boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppress Tool Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppress status messages (except errors) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppress reminders of who starts each round </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not sound the bell (or beep) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard protect (confirm from popup menu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warn if card is meldable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not sort player&apos;s hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When sorting, sort aces as low values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When sorting, sort within suits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display suit groups at different height levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick display (do not pause)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppress highlighting when discards are taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppress highlighting when stock card is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display cards face up...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...but only at the end of a round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display melded cards in color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... but only at the end of a round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play best of seven rounds (instead of 500 points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use simplified scoring (5-10-15)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace may only be melded as a low value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When taking a single discard, it must be melded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melding is only permitted when player is &quot;born&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only melds of the same rank are permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only melds of runs are permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players must play a discard to go out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two of clubs (50 points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queen of Spades (50 points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melding four of a kind (Double meld score)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Going out to end a round (20 points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lose Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lose Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single File Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat File Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle through directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random within directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your system is not configured to play sound effects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Effect File Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav) | *.wav</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your system is not configured to play MIDI music.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI Music File Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midi Files (*.mid) | *.mid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[none]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your system is not configured to play speech.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Sound/action synchronization is defined under the &quot;Sound&quot; tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WinSpeech Voice Font File Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Fonts (*.wsf) | *.wsf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WinSpeech Phonetic Dictionary File Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.wsd) | *.wsd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>        Speech System (%1-bit) not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Effect File Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.wmf; *.bmp) | *.wmf;*.bmp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table Effect File Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.wmf; *.bmp)|*.wmf;*.bmp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not automatically resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize per window size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize to largest possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Card Back File Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes to these deal options will abandon the current round and result in a new deal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvane Preferences for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Cards may appear differently at actual size displayed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not hold settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than any settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferences file %1 %2, so the preferences start from their defaults.
+It was set aside as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferences file %1 %2, so the preferences start from their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved in %1.
+They last only until Quorvane ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferences cannot be saved: %1 cannot be written.
+The game goes on, but changes to the preferences last only until Quorvane ends.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -991,6 +2094,303 @@ It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGP
         <source>You</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest Player Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest Player Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widest Winning Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrowest Winning Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest Opponent Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest Opponent Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widest Losing Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrowest Losing Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> &lt;none&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n round(s)</source>
+        <translation>
+            <numerusform>%n round</numerusform>
+            <numerusform>%n rounds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game %1: Rounds Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1: Game Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1: no rounds completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1: you won %2, opponent %3 after %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1: you %2, opponent %3 after %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Games Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all opponents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Won %2, Lost %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Against %2: Won %3, Lost %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2: you won %3 and lost %4; the last game won by %5; win rate over the last %6 %7%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2: you won %3 and lost %4; the last game lost by %5; win rate over the last %6 %7%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds Won By You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds Won By Opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win Rate (Last %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores For Current Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games Won:  %1 %2,  Opponent %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Opponents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall Of Fame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>League Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your &amp;Games Against:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Games Against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show As &amp;Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four Rounds Win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>500 Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win Rate, Last %1 Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win Rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores Of Games Against:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round scores</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>
@@ -1182,6 +2582,98 @@ It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGP
         <source>These are your options.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select autoplayer skill.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select opponent skill.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select next player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save scoreboard?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoreboard cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoreboard not reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoreboard not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take care %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hello %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoreboard saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I will speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I will be silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing 1 2 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences file not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The round could not be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall of fame.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game scoreboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round scoreboard</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1191,6 +2683,140 @@ It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGP
     </message>
     <message>
         <source>Loading Quorvane...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Establishing preferences...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading game window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--turns needs a whole number up to 1000, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quorvane [OPTION]...
+Two-hand 500 Rum against the computer.
+
+  --seed N           shuffle from a fixed seed, so the same deals come again
+  --data-dir DIR     the program folder with the cards, sounds and music
+                     (default: the installed data folder)
+  --config-dir DIR   keep the preferences in DIR instead of the per-user
+                     configuration folder (also QUORVANE_CONFIG_DIR)
+  --trace FILE       write every play of the games to FILE as JSON Lines, in the
+                     simulator&apos;s trace format
+  --snapshot DIR     write PNG pictures of a seeded table at every window size
+                     and card size into DIR and quit
+  --turns N          turns played before each picture (default 6)
+  --version          print the version and quit
+  --help             print this help and quit
+
+Scoreboards go to the per-user data folder; QUORVANE_DATA_DIR chooses another.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Version %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no home folder: HOME is not set to one and the password database gives none for this user. Set HOME to the folder the game may keep its settings and scores in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be made, so a second copy of Quorvane started meanwhile is not kept out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 that is not the game&apos;s, so a second copy of Quorvane started meanwhile is not kept out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Quorvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Activation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FATAL INSTALLATION ERROR
+
+Cannot find card images
+
+Reinstall %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Fatal Installation Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As this is the first time you have run %1,
+you might want to try the AutoPlayer to watch the
+game being played before you take a turn yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome To %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading card images...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examining registry...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous run of %1 did not exit normally.
+
+You may enter &quot;Safe Mode&quot;, whereby all image and
+sound effects will be deselected and will need to be
+renabled via &quot;Preferences&quot; if and when you believe
+that the problem is resolved.
+
+Do you want to start in Safe Mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Abnormal Termination</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

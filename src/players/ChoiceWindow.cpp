@@ -1,6 +1,7 @@
 #include "players/ChoiceWindow.h"
 
 #include "core/Preferences.h"
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "ports/CommandWindows.h"
 #include "ports/TableView.h"
@@ -11,43 +12,43 @@ ChoiceWindowShape ShapeOf(ChoiceMode mode) {
     ChoiceWindowShape shape;
     switch (mode) {
     case ChoiceMode::AutoPlayer:
-        shape.title = "AutoPlayer";
-        shape.frameCaption = "Select Skill Level";
-        shape.okCaption = "OK";
+        shape.title = QV_TR("Players", "AutoPlayer");
+        shape.frameCaption = QV_TR("Players", "Select Skill Level");
+        shape.okCaption = QV_TR("Messages", "OK");
         shape.cancelInRemovePlace = true;
         shape.checkBoxesShown = true;
         shape.helpTopic = HelpTopic::AutoPlayerSkill;
-        shape.speech = "Select autoplayer skill.";
+        shape.speech = QV_TR("Speech", "Select autoplayer skill.");
         shape.pointerTarget = ChoiceButton::Cancel;
         break;
     case ChoiceMode::OpponentSkill:
-        shape.title = "Opponent Skill Level";
-        shape.frameCaption = "Select Skill Level";
-        shape.okCaption = "OK";
+        shape.title = QV_TR("Players", "Opponent Skill Level");
+        shape.frameCaption = QV_TR("Players", "Select Skill Level");
+        shape.okCaption = QV_TR("Messages", "OK");
         shape.cancelShown = false;
         shape.helpTopic = HelpTopic::OpponentSkill;
-        shape.speech = "Select opponent skill.";
+        shape.speech = QV_TR("Speech", "Select opponent skill.");
         shape.pointerTarget = ChoiceButton::Ok;
         break;
     case ChoiceMode::StartUp:
     case ChoiceMode::ChangePlayers:
-        shape.frameCaption = "Select Player Name";
+        shape.frameCaption = QV_TR("Players", "Select Player Name");
         shape.columns = 2;
         shape.addShown = true;
         shape.widthTwips = 4215;
         shape.helpTopic = HelpTopic::Players;
-        shape.speech = "Select next player.";
+        shape.speech = QV_TR("Speech", "Select next player.");
         shape.pointerTarget = ChoiceButton::Cancel;
         if (mode == ChoiceMode::StartUp) {
-            shape.title = "Select Player";
-            shape.okCaption = "Select";
+            shape.title = QV_TR("Players", "Select Player");
+            shape.okCaption = QV_TR("Players", "Select");
             shape.cancelShown = false;
             shape.okInRemovePlace = true;
             // There is no Cancel to point at: the pointer waits on the button that chooses.
             shape.pointerTarget = ChoiceButton::Ok;
         } else {
-            shape.title = "Change Players";
-            shape.okCaption = "Switch";
+            shape.title = QV_TR("Players", "Change Players");
+            shape.okCaption = QV_TR("Players", "Switch");
             shape.removeShown = true;
         }
         break;
@@ -94,7 +95,7 @@ void ChoiceWindowState::Fill(
         if (i < roster.size())
             options_.push_back({ roster[i], roster[i] != current });
         else
-            options_.push_back({ "(Unused)", false });
+            options_.push_back({ UnusedPlace, false });
     }
     selected_ = -1;
     SetButtonStates();
@@ -114,7 +115,7 @@ void ChoiceWindowState::Select(int index) {
     okEnabled_ = true;
     if (IsPlayerMode(mode_))
         removeEnabled_ = true;
-    cancelCaption_ = "Cancel";
+    cancelCaption_ = QV_TR("Messages", "Cancel");
     if (mode_ == ChoiceMode::StartUp)
         defaultButton_ = ChoiceButton::Ok;
 }
@@ -138,7 +139,7 @@ void ChoiceWindowState::PlayerAdded(
     Fill(roster, currentPlayer);
     addFrameShown_ = false;
     cancelEnabled_ = true;
-    cancelCaption_ = "Done";
+    cancelCaption_ = QV_TR("Players", "Done");
     defaultButton_ = modeDefault_;
 }
 
@@ -153,7 +154,7 @@ void ChoiceWindowState::AddCancelled() {
 void ChoiceWindowState::RemoveAsked(
     const std::vector<std::string>& roster, const std::string& currentPlayer) {
     Fill(roster, currentPlayer);
-    cancelCaption_ = "Done";
+    cancelCaption_ = QV_TR("Players", "Done");
 }
 
 int ChoiceWindowState::HeightTwips() const {

@@ -3,6 +3,7 @@
 // its options and buttons as the user chooses, adds and removes players.
 #pragma once
 
+#include "core/Translatable.h"
 #include "players/Roster.h"
 
 #include <string>
@@ -16,6 +17,8 @@ enum class ChoiceMode : int { StartUp = 1, ChangePlayers = 3, OpponentSkill = 5,
 enum class ChoiceButton { Ok, Cancel, Add, AddOk };
 
 inline constexpr int ChoiceOptionCount = 12; // the player modes show all twelve roster slots
+// The caption of a slot no player has.
+inline constexpr const char* UnusedPlace = QV_TR("Players", "(Unused)");
 
 struct ChoiceOption {
     std::string caption;

@@ -1,5 +1,6 @@
 #include "players/LeagueTable.h"
 
+#include "core/Translatable.h"
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -72,12 +73,12 @@ int RankOf(const std::vector<LeagueLine>& league, const std::string& player) {
 
 std::vector<LeagueCell> LeagueHeadings() {
     return {
-        { "Player", 37, false },
-        { "Won", 107, true },
-        { "Lost", 147, true },
-        { "For", 197, true },
-        { "Against", 257, true },
-        { "Average", 322, true },
+        { QV_TR("Scores", "Player"), 37, false },
+        { QV_TR("Scores", "Won"), 107, true },
+        { QV_TR("Scores", "Lost"), 147, true },
+        { QV_TR("Scores", "For"), 197, true },
+        { QV_TR("Scores", "Against"), 257, true },
+        { QV_TR("Scores", "Average"), 322, true },
     };
 }
 
@@ -96,10 +97,11 @@ std::vector<LeagueCell> LeagueCells(const LeagueLine& line) {
 std::array<HallRecord, HallRecordCount> HallOfFame(const std::vector<PlayerGames>& players) {
     using K = HallRecordKind;
     std::array<HallRecord, HallRecordCount> records {};
-    const std::array<const char*, HallRecordCount> labels { "Highest Player Score",
-        "Lowest Player Score", "Widest Winning Margin", "Narrowest Winning Margin",
-        "Highest Opponent Score", "Lowest Opponent Score", "Widest Losing Margin",
-        "Narrowest Losing Margin" };
+    const std::array<const char*, HallRecordCount> labels { QV_TR("Scores", "Highest Player Score"),
+        QV_TR("Scores", "Lowest Player Score"), QV_TR("Scores", "Widest Winning Margin"),
+        QV_TR("Scores", "Narrowest Winning Margin"), QV_TR("Scores", "Highest Opponent Score"),
+        QV_TR("Scores", "Lowest Opponent Score"), QV_TR("Scores", "Widest Losing Margin"),
+        QV_TR("Scores", "Narrowest Losing Margin") };
     // The start values: every real score beats them.
     std::array<int, HallRecordCount> best {};
     for (int k = 0; k < HallRecordCount; ++k) {
@@ -138,7 +140,7 @@ std::array<HallRecord, HallRecordCount> HallOfFame(const std::vector<PlayerGames
 
 std::string HallRecordText(const HallRecord& record) {
     if (!record.set)
-        return " <none>";
+        return QV_TR("Scores", " <none>");
     const std::string game = std::to_string(record.game);
     const auto used = static_cast<long>(record.holder.size() + game.size());
     const std::size_t gap = static_cast<std::size_t>(std::max(0L, 14 - used));
@@ -150,11 +152,13 @@ void OfferSaveBeforeComparing(GameContext& ctx, const std::string& windowName) {
     if (ctx.state.GameNumber == ctx.profile.scoreboard.SavedGames + 1)
         return;
     const int answer = ShowMessage(ctx,
-        { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + " first?",
+        { .text = Compose(QV_TR("Players", "Save updated scoreboard for %1 first?"),
+              { ctx.profile.CurrentPlayer }),
             .kind = MessageKind::Question,
-            .captions = { "Yes", "No", "Cancel" },
-            .title = "Quorvane " + windowName,
-            .speech = "Save scoreboard?" });
+            .captions
+            = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No"), QV_TR("Messages", "Cancel") },
+            .title = Compose(QV_TR("Players", "Quorvane %1"), { windowName }),
+            .speech = QV_TR("Speech", "Save scoreboard?") });
     // A failed save is told; the window opens either way, on what the files hold.
     if (answer == 1)
         SaveScoreboardOrReport(ctx);

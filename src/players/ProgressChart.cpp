@@ -1,6 +1,7 @@
 #include "players/ProgressChart.h"
 
 #include "core/Preferences.h"
+#include "core/Translatable.h"
 #include "players/ScoreboardListing.h"
 
 #include <algorithm>
@@ -12,8 +13,12 @@ namespace {
 // The rounds a best-of-seven game needs: it ends on the win that brings a side to four.
 constexpr int RoundsToWin = 4;
 
-std::string Counted(int count, const std::string& one, const std::string& many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+std::string Rounds(int count) {
+    return ComposeN(QV_TRN("Scores", "%n round(s)"), count);
+}
+
+std::string Games(int count) {
+    return ComposeN(QV_TRN("Scores", "%n game(s)"), count);
 }
 
 // Whole percent, halves rounded up.
@@ -43,18 +48,20 @@ GameChart ChartThisGame(const std::vector<ScoreRecord>& rounds, int gameNumber, 
         }
         chart.points.push_back({ static_cast<int>(chart.points.size()) + 1, player, opponent });
     }
-    const std::string game = "Game " + std::to_string(gameNumber);
-    chart.title = game + (bestOfSeven ? ": Rounds Won" : ": Game Totals");
+    const std::string game = std::to_string(gameNumber);
+    chart.title = Compose(bestOfSeven ? QV_TR("Scores", "Game %1: Rounds Won")
+                                      : QV_TR("Scores", "Game %1: Game Totals"),
+        { game });
     if (chart.points.empty()) {
-        chart.description = game + ": no rounds completed";
+        chart.description = Compose(QV_TR("Scores", "Game %1: no rounds completed"), { game });
         return chart;
     }
-    const std::string after
-        = " after " + Counted(static_cast<int>(chart.points.size()), "round", "rounds");
-    chart.description = bestOfSeven ? game + ": you won " + Counted(player, "round", "rounds")
-            + ", opponent " + std::to_string(opponent) + after
-                                    : game + ": you " + std::to_string(player) + ", opponent "
-            + std::to_string(opponent) + after;
+    const std::string after = Rounds(static_cast<int>(chart.points.size()));
+    chart.description = bestOfSeven
+        ? Compose(QV_TR("Scores", "Game %1: you won %2, opponent %3 after %4"),
+            { game, Rounds(player), std::to_string(opponent), after })
+        : Compose(QV_TR("Scores", "Game %1: you %2, opponent %3 after %4"),
+            { game, std::to_string(player), std::to_string(opponent), after });
     return chart;
 }
 
@@ -84,21 +91,30 @@ GamesChart ChartYourGames(
         chart.highestMargin = std::max(chart.highestMargin, bar.margin);
     }
     if (chart.bars.empty()) {
-        chart.title = "No Games Completed";
+        chart.title = QV_TR("Scores", "No Games Completed");
         chart.description = chart.title;
         return chart;
     }
     const int count = static_cast<int>(chart.bars.size());
     const std::string against
-        = skillFilter == AllOpponents ? "all opponents" : SkillName(skillFilter);
-    chart.title = player + (skillFilter == AllOpponents ? "" : " Against " + against) + ": Won "
-        + std::to_string(wins) + ", Lost " + std::to_string(count - wins);
+        = skillFilter == AllOpponents ? QV_TR("Scores", "all opponents") : SkillName(skillFilter);
+    const std::string won = std::to_string(wins);
+    const std::string lost = std::to_string(count - wins);
+    chart.title = skillFilter == AllOpponents
+        ? Compose(QV_TR("Scores", "%1: Won %2, Lost %3"), { player, won, lost })
+        : Compose(
+            QV_TR("Scores", "%1 Against %2: Won %3, Lost %4"), { player, against, won, lost });
     const GameBar& last = chart.bars.back();
-    chart.description = Counted(count, "game", "games") + " against " + against + ": you won "
-        + std::to_string(wins) + " and lost " + std::to_string(count - wins) + "; the last game "
-        + (last.won ? "won by " : "lost by ") + Counted(std::abs(last.margin), "point", "points")
-        + "; win rate over the last " + Counted(std::min(count, WinRateWindow), "game", "games")
-        + " " + std::to_string(last.winRate) + "%";
+    chart.description = Compose(last.won
+            ? QV_TR("Scores",
+                "%1 against %2: you won %3 and lost %4; the last game won by %5; win rate over "
+                "the last %6 %7%")
+            : QV_TR("Scores",
+                "%1 against %2: you won %3 and lost %4; the last game lost by %5; win rate over "
+                "the last %6 %7%"),
+        { Games(count), against, won, lost,
+            ComposeN(QV_TRN("Scores", "%n point(s)"), std::abs(last.margin)),
+            Games(std::min(count, WinRateWindow)), std::to_string(last.winRate) });
     return chart;
 }
 
@@ -137,8 +153,10 @@ std::vector<DateSpan> DateSpans(const GamesChart& chart, int maxLabels) {
 ChartTable GameChartTable(const GameChart& chart) {
     ChartTable table;
     table.headings = chart.roundsWon
-        ? std::vector<std::string> { "Round", "Rounds Won By You", "Rounds Won By Opponent" }
-        : std::vector<std::string> { "Round", "Your Total", "Opponent's Total" };
+        ? std::vector<std::string> { QV_TR("Scores", "Round"), QV_TR("Scores", "Rounds Won By You"),
+              QV_TR("Scores", "Rounds Won By Opponent") }
+        : std::vector<std::string> { QV_TR("Scores", "Round"), QV_TR("Scores", "Your Total"),
+              QV_TR("Scores", "Opponent's Total") };
     for (const GamePoint& point : chart.points)
         table.rows.push_back({ std::to_string(point.round), std::to_string(point.player),
             std::to_string(point.opponent) });
@@ -147,13 +165,16 @@ ChartTable GameChartTable(const GameChart& chart) {
 
 ChartTable GamesChartTable(const GamesChart& chart) {
     ChartTable table;
-    table.headings = { "Game", "Date", "Skill", "You", "Opponent", "Margin", "Result",
-        "Win Rate (Last " + std::to_string(WinRateWindow) + ")" };
+    table.headings = { QV_TR("Scores", "Game"), QV_TR("Scores", "Date"), QV_TR("Scores", "Skill"),
+        QV_TR("Scores", "You"), QV_TR("Scores", "Opponent"), QV_TR("Scores", "Margin"),
+        QV_TR("Scores", "Result"),
+        Compose(QV_TR("Scores", "Win Rate (Last %1)"), { std::to_string(WinRateWindow) }) };
     table.wordColumns = { ChartDateColumn, 2, 6 }; // the date, the skill and the result
     for (const GameBar& bar : chart.bars)
         table.rows.push_back({ std::to_string(bar.number), "", SkillName(bar.record.Skill),
             std::to_string(bar.record.PlayerPoints), std::to_string(bar.record.OpponentPoints),
-            Signed(bar.margin), bar.won ? "Won" : "Lost", std::to_string(bar.winRate) + "%" });
+            Signed(bar.margin), bar.won ? QV_TR("Scores", "Won") : QV_TR("Scores", "Lost"),
+            std::to_string(bar.winRate) + "%" });
     return table;
 }
 

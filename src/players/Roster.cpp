@@ -138,26 +138,30 @@ NewPlayerCheck CheckNewPlayerName(const PlayerProfile& profile, const std::strin
 }
 
 NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check, const std::string& dataFolder) {
-    const NewPlayerMessage invalid { "Invalid Player Name",
-        "Please use letters and numbers only (no spaces)" };
+    const NewPlayerMessage invalid { QV_TR("Players", "Invalid Player Name"),
+        QV_TR("Players", "Please use letters and numbers only (no spaces)") };
     switch (check) {
     case NewPlayerCheck::Accepted:
         return {};
     case NewPlayerCheck::TooLong:
-        return { "Quorvane", "Too many characters, name ignored" };
+        return { "Quorvane", QV_TR("Players", "Too many characters, name ignored") };
     case NewPlayerCheck::InUse:
-        return { "Quorvane", "Name already in use" };
+        return { "Quorvane", QV_TR("Players", "Name already in use") };
     case NewPlayerCheck::ListFull:
-        return { "Player List Full", "Remove a player before adding another." };
+        return { QV_TR("Players", "Player List Full"),
+            QV_TR("Players", "Remove a player before adding another.") };
     case NewPlayerCheck::Reserved:
-        return { "Invalid Player Name", ReservedPlayerNameText };
+        return { QV_TR("Players", "Invalid Player Name"), ReservedPlayerNameText };
     case NewPlayerCheck::Invalid:
         return invalid;
     case NewPlayerCheck::FolderNotWritable:
         return { "Quorvane",
-            "The folder " + (dataFolder.empty() ? std::string("of the scoreboards") : dataFolder)
-                + " cannot be written, so no scoreboard can be made for a new player.\nThe game"
-                  " goes on with the players there are, but new scores cannot be saved." };
+            Compose(QV_TR("Players",
+                        "The folder %1 cannot be written, so no scoreboard can be made for a new "
+                        "player.\nThe game goes on with the players there are, but new scores "
+                        "cannot be saved."),
+                { dataFolder.empty() ? std::string(QV_TR("Players", "of the scoreboards"))
+                                     : dataFolder }) };
     }
     return invalid;
 }

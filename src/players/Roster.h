@@ -2,6 +2,8 @@
 // in the per-user data folder, and the checks a new name must pass.
 #pragma once
 
+#include "core/Translatable.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,8 +63,8 @@ struct NewPlayerMessage {
 };
 NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check, const std::string& dataFolder = {});
 // Why a Reserved name is refused.
-inline constexpr const char* ReservedPlayerNameText
-    = "That name is taken by Quorvane and its AutoPlayer.\nPlease choose another.";
+inline constexpr const char* ReservedPlayerNameText = QV_TR(
+    "Players", "That name is taken by Quorvane and its AutoPlayer.\nPlease choose another.");
 // Creates the new player's scoreboard file, empty: it receives its first line when he is opened.
 bool AddPlayer(const PlayerProfile& profile, const std::string& name);
 

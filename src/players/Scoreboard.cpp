@@ -1,5 +1,6 @@
 #include "players/Scoreboard.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/SoundEvents.h"
@@ -49,7 +50,7 @@ void Notice(GameContext& ctx, const std::string& title, const std::string& text,
     ShowMessage(ctx,
         { .text = text,
             .kind = MessageKind::Notice,
-            .captions = { "OK" },
+            .captions = { QV_TR("Messages", "OK") },
             .title = title,
             .speech = speech });
 }
@@ -57,10 +58,11 @@ void Notice(GameContext& ctx, const std::string& title, const std::string& text,
 // No file could be made for the player: the game goes on with the scoreboard in memory only.
 void NoticeFolderNotWritable(GameContext& ctx) {
     Notice(ctx, "Quorvane",
-        "The folder " + ctx.profile.DataFolder + " cannot be written, so no scoreboard can be made"
-            + " for " + ctx.profile.CurrentPlayer + ".\nThe game goes on, but its scores cannot be"
-            + " saved.",
-        "Scores cannot be saved.");
+        Compose(QV_TR("Players",
+                    "The folder %1 cannot be written, so no scoreboard can be made for %2.\nThe "
+                    "game goes on, but its scores cannot be saved."),
+            { ctx.profile.DataFolder, ctx.profile.CurrentPlayer }),
+        QV_TR("Speech", "Scores cannot be saved."));
 }
 
 // The player's file was read, but no save can replace it: the folder refuses new files (a
@@ -72,20 +74,29 @@ void NoticeIfFolderNotWritable(GameContext& ctx) {
         return;
     profile.ToldUnwritableFolder = profile.DataFolder;
     Notice(ctx, "Quorvane",
-        "The folder " + profile.DataFolder + " cannot be written, so the scoreboard for "
-            + profile.CurrentPlayer + " cannot be saved.\nThe game goes on, but its scores cannot"
-            + " be saved.",
-        "Scores cannot be saved.");
+        Compose(QV_TR("Players",
+                    "The folder %1 cannot be written, so the scoreboard for %2 cannot be "
+                    "saved.\nThe game goes on, but its scores cannot be saved."),
+            { profile.DataFolder, profile.CurrentPlayer }),
+        QV_TR("Speech", "Scores cannot be saved."));
 }
 
 // The file is there but cannot be read: it is kept as it is, and the game goes on without it.
 void NoticeUnreadable(GameContext& ctx, const std::string& path) {
     ctx.profile.scoreboard.KeepFile = true;
     const std::string kind = OddFileKind(path);
-    Notice(ctx, "Unreadable Scoreboard File for " + ctx.profile.CurrentPlayer,
-        path + (kind.empty() ? " cannot be read" : " " + kind + ", not a scoreboard")
-            + ".\nThe game goes on with an empty scoreboard, and that file is left" + " as it is.",
-        "Scoreboard cannot be read.");
+    Notice(ctx,
+        Compose(
+            QV_TR("Players", "Unreadable Scoreboard File for %1"), { ctx.profile.CurrentPlayer }),
+        kind.empty() ? Compose(QV_TR("Players",
+                                   "%1 cannot be read.\nThe game goes on with an empty "
+                                   "scoreboard, and that file is left as it is."),
+            { path })
+                     : Compose(QV_TR("Players",
+                                   "%1 %2, not a scoreboard.\nThe game goes on with an empty "
+                                   "scoreboard, and that file is left as it is."),
+                         { path, kind }),
+        QV_TR("Speech", "Scoreboard cannot be read."));
 }
 
 // Up to the reading limit of the file into a new file of its own: the file was refused past that
@@ -182,11 +193,11 @@ void TakeContents(GameContext& ctx, const ScoreboardContents& contents) {
 PlayerOutcome AskAboutCorruptFile(GameContext& ctx, const std::string& path) {
     const std::string name = ctx.profile.CurrentPlayer;
     const int answer = ShowMessage(ctx,
-        { .text
-            = "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)",
+        { .text = QV_TR("Players",
+              "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)"),
             .kind = MessageKind::Question,
-            .captions = { "Yes", "No" },
-            .title = "Corrupt Scoreboard File for " + name });
+            .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
+            .title = Compose(QV_TR("Players", "Corrupt Scoreboard File for %1"), { name }) });
     if (answer != 1)
         return PlayerOutcome::ExitRequested;
     // The corrupt file is only replaced once its copy is safe, so its history can still be
@@ -195,10 +206,12 @@ PlayerOutcome AskAboutCorruptFile(GameContext& ctx, const std::string& path) {
     if (!KeepBadCopy(path) || !CreateScoreboard(ctx, name)) {
         ctx.profile.scoreboard.KeepFile = true;
         Notice(ctx, "Quorvane",
-            "The scoreboard for " + name + " could not be reset: the folder "
-                + ctx.profile.DataFolder + " cannot be written.\nThe game goes on with an empty"
-                + " scoreboard, and the file is left as it is.",
-            "Scoreboard not reset.");
+            Compose(QV_TR("Players",
+                        "The scoreboard for %1 could not be reset: the folder %2 cannot be "
+                        "written.\nThe game goes on with an empty scoreboard, and the file is "
+                        "left as it is."),
+                { name, ctx.profile.DataFolder }),
+            QV_TR("Speech", "Scoreboard not reset."));
         return PlayerOutcome::Opened;
     }
     return PlayerOutcome::Reset;
@@ -310,8 +323,9 @@ bool SaveScoreboardOrReport(GameContext& ctx) {
     if (SaveScoreboard(ctx))
         return true;
     Notice(ctx, "Quorvane",
-        "The scoreboard for " + ctx.profile.CurrentPlayer + " could not be saved.",
-        "Scoreboard not saved.");
+        Compose(QV_TR("Players", "The scoreboard for %1 could not be saved."),
+            { ctx.profile.CurrentPlayer }),
+        QV_TR("Speech", "Scoreboard not saved."));
     return false;
 }
 
@@ -325,11 +339,12 @@ bool OfferScoreboardSave(GameContext& ctx, const std::string& title) {
     if (!HasUnsavedChanges(ctx))
         return true;
     const int answer = ShowMessage(ctx,
-        { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
+        { .text = Compose(
+              QV_TR("Players", "Save updated scoreboard for %1?"), { ctx.profile.CurrentPlayer }),
             .kind = MessageKind::Question,
-            .captions = { "Yes", "No" },
+            .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
             .title = title,
-            .speech = "Save scoreboard?" });
+            .speech = QV_TR("Speech", "Save scoreboard?") });
     return answer != 1 || SaveScoreboardOrReport(ctx);
 }
 
@@ -383,7 +398,7 @@ PlayerOutcome ChangePlayer(GameContext& ctx) {
     TableView& view = ctx.ports.view;
     view.SetBusyPointer(true);
     // A scoreboard that could not be saved stays, with its player, rather than being dropped.
-    if (!OfferScoreboardSave(ctx, "Change Players")) {
+    if (!OfferScoreboardSave(ctx, QV_TR("Players", "Change Players"))) {
         view.SetBusyPointer(false);
         return PlayerOutcome::Cancelled;
     }
@@ -395,10 +410,10 @@ PlayerOutcome ChangePlayer(GameContext& ctx) {
         view.SetBusyPointer(false);
         return outcome;
     }
-    SpeakText(ctx, "Take care " + previous);
+    SpeakText(ctx, Compose(QV_TR("Speech", "Take care %1"), { previous }));
     LoadSettings(ctx);
     profile.Windows().RebuildTable();
-    SpeakText(ctx, "Hello " + profile.CurrentPlayer);
+    SpeakText(ctx, Compose(QV_TR("Speech", "Hello %1"), { profile.CurrentPlayer }));
     view.SetBusyPointer(false);
     return outcome;
 }
@@ -428,11 +443,12 @@ void SaveScoreboardCommand(GameContext& ctx) {
     }
     if (SaveScoreboardOrReport(ctx)) {
         ShowMessage(ctx,
-            { .text = "Scoreboard saved for " + ctx.profile.CurrentPlayer,
+            { .text = Compose(
+                  QV_TR("Players", "Scoreboard saved for %1"), { ctx.profile.CurrentPlayer }),
                 .kind = MessageKind::Notice,
-                .captions = { "OK" },
+                .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",
-                .speech = "Scoreboard saved." });
+                .speech = QV_TR("Speech", "Scoreboard saved.") });
     }
 }
 
@@ -442,10 +458,10 @@ void ResetScoreboardCommand(GameContext& ctx) {
         return;
     }
     const int answer = ShowMessage(ctx,
-        { .text = "Are You Sure?",
+        { .text = QV_TR("Messages", "Are You Sure?"),
             .kind = MessageKind::Question,
-            .captions = { "Yes", "No" },
-            .title = "Reset Scoreboard" });
+            .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
+            .title = QV_TR("Players", "Reset Scoreboard") });
     if (answer != 1)
         return;
     ResetScoreboardState(ctx, ScoreboardReset::ByResetCommand);

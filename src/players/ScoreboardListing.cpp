@@ -1,6 +1,7 @@
 #include "players/ScoreboardListing.h"
 
 #include "core/Preferences.h"
+#include "core/Translatable.h"
 #include "core/Utilities.h"
 
 #include <algorithm>
@@ -40,12 +41,12 @@ ScoreboardListing ListScores(ScoreboardMode mode, const std::vector<ScoreRecord>
         listing.firstRow = count - ScoreboardRowsWithoutScroll;
     }
     if (!gameMode)
-        listing.title = "Scores For Current Game";
+        listing.title = QV_TR("Scores", "Scores For Current Game");
     else if (count == 0)
-        listing.title = "No Games Completed";
+        listing.title = QV_TR("Scores", "No Games Completed");
     else
-        listing.title = "Games Won:  " + player + " " + Counted(listing.playerWins) + ",  Opponent "
-            + Counted(listing.opponentWins);
+        listing.title = Compose(QV_TR("Scores", "Games Won:  %1 %2,  Opponent %3"),
+            { player, Counted(listing.playerWins), Counted(listing.opponentWins) });
     return listing;
 }
 
@@ -64,7 +65,7 @@ std::vector<SkillFilterOption> SkillFilterOptions() {
     std::vector<SkillFilterOption> options;
     for (int level = 0; level < kSkillLevelCount; ++level)
         options.push_back({ SkillName(level), level });
-    options.push_back({ "All Opponents", AllOpponents });
+    options.push_back({ QV_TR("Scores", "All Opponents"), AllOpponents });
     return options;
 }
 
@@ -73,7 +74,7 @@ std::vector<ScoreboardCell> RowCells(const ScoreboardRow& row) {
     return {
         { PadFormat(row.number, "####") + ".", 45, true },
         { "", 105, true },
-        { row.won ? "Won" : "Lost", 122, false },
+        { row.won ? QV_TR("Scores", "Won") : QV_TR("Scores", "Lost"), 122, false },
         { SkillName(r.Skill), 176, false },
         { PadFormat(r.PlayerPoints, "#######0"), 270, true },
         { PadFormat(r.OpponentPoints, "#######0"), 330, true },
@@ -82,12 +83,13 @@ std::vector<ScoreboardCell> RowCells(const ScoreboardRow& row) {
 
 std::vector<ScoreboardCell> ScoreboardHeadings(ScoreboardMode mode) {
     return {
-        { mode == ScoreboardMode::GameScores ? "Game" : "Round", 45, true },
-        { "Date", 105, true },
-        { "Result", 122, false },
-        { "Skill", 176, false },
-        { "Player", 270, true },
-        { "Opponent", 330, true },
+        { mode == ScoreboardMode::GameScores ? QV_TR("Scores", "Game") : QV_TR("Scores", "Round"),
+            45, true },
+        { QV_TR("Scores", "Date"), 105, true },
+        { QV_TR("Scores", "Result"), 122, false },
+        { QV_TR("Scores", "Skill"), 176, false },
+        { QV_TR("Scores", "Player"), 270, true },
+        { QV_TR("Scores", "Opponent"), 330, true },
     };
 }
 

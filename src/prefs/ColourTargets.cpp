@@ -1,6 +1,8 @@
 // The colour targets, their running preferences and the Colors tab's hints.
 #include "prefs/ColourTargets.h"
 
+#include "core/Translatable.h"
+
 namespace quorvane {
 
 namespace {
@@ -12,15 +14,17 @@ struct TargetRow {
 };
 
 constexpr std::array<TargetRow, kColourTargetCount> targets { {
-    { "Table", &Preferences::MainTableColor, nullptr },
-    { "Mat", &Preferences::MatColor, nullptr },
-    { "Error Messages", &Preferences::ErrorBackColor, &Preferences::ErrorTextColor },
-    { "Scoresheet", &Preferences::ScoresheetBackColor, &Preferences::ScoresheetTextColor },
-    { "Scoreboard Wins", nullptr, &Preferences::ScoreWinColor },
-    { "Scoreboard Losses", nullptr, &Preferences::ScoreLossColor },
-    { "Opponent Melds", &Preferences::OppMeldColor, nullptr },
-    { "Dialog Background", &Preferences::DialogBackColor, nullptr },
-    { "Card Highlight", &Preferences::CardHiliteColor, nullptr },
+    { QV_TR("Preferences", "Table"), &Preferences::MainTableColor, nullptr },
+    { QV_TR("Preferences", "Mat"), &Preferences::MatColor, nullptr },
+    { QV_TR("Preferences", "Error Messages"), &Preferences::ErrorBackColor,
+        &Preferences::ErrorTextColor },
+    { QV_TR("Preferences", "Scoresheet"), &Preferences::ScoresheetBackColor,
+        &Preferences::ScoresheetTextColor },
+    { QV_TR("Preferences", "Scoreboard Wins"), nullptr, &Preferences::ScoreWinColor },
+    { QV_TR("Preferences", "Scoreboard Losses"), nullptr, &Preferences::ScoreLossColor },
+    { QV_TR("Preferences", "Opponent Melds"), &Preferences::OppMeldColor, nullptr },
+    { QV_TR("Preferences", "Dialog Background"), &Preferences::DialogBackColor, nullptr },
+    { QV_TR("Preferences", "Card Highlight"), &Preferences::CardHiliteColor, nullptr },
 } };
 
 bool Valid(int target) {
@@ -69,23 +73,27 @@ ColourHint HintFor(int target, const ColourTable& edited, const Preferences& pre
     switch (static_cast<ColourTarget>(target)) {
     case ColourTarget::Table:
         if (prefs.TableEffect)
-            return { "Table color may be changed but is not displayed while Table Effect is "
-                     "enabled." };
+            return { QV_TR("Preferences",
+                "Table color may be changed but is not displayed while Table Effect is "
+                "enabled.") };
         return {};
     case ColourTarget::Mat:
         if (prefs.MatEffect)
-            return { "Mat color may be changed but is not displayed while Mat Effect is "
-                     "enabled." };
+            return { QV_TR("Preferences",
+                "Mat color may be changed but is not displayed while Mat Effect is "
+                "enabled.") };
         return {};
     case ColourTarget::OpponentMelds:
-        return { "To see cards clearly, use a light color." };
+        return { QV_TR("Preferences", "To see cards clearly, use a light color.") };
     case ColourTarget::CardHighlight:
         if (edited[target].back != 0)
-            return { "To see cards clearly, use a light color.  Select black for inverted "
-                     "highlighting.",
+            return { QV_TR("Preferences",
+                         "To see cards clearly, use a light color.  Select black for inverted "
+                         "highlighting."),
                 true };
-        return { "To see cards clearly, use a light color.  (Black indicates inverted "
-                 "highlighting.)" };
+        return { QV_TR("Preferences",
+            "To see cards clearly, use a light color.  (Black indicates inverted "
+            "highlighting.)") };
     default:
         return {};
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Preferences.h"
+#include "core/Translatable.h"
 
 #include <array>
 #include <string>
@@ -46,6 +47,6 @@ struct ColourHint {
 };
 ColourHint HintFor(int target, const ColourTable& edited, const Preferences& prefs);
 
-inline constexpr const char* kColourTestText = "This is a color test";
+inline constexpr const char* kColourTestText = QV_TR("Preferences", "This is a color test");
 
 } // namespace quorvane

@@ -1,6 +1,7 @@
 // The dependencies among the Preferences window's options and its warnings.
 #include "prefs/OptionRules.h"
 
+#include "core/Translatable.h"
 #include "game/GameState.h"
 
 #include <array>
@@ -107,23 +108,27 @@ bool PicturesCrowdPalette(bool customBack, bool tableEffect, bool matEffect) {
 }
 
 std::string ColourWarningText(long displayColours) {
-    const std::string advice = "You are advised to select 16-color images only, or adjust your\n"
-                               "system configuration to a color resolution greater than 256\n"
-                               "colors.";
+    // Each warning is one text with its advice, so that a translation reads as a whole.
     if (displayColours == 256)
-        return "Warning: At the current 256-color system resolution setting,\n"
-               "the simultaneous or repeated use of different 256-color images\n"
-               "will likely cause incorrect color displays.\n\n"
-               "This is an unavoidable side-effect of the manner in which\n"
-               "256-color palettes are managed by the hardware and software\n"
-               "graphics sub-systems.\n\n"
-            + advice;
+        return QV_TR("Preferences",
+            "Warning: At the current 256-color system resolution setting,\n"
+            "the simultaneous or repeated use of different 256-color images\n"
+            "will likely cause incorrect color displays.\n\n"
+            "This is an unavoidable side-effect of the manner in which\n"
+            "256-color palettes are managed by the hardware and software\n"
+            "graphics sub-systems.\n\n"
+            "You are advised to select 16-color images only, or adjust your\n"
+            "system configuration to a color resolution greater than 256\n"
+            "colors.");
     if (displayColours <= 16)
-        return "Warning: At the current 16-color system resolution setting,\n"
-               "the use of images of 256 or more colors for the Table Effect,\n"
-               "Mat Effect and/or Custom Card Back, will likely result in\n"
-               "unattractive color displays.\n\n"
-            + advice;
+        return QV_TR("Preferences",
+            "Warning: At the current 16-color system resolution setting,\n"
+            "the use of images of 256 or more colors for the Table Effect,\n"
+            "Mat Effect and/or Custom Card Back, will likely result in\n"
+            "unattractive color displays.\n\n"
+            "You are advised to select 16-color images only, or adjust your\n"
+            "system configuration to a color resolution greater than 256\n"
+            "colors.");
     return {};
 }
 

@@ -3,6 +3,7 @@
 // colour-depth warning and the music that cannot be enabled without a file.
 #pragma once
 
+#include "core/Translatable.h"
 #include "prefs/PreferencesOptions.h"
 
 #include <optional>
@@ -22,12 +23,12 @@ struct OptionNotes {
 // empty), or those of the box just clicked.
 OptionNotes ApplyOptionRules(OptionBoxes& boxes, std::optional<int> clicked);
 
-inline constexpr const char* kDragAndDropNote
-    = "The 32-bit version of Quorvane requires that one of the Drag and Drop options be "
-      "selected.  This is due to graphics instability which would occur if a card display were "
-      "dragged with a custom mousepointer.";
+inline constexpr const char* kDragAndDropNote = QV_TR("Preferences",
+    "The 32-bit version of Quorvane requires that one of the Drag and Drop options be "
+    "selected.  This is due to graphics instability which would occur if a card display were "
+    "dragged with a custom mousepointer.");
 inline constexpr const char* kStatusScoresNote
-    = "(Automatic when scoring in status bar - see \"Screen\" tab)";
+    = QV_TR("Preferences", "(Automatic when scoring in status bar - see \"Screen\" tab)");
 
 // Best of seven may be switched on or off only while the game so far fits both lengths.
 bool BestOfSevenSwitchable(const GameState& state, bool bestOf7On);
@@ -36,11 +37,12 @@ bool BestOfSevenSwitchable(const GameState& state, bool bestOf7On);
 bool PicturesCrowdPalette(bool customBack, bool tableEffect, bool matEffect);
 // The warning for a display of that many colours; empty when the display needs none.
 std::string ColourWarningText(long displayColours);
-inline constexpr const char* kColourWarningTitle = "Color Display Warning";
+inline constexpr const char* kColourWarningTitle = QV_TR("Preferences", "Color Display Warning");
 
 // The music "Enable" box cannot be checked while no file is named.
 bool MusicEnableRefused(bool checking, const std::string& musicFileBox);
-inline constexpr const char* kMusicEnableRefusal = "Select music file before enabling music.";
-inline constexpr const char* kMusicEnableRefusalTitle = "Cannot Enable Music";
+inline constexpr const char* kMusicEnableRefusal
+    = QV_TR("Preferences", "Select music file before enabling music.");
+inline constexpr const char* kMusicEnableRefusalTitle = QV_TR("Preferences", "Cannot Enable Music");
 
 } // namespace quorvane

@@ -2,6 +2,7 @@
 // table, OK, Cancel, the colour previews and the music and speech tests.
 #include "prefs/PreferencesSession.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/RoundFlow.h"
@@ -79,7 +80,7 @@ bool WarnOfColours(GameContext& ctx, PreferencesSession& s, PreferencesEffects& 
     ShowMessage(ctx,
         { .text = text,
             .kind = MessageKind::Notice,
-            .captions = { "OK" },
+            .captions = { QV_TR("Messages", "OK") },
             .title = kColourWarningTitle });
     return true;
 }
@@ -137,7 +138,7 @@ bool ClickOption(GameContext& ctx, PreferencesSession& s, int index, Preferences
         ShowMessage(ctx,
             { .text = kMusicEnableRefusal,
                 .kind = MessageKind::Notice,
-                .captions = { "OK" },
+                .captions = { QV_TR("Messages", "OK") },
                 .title = kMusicEnableRefusalTitle });
         return false;
     }
@@ -278,10 +279,10 @@ ChangeFlags ApplyPreferences(GameContext& ctx, PreferencesSession& s, Preference
         effects.StartMusic(v.music, v.playMethod, p.MusicOn);
     if (c.speech) {
         if (p.SpeakToMe) {
-            SpeakText(ctx, "I will speak");
+            SpeakText(ctx, QV_TR("Speech", "I will speak"));
         } else {
             p.SpeakToMe = true;
-            SpeakText(ctx, "I will be silent");
+            SpeakText(ctx, QV_TR("Speech", "I will be silent"));
             p.SpeakToMe = false;
         }
     }
@@ -374,7 +375,7 @@ void TestSpeech(GameContext& ctx, PreferencesSession& s) {
     p.WinSpeechFont = s.pending.speechFont;
     p.WinSpeechDict = s.pending.speechDict;
     p.SpeakToMe = true;
-    SpeakText(ctx, "Testing 1 2 3");
+    SpeakText(ctx, QV_TR("Speech", "Testing 1 2 3"));
     s.speechTested = true;
     p.SpeakToMe = on;
     p.WinSpeechFont = font;

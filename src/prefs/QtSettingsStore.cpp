@@ -1,6 +1,7 @@
 #include "prefs/QtSettingsStore.h"
 
 #include "core/FileReading.h"
+#include "core/Translatable.h"
 #include "core/Utilities.h"
 
 #include <QDir>
@@ -66,16 +67,16 @@ QtSettingsStore::QtSettingsStore(const std::string& folder)
     switch (ReadFileUpTo(path_, MaxSettingsBytes, text)) {
     case FileRead::Read:
         if (!IsSettingsText(text))
-            problem_ = "does not hold settings";
+            problem_ = QV_TR("Preferences", "does not hold settings");
         break;
     case FileRead::TooLarge:
-        problem_ = "is larger than any settings file";
+        problem_ = QV_TR("Preferences", "is larger than any settings file");
         break;
     case FileRead::Unreadable:
         if (const std::string kind = OddFileKind(path_); !kind.empty())
             problem_ = kind;
         else if (QFileInfo::exists(QString::fromStdString(path_)))
-            problem_ = "cannot be read";
+            problem_ = QV_TR("Preferences", "cannot be read");
         break;
     }
     if (!problem_.empty())
@@ -109,11 +110,14 @@ QtSettingsStore::QtSettingsStore(const std::string& folder)
 std::string QtSettingsStore::ReadProblem() const {
     if (problem_.empty())
         return {};
-    std::string text = "The preferences file " + path_ + " " + problem_
-        + ", so the preferences start from their defaults.";
     if (!setAsideAs_.empty())
-        text += "\nIt was set aside as " + setAsideAs_ + ".";
-    return text;
+        return Compose(QV_TR("Preferences",
+                           "The preferences file %1 %2, so the preferences start from their "
+                           "defaults.\nIt was set aside as %3."),
+            { path_, problem_, setAsideAs_ });
+    return Compose(QV_TR("Preferences",
+                       "The preferences file %1 %2, so the preferences start from their defaults."),
+        { path_, problem_ });
 }
 
 void QtSettingsStore::SetAside() {

@@ -1,5 +1,6 @@
 #include "prefs/Settings.h"
 
+#include "core/Translatable.h"
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -179,7 +180,7 @@ bool ApplyWindowSize(GameContext& ctx, Loader& load) {
     const int usable = effects.UsableScreenWidth();
     if (resolution > usable)
         resolution = usable;
-    effects.ShowIntroStatus("Establishing preferences...");
+    effects.ShowIntroStatus(QV_TR("Startup", "Establishing preferences..."));
     const bool applyStored
         = !profile.SafeMode && (resolution != 0 || (p.CustomHeight != 0 && p.CustomWidth != 0));
     const int preset = applyStored ? resolution : 640;
@@ -315,7 +316,7 @@ void LoadSettings(GameContext& ctx) {
     DeriveRunningValues(ctx);
     effects.StartMusicAtLoad();
 
-    effects.ShowIntroStatus("Loading game window...");
+    effects.ShowIntroStatus(QV_TR("Startup", "Loading game window..."));
     if (p.Resolution == -1)
         effects.ApplyMaximizedLayout();
 
@@ -380,14 +381,16 @@ void SaveSettings(GameContext& ctx) {
     if (!store.WritesKept() && !profile.ToldSettingsNotKept) {
         profile.ToldSettingsNotKept = true;
         ShowMessage(ctx,
-            { .text = "The preferences could not be saved in "
-                    + (store.Location().empty() ? std::string("the settings file")
-                                                : store.Location())
-                    + ".\nThey last only until Quorvane ends.",
+            { .text = Compose(QV_TR("Preferences",
+                                  "The preferences could not be saved in %1.\nThey last only "
+                                  "until Quorvane ends."),
+                  { store.Location().empty()
+                          ? std::string(QV_TR("Preferences", "the settings file"))
+                          : store.Location() }),
                 .kind = MessageKind::Notice,
-                .captions = { "OK" },
+                .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",
-                .speech = "Preferences not saved." });
+                .speech = QV_TR("Speech", "Preferences not saved.") });
     }
 }
 
@@ -404,16 +407,20 @@ void CheckPreviousExit(GameContext& ctx) {
         // NoBell is not loaded yet, so the bell is not the player's to silence here.
         ctx.ports.sounds.Beep();
         const std::string product = "Quorvane";
-        const std::string text = "The previous run of " + product
-            + " did not exit normally.\n\nYou may enter \"Safe Mode\", whereby all image and\n"
-              "sound effects will be deselected and will need to be\n"
-              "renabled via \"Preferences\" if and when you believe\n"
-              "that the problem is resolved.\n\nDo you want to start in Safe Mode?";
+        const std::string text
+            = Compose(QV_TR("Startup",
+                          "The previous run of %1 did not exit normally.\n\nYou "
+                          "may enter \"Safe Mode\", whereby all image and\n"
+                          "sound effects will be deselected and will need to be\n"
+                          "renabled via \"Preferences\" if and when you believe\n"
+                          "that the problem is resolved.\n\nDo you want to "
+                          "start in Safe Mode?"),
+                { product });
         const int answer = ShowMessage(ctx,
             { .text = text,
                 .kind = MessageKind::Question,
-                .captions = { "Yes", "No" },
-                .title = product + " Abnormal Termination" });
+                .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
+                .title = Compose(QV_TR("Startup", "%1 Abnormal Termination"), { product }) });
         if (answer == 1)
             ctx.profile.SafeMode = true;
     }
@@ -423,22 +430,26 @@ void CheckPreviousExit(GameContext& ctx) {
         ShowMessage(ctx,
             { .text = problem,
                 .kind = MessageKind::Notice,
-                .captions = { "OK" },
+                .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",
-                .speech = "Preferences file not read." });
+                .speech = QV_TR("Speech", "Preferences file not read.") });
     }
     // The run's first write: when it cannot reach the store, nothing of this run will.
     if (!store.WritesKept()) {
         ctx.profile.ToldSettingsNotKept = true;
-        const std::string where = store.Location().empty() ? "the settings file" : store.Location();
+        const std::string where = store.Location().empty()
+            ? std::string(QV_TR("Preferences", "the settings file"))
+            : store.Location();
         ShowMessage(ctx,
-            { .text = "The preferences cannot be saved: " + where
-                    + " cannot be written.\nThe game goes on, but changes to the preferences last"
-                      " only until Quorvane ends.",
+            { .text = Compose(QV_TR("Preferences",
+                                  "The preferences cannot be saved: %1 cannot be written.\nThe "
+                                  "game goes on, but changes to the preferences last only until "
+                                  "Quorvane ends."),
+                  { where }),
                 .kind = MessageKind::Notice,
-                .captions = { "OK" },
+                .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",
-                .speech = "Preferences cannot be saved." });
+                .speech = QV_TR("Speech", "Preferences cannot be saved.") });
     }
 }
 

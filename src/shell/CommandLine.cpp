@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include "core/Translatable.h"
+
 #include <charconv>
 
 namespace quorvane {
@@ -43,30 +45,32 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         if (!TakesValue(option)) {
-            options.error = "unknown option " + args[i];
+            options.error = Compose(QV_TR("Startup", "unknown option %1"), { args[i] });
             return options;
         }
         if (!hasValue) {
             if (i + 1 >= args.size()) {
-                options.error = option + " needs a value";
+                options.error = Compose(QV_TR("Startup", "%1 needs a value"), { option });
                 return options;
             }
             value = args[++i];
         }
         if (value.empty()) {
-            options.error = option + " needs a value";
+            options.error = Compose(QV_TR("Startup", "%1 needs a value"), { option });
             return options;
         }
         if (option == "--seed") {
             options.seed = ParseSeed(value);
             if (!options.seed) {
-                options.error = "--seed needs a whole number, not " + value;
+                options.error
+                    = Compose(QV_TR("Startup", "--seed needs a whole number, not %1"), { value });
                 return options;
             }
         } else if (option == "--turns") {
             const auto turns = ParseSeed(value);
             if (!turns || *turns > 1000) {
-                options.error = "--turns needs a whole number up to 1000, not " + value;
+                options.error = Compose(
+                    QV_TR("Startup", "--turns needs a whole number up to 1000, not %1"), { value });
                 return options;
             }
             options.turns = static_cast<int>(*turns);
@@ -85,27 +89,28 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "Usage: quorvane [OPTION]...\n"
-           "Two-hand 500 Rum against the computer.\n"
-           "\n"
-           "  --seed N           shuffle from a fixed seed, so the same deals come again\n"
-           "  --data-dir DIR     the program folder with the cards, sounds and music\n"
-           "                     (default: the installed data folder)\n"
-           "  --config-dir DIR   keep the preferences in DIR instead of the per-user\n"
-           "                     configuration folder (also QUORVANE_CONFIG_DIR)\n"
-           "  --trace FILE       write every play of the games to FILE as JSON Lines, in the\n"
-           "                     simulator's trace format\n"
-           "  --snapshot DIR     write PNG pictures of a seeded table at every window size\n"
-           "                     and card size into DIR and quit\n"
-           "  --turns N          turns played before each picture (default 6)\n"
-           "  --version          print the version and quit\n"
-           "  --help             print this help and quit\n"
-           "\n"
-           "Scoreboards go to the per-user data folder; QUORVANE_DATA_DIR chooses another.\n";
+    return QV_TR("Startup",
+        "Usage: quorvane [OPTION]...\n"
+        "Two-hand 500 Rum against the computer.\n"
+        "\n"
+        "  --seed N           shuffle from a fixed seed, so the same deals come again\n"
+        "  --data-dir DIR     the program folder with the cards, sounds and music\n"
+        "                     (default: the installed data folder)\n"
+        "  --config-dir DIR   keep the preferences in DIR instead of the per-user\n"
+        "                     configuration folder (also QUORVANE_CONFIG_DIR)\n"
+        "  --trace FILE       write every play of the games to FILE as JSON Lines, in the\n"
+        "                     simulator's trace format\n"
+        "  --snapshot DIR     write PNG pictures of a seeded table at every window size\n"
+        "                     and card size into DIR and quit\n"
+        "  --turns N          turns played before each picture (default 6)\n"
+        "  --version          print the version and quit\n"
+        "  --help             print this help and quit\n"
+        "\n"
+        "Scoreboards go to the per-user data folder; QUORVANE_DATA_DIR chooses another.\n");
 }
 
 std::string VersionText() {
-    return std::string(ProductName) + " Version " + ProductVersion + "\n";
+    return Compose(QV_TR("Startup", "%1 Version %2"), { ProductName, ProductVersion }) + "\n";
 }
 
 } // namespace quorvane

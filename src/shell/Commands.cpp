@@ -1,5 +1,6 @@
 #include "shell/Commands.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/RoundFlow.h"
@@ -30,11 +31,11 @@ void OpenScoreboard(GameContext& ctx, AppState& app, ScoreboardMode mode) {
 
 void DistributionCommand(GameContext& ctx, AppState& app) {
     if (ShowMessage(ctx,
-            { .text = "Are You Sure?",
+            { .text = QV_TR("Messages", "Are You Sure?"),
                 .kind = MessageKind::Warning,
-                .captions = { "Yes", "Cancel" },
+                .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "Cancel") },
                 .defaultButton = 2,
-                .title = "Display Card Distribution" })
+                .title = QV_TR("Messages", "Display Card Distribution") })
         == 1)
         app.Windows().ShowDistribution();
 }
@@ -223,7 +224,7 @@ void AutoPlayerCommand(GameContext& ctx, AppState& app, bool startAtExpert) {
     const bool waiting = ctx.flow.WaitingForStart;
     ctx.flow.WaitingForStart = false;
 
-    const bool saved = OfferScoreboardSave(ctx, "Initiating AutoPlay");
+    const bool saved = OfferScoreboardSave(ctx, QV_TR("Messages", "Initiating AutoPlay"));
     ctx.assistant.AutoPlayerSkill = -1;
     if (!saved) {
         // The AutoPlayer ends by reloading the player's file: a scoreboard that could not be

@@ -1,5 +1,7 @@
 #include "shell/HomeFolder.h"
 
+#include "core/Translatable.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <pwd.h>
@@ -31,8 +33,9 @@ bool EnsureHomeSet(std::string& error, const std::function<std::string()>& passw
         return true;
     const std::string fromDatabase = passwordHome ? passwordHome() : std::string();
     if (!NamesAHome(fromDatabase)) {
-        error = "no home folder: HOME is not set to one and the password database gives none for"
-                " this user. Set HOME to the folder the game may keep its settings and scores in.";
+        error = QV_TR("Startup",
+            "no home folder: HOME is not set to one and the password database gives none for"
+            " this user. Set HOME to the folder the game may keep its settings and scores in.");
         return false;
     }
     ::setenv("HOME", fromDatabase.c_str(), 1);

@@ -1,5 +1,6 @@
 #include "shell/MenuRules.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Refusals.h"
 #include "shell/AppState.h"
@@ -72,7 +73,8 @@ void SetMusicPlaying(AppState& app, bool playing) {
 
 void ShowDiscardItem(AppState& app, CardCode card) {
     if (card != 0)
-        SetItemCaption(app, MenuItem::menuDiscard, "Discard " + CardName(card));
+        SetItemCaption(
+            app, MenuItem::menuDiscard, Compose(QV_TR("Menus", "Discard %1"), { CardName(card) }));
     SetItemVisible(app, MenuItem::menuDiscard, card != 0);
     SetItemVisible(app, MenuItem::discdummy, card != 0);
 }

@@ -1,5 +1,6 @@
 #include "shell/RoundKeeper.h"
 
+#include "core/Translatable.h"
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -152,7 +153,6 @@ void RoundKeeper::RoundEnded(const RoundResult& result) {
         ForgetKeptRound(ctx_);
 }
 
-
 // ---- saving and restoring ----------------------------------------------------------------------
 
 KeptRound RoundToKeep(const GameContext& ctx) {
@@ -223,11 +223,12 @@ RoundResume ResumeKeptRound(GameContext& ctx, AppState& app) {
     // The file is kept aside for whoever wants to look at it; the scoreboard stays as loaded.
     SetRoundFileAside(*path);
     ShowMessage(ctx,
-        { .text = "The unfinished round could not be restored; a new round is dealt.",
+        { .text = QV_TR(
+              "Messages", "The unfinished round could not be restored; a new round is dealt."),
             .kind = MessageKind::Notice,
-            .captions = { "OK" },
+            .captions = { QV_TR("Messages", "OK") },
             .title = "Quorvane",
-            .speech = "The round could not be restored." });
+            .speech = QV_TR("Speech", "The round could not be restored.") });
     return RoundResume::Refused;
 }
 

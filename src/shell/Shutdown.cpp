@@ -1,5 +1,6 @@
 #include "shell/Shutdown.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/SoundEvents.h"
@@ -12,7 +13,7 @@
 namespace quorvane {
 
 namespace {
-const std::string ExitTitle = std::string("Exit ") + "Quorvane";
+const char* const ExitTitle = QV_TR("Startup", "Exit Quorvane");
 
 // The questions; false when the exit is called off.
 bool Confirmed(GameContext& ctx, const AppState& app, ExitMode mode) {
@@ -21,11 +22,13 @@ bool Confirmed(GameContext& ctx, const AppState& app, ExitMode mode) {
         const int answer = app.EndingOnSignal
             ? 0
             : ShowMessage(ctx,
-                { .text = "Save updated scoreboard for " + ctx.profile.CurrentPlayer + "?",
+                { .text = Compose(QV_TR("Players", "Save updated scoreboard for %1?"),
+                      { ctx.profile.CurrentPlayer }),
                     .kind = MessageKind::Question,
-                    .captions = { "Yes", "No", mayCancel ? "Cancel" : "" },
+                    .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No"),
+                        mayCancel ? QV_TR("Messages", "Cancel") : "" },
                     .title = ExitTitle,
-                    .speech = "Save scoreboard?" });
+                    .speech = QV_TR("Speech", "Save scoreboard?") });
         // 0 means another message is open and nobody can be asked: an exit that may be refused
         // is refused then, and one that may not (a window closed over a message, the end of the
         // session) keeps the scores, as "Yes" would.
@@ -40,9 +43,9 @@ bool Confirmed(GameContext& ctx, const AppState& app, ExitMode mode) {
     if (!mayCancel)
         return true;
     return ShowMessage(ctx,
-               { .text = "Are You Sure?",
+               { .text = QV_TR("Messages", "Are You Sure?"),
                    .kind = MessageKind::Question,
-                   .captions = { "Yes", "No" },
+                   .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
                    .title = ExitTitle })
         == 1;
 }
@@ -73,7 +76,7 @@ bool ExitProgram(GameContext& ctx, AppState& app, ExitMode mode) {
         ctx.autoPlay.StopRequested = true;
     ctx.profile.Effects().StopMusic();
     if (!app.EndingOnSignal)
-        SpeakText(ctx, "Take care " + ctx.profile.CurrentPlayer);
+        SpeakText(ctx, Compose(QV_TR("Speech", "Take care %1"), { ctx.profile.CurrentPlayer }));
     window.UnloadPreferencesWindow();
     ctx.flow.WaitingForStart = false;
     DeleteGameListFile(ctx);

@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/RoundFlow.h"
@@ -24,7 +25,7 @@ namespace {
 const std::string Product = ProductName;
 
 std::string VersionLine() {
-    return std::string("Version ") + ProductVersion;
+    return Compose(QV_TR("Startup", "Version %1"), { ProductVersion });
 }
 
 // Nothing of the program is loaded yet, so neither NoBell nor the message dialog applies.
@@ -35,7 +36,8 @@ bool RefuseSecondCopy(GameContext& ctx, AppState& app) {
         return false;
     }
     ctx.ports.sounds.Beep();
-    app.Window().SystemNotice(Product + " is already running", "Duplicate Activation");
+    app.Window().SystemNotice(Compose(QV_TR("Startup", "%1 is already running"), { Product }),
+        QV_TR("Startup", "Duplicate Activation"));
     return true;
 }
 
@@ -75,10 +77,13 @@ void SetProvisionalValues(GameContext& ctx) {
 void ShowCardImagesMissing(GameContext& ctx) {
     ctx.ports.view.SetBusyPointer(false);
     ShowMessage(ctx,
-        { .text = "FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall " + Product,
+        { .text
+            = Compose(QV_TR("Startup",
+                          "FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall %1"),
+                { Product }),
             .kind = MessageKind::Notice,
-            .captions = { "OK" },
-            .title = Product + " Fatal Installation Error" });
+            .captions = { QV_TR("Messages", "OK") },
+            .title = Compose(QV_TR("Startup", "%1 Fatal Installation Error"), { Product }) });
 }
 
 void ShowTable(GameContext& ctx, AppState& app) {
@@ -93,7 +98,7 @@ void ShowTable(GameContext& ctx, AppState& app) {
         ctx.profile.Effects().ApplyMaximizedLayout();
     if (!window.IsVisible()) {
         window.Show();
-        SetIntroStatus(app, "Welcome!");
+        SetIntroStatus(app, QV_TR("Startup", "Welcome!"));
     }
 }
 
@@ -102,13 +107,15 @@ bool OfferAutoPlayer(GameContext& ctx) {
     if (!CheckFirstRun(ctx))
         return false;
     const int answer = ShowMessage(ctx,
-        { .text = "As this is the first time you have run " + Product
-                + ",\nyou might want to try the AutoPlayer to watch the\n"
-                  "game being played before you take a turn yourself.",
+        { .text = Compose(QV_TR("Startup",
+                              "As this is the first time you have run %1,\nyou might want to try "
+                              "the AutoPlayer to watch the\ngame being played before you take a "
+                              "turn yourself."),
+              { Product }),
             .kind = MessageKind::Announcement,
-            .captions = { "Skip", "Autoplay" },
+            .captions = { QV_TR("Startup", "Skip"), QV_TR("Startup", "Autoplay") },
             .defaultButton = 2,
-            .title = "Welcome To " + Product });
+            .title = Compose(QV_TR("Startup", "Welcome To %1"), { Product }) });
     return answer == 2;
 }
 
@@ -145,7 +152,7 @@ StartupResult StartProgram(GameContext& ctx, AppState& app) {
     app.Window().InitialLayout();
     ctx.state.RoundNumber = 1;
 
-    SetIntroStatus(app, "Loading card images...");
+    SetIntroStatus(app, QV_TR("Startup", "Loading card images..."));
     if (!app.Window().LoadCardImages()) {
         ShowCardImagesMissing(ctx);
         return StartupResult::MissingCardImages;
@@ -159,12 +166,12 @@ StartupResult StartProgram(GameContext& ctx, AppState& app) {
     if (!app.Intro().IsShowing())
         ShowIntro(app);
 
-    SetIntroStatus(app, "Examining registry...");
+    SetIntroStatus(app, QV_TR("Startup", "Examining registry..."));
     LoadSettings(ctx);
     ShowTable(ctx, app);
 
     PlayEventSound(ctx, SoundEvent::StartUp);
-    SpeakText(ctx, "Hello " + ctx.profile.CurrentPlayer);
+    SpeakText(ctx, Compose(QV_TR("Speech", "Hello %1"), { ctx.profile.CurrentPlayer }));
     ctx.state.Phase = TurnPhase::Dealing;
     ctx.state.NoRound = true;
     CloseIntro(app);

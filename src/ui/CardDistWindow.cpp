@@ -2,14 +2,17 @@
 // named for the desktop's screen readers, with the Legend and Done buttons.
 #include "ui/CardDistWindow.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "ports/TableView.h"
 #include "table/CardPainter.h"
 #include "ui/HelpContext.h"
 #include "ui/MainWindow.h"
+#include "ui/Translation.h"
 #include "ui/WizardWindow.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -49,7 +52,7 @@ CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main, double fontPoint
     setObjectName("CardDist");
     SetHelpTopic(this, HelpTopic::Distribution);
     setModal(true);
-    setWindowTitle("Card Distribution");
+    setWindowTitle(QCoreApplication::translate("Messages", "Card Distribution"));
     const QFont font = GridFont(fontPoints);
     const QFontMetrics metrics(font);
     const int cellWidth = metrics.horizontalAdvance("Di ");
@@ -61,7 +64,7 @@ CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main, double fontPoint
     for (const std::string& name : view_.rowNames)
         letters << QString::fromStdString(name);
     rowHeading_ = TextLabel(this, letters.join("\n\n"), font, "Label2");
-    rowHeading_->setAccessibleName(QString::fromStdString(view_.rowHeading));
+    rowHeading_->setAccessibleName(Translated(view_.rowHeading));
     const int pictureLeft = Margin + metrics.horizontalAdvance("W ");
     columnHeading_ = TextLabel(this, QString::fromStdString(view_.columnHeading), font, "Label1");
     // The heading's characters stand over the tags' own: the picture's inner edge is the line.
@@ -70,7 +73,7 @@ CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main, double fontPoint
 
     picture_ = new QWidget(this);
     picture_->setObjectName("Picture");
-    picture_->setAccessibleName("Card distribution");
+    picture_->setAccessibleName(QCoreApplication::translate("Messages", "Card distribution"));
     picture_->setAutoFillBackground(true);
     QPalette back = picture_->palette();
     back.setColor(QPalette::Window, ToQColor(ctx.prefs.DialogBackColor));
@@ -84,7 +87,7 @@ CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main, double fontPoint
         for (std::size_t c = 0; c < view_.rows[r].size(); ++c) {
             const DistributionCell& cell = view_.rows[r][c];
             QLabel* tag = TextLabel(picture_, QString::fromStdString(cell.tag), font, "Tag");
-            tag->setAccessibleName(QString::fromStdString(cell.accessibleName));
+            tag->setAccessibleName(Translated(cell.accessibleName));
             QPalette palette = tag->palette();
             palette.setColor(
                 QPalette::WindowText, QColor(cell.colour.red, cell.colour.green, cell.colour.blue));
@@ -98,9 +101,9 @@ CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main, double fontPoint
     const int width = std::max(
         picture_->x() + picture_->width() + Margin, Margin + 2 * ButtonWidth + 3 * Margin);
     const int buttonsTop = picture_->y() + picture_->height() + Margin;
-    legend_ = new QPushButton("Legend", this);
+    legend_ = new QPushButton(QCoreApplication::translate("Messages", "Legend"), this);
     legend_->setObjectName("Legend");
-    done_ = new QPushButton("Done", this);
+    done_ = new QPushButton(QCoreApplication::translate("Messages", "Done"), this);
     done_->setObjectName("Done");
     const int buttonsLeft = (width - 2 * ButtonWidth - Margin) / 2;
     legend_->setGeometry(buttonsLeft, buttonsTop, ButtonWidth, ButtonHeight);
@@ -132,8 +135,8 @@ void CardDistWindow::ShowLegend() {
     ShowMessage(ctx_,
         { .text = DistributionLegend(),
             .kind = MessageKind::Announcement,
-            .captions = { "OK" },
-            .title = "Card Distribution Legend" });
+            .captions = { QV_TR("Messages", "OK") },
+            .title = QV_TR("Messages", "Card Distribution Legend") });
     if (ctx_.prefs.AutoDialog && !ctx_.autoPlay.AutoPlayerRunning)
         PointerToDone();
 }

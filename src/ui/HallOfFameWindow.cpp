@@ -2,11 +2,14 @@
 // font so that they line up.
 #include "ui/HallOfFameWindow.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "table/CardPainter.h"
 #include "ui/FixedColours.h"
 #include "ui/HelpContext.h"
+#include "ui/Translation.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,9 +42,9 @@ protected:
 } // namespace
 
 HallOfFameWindow::HallOfFameWindow(GameContext& ctx, QWidget* main)
-    : ScoreWindow(ctx, main, "HallOfFame", "Hall Of Fame") {
+    : ScoreWindow(ctx, main, "HallOfFame", QCoreApplication::translate("Scores", "Hall Of Fame")) {
     SetHelpTopic(this, HelpTopic::HallOfFame);
-    SetPhrase("Hall of fame.");
+    SetPhrase(QV_TR("Speech", "Hall of fame."));
     records_ = HallOfFame(ReadRosterGames(ctx.profile));
     // Without a single game (no lowest score) every record stays " <none>".
     shown_ = records_[static_cast<std::size_t>(HallRecordKind::LowestPlayerScore)].set;
@@ -59,9 +62,9 @@ HallOfFameWindow::HallOfFameWindow(GameContext& ctx, QWidget* main)
         // The player's four records on the left, the opponent's four on the right.
         const int column = k < 4 ? 0 : 1;
         const int row = (k % 4) * 2;
-        auto* heading = new QLabel(QString::fromStdString(records_[i].label), box);
+        auto* heading = new QLabel(Translated(records_[i].label), box);
         heading->setObjectName(QString("Heading_%1").arg(k));
-        auto* value = new QLabel(" <none>", box);
+        auto* value = new QLabel(QCoreApplication::translate("Scores", " <none>"), box);
         value->setObjectName(QString("Record_%1").arg(k));
         value->setFont(fixed);
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -72,24 +75,28 @@ HallOfFameWindow::HallOfFameWindow(GameContext& ctx, QWidget* main)
         values_[i] = value;
         headings_[i] = heading;
     }
-    done_ = new QPushButton("Done", this);
+    done_ = new QPushButton(QCoreApplication::translate("Scores", "Done"), this);
     done_->setObjectName("Done");
     done_->setDefault(true);
     connect(done_, &QPushButton::clicked, this, &QDialog::accept);
     SetCloseButton(done_);
 
     // Read by the tools as one row per record, in the order of the columns, left then right.
-    reader_.caption = "Hall Of Fame";
-    reader_.headings = QStringList { "Record", "Player", "Game", "Score" };
+    reader_.caption = QCoreApplication::translate("Scores", "Hall Of Fame");
+    reader_.headings = QStringList { QCoreApplication::translate("Scores", "Record"),
+        QCoreApplication::translate("Scores", "Player"),
+        QCoreApplication::translate("Scores", "Game"),
+        QCoreApplication::translate("Scores", "Score") };
     reader_.rowCount = [] { return HallRecordCount; };
     reader_.cell = [this](int row, int column) {
         const HallRecord& record = records_[static_cast<std::size_t>(row)];
         const bool set = shown_ && record.set;
         switch (column) {
         case 0:
-            return QString::fromStdString(record.label);
+            return Translated(record.label);
         case 1:
-            return set ? QString::fromStdString(record.holder) : QString("none");
+            return set ? QString::fromStdString(record.holder)
+                       : QCoreApplication::translate("Scores", "none");
         case 2:
             return set ? QString::number(record.game) : QString();
         default:
@@ -124,11 +131,12 @@ void HallOfFameWindow::Showing() {
     if (!shown_)
         return;
     for (std::size_t i = 0; i < records_.size(); ++i)
-        values_[i]->setText(QString::fromStdString(HallRecordText(records_[i])));
+        values_[i]->setText(records_[i].set ? QString::fromStdString(HallRecordText(records_[i]))
+                                            : Translated(HallRecordText(records_[i])));
 }
 
 void HallOfFameWindow::Run(GameContext& ctx, QWidget* main) {
-    ScoreWindow::Run<HallOfFameWindow>(ctx, "Hall Of Fame", main);
+    ScoreWindow::Run<HallOfFameWindow>(ctx, QV_TR("Scores", "Hall Of Fame"), main);
 }
 
 } // namespace quorvane

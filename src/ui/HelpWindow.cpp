@@ -3,6 +3,7 @@
 #include "shell/HelpPages.h"
 #include "ui/HelpCache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -63,7 +64,7 @@ QString HelpCollectionSource(const QString& programFolder) {
 HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName("Help");
-    setWindowTitle("Quorvane Help");
+    setWindowTitle(QCoreApplication::translate("Help", "Quorvane Help"));
     resize(820, 600);
 
     const QString copy = collection.isEmpty() ? QString() : HelpWorkingCopy(collection, workFolder);
@@ -74,23 +75,23 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
 
     browser_ = new HelpBrowser(*engine_, this);
     browser_->setObjectName("HelpPage");
-    browser_->setAccessibleName("Help page");
+    browser_->setAccessibleName(QCoreApplication::translate("Help", "Help page"));
 
     auto* back = new QToolButton(this);
-    back->setText("&Back");
+    back->setText(QCoreApplication::translate("Help", "&Back"));
     back->setObjectName("HelpBack");
     auto* forward = new QToolButton(this);
-    forward->setText("&Forward");
+    forward->setText(QCoreApplication::translate("Help", "&Forward"));
     forward->setObjectName("HelpForward");
     auto* home = new QToolButton(this);
-    home->setText("&Home");
+    home->setText(QCoreApplication::translate("Help", "&Home"));
     home->setObjectName("HelpHome");
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
     connect(home, &QToolButton::clicked, this, [this] { ShowPage("index.html"); });
-    auto* close = new QPushButton("&Close", this);
+    auto* close = new QPushButton(QCoreApplication::translate("Help", "&Close"), this);
     close->setObjectName("HelpClose");
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -100,8 +101,8 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("HelpTabs");
     QHelpContentWidget* contents = engine_->contentWidget();
-    contents->setAccessibleName("Contents");
-    tabs_->addTab(contents, "&Contents");
+    contents->setAccessibleName(QCoreApplication::translate("Help", "Contents"));
+    tabs_->addTab(contents, QCoreApplication::translate("Help", "&Contents"));
     connect(contents, &QHelpContentWidget::linkActivated, browser_,
         [this](const QUrl& url) { browser_->setSource(url); });
 
@@ -109,13 +110,13 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
     auto* indexLayout = new QVBoxLayout(indexPage);
     auto* lookFor = new QLineEdit(indexPage);
     lookFor->setObjectName("HelpIndexFilter");
-    lookFor->setPlaceholderText("Type a word to look for");
-    lookFor->setAccessibleName("Look for");
+    lookFor->setPlaceholderText(QCoreApplication::translate("Help", "Type a word to look for"));
+    lookFor->setAccessibleName(QCoreApplication::translate("Help", "Look for"));
     QHelpIndexWidget* index = engine_->indexWidget();
-    index->setAccessibleName("Index");
+    index->setAccessibleName(QCoreApplication::translate("Help", "Index"));
     indexLayout->addWidget(lookFor);
     indexLayout->addWidget(index);
-    tabs_->addTab(indexPage, "&Index");
+    tabs_->addTab(indexPage, QCoreApplication::translate("Help", "&Index"));
     connect(lookFor, &QLineEdit::textChanged, index,
         [index](const QString& text) { index->filterIndices(text); });
     connect(lookFor, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
@@ -137,7 +138,7 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
     searchLayout->addWidget(query);
     searchLayout->addWidget(results, 1);
     searchLayout->addStretch(0);
-    tabs_->addTab(searchPage, "&Search");
+    tabs_->addTab(searchPage, QCoreApplication::translate("Help", "&Search"));
     connect(query, &QHelpSearchQueryWidget::search, search, [search, query, results] {
         results->show();
         search->search(query->searchInput());
@@ -154,7 +155,8 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
         // The index of words is built once for the working copy, in the background.
         search->scheduleIndexDocumentation();
     } else {
-        browser_->setHtml("<h1>Quorvane Help</h1><p>The help file could not be opened.</p>");
+        browser_->setHtml(QCoreApplication::translate(
+            "Help", "<h1>Quorvane Help</h1><p>The help file could not be opened.</p>"));
     }
 
     auto* buttons = new QHBoxLayout;

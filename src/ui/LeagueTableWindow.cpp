@@ -1,20 +1,24 @@
 // The League Table window laid out in pixels of the standard font scale, and drawn.
 #include "ui/LeagueTableWindow.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "table/CardPainter.h"
 #include "ui/FixedColours.h"
 #include "ui/HelpContext.h"
+#include "ui/Translation.h"
 #include "ui/WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPushButton>
 
 namespace quorvane {
 
 namespace {
-void DrawCell(QPainter& p, const QWidget* on, const LeagueCell& cell, int y, int lineHeight) {
-    const QString text = QString::fromStdString(cell.text);
+// A cell with its text as shown (a heading in the player's language, a line's values as they are).
+void DrawCell(QPainter& p, const QWidget* on, const LeagueCell& cell, const QString& text, int y,
+    int lineHeight) {
     const int x = Scaled(on, cell.x);
     const int width = p.fontMetrics().horizontalAdvance(text);
     p.drawText(QRect(cell.alignRight ? x - width : x, y, width + 1, lineHeight),
@@ -45,7 +49,7 @@ protected:
         int y = BoxTop;
         for (const LeagueLine& line : window_.league_) {
             for (const LeagueCell& cell : LeagueCells(line))
-                DrawCell(p, this, cell, y, lineHeight);
+                DrawCell(p, this, cell, QString::fromStdString(cell.text), y, lineHeight);
             y += lineHeight;
         }
         // The row the keys are on, while the list holds the keyboard.
@@ -58,14 +62,14 @@ private:
 };
 
 LeagueTableWindow::LeagueTableWindow(GameContext& ctx, QWidget* main)
-    : ScoreWindow(ctx, main, "LeagueTable", "League Table") {
+    : ScoreWindow(ctx, main, "LeagueTable", QCoreApplication::translate("Scores", "League Table")) {
     SetHelpTopic(this, HelpTopic::LeagueTable);
     league_ = RankLeague(ReadRosterGames(ctx.profile));
     yourRank_ = RankOf(league_, ctx.profile.CurrentPlayer);
-    SetPhrase("You are number " + std::to_string(yourRank_));
+    SetPhrase(Compose(QV_TR("Speech", "You are number %1"), { std::to_string(yourRank_) }));
 
     box_ = new ScoreBox(*this, ToQColor(ctx.prefs.DialogBackColor));
-    done_ = new QPushButton("Done", this);
+    done_ = new QPushButton(QCoreApplication::translate("Scores", "Done"), this);
     done_->setObjectName("Done");
     done_->setDefault(true);
     connect(done_, &QPushButton::clicked, this, &QDialog::accept);
@@ -73,8 +77,8 @@ LeagueTableWindow::LeagueTableWindow(GameContext& ctx, QWidget* main)
 
     // Read by the tools as a table of the headings' columns; the rank is the row's number.
     for (const LeagueCell& cell : LeagueHeadings())
-        reader_.headings << QString::fromStdString(cell.text);
-    reader_.caption = "League Table";
+        reader_.headings << Translated(cell.text);
+    reader_.caption = QCoreApplication::translate("Scores", "League Table");
     reader_.rowCount = [this] { return static_cast<int>(league_.size()); };
     reader_.cell = [this](int row, int column) {
         // The cells are the rank, then the headings' columns.
@@ -113,7 +117,7 @@ void LeagueTableWindow::paintEvent(QPaintEvent* event) {
     const int y = box_->y() - lineHeight * 13 / 10;
     p.translate(box_->x(), 0);
     for (const LeagueCell& cell : LeagueHeadings())
-        DrawCell(p, this, cell, y, lineHeight);
+        DrawCell(p, this, cell, Translated(cell.text), y, lineHeight);
 }
 
 QStringList LeagueTableWindow::DrawnLines() const {
@@ -128,7 +132,7 @@ QStringList LeagueTableWindow::DrawnLines() const {
 }
 
 void LeagueTableWindow::Run(GameContext& ctx, QWidget* main) {
-    ScoreWindow::Run<LeagueTableWindow>(ctx, "League Table", main);
+    ScoreWindow::Run<LeagueTableWindow>(ctx, QV_TR("Scores", "League Table"), main);
 }
 
 } // namespace quorvane

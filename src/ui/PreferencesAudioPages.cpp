@@ -1,5 +1,6 @@
 // The Preferences window's Sound, Music and Speech tabs: the files with their tests, the play
 // method and voice settings, the notices of a missing device, and the file dialog.
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "ports/Sounds.h"
 #include "ui/PreferencesControls.h"
@@ -32,7 +33,7 @@ void ShowOnly(QWidget* page, QWidget* keep) {
 void PreferencesWindow::BuildSoundTab() {
     auto* grid = new QGridLayout;
     for (int i = 0; i < kSoundEventCount; ++i) {
-        soundEvents_[i] = new QRadioButton(SoundEvents()[i].caption);
+        soundEvents_[i] = new QRadioButton(PreferencesText(SoundEvents()[i].caption));
         soundEvents_[i]->setObjectName(QString("optSound_%1").arg(i));
         grid->addWidget(soundEvents_[i], i % 4, i / 4);
         connect(soundEvents_[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -43,16 +44,18 @@ void PreferencesWindow::BuildSoundTab() {
         });
     }
     soundFile_ = FileBox("txtSoundFileName");
-    auto* browse = Button("Browse...", "Command14");
-    auto* test = Button("Test", "Command15");
-    auto* clear = Button("Clear", "Command16");
+    auto* browse = Button(QV_TR("Preferences", "Browse..."), "Command14");
+    auto* test = Button(QV_TR("Preferences", "Test"), "Command15");
+    auto* clear = Button(QV_TR("Preferences", "Clear"), "Command16");
     FileFrame(SoundTab, "Sound File Selection", soundFile_, { browse, test, clear }, grid);
-    noSound_ = Notice("Your system is not configured to play sound effects.", "Label7");
+    noSound_ = Notice(
+        QV_TR("Preferences", "Your system is not configured to play sound effects."), "Label7");
     static_cast<QVBoxLayout*>(Page(PreferencesTab::Sound)->layout())->addWidget(noSound_);
 
     connect(browse, &QPushButton::clicked, this, [this] {
-        BrowseInto(session_.pending.sounds[static_cast<std::size_t>(soundEvent_)], "Sound Effect",
-            "Sounds (*.wav) | *.wav", &PreferencesWindow::ShowSoundEvent);
+        BrowseInto(session_.pending.sounds[static_cast<std::size_t>(soundEvent_)],
+            QV_TR("Preferences", "Sound Effect File Selection"),
+            QV_TR("Preferences", "Sounds (*.wav) | *.wav"), &PreferencesWindow::ShowSoundEvent);
     });
     connect(clear, &QPushButton::clicked, this, [this] {
         session_.pending.sounds[static_cast<std::size_t>(soundEvent_)].clear();
@@ -60,28 +63,30 @@ void PreferencesWindow::BuildSoundTab() {
         Changed();
     });
     connect(test, &QPushButton::clicked, this, [this] {
-        const std::string path = PathOfFileBox(soundFile_->text().toStdString());
+        const std::string path = PathOfFileBox(
+            FileBoxText(session_.pending.sounds[static_cast<std::size_t>(soundEvent_)],
+                ctx_.profile.ProgramFolder));
         if (!path.empty())
             ctx_.ports.sounds.PlayFile(path, false);
     });
 }
 
 void PreferencesWindow::ShowSoundEvent() {
-    soundFile_->setText(QString::fromStdString(
-        FileBoxText(session_.pending.sounds[static_cast<std::size_t>(soundEvent_)],
-            ctx_.profile.ProgramFolder)));
+    soundFile_->setText(PreferencesText(FileBoxText(
+        session_.pending.sounds[static_cast<std::size_t>(soundEvent_)], ctx_.profile.ProgramFolder)
+                                            .c_str()));
     soundFile_->setCursorPosition(0);
 }
 
 void PreferencesWindow::BuildMusicTab() {
     musicFile_ = FileBox("txtMusicFileName");
-    musicTest_ = Button("Test", "Command19");
-    auto* clear = Button("Clear", "Command17");
-    auto* browse = Button("Browse...", "Command18");
+    musicTest_ = Button(QV_TR("Preferences", "Test"), "Command19");
+    auto* clear = Button(QV_TR("Preferences", "Clear"), "Command17");
+    auto* browse = Button(QV_TR("Preferences", "Browse..."), "Command18");
     FileFrame(MusicTab, "Current Music File Selection", musicFile_, { musicTest_, clear, browse });
     QVBoxLayout* methods = FrameLayout(MusicTab, "Play Method");
     for (int i = 0; i < 4; ++i) {
-        playMethods_[i] = new QRadioButton(PlayMethodName(i));
+        playMethods_[i] = new QRadioButton(PreferencesText(PlayMethodName(i)));
         playMethods_[i]->setObjectName(QString("optMusic_%1").arg(i));
         methods->addWidget(playMethods_[i]);
         connect(playMethods_[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -91,12 +96,13 @@ void PreferencesWindow::BuildMusicTab() {
             Changed();
         });
     }
-    noMusic_ = Notice("Your system is not configured to play MIDI music.", "Label9");
+    noMusic_ = Notice(
+        QV_TR("Preferences", "Your system is not configured to play MIDI music."), "Label9");
     static_cast<QVBoxLayout*>(Page(PreferencesTab::Music)->layout())->addWidget(noMusic_);
 
     connect(browse, &QPushButton::clicked, this, [this] {
-        BrowseInto(session_.pending.music, "MIDI Music", "Midi Files (*.mid) | *.mid",
-            &PreferencesWindow::ShowMusic);
+        BrowseInto(session_.pending.music, QV_TR("Preferences", "MIDI Music File Selection"),
+            QV_TR("Preferences", "Midi Files (*.mid) | *.mid"), &PreferencesWindow::ShowMusic);
     });
     connect(clear, &QPushButton::clicked, this, [this] {
         session_.pending.music.clear();
@@ -107,16 +113,21 @@ void PreferencesWindow::BuildMusicTab() {
     });
     connect(musicTest_, &QPushButton::clicked, this, [this] {
         ToggleMusicTest(session_, effects_);
-        musicTest_->setText(session_.musicTestPlaying ? "Stop" : "Test");
+        musicTest_->setText(session_.musicTestPlaying
+                ? QCoreApplication::translate("Preferences", "Stop")
+                : QCoreApplication::translate("Preferences", "Test"));
     });
 }
 
 void PreferencesWindow::ShowMusic() {
     const std::string& music = session_.pending.music;
-    musicFile_->setText(music.empty() ? QString("[none]") : QString::fromStdString(music));
+    musicFile_->setText(music.empty() ? QCoreApplication::translate("Preferences", "[none]")
+                                      : QString::fromStdString(music));
     musicFile_->setCursorPosition(0);
     musicTest_->setEnabled(!music.empty());
-    musicTest_->setText(session_.musicTestPlaying ? "Stop" : "Test");
+    musicTest_->setText(session_.musicTestPlaying
+            ? QCoreApplication::translate("Preferences", "Stop")
+            : QCoreApplication::translate("Preferences", "Test"));
     const QSignalBlocker block(playMethods_[0]);
     playMethods_[static_cast<std::size_t>(std::clamp(session_.pending.playMethod, 0, 3))]
         ->setChecked(true);
@@ -124,8 +135,8 @@ void PreferencesWindow::ShowMusic() {
 
 void PreferencesWindow::BuildSpeechTab() {
     speechFont_ = FileBox("txtSpeechFont");
-    auto* browseFont = Button("Browse...", "Command21");
-    speechTest_ = Button("Test", "Command20");
+    auto* browseFont = Button(QV_TR("Preferences", "Browse..."), "Command21");
+    speechTest_ = Button(QV_TR("Preferences", "Test"), "Command20");
     auto* row = new QHBoxLayout;
     row->addWidget(speechFont_, 1);
     row->addWidget(browseFont);
@@ -144,7 +155,8 @@ void PreferencesWindow::BuildSpeechTab() {
         page->removeWidget(frame);
         settings->addWidget(frame);
         for (int o = 0; o < 3; ++o) {
-            auto* option = new QRadioButton(setting.captions[static_cast<std::size_t>(o)]);
+            auto* option
+                = new QRadioButton(PreferencesText(setting.captions[static_cast<std::size_t>(o)]));
             option->setObjectName(QString("opt%1_%2").arg(setting.frame).arg(o));
             frame->layout()->addWidget(option);
             speechOptions_[s][o] = option;
@@ -159,26 +171,29 @@ void PreferencesWindow::BuildSpeechTab() {
     page->insertLayout(at, settings);
 
     speechDict_ = FileBox("txtSpeechDict");
-    auto* browseDict = Button("Browse...", "Command22");
+    auto* browseDict = Button(QV_TR("Preferences", "Browse..."), "Command22");
     auto* dictRow = new QHBoxLayout;
     dictRow->addWidget(speechDict_, 1);
     dictRow->addWidget(browseDict);
     FrameLayout(SpeechTab, "Phonetic Dictionary ")->addLayout(dictRow);
-    noSpeech_ = Notice("Your system is not configured to play speech.", "Label8");
-    auto* syncNote
-        = new QLabel("Note: Sound/action synchronization is defined under the \"Sound\" tab.");
+    noSpeech_
+        = Notice(QV_TR("Preferences", "Your system is not configured to play speech."), "Label8");
+    auto* syncNote = new QLabel(QCoreApplication::translate(
+        "Preferences", "Note: Sound/action synchronization is defined under the \"Sound\" tab."));
     syncNote->setObjectName("Label11");
     syncNote->setWordWrap(true);
     page->addWidget(syncNote);
     page->addWidget(noSpeech_);
 
     connect(browseFont, &QPushButton::clicked, this, [this] {
-        BrowseInto(session_.pending.speechFont, "WinSpeech Voice Font",
-            "Voice Fonts (*.wsf) | *.wsf", &PreferencesWindow::ShowSpeech);
+        BrowseInto(session_.pending.speechFont,
+            QV_TR("Preferences", "WinSpeech Voice Font File Selection"),
+            QV_TR("Preferences", "Voice Fonts (*.wsf) | *.wsf"), &PreferencesWindow::ShowSpeech);
     });
     connect(browseDict, &QPushButton::clicked, this, [this] {
-        BrowseInto(session_.pending.speechDict, "WinSpeech Phonetic Dictionary",
-            "Dictionaries (*.wsd) | *.wsd", &PreferencesWindow::ShowSpeech);
+        BrowseInto(session_.pending.speechDict,
+            QV_TR("Preferences", "WinSpeech Phonetic Dictionary File Selection"),
+            QV_TR("Preferences", "Dictionaries (*.wsd) | *.wsd"), &PreferencesWindow::ShowSpeech);
     });
     connect(speechTest_, &QPushButton::clicked, this, [this] { TestSpeech(ctx_, session_); });
 }
@@ -203,7 +218,9 @@ void PreferencesWindow::ShowAvailability() {
         ShowOnly(Page(PreferencesTab::Sound), noSound_);
         ShowOnly(Page(PreferencesTab::Speech), noSpeech_);
     } else if (!a.speech) {
-        noSpeech_->setText(QString("        Speech System (") + "32" + "-bit) not installed.");
+        noSpeech_->setText(QCoreApplication::translate(
+            "Preferences", "        Speech System (%1-bit) not installed.")
+                               .arg(32));
         ShowOnly(Page(PreferencesTab::Speech), noSpeech_);
     }
     if (!a.midi)
@@ -226,16 +243,17 @@ void PreferencesWindow::FileFrame(int tab, const char* caption, QLineEdit* box,
 }
 
 void PreferencesWindow::BrowseInto(
-    std::string& file, const char* what, const char* filter, void (PreferencesWindow::*show)()) {
+    std::string& file, const char* title, const char* filter, void (PreferencesWindow::*show)()) {
     file = PathOfFileBox(
-        Browse(what, QtFilter(filter, false), QString::fromStdString(file)).toStdString());
+        Browse(title, QtFilter(PreferencesText(filter), false), QString::fromStdString(file))
+            .toStdString());
     (this->*show)();
     Changed();
 }
 
 QString PreferencesWindow::Browse(
-    const QString& what, const QString& filter, const QString& current) {
-    const QString title = what + " File Selection";
+    const char* english, const QString& filter, const QString& current) {
+    const QString title = PreferencesText(english);
     if (chooseFile)
         return chooseFile(title, filter, current);
     QFileDialog dialog(this, title);

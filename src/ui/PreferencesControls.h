@@ -1,6 +1,7 @@
 // Small makers of the Preferences window's controls, shared by its tabs.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,14 +10,19 @@
 
 namespace quorvane {
 
+// A text of the window (marked in the "Preferences" context) in the player's language.
+inline QString PreferencesText(const char* english) {
+    return QCoreApplication::translate("Preferences", english);
+}
+
 inline QPushButton* Button(const char* caption, const char* name) {
-    auto* button = new QPushButton(caption);
+    auto* button = new QPushButton(PreferencesText(caption));
     button->setObjectName(name);
     return button;
 }
 
 inline QLabel* Notice(const char* text, const char* name) {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel(PreferencesText(text));
     label->setObjectName(name);
     label->setWordWrap(true);
     label->hide();

@@ -1,5 +1,6 @@
 // The Preferences tabs' own controls beyond the option boxes: the lists of the Screen, Cards,
 // Animation and Opponent tabs, the Colors tab and the card backs.
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "table/CardCells.h"
 #include "table/CardPainter.h"
@@ -9,6 +10,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PreferencesControls.h"
 #include "ui/PreferencesWindow.h"
+#include "ui/Translation.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -41,21 +43,23 @@ void PreferencesWindow::BuildScreenTab() {
     screenSize_->setObjectName("cboScreenSize");
     FrameLayout(Screen, "Main Window Size")->addWidget(screenSize_);
     connect(screenSize_, &QComboBox::currentIndexChanged, this, [this] { WindowSizeChosen(); });
-    browseTable_ = Button("Browse...", "Command6");
-    browseMat_ = Button("Browse...", "Command7");
+    browseTable_ = Button(QV_TR("Preferences", "Browse..."), "Command6");
+    browseMat_ = Button(QV_TR("Preferences", "Browse..."), "Command7");
     PutBeside(Option(OptionBox::TableEffect), browseTable_);
     PutBeside(Option(OptionBox::MatEffect), browseMat_);
     connect(browseTable_, &QPushButton::clicked, this, [this] {
-        const QString file
-            = Browse("Main Effect", QtFilter("Bitmaps (*.wmf; *.bmp) | *.wmf;*.bmp", true),
-                QString::fromStdString(session_.pending.tableEffectFile));
+        const QString file = Browse(QV_TR("Preferences", "Main Effect File Selection"),
+            QtFilter(PreferencesText(QV_TR("Preferences", "Bitmaps (*.wmf; *.bmp) | *.wmf;*.bmp")),
+                true),
+            QString::fromStdString(session_.pending.tableEffectFile));
         session_.pending.tableEffectFile = file.toStdString();
         Changed();
     });
     connect(browseMat_, &QPushButton::clicked, this, [this] {
-        const QString file
-            = Browse("Table Effect", QtFilter("Bitmaps(*.wmf; *.bmp)|*.wmf;*.bmp", true),
-                QString::fromStdString(session_.pending.matEffectFile));
+        const QString file = Browse(QV_TR("Preferences", "Table Effect File Selection"),
+            QtFilter(
+                PreferencesText(QV_TR("Preferences", "Bitmaps(*.wmf; *.bmp)|*.wmf;*.bmp")), true),
+            QString::fromStdString(session_.pending.matEffectFile));
         session_.pending.matEffectFile = file.toStdString();
         Changed();
     });
@@ -66,10 +70,11 @@ void PreferencesWindow::BuildCardsTab() {
     cardSize_ = new QComboBox;
     cardSize_->setObjectName("cboCardSize");
     frame->addWidget(cardSize_);
-    const char* captions[] { "Do not automatically resize", "Resize per window size",
-        "Resize to largest possible" };
+    const char* captions[] { QV_TR("Preferences", "Do not automatically resize"),
+        QV_TR("Preferences", "Resize per window size"),
+        QV_TR("Preferences", "Resize to largest possible") };
     for (int i = 0; i < 3; ++i) {
-        cardResize_[i] = new QRadioButton(captions[i]);
+        cardResize_[i] = new QRadioButton(PreferencesText(captions[i]));
         cardResize_[i]->setObjectName(QString("optCardResize_%1").arg(i + 1));
         frame->addWidget(cardResize_[i]);
         connect(cardResize_[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -97,7 +102,12 @@ void PreferencesWindow::ShowLists() {
         screenSize_->clear();
         for (const WindowSizeEntry& entry :
             WindowSizeChoices(main_.Screen().usableWidth, p.CustomWidth, p.CustomHeight))
-            screenSize_->addItem(QString::fromStdString(entry.text), entry.choice);
+            screenSize_->addItem(entry.choice == 5
+                    ? QCoreApplication::translate("Preferences", "Custom (%1 x %2)")
+                          .arg(p.CustomWidth)
+                          .arg(p.CustomHeight)
+                    : PreferencesText(entry.text.c_str()),
+                entry.choice);
         screenSize_->setCurrentIndex(std::max(0, screenSize_->findData(v.windowChoice)));
     }
     FillCardSizes();
@@ -124,10 +134,10 @@ void PreferencesWindow::FillCardSizes() {
         allowed = AllowedSizesForWindowHeight(choice == 5 ? p.CustomHeight : usableHeight);
     const QSignalBlocker block(cardSize_);
     cardSize_->clear();
-    cardSize_->addItem(CardSizeName(1), 1);
+    cardSize_->addItem(PreferencesText(CardSizeName(1)), 1);
     const bool fits[] { allowed.standard, allowed.large, allowed.extraLarge };
     for (int size = 2; size <= 4 && fits[size - 2]; ++size)
-        cardSize_->addItem(CardSizeName(size), size);
+        cardSize_->addItem(PreferencesText(CardSizeName(size)), size);
     const int index = cardSize_->findData(session_.pending.cardSize);
     cardSize_->setCurrentIndex(index >= 0 ? index : cardSize_->count() - 1);
 }
@@ -150,7 +160,7 @@ void PreferencesWindow::BuildAnimationTab() {
     animateSpeed_ = new QComboBox;
     animateSpeed_->setObjectName("cboAnimateSpeed");
     for (int speed = 1; speed <= kAnimationSpeedCount; ++speed)
-        animateSpeed_->addItem(AnimationSpeedName(speed), speed);
+        animateSpeed_->addItem(PreferencesText(AnimationSpeedName(speed)), speed);
     FrameLayout(Animation, "Animation Speed")->insertWidget(0, animateSpeed_);
     connect(animateSpeed_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (session_.filling)
@@ -167,7 +177,7 @@ void PreferencesWindow::BuildOpponentTab() {
     skill_ = new QComboBox;
     skill_->setObjectName("cboSkill");
     for (int level = 0; level < kSkillLevelCount; ++level)
-        skill_->addItem(QString::fromStdString(SkillName(level)), level);
+        skill_->addItem(Translated(SkillName(level)), level);
     FrameLayout(Opponent, "Skill Level")->addWidget(skill_);
     connect(skill_, &QComboBox::currentIndexChanged, this, [this] {
         if (session_.filling)
@@ -183,7 +193,7 @@ void PreferencesWindow::BuildColorsTab() {
     const int tab = static_cast<int>(PreferencesTab::Colors);
     auto* targets = new QGridLayout;
     for (int i = 0; i < kColourTargetCount; ++i) {
-        colourTargets_[i] = new QRadioButton(ColourTargetCaption(i));
+        colourTargets_[i] = new QRadioButton(PreferencesText(ColourTargetCaption(i)));
         colourTargets_[i]->setObjectName(QString("optColor_%1").arg(i));
         targets->addWidget(colourTargets_[i], i % 5, i / 5);
         connect(colourTargets_[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -209,13 +219,13 @@ void PreferencesWindow::BuildColorsTab() {
     swatch_->setAlignment(Qt::AlignCenter);
     swatch_->setMinimumSize(120, 40);
     swatch_->setFrameShape(QFrame::Box);
-    backOption_ = new QRadioButton("Back");
+    backOption_ = new QRadioButton(QCoreApplication::translate("Preferences", "Back"));
     backOption_->setObjectName("Option1_0");
-    textOption_ = new QRadioButton("Text");
+    textOption_ = new QRadioButton(QCoreApplication::translate("Preferences", "Text"));
     textOption_->setObjectName("Option1_1");
-    auto* newColour = Button("New Color", "Command2");
-    black_ = Button("Black", "Command1");
-    preview_ = Button("Preview", "cmdPreview");
+    auto* newColour = Button(QV_TR("Preferences", "New Color"), "Command2");
+    black_ = Button(QV_TR("Preferences", "Black"), "Command1");
+    preview_ = Button(QV_TR("Preferences", "Preview"), "cmdPreview");
     auto* row = new QHBoxLayout;
     row->addWidget(swatch_, 1);
     auto* options = new QVBoxLayout;
@@ -231,8 +241,8 @@ void PreferencesWindow::BuildColorsTab() {
     colour->addLayout(row);
     colour->addLayout(buttons);
 
-    auto* startOver = Button("Start Over", "Command8");
-    auto* defaults = Button("Defaults", "Command10");
+    auto* startOver = Button(QV_TR("Preferences", "Start Over"), "Command8");
+    auto* defaults = Button(QV_TR("Preferences", "Defaults"), "Command10");
     auto* reset = new QHBoxLayout;
     reset->addWidget(startOver);
     reset->addWidget(defaults);
@@ -278,9 +288,10 @@ void PreferencesWindow::ShowColourTarget() {
     palette.setColor(QPalette::Window, ToQColor(back));
     palette.setColor(QPalette::WindowText, ToQColor(c.text));
     swatch_->setPalette(palette);
-    swatch_->setText(HasTextColour(t) ? "Text Color" : "");
+    swatch_->setText(
+        HasTextColour(t) ? QCoreApplication::translate("Preferences", "Text Color") : QString());
     const ColourHint hint = HintFor(t, session_.edited, ctx_.prefs);
-    hint_->setText(QString::fromStdString(hint.text));
+    hint_->setText(PreferencesText(hint.text.c_str()));
     black_->setVisible(hint.blackShown);
 }
 
@@ -300,15 +311,15 @@ void PreferencesWindow::ColourChosen() {
 
 void PreferencesWindow::BuildCardBackTab() {
     auto* grid = new QGridLayout;
-    standardBack_ = new QRadioButton("Standard");
+    standardBack_ = new QRadioButton(QCoreApplication::translate("Preferences", "Standard"));
     standardBack_->setObjectName("optCardBack_0");
-    customBack_ = new QRadioButton("Custom");
+    customBack_ = new QRadioButton(QCoreApplication::translate("Preferences", "Custom"));
     customBack_->setObjectName("optCardBack_1");
     backList_ = new QComboBox;
     backList_->setObjectName("Combo1");
     for (int back = 1; back <= kStandardBackCount; ++back)
         backList_->addItem(StandardBackName(back), back);
-    browseBack_ = Button("Browse...", "Command13");
+    browseBack_ = Button(QV_TR("Preferences", "Browse..."), "Command13");
     for (int i = 0; i < 2; ++i) {
         pointer_[i] = new QLabel(QString::fromUtf8("\u25B6"));
         pointer_[i]->setObjectName(QString("picPoint_%1").arg(i));
@@ -355,9 +366,10 @@ void PreferencesWindow::BuildCardBackTab() {
         Changed();
     });
     connect(browseBack_, &QPushButton::clicked, this, [this] {
-        const QString file
-            = Browse("Custom Card Back", QtFilter("Bitmaps(*.wmf; *.bmp)|*.wmf;*.bmp", true),
-                QString::fromStdString(session_.pending.customFile));
+        const QString file = Browse(QV_TR("Preferences", "Custom Card Back File Selection"),
+            QtFilter(
+                PreferencesText(QV_TR("Preferences", "Bitmaps(*.wmf; *.bmp)|*.wmf;*.bmp")), true),
+            QString::fromStdString(session_.pending.customFile));
         session_.pending.customFile = file.toStdString();
         ChooseCustomBack(ctx_, session_, effects_, true);
         ShowCardBack();

@@ -6,6 +6,7 @@
 #include "ports/CommandWindows.h"
 #include "ui/HelpContext.h"
 #include "ui/MainWindow.h"
+#include "ui/PreferencesControls.h"
 #include "ui/WindowPreferencesEffects.h"
 
 #include <QCheckBox>
@@ -41,7 +42,7 @@ PreferencesWindow::PreferencesWindow(
     tabs_->setObjectName("SSTab1");
     tabs_->tabBar()->setUsesScrollButtons(true);
     for (int tab = 0; tab < kPreferencesTabCount; ++tab)
-        tabs_->addTab(BuildTab(tab), TabCaption(tab));
+        tabs_->addTab(BuildTab(tab), PreferencesText(TabCaption(tab)));
     outer->addWidget(tabs_);
     BuildBottomRow(outer);
     PlaceOptionBoxes();
@@ -56,11 +57,11 @@ PreferencesWindow::PreferencesWindow(
     BuildSpeechTab();
     BuildOpponentTab();
 
-    auto* dealNote = new QLabel(
-        "Changes to these deal options will abandon the current round and result in a new deal.");
+    auto* dealNote = new QLabel(QCoreApplication::translate("Preferences",
+        "Changes to these deal options will abandon the current round and result in a new deal."));
     dealNote->setWordWrap(true);
     FrameLayout(4, "Deal")->addWidget(dealNote);
-    statusNote_ = new QLabel(kStatusScoresNote);
+    statusNote_ = new QLabel(PreferencesText(kStatusScoresNote));
     statusNote_->setObjectName("Label6");
     statusNote_->setWordWrap(true);
     auto* messages = FrameLayout(10, "No  Messages");
@@ -78,7 +79,7 @@ QWidget* PreferencesWindow::BuildTab(int tab) {
     for (const FrameRow& row : FrameRows()) {
         if (row.tab != tab)
             continue;
-        auto* frame = new QGroupBox(row.caption, page);
+        auto* frame = new QGroupBox(PreferencesText(row.caption), page);
         new QVBoxLayout(frame);
         layout->addWidget(frame);
         frames_[{ tab, row.caption }] = frame;
@@ -102,7 +103,7 @@ QWidget* PreferencesWindow::Page(PreferencesTab tab) const {
 // Every box from the one table: made, placed in its frame and bound to its click.
 void PreferencesWindow::PlaceOptionBoxes() {
     for (const OptionRow& row : OptionRows()) {
-        auto* box = new QCheckBox(row.caption);
+        auto* box = new QCheckBox(PreferencesText(row.caption));
         box->setObjectName(QString("optnum_%1").arg(row.index));
         boxes_[static_cast<std::size_t>(row.index)] = box;
         if (row.tab == kBottomRow) {
@@ -128,16 +129,16 @@ void PreferencesWindow::PlaceOptionBoxes() {
 void PreferencesWindow::BuildBottomRow(QVBoxLayout* outer) {
     auto* row = new QHBoxLayout;
     row->setObjectName("bottomRow");
-    auto* help = new QPushButton("Help");
+    auto* help = new QPushButton(QCoreApplication::translate("Preferences", "Help"));
     help->setObjectName("Command3");
     row->addWidget(help);
     row->addStretch(1);
-    auto* ok = new QPushButton("OK");
+    auto* ok = new QPushButton(QCoreApplication::translate("Preferences", "OK"));
     ok->setObjectName("cmdOK");
     ok->setDefault(true);
-    cancel_ = new QPushButton("Cancel");
+    cancel_ = new QPushButton(QCoreApplication::translate("Preferences", "Cancel"));
     cancel_->setObjectName("cmdCancel");
-    apply_ = new QPushButton("Apply");
+    apply_ = new QPushButton(QCoreApplication::translate("Preferences", "Apply"));
     apply_->setObjectName("cmdApply");
     apply_->setEnabled(false);
     row->addWidget(ok);
@@ -203,8 +204,8 @@ void PreferencesWindow::showEvent(QShowEvent* event) {
     if (activated_)
         return;
     activated_ = true;
-    setWindowTitle(QString::fromStdString(
-        std::string("Quorvane") + " Preferences" + " for " + ctx_.profile.CurrentPlayer));
+    setWindowTitle(QCoreApplication::translate("Preferences", "Quorvane Preferences for %1")
+                       .arg(QString::fromStdString(ctx_.profile.CurrentPlayer)));
     if (ctx_.prefs.AutoDialog && !ctx_.autoPlay.AutoPlayerRunning)
         QCursor::setPos(cancel_->mapToGlobal(cancel_->rect().center()));
     session_.filling = true;
@@ -264,7 +265,8 @@ void PreferencesWindow::TabChanged(int tab) {
     if (tab == static_cast<int>(PreferencesTab::CardBack))
         backNote_->setText(cardSize_->currentIndex() == 1
                 ? QString()
-                : QString("(Cards may appear differently at actual size displayed)"));
+                : QCoreApplication::translate(
+                    "Preferences", "(Cards may appear differently at actual size displayed)"));
     lastTab_ = tab;
 }
 
@@ -299,7 +301,7 @@ void PreferencesWindow::reject() {
 
 void PreferencesWindow::DoCancel() {
     if (session_.musicTestPlaying)
-        musicTest_->setText("Test");
+        musicTest_->setText(QCoreApplication::translate("Preferences", "Test"));
     CancelPreferences(ctx_, session_, effects_);
     ctx_.prompt.PreferencesOpen = false;
 }

@@ -97,10 +97,11 @@ private:
     void WindowSizeChosen();
     void ColourChosen();
     void StandardBackChosen();
-    QString Browse(const QString& what, const QString& filter, const QString& current);
+    // `title` is the file dialog's title, marked in the "Preferences" context.
+    QString Browse(const char* title, const QString& filter, const QString& current);
     // Asks for a file of the kind (the file dialog's filter of old) starting from `file`, keeps
     // the choice in it and shows it with `show`.
-    void BrowseInto(std::string& file, const char* what, const char* filter,
+    void BrowseInto(std::string& file, const char* title, const char* filter,
         void (PreferencesWindow::*show)());
     void DoApply();
     void DoOk();

@@ -1,12 +1,14 @@
 // The Progress Chart window laid out, its two charts and tables drawn from the chart data.
 #include "ui/ProgressChartWindow.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/Speaking.h"
 #include "players/ScoreboardListing.h"
 #include "table/CardPainter.h"
 #include "ui/HelpContext.h"
+#include "ui/Translation.h"
 #include "ui/WindowPlacement.h"
 
 #include <QBarSet>
@@ -15,6 +17,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -96,11 +99,14 @@ void FillTable(QTableWidget* table, const ChartTable& data, bool dates, const Ga
     table->setRowCount(static_cast<int>(data.rows.size()));
     QStringList headings;
     for (const std::string& heading : data.headings)
-        headings << QString::fromStdString(heading);
+        headings << Translated(heading);
     table->setHorizontalHeaderLabels(headings);
     for (std::size_t r = 0; r < data.rows.size(); ++r) {
         for (std::size_t c = 0; c < data.rows[r].size(); ++c) {
-            QString text = QString::fromStdString(data.rows[r][c]);
+            // The words (the skill, the result) in the player's language; numbers as they are.
+            QString text = data.wordColumns.count(static_cast<int>(c))
+                ? Translated(data.rows[r][c])
+                : QString::fromStdString(data.rows[r][c]);
             if (dates && games && static_cast<int>(c) == ChartDateColumn)
                 text = ShortDate(games->bars[r].record.Day);
             auto* item = new QTableWidgetItem(text);
@@ -135,7 +141,7 @@ ProgressChartWindow::ProgressChartWindow(GameContext& ctx, QWidget* main)
     , main_(main)
     , filter_(AllOpponents) {
     setObjectName("ProgressChart");
-    setWindowTitle("Progress Chart");
+    setWindowTitle(QCoreApplication::translate("Scores", "Progress Chart"));
     setModal(false);
     SetHelpTopic(this, HelpTopic::ProgressChart);
     const QColor back = ToQColor(ctx.prefs.DialogBackColor);
@@ -152,10 +158,10 @@ ProgressChartWindow::ProgressChartWindow(GameContext& ctx, QWidget* main)
     charts->setContentsMargins(0, 0, 0, 0);
     gameView_ = new QChartView(NewChart(back, font()), chartsPage_);
     gameView_->setObjectName("ThisGameChart");
-    gameView_->setAccessibleName("This Game");
+    gameView_->setAccessibleName(QCoreApplication::translate("Scores", "This Game"));
     gamesView_ = new QChartView(NewChart(back, font()), chartsPage_);
     gamesView_->setObjectName("YourGamesChart");
-    gamesView_->setAccessibleName("Your Games");
+    gamesView_->setAccessibleName(QCoreApplication::translate("Scores", "Your Games"));
     for (QChartView* view : { gameView_, gamesView_ }) {
         view->setRenderHint(QPainter::Antialiasing);
         view->setBackgroundBrush(back);
@@ -171,9 +177,9 @@ ProgressChartWindow::ProgressChartWindow(GameContext& ctx, QWidget* main)
     auto* tables = new QVBoxLayout(tablesPage);
     tables->setContentsMargins(0, 0, 0, 0);
     gameTableTitle_ = new QLabel(tablesPage);
-    gameTable_ = NewTable(tablesPage, "This Game");
+    gameTable_ = NewTable(tablesPage, QCoreApplication::translate("Scores", "This Game"));
     gamesTableTitle_ = new QLabel(tablesPage);
-    gamesTable_ = NewTable(tablesPage, "Your Games");
+    gamesTable_ = NewTable(tablesPage, QCoreApplication::translate("Scores", "Your Games"));
     for (QLabel* title : { gameTableTitle_, gamesTableTitle_ })
         title->setWordWrap(true);
     gameTableTitle_->setBuddy(gameTable_);
@@ -185,27 +191,28 @@ ProgressChartWindow::ProgressChartWindow(GameContext& ctx, QWidget* main)
     pages_->addWidget(chartsPage_);
     pages_->addWidget(tablesPage);
 
-    auto* filterLabel = new QLabel("Your &Games Against:", this);
+    auto* filterLabel
+        = new QLabel(QCoreApplication::translate("Scores", "Your &Games Against:"), this);
     filterBox_ = new QComboBox(this);
     filterBox_->setObjectName("SkillFilter");
-    filterBox_->setAccessibleName("Your Games Against");
+    filterBox_->setAccessibleName(QCoreApplication::translate("Scores", "Your Games Against"));
     filterLabel->setBuddy(filterBox_);
     // All opponents first, then the levels from the lowest.
-    filterBox_->addItem("All Opponents", AllOpponents);
+    filterBox_->addItem(QCoreApplication::translate("Scores", "All Opponents"), AllOpponents);
     for (const SkillFilterOption& option : SkillFilterOptions()) {
         if (option.filter != AllOpponents)
-            filterBox_->addItem(QString::fromStdString(option.caption), option.filter);
+            filterBox_->addItem(Translated(option.caption), option.filter);
     }
     connect(filterBox_, &QComboBox::activated, this,
         [this](int index) { ChooseFilter(filterBox_->itemData(index).toInt()); });
 
-    tableToggle_ = new QCheckBox("Show As &Table", this);
+    tableToggle_ = new QCheckBox(QCoreApplication::translate("Scores", "Show As &Table"), this);
     tableToggle_->setObjectName("ShowAsTable");
     connect(tableToggle_, &QCheckBox::toggled, this, [this](bool on) { ShowAsTable(on); });
-    save_ = new QPushButton("&Save Picture...", this);
+    save_ = new QPushButton(QCoreApplication::translate("Scores", "&Save Picture..."), this);
     save_->setObjectName("SavePicture");
     connect(save_, &QPushButton::clicked, this, [this] { SavePictureCommand(); });
-    close_ = new QPushButton("&Close", this);
+    close_ = new QPushButton(QCoreApplication::translate("Scores", "&Close"), this);
     close_->setObjectName("Close");
     close_->setDefault(true);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
@@ -224,8 +231,10 @@ ProgressChartWindow::ProgressChartWindow(GameContext& ctx, QWidget* main)
     layout->addLayout(controls);
 
     askPath = [this] {
-        return QFileDialog::getSaveFileName(
-            this, "Save Picture", QDir::home().filePath("progress.png"), "PNG Pictures (*.png)");
+        return QFileDialog::getSaveFileName(this,
+            QCoreApplication::translate("Scores", "Save Picture"),
+            QDir::home().filePath("progress.png"),
+            QCoreApplication::translate("Scores", "PNG Pictures (*.png)"));
     };
 
     // A modeless window: the game goes on while it is open, and the charts follow it.
@@ -272,15 +281,15 @@ void ProgressChartWindow::DrawThisGame() {
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes())
         chart->removeAxis(axis);
-    chart->setTitle(QString::fromStdString(game_.points.empty() ? game_.description : game_.title));
+    chart->setTitle(Translated(game_.points.empty() ? game_.description : game_.title));
 
     const QColor win = ToQColor(ctx_.prefs.ScoreWinColor);
     const QColor loss = ToQColor(ctx_.prefs.ScoreLossColor);
     auto* you = new QLineSeries;
-    you->setName("You");
+    you->setName(QCoreApplication::translate("Scores", "You"));
     you->setPen(QPen(win, 2));
     auto* opponent = new QLineSeries;
-    opponent->setName("Opponent");
+    opponent->setName(QCoreApplication::translate("Scores", "Opponent"));
     opponent->setPen(QPen(loss, 2));
     // Both sides start the game at nothing.
     you->append(0, 0);
@@ -297,7 +306,8 @@ void ProgressChartWindow::DrawThisGame() {
         line->setPointsVisible(true);
     const int rounds = std::max(static_cast<int>(game_.points.size()), 1);
     auto* mark = new QLineSeries;
-    mark->setName(game_.roundsWon ? "Four Rounds Win" : "500 Points");
+    mark->setName(game_.roundsWon ? QCoreApplication::translate("Scores", "Four Rounds Win")
+                                  : QCoreApplication::translate("Scores", "500 Points"));
     QPen dashed(MarkGrey, 1.5, Qt::DashLine);
     mark->setPen(dashed);
     mark->append(0, game_.mark);
@@ -305,13 +315,15 @@ void ProgressChartWindow::DrawThisGame() {
     for (QLineSeries* line : { you, opponent, mark })
         chart->addSeries(line);
 
-    auto* x = NewValueAxis("Round", font());
+    auto* x = NewValueAxis(QCoreApplication::translate("Scores", "Round"), font());
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(0);
     x->setTickInterval(NiceStep(rounds, 10));
     // A little room after the last round, so its points are drawn whole.
     x->setRange(0, mark->points().back().x());
-    auto* y = NewValueAxis(game_.roundsWon ? "Rounds Won" : "Points", font());
+    auto* y = NewValueAxis(game_.roundsWon ? QCoreApplication::translate("Scores", "Rounds Won")
+                                           : QCoreApplication::translate("Scores", "Points"),
+        font());
     if (game_.roundsWon) {
         y->setTickType(QValueAxis::TicksDynamic);
         y->setTickAnchor(0);
@@ -326,8 +338,8 @@ void ProgressChartWindow::DrawThisGame() {
         series->attachAxis(x);
         series->attachAxis(y);
     }
-    gameView_->setAccessibleDescription(QString::fromStdString(game_.description));
-    gameView_->setToolTip(QString::fromStdString(game_.description));
+    gameView_->setAccessibleDescription(Translated(game_.description));
+    gameView_->setToolTip(Translated(game_.description));
 }
 
 void ProgressChartWindow::DrawYourGames() {
@@ -336,23 +348,24 @@ void ProgressChartWindow::DrawYourGames() {
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes())
         chart->removeAxis(axis);
-    chart->setTitle(QString::fromStdString(games_.title));
-    gamesView_->setAccessibleDescription(QString::fromStdString(games_.description));
-    gamesView_->setToolTip(QString::fromStdString(games_.description));
+    chart->setTitle(Translated(games_.title));
+    gamesView_->setAccessibleDescription(Translated(games_.description));
+    gamesView_->setToolTip(Translated(games_.description));
     chart->legend()->setVisible(!games_.bars.empty());
     if (games_.bars.empty())
         return;
 
     // Each game in one of two sets, the other set holding nothing there, so a bar has the
     // colour of its result.
-    auto* won = new QBarSet("Won");
-    auto* lost = new QBarSet("Lost");
+    auto* won = new QBarSet(QCoreApplication::translate("Scores", "Won"));
+    auto* lost = new QBarSet(QCoreApplication::translate("Scores", "Lost"));
     won->setColor(ToQColor(ctx_.prefs.ScoreWinColor));
     lost->setColor(ToQColor(ctx_.prefs.ScoreLossColor));
     for (QBarSet* set : { won, lost })
         set->setBorderColor(Qt::transparent);
     auto* rate = new QLineSeries;
-    rate->setName(QString("Win Rate, Last %1 Games").arg(WinRateWindow));
+    rate->setName(
+        QCoreApplication::translate("Scores", "Win Rate, Last %1 Games").arg(WinRateWindow));
     rate->setPen(QPen(RateGreen, 2));
     for (std::size_t i = 0; i < games_.bars.size(); ++i) {
         const GameBar& bar = games_.bars[i];
@@ -384,9 +397,9 @@ void ProgressChartWindow::DrawYourGames() {
         x->append(label, span.last + 0.5);
     }
     x->setGridLineVisible(false);
-    auto* margin = NewValueAxis("Margin", font());
+    auto* margin = NewValueAxis(QCoreApplication::translate("Scores", "Margin"), font());
     SetSteppedRange(margin, games_.lowestMargin, games_.highestMargin, TicksThatFit(gamesView_));
-    auto* percent = NewValueAxis("Win Rate (%)", font());
+    auto* percent = NewValueAxis(QCoreApplication::translate("Scores", "Win Rate (%)"), font());
     percent->setRange(0, 100);
     percent->setTickType(QValueAxis::TicksDynamic);
     percent->setTickAnchor(0);
@@ -404,12 +417,12 @@ void ProgressChartWindow::DrawYourGames() {
 }
 
 void ProgressChartWindow::FillTables() {
-    gameTableTitle_->setText(QString::fromStdString(game_.description));
-    gamesTableTitle_->setText(QString::fromStdString(games_.description));
+    gameTableTitle_->setText(Translated(game_.description));
+    gamesTableTitle_->setText(Translated(games_.description));
     FillTable(gameTable_, GameChartTable(game_), false, nullptr);
     FillTable(gamesTable_, GamesChartTable(games_), true, &games_);
-    gameTable_->setAccessibleDescription(QString::fromStdString(game_.description));
-    gamesTable_->setAccessibleDescription(QString::fromStdString(games_.description));
+    gameTable_->setAccessibleDescription(Translated(game_.description));
+    gamesTable_->setAccessibleDescription(Translated(games_.description));
 }
 
 void ProgressChartWindow::ChooseFilter(int filter) {
@@ -447,10 +460,11 @@ void ProgressChartWindow::SavePictureCommand() {
         path += ".png";
     if (!SavePicture(path))
         ShowMessage(ctx_,
-            { .text = "The picture could not be saved as " + path.toStdString() + ".",
+            { .text = Compose(
+                  QV_TR("Scores", "The picture could not be saved as %1."), { path.toStdString() }),
                 .kind = MessageKind::Notice,
-                .captions = { "OK" },
-                .title = "Save Picture" });
+                .captions = { QV_TR("Messages", "OK") },
+                .title = QV_TR("Scores", "Save Picture") });
 }
 
 void ProgressChartWindow::showEvent(QShowEvent* event) {
@@ -459,7 +473,7 @@ void ProgressChartWindow::showEvent(QShowEvent* event) {
         placed_ = true;
         PlaceBelowCentreOf(this, main_);
     }
-    SpeakText(ctx_, "Progress chart");
+    SpeakText(ctx_, QV_TR("Speech", "Progress chart"));
 }
 
 int ProgressChartWindow::DateLabelsThatFit() const {

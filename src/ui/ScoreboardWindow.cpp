@@ -1,12 +1,15 @@
 // The Scoreboard window laid out, filled from the listing of the game or round scores and drawn.
 #include "ui/ScoreboardWindow.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "table/CardPainter.h"
 #include "ui/FixedColours.h"
 #include "ui/HelpContext.h"
+#include "ui/Translation.h"
 #include "ui/WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,6 +41,9 @@ void Flatten(QLabel* label, bool no3D) {
 } // namespace
 
 QString CellText(const ScoreboardCell& cell, const ScoreboardRow& row, int column) {
+    // The result and the skill are words; the rest are numbers.
+    if (column == DateColumn + 1 || column == DateColumn + 2)
+        return Translated(cell.text);
     if (column != DateColumn)
         return QString::fromStdString(cell.text);
     const QDate date = QDate(1994, 1, 1).addDays(row.record.Day);
@@ -58,7 +64,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         for (const ScoreboardCell& cell : ScoreboardHeadings(mode_))
-            DrawCell(p, this, QString::fromStdString(cell.text), cell, 2, height() - 4);
+            DrawCell(p, this, Translated(cell.text), cell, 2, height() - 4);
     }
 
 private:
@@ -115,10 +121,11 @@ private:
 };
 
 ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidget* main)
-    : ScoreWindow(ctx, main, "Scoreboard", "Scoreboard")
+    : ScoreWindow(ctx, main, "Scoreboard", QCoreApplication::translate("Scores", "Scoreboard"))
     , mode_(mode) {
     SetHelpTopic(this, HelpTopic::Scoreboard);
-    SetPhrase(mode == ScoreboardMode::GameScores ? "Game scoreboard" : "Round scoreboard");
+    SetPhrase(mode == ScoreboardMode::GameScores ? QV_TR("Speech", "Game scoreboard")
+                                                 : QV_TR("Speech", "Round scoreboard"));
     const Preferences& prefs = ctx.prefs;
 
     title_ = new QLabel(this);
@@ -141,7 +148,7 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
 
     // The two sums end where the points columns end.
     auto* totalsStrip = new QWidget(this);
-    totals_ = new QLabel("  Totals", totalsStrip);
+    totals_ = new QLabel(QCoreApplication::translate("Scores", "  Totals"), totalsStrip);
     totals_->setObjectName("GrandTotals");
     playerGrand_ = new QLabel(totalsStrip);
     playerGrand_->setObjectName("PlayerGrand");
@@ -163,12 +170,13 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
         grand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalsStrip->setFixedSize(opponentRight + 1, stripHeight);
 
-    filterFrame_ = new QGroupBox("Scores Of Games Against:", this);
+    filterFrame_
+        = new QGroupBox(QCoreApplication::translate("Scores", "Scores Of Games Against:"), this);
     filterFrame_->setObjectName("ScoreSkillFrame");
     auto* filterGrid = new QGridLayout(filterFrame_);
     const auto options = SkillFilterOptions();
     for (std::size_t i = 0; i < options.size(); ++i) {
-        auto* option = new QRadioButton(QString::fromStdString(options[i].caption), filterFrame_);
+        auto* option = new QRadioButton(Translated(options[i].caption), filterFrame_);
         option->setObjectName(QString("SkillOption_%1").arg(i));
         if (prefs.No3D) {
             SetFixedBackground(*option, OptionGrey);
@@ -184,7 +192,7 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
     }
     filterOptions_.back()->setChecked(true);
 
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(QCoreApplication::translate("Messages", "OK"), this);
     ok_->setObjectName("OKButton");
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -192,8 +200,10 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
 
     // Read by the tools as a table of every row of the listing, under the headings.
     for (const ScoreboardCell& cell : ScoreboardHeadings(mode))
-        reader_.headings << QString::fromStdString(cell.text);
-    reader_.caption = mode == ScoreboardMode::GameScores ? "Game scores" : "Round scores";
+        reader_.headings << Translated(cell.text);
+    reader_.caption = mode == ScoreboardMode::GameScores
+        ? QCoreApplication::translate("Scores", "Game scores")
+        : QCoreApplication::translate("Scores", "Round scores");
     reader_.rowCount = [this] { return static_cast<int>(listing_.rows.size()); };
     reader_.cell = [this](int row, int column) {
         const ScoreboardRow& line = listing_.rows[static_cast<std::size_t>(row)];
@@ -247,7 +257,7 @@ void ScoreboardWindow::Fill() {
         = ListScores(mode_, board.GameList, board.RoundsTable, filter_, ctx_.profile.CurrentPlayer);
     current_ = -1;
     AnnounceScoreRowsChanged(box_);
-    title_->setText(QString::fromStdString(listing_.title));
+    title_->setText(Translated(listing_.title));
     scroller_->setVisible(listing_.scrollShown);
     if (listing_.scrollShown) {
         const QSignalBlocker quiet(scroller_);

@@ -1,6 +1,7 @@
 // The skill window laid out for its mode and bound to the states its model gives.
 #include "ui/SkillWindow.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/Speaking.h"
@@ -8,10 +9,12 @@
 #include "players/Scoreboard.h"
 #include "ports/TableView.h"
 #include "ui/HelpContext.h"
+#include "ui/Translation.h"
 #include "ui/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -44,10 +47,10 @@ SkillWindow::SkillWindow(GameContext& ctx, ChoiceMode mode, QWidget* main)
           ctx.profile.CurrentPlayer, static_cast<int>(ctx.prefs.OpponentSkill)) {
     setObjectName("SwitchForm");
     setModal(true);
-    setWindowTitle(QString::fromStdString(shape_.title));
+    setWindowTitle(Translated(shape_.title));
     SetHelpTopic(this, shape_.helpTopic);
 
-    frame1_ = new QGroupBox(QString::fromStdString(shape_.frameCaption), this);
+    frame1_ = new QGroupBox(Translated(shape_.frameCaption), this);
     frame1_->setObjectName("Frame1");
     auto* grid = new QGridLayout(frame1_);
     group_ = new QButtonGroup(this);
@@ -67,17 +70,17 @@ SkillWindow::SkillWindow(GameContext& ctx, ChoiceMode mode, QWidget* main)
         options_.push_back(option);
     }
 
-    quicklyBox_ = new QCheckBox("Quickly", this);
+    quicklyBox_ = new QCheckBox(QCoreApplication::translate("Players", "Quickly"), this);
     quicklyBox_->setObjectName("chkFastAutoDisplay");
-    quietlyBox_ = new QCheckBox("Quietly", this);
+    quietlyBox_ = new QCheckBox(QCoreApplication::translate("Players", "Quietly"), this);
     quietlyBox_->setObjectName("chkQuietAutoDisplay");
 
-    frame2_ = new QGroupBox("Add New Player Name", this);
+    frame2_ = new QGroupBox(QCoreApplication::translate("Players", "Add New Player Name"), this);
     frame2_->setObjectName("Frame2");
     text1_ = new QLineEdit(frame2_);
     text1_->setObjectName("Text1");
-    addOk_ = Button("OK", "cmdAddOK", frame2_);
-    addCancel_ = Button("Cancel", "cmdAddCancel", frame2_);
+    addOk_ = Button(QCoreApplication::translate("Messages", "OK"), "cmdAddOK", frame2_);
+    addCancel_ = Button(QCoreApplication::translate("Messages", "Cancel"), "cmdAddCancel", frame2_);
     auto* frame2Layout = new QHBoxLayout(frame2_);
     frame2Layout->addWidget(text1_, 1);
     frame2Layout->addWidget(addOk_);
@@ -89,10 +92,10 @@ SkillWindow::SkillWindow(GameContext& ctx, ChoiceMode mode, QWidget* main)
     connect(addOk_, &QPushButton::clicked, this, &SkillWindow::AddOkPressed);
     connect(addCancel_, &QPushButton::clicked, this, &SkillWindow::AddCancelPressed);
 
-    ok_ = Button(QString::fromStdString(shape_.okCaption), "cmdOK", this);
-    remove_ = Button("Remove", "cmdRemove", this);
-    add_ = Button("Add", "cmdAdd", this);
-    cancel_ = Button("Cancel", "cmdCancel", this);
+    ok_ = Button(Translated(shape_.okCaption), "cmdOK", this);
+    remove_ = Button(QCoreApplication::translate("Players", "Remove"), "cmdRemove", this);
+    add_ = Button(QCoreApplication::translate("Players", "Add"), "cmdAdd", this);
+    cancel_ = Button(QCoreApplication::translate("Messages", "Cancel"), "cmdCancel", this);
     connect(ok_, &QPushButton::clicked, this, &SkillWindow::OkPressed);
     connect(cancel_, &QPushButton::clicked, this, &SkillWindow::reject);
     connect(add_, &QPushButton::clicked, this, &SkillWindow::AddPressed);
@@ -142,7 +145,11 @@ void SkillWindow::Show() {
     const auto& options = state_.Options();
     group_->setExclusive(false);
     for (std::size_t i = 0; i < options.size(); ++i) {
-        options_[i]->setText(QString::fromStdString(options[i].caption));
+        // A player's name is his own; the skills and the empty places are the game's words.
+        const std::string& caption = options[i].caption;
+        options_[i]->setText(!IsPlayerMode(state_.Mode()) || caption == UnusedPlace
+                ? Translated(caption)
+                : QString::fromStdString(caption));
         options_[i]->setEnabled(options[i].enabled && !state_.AddFrameShown());
         // What the state shows is no new choice.
         const QSignalBlocker quiet(options_[i]);
@@ -153,7 +160,7 @@ void SkillWindow::Show() {
     remove_->setEnabled(state_.RemoveEnabled());
     add_->setEnabled(state_.AddEnabled());
     cancel_->setEnabled(state_.CancelEnabled());
-    cancel_->setText(QString::fromStdString(state_.CancelCaption()));
+    cancel_->setText(Translated(state_.CancelCaption()));
     frame2_->setVisible(state_.AddFrameShown());
     addOk_->setEnabled(state_.AddOkEnabled());
     QPushButton* defaults[] = { ok_, cancel_, add_, addOk_ };
@@ -180,7 +187,8 @@ void SkillWindow::AddPressed() {
     if (Roster().size() >= static_cast<std::size_t>(MaxPlayers)) {
         Bell(ctx_);
         const NewPlayerMessage full = NewPlayerMessageOf(NewPlayerCheck::ListFull);
-        ShowMessage(ctx_, { .text = full.text, .captions = { "OK" }, .title = full.title });
+        ShowMessage(ctx_,
+            { .text = full.text, .captions = { QV_TR("Messages", "OK") }, .title = full.title });
         return;
     }
     text1_->clear();
@@ -195,7 +203,10 @@ void SkillWindow::AddOkPressed() {
     if (check != NewPlayerCheck::Accepted) {
         Bell(ctx_);
         const NewPlayerMessage refusal = NewPlayerMessageOf(check, ctx_.profile.DataFolder);
-        ShowMessage(ctx_, { .text = refusal.text, .captions = { "OK" }, .title = refusal.title });
+        ShowMessage(ctx_,
+            { .text = refusal.text,
+                .captions = { QV_TR("Messages", "OK") },
+                .title = refusal.title });
         text1_->clear();
         text1_->setFocus();
         return;
@@ -215,10 +226,10 @@ void SkillWindow::RemovePressed() {
         return;
     const std::string name = state_.Options()[static_cast<std::size_t>(selected)].caption;
     const int answer = ShowMessage(ctx_,
-        { .text = "Are you sure that you want to remove " + name + "?",
+        { .text = Compose(QV_TR("Players", "Are you sure that you want to remove %1?"), { name }),
             .kind = MessageKind::Question,
-            .captions = { "Yes", "No" },
-            .title = "Delete Scoreboard" });
+            .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
+            .title = QV_TR("Players", "Delete Scoreboard") });
     if (answer == 1)
         DeletePlayer(ctx_, name);
     state_.RemoveAsked(Roster(), ctx_.profile.CurrentPlayer);

@@ -1,6 +1,7 @@
 #include "shell/qt/QtInstanceLock.h"
 
 #include "core/FileReading.h"
+#include "core/Translatable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,9 +75,15 @@ bool QtInstanceLock::TryLock() {
     if (ClearStaleLock(path_) == LockPlace::Blocked) {
         // No lock can be made: the copy runs, and says why a second one is not kept out.
         const std::string kind = OddFileKind(path_);
-        problem_ = path_ + " "
-            + (kind.empty() ? "cannot be made" : kind + " that is not the game's")
-            + ", so a second copy of Quorvane started meanwhile is not kept out.";
+        problem_ = kind.empty()
+            ? Compose(QV_TR("Startup",
+                          "%1 cannot be made, so a second copy of Quorvane started meanwhile is "
+                          "not kept out."),
+                { path_ })
+            : Compose(QV_TR("Startup",
+                          "%1 %2 that is not the game's, so a second copy of Quorvane started "
+                          "meanwhile is not kept out."),
+                { path_, kind });
         return true;
     }
     auto lock = std::make_unique<QLockFile>(path);
@@ -89,9 +96,10 @@ bool QtInstanceLock::TryLock() {
     // Held by a running copy; anything else (no permission, no such folder) leaves no lock.
     if (lock->error() == QLockFile::LockFailedError)
         return false;
-    problem_ = path_
-        + " cannot be made, so a second copy of Quorvane started meanwhile is not"
-          " kept out.";
+    problem_ = Compose(QV_TR("Startup",
+                           "%1 cannot be made, so a second copy of Quorvane started meanwhile is "
+                           "not kept out."),
+        { path_ });
     return true;
 }
 
