@@ -12,6 +12,8 @@
 namespace quorvane {
 
 namespace {
+constexpr const char* UnbornPrompt = QV_TR("Prompts", "Discard.  (You are not yet \"born\".)");
+
 const char* TableText(StatusPrompt prompt) {
     switch (prompt) {
     case StatusPrompt::SettingUp:
@@ -58,10 +60,20 @@ const char* TableText(StatusPrompt prompt) {
 }
 } // namespace
 
+std::vector<std::string> EveryStatusText() {
+    std::vector<std::string> texts { UnbornPrompt };
+    for (int code = 0; code <= static_cast<int>(StatusPrompt::AutoPlayOpponentHand); ++code)
+        if (const char* text = TableText(static_cast<StatusPrompt>(code)); *text != 0)
+            texts.emplace_back(text);
+    for (const Refusal& refusal : EveryRefusal())
+        texts.emplace_back(refusal.statusText);
+    return texts;
+}
+
 std::string PromptTextFor(const GameContext& ctx, StatusPrompt prompt) {
     if (prompt == StatusPrompt::MeldOrDiscard
         && !MayMeld(ctx.state, SideCode::Player, ctx.prefs.rules))
-        return QV_TR("Prompts", "Discard.  (You are not yet \"born\".)");
+        return UnbornPrompt;
     return TableText(prompt);
 }
 

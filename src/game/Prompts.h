@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
@@ -36,6 +37,9 @@ enum class StatusPrompt : std::int16_t {
     AutoPlayOpponentHand = 902,
 };
 
+// Every text the status bar's message field can show: each prompt (the unborn player's too) and
+// each refusal.
+std::vector<std::string> EveryStatusText();
 // The text of a prompt; empty for an unknown one.
 std::string PromptTextFor(const GameContext& ctx, StatusPrompt prompt);
 void ShowPrompt(GameContext& ctx, StatusPrompt prompt);

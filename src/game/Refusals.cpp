@@ -44,6 +44,10 @@ constexpr std::array<Refusal, 23> refusals { {
 } };
 } // namespace
 
+std::span<const Refusal> EveryRefusal() {
+    return refusals;
+}
+
 const Refusal* FindRefusal(RefusalCode code) {
     for (const Refusal& r : refusals) {
         if (r.code == code)

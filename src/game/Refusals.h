@@ -1,6 +1,7 @@
 // The numbered refusals of the user's actions, with their status and spoken texts.
 #pragma once
 
+#include <span>
 #include <cstdint>
 #include <string>
 
@@ -45,6 +46,7 @@ struct Refusal {
 
 // The refusal with this code, or nullptr for an unknown code.
 const Refusal* FindRefusal(RefusalCode code);
+std::span<const Refusal> EveryRefusal();
 
 // Shows a refusal (None clears the one on show and puts the prompt back). The bell rings when the
 // refusal differs from the previous one.

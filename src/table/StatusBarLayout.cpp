@@ -1,13 +1,15 @@
 #include "table/StatusBarLayout.h"
 
+#include <algorithm>
+
 #include "core/Preferences.h"
 #include "core/Utilities.h"
 #include "game/GameState.h"
 
 namespace quorvane {
 
-StatusBarLayout LayoutStatusBar(
-    double barHeight, int barWidth, int windowWidth, int stockTextWidth) {
+StatusBarLayout LayoutStatusBar(double barHeight, int barWidth, int windowWidth,
+    int stockTextWidth, int messageNeed, int fieldNeed) {
     StatusBarLayout l;
     l.cell = CInt(barHeight - 5);
     const int c = CInt((windowWidth - 6 * l.cell - 12) / 2.0);
@@ -18,6 +20,15 @@ StatusBarLayout LayoutStatusBar(
     l.stockWidth = stockTextWidth + 2;
     l.messageX = 3 + l.stockWidth + 3;
     l.messageWidth = l.iconsX - l.messageX - 2;
+    const int short_ = messageNeed - l.messageWidth;
+    const int spare = l.fieldWidth - fieldNeed;
+    if (short_ > 0 && spare > 0) {
+        const int less = std::min(spare, (short_ + 3) / 4); // from each of the four fields
+        l.fieldWidth -= less;
+        l.firstFieldX += 4 * less;
+        l.iconsX += 4 * less;
+        l.messageWidth += 4 * less;
+    }
     return l;
 }
 

@@ -33,9 +33,13 @@ struct StatusBarLayout {
 };
 
 // barHeight and barWidth are the status bar's, windowWidth the window's outer width, and
-// stockTextWidth the width of "Stock: 999" in the bar's font.
-StatusBarLayout LayoutStatusBar(
-    double barHeight, int barWidth, int windowWidth, int stockTextWidth);
+// stockTextWidth the width of "Stock: 999" in the bar's font. A message field narrower than
+// messageNeed (the longest message's need at its smallest size) takes the room the four right
+// fields do not need beyond fieldNeed each (their need at the smallest size), the icons moving
+// with them; where the message fits,
+// the bar is laid out as if neither were given.
+StatusBarLayout LayoutStatusBar(double barHeight, int barWidth, int windowWidth,
+    int stockTextWidth, int messageNeed = 0, int fieldNeed = 0);
 
 // Item codes of the status bar: the six icons, left to right, then the fields and buttons.
 inline constexpr int AssistIcon = 1;

@@ -219,19 +219,32 @@ void ScorePanels::DrawRulesPanel() {
         if (lines.empty()) {
             p.drawText(QRect(0, y + 4, w, line), Qt::AlignHCenter, QCoreApplication::translate("Table", "(None)"));
         }
-        // A line wider than the panel is set smaller; one cut even so is whole in the tool tip.
+        // A line wider than the panel is set smaller, then on two lines while the panel has the
+        // room below; one cut even so is whole in the tool tip.
         QStringList cut;
         rulesLines_.clear();
+        // The room below the lines, shared among those too wide for one.
+        std::vector<QString> shownLines;
+        int wide = 0;
         for (const std::string& text : lines) {
-            const QString shown = Translated(text);
-            const FittedText fitted = FitText(font, shown, w - 4);
+            shownLines.push_back(Translated(text));
+            wide += FitText(font, shownLines.back(), w - 4).elided ? 1 : 0;
+        }
+        const int spare = LogicalSize(image).height() - y - static_cast<int>(lines.size()) * line;
+        const int twoLineBox = wide > 0 ? line + std::max(0, spare) / wide : line;
+        for (const QString& shown : shownLines) {
+            const FittedText fitted = FitTextOnTwoLines(font, shown, w - 4, twoLineBox);
             p.setFont(fitted.font);
-            p.drawText(QRect(2, y, w - 4, line), Qt::AlignLeft | Qt::AlignVCenter, fitted.text);
+            const int box = fitted.lines > 1
+                ? std::max(line, 2 * QFontMetrics(fitted.font).lineSpacing())
+                : line;
+            p.drawText(QRect(2, y, w - 4, box), Qt::AlignLeft | Qt::AlignVCenter, fitted.text);
             if (fitted.elided)
                 cut << shown;
             rulesLines_.push_back(fitted);
-            y += line;
+            y += box;
         }
+        rulesBottom_ = y;
         rules_->setToolTip(cut.join('\n'));
         p.end();
     }

@@ -53,6 +53,8 @@ public:
     bool RulesPanelShown() const;
     // The panel's lines and the banners' counts as last drawn, each in the font that fits it.
     const std::vector<FittedText>& RulesLines() const { return rulesLines_; }
+    // Below the last of them.
+    int RulesBottom() const { return rulesBottom_; }
     const FittedText& BannerCount(int banner) const { return bannerCounts_[banner != 0]; }
     AreaWidget* RulesWidget() const { return rules_; }
     AreaWidget* BannerWidget(int banner) const { return banner != 0 ? banner1_ : banner0_; }
@@ -80,6 +82,7 @@ private:
     };
     std::vector<ScoreEntry> scoreEntries_;
     std::vector<FittedText> rulesLines_;
+    int rulesBottom_ = 0;
     FittedText bannerCounts_[2];
 };
 

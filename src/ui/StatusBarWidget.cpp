@@ -1,6 +1,7 @@
 // The status bar drawn from the game state and the mouse on it.
 #include "ui/StatusBarWidget.h"
 
+#include "game/Prompts.h"
 #include "game/Scoring.h"
 #include "game/Speaking.h"
 #include "shell/Commands.h"
@@ -27,6 +28,10 @@ int StatusBarWidget::MessageRoom(int fieldWidth) {
     return fieldWidth - 4;
 }
 
+int StatusBarWidget::MessageRoomNeeded(int textWidth) {
+    return textWidth + 4;
+}
+
 StatusBarWidget::StatusBarWidget(
     TableCanvas& canvas, TableAreas& areas, TablePointer& pointer, AreaWidget* tip)
     : canvas_(canvas)
@@ -50,8 +55,26 @@ StatusBarWidget::StatusBarWidget(
 void StatusBarWidget::Place(const AreaRect& rect, int barHeight, int windowWidth) {
     bar_->Place(rect);
     const QFontMetrics metrics(bar_->font());
-    layout_ = quorvane::LayoutStatusBar(
-        barHeight, rect.width, windowWidth, metrics.horizontalAdvance("Stock: 999"));
+    // Longer languages need more room for the messages: the four fields on the right give what
+    // they do not need, down to their texts' room at the smallest size (where they then are set
+    // smaller, as a message is).
+    QFont smallest = bar_->font();
+    smallest.setPointSizeF(smallest.pointSizeF() * FitFloorShare);
+    const QFontMetrics small(smallest);
+    int messageNeed = 0;
+    for (const std::string& text : EveryStatusText())
+        messageNeed = std::max(messageNeed, small.horizontalAdvance(Translated(text)) + 1);
+    int fieldNeed = 0;
+    for (const auto& [label, value] : { std::pair { QT_TRANSLATE_NOOP("Table", "Round:%1"), 99 },
+             std::pair { QT_TRANSLATE_NOOP("Table", "Turn:%1"), 999 },
+             std::pair { QT_TRANSLATE_NOOP("Table", "Hand:%1"), -999 },
+             std::pair { QT_TRANSLATE_NOOP("Table", "Net:%1"), -999 } })
+        fieldNeed = std::max(fieldNeed,
+            small.horizontalAdvance(QCoreApplication::translate("Table", label).arg(value)) + 2);
+    const QString stock = QCoreApplication::translate("Table", "Stock:%1").arg(QStringLiteral(" 999"));
+    layout_ = quorvane::LayoutStatusBar(barHeight, rect.width, windowWidth,
+        metrics.horizontalAdvance(stock), MessageRoomNeeded(messageNeed),
+        MessageRoomNeeded(fieldNeed));
 }
 
 void StatusBarWidget::Show() {
@@ -203,7 +226,8 @@ void StatusBarWidget::Paint() {
         PaintButton(p, StatusStartButton, pressedItem_ == StatusStartButton);
         p.setPen(Qt::black);
         p.drawText(QPoint(l.firstFieldX, 2 + QFontMetrics(bar_->font()).ascent()),
-            startPrompt_.isEmpty() ? QString("  <--- Press button to start") : startPrompt_);
+            startPrompt_.isEmpty() ? QCoreApplication::translate("Prompts", "  <--- Press button to start")
+                                   : startPrompt_);
     } else if (Ctx().autoPlay.AutoPlayerRunning) {
         PaintButton(
             p, stopping_ ? StatusBusyButton : StatusStopButton, pressedItem_ == StatusStopButton);

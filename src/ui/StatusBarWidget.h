@@ -37,6 +37,8 @@ public:
     const FittedText& FittedMessage() const { return message_; }
     // The width a field's text may take.
     static int MessageRoom(int fieldWidth);
+    // The field width a text of this width needs.
+    static int MessageRoomNeeded(int textWidth);
 
     // Places the bar and lays out its fields for the bar's height and the window's outer width.
     void Place(const AreaRect& rect, int barHeight, int windowWidth);

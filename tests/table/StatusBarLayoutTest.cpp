@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace quorvane {
 namespace {
 
@@ -25,6 +27,28 @@ TEST(StatusBarLayout, FieldsOfA640Window) {
     EXPECT_EQ(l.stockWidth, 52);
     EXPECT_EQ(l.messageX, 58);
     EXPECT_EQ(l.messageWidth, 266 - 58 - 2);
+}
+
+TEST(StatusBarLayout, ALongMessageTakesTheRoomTheFieldsDoNotNeed) {
+    const StatusBarLayout plain = LayoutStatusBar(21, 640, 640, 50);
+    // A message that fits, or fields with nothing to spare, leave the bar as it is.
+    for (const auto& [messageNeed, fieldNeed] : { std::pair { 206, 20 }, std::pair { 300, 63 } }) {
+        const StatusBarLayout l = LayoutStatusBar(21, 640, 640, 50, messageNeed, fieldNeed);
+        EXPECT_EQ(l.messageWidth, plain.messageWidth);
+        EXPECT_EQ(l.iconsX, plain.iconsX);
+        EXPECT_EQ(l.fieldWidth, plain.fieldWidth);
+    }
+    // 20 px short: each field gives 5, the icons move along, the last field still ends in place.
+    StatusBarLayout l = LayoutStatusBar(21, 640, 640, 50, 226, 40);
+    EXPECT_EQ(l.fieldWidth, 58);
+    EXPECT_EQ(l.messageWidth, 226);
+    EXPECT_EQ(l.iconsX, 286);
+    EXPECT_EQ(l.firstFieldX, 394);
+    EXPECT_EQ(l.FieldX(3) + l.fieldWidth, plain.FieldX(3) + plain.fieldWidth);
+    // Far too short: the fields give no more than down to what they need.
+    l = LayoutStatusBar(21, 640, 640, 50, 400, 50);
+    EXPECT_EQ(l.fieldWidth, 50);
+    EXPECT_EQ(l.messageWidth, plain.messageWidth + 4 * 13);
 }
 
 TEST(StatusBarLayout, IconCellPerCardSize) {

@@ -1,11 +1,14 @@
 // Every text of the status bar, the rules panel and the banners drawn whole at every window
-// preset and card size it allows: set smaller where it must be, never cut; and a text too long
-// even at the smallest size cut with its whole text in the tool tip.
+// preset and card size it allows, in each language the game ships: set smaller where it must
+// be, never cut; and a text too long even at the smallest size cut with its whole text in the
+// tool tip.
+#include "core/Translatable.h"
 #include "game/Prompts.h"
 #include "game/Refusals.h"
 #include "table/PanelTexts.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/MouseEvents.h"
+#include "ui/Translation.h"
 
 #include <QtTest>
 #include <set>
@@ -63,13 +66,37 @@ Rules EveryRuleOn(MeldRestriction restriction) {
     return r;
 }
 
+// The languages, each with its catalog installed for the test that asks for it.
+void AddLanguages() {
+    QTest::addColumn<QString>("language");
+    for (const char* lang : { "en", "de", "fr" })
+        QTest::newRow(lang) << QString::fromLatin1(lang);
+}
+
+// The build's catalogs, in the translations/ folder beside the program.
+struct Language {
+    explicit Language(const QString& lang) {
+        installed = InstallTranslations(lang, QStringLiteral(QUORVANE_PROGRAM_DIR));
+        // A catalog that translates nothing would test English again.
+        translates = lang == QLatin1String("en")
+            || Translated(QV_TR("Prompts", "Shuffling...")) != QLatin1String("Shuffling...");
+    }
+    ~Language() { RemoveTranslations(); }
+    bool installed = false;
+    bool translates = false;
+};
+
 } // namespace
 
 class TableTextsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void everyPromptAndRefusalReadsWholeAtEverySize_data() { AddLanguages(); }
     void everyPromptAndRefusalReadsWholeAtEverySize() {
+        QFETCH(QString, language);
+        const Language catalog(language);
+        QVERIFY2(catalog.installed && catalog.translates, qPrintable(language));
         TestProgramFolder folder;
         for (const SizeCase& size : sizeCases) {
             WindowFixture f(folder.Path());
@@ -87,17 +114,21 @@ private Q_SLOTS:
                     f.window.ShowStatusText(text);
                 const FittedText& shown = bar.FittedMessage();
                 if (shown.elided || shown.width > room || shown.font.pointSizeF() < floor - 0.01
-                    || shown.text != QString::fromStdString(text))
-                    cut << QString("%1: \"%2\" (%3 of %4 px)")
-                               .arg(size.name, QString::fromStdString(text))
-                               .arg(shown.width)
+                    || shown.text != Translated(text))
+                    cut << QString("%1: \"%2\" (needs %3 of %4 px at its smallest)")
+                               .arg(size.name, Translated(text))
+                               .arg(QFontMetrics(shown.font).horizontalAdvance(Translated(text)))
                                .arg(room);
             }
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         }
     }
 
+    void everyRulesPanelLineAndBannerCountReadsWholeAtEverySize_data() { AddLanguages(); }
     void everyRulesPanelLineAndBannerCountReadsWholeAtEverySize() {
+        QFETCH(QString, language);
+        const Language catalog(language);
+        QVERIFY2(catalog.installed && catalog.translates, qPrintable(language));
         TestProgramFolder folder;
         for (const SizeCase& size : sizeCases) {
             for (MeldRestriction restriction :
@@ -115,6 +146,9 @@ private Q_SLOTS:
                         ? ActiveBonusTexts(f.ctx.prefs.rules)
                         : ActiveRuleTexts(f.ctx.prefs.rules);
                     QCOMPARE(panels.RulesLines().size(), expected.size());
+                    // Lines set on two stay inside the panel.
+                    if (panels.RulesBottom() > LogicalSize(panels.RulesWidget()->Image()).height())
+                        cut << QString("%1: the lines run below the panel").arg(size.name);
                     for (std::size_t i = 0; i < expected.size(); ++i) {
                         const FittedText& line = panels.RulesLines()[i];
                         if (line.elided || line.width > room)
@@ -138,7 +172,7 @@ private Q_SLOTS:
                                .arg(size.name)
                                .arg(count.width)
                                .arg(panels.BannerWidget(0)->width() - 4)));
-            QCOMPARE(count.text.trimmed(), QString("1064000 Games"));
+            QCOMPARE(count.text.trimmed(), Translated(GamesWonText(1064000)).trimmed());
         }
     }
 
