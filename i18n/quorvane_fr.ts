@@ -233,6 +233,65 @@ Mp&#xa0;: posée par vous
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Quorvane Help</source>
+        <translation>Aide de Quorvane</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Accueil</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>S&amp;ommaire</translation>
+    </message>
+    <message>
+        <source>Type a word to look for</source>
+        <translation>Tapez un mot à rechercher</translation>
+    </message>
+    <message>
+        <source>Look for</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Quorvane Help&lt;/h1&gt;&lt;p&gt;The help file could not be opened.&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Aide de Quorvane&lt;/h1&gt;&lt;p&gt;Le fichier d&apos;aide n&apos;a pas pu être ouvert.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Game</source>
@@ -785,6 +844,38 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
         <source>Read It</source>
         <translation>Lire</translation>
     </message>
+    <message>
+        <source>Display Card Distribution</source>
+        <translation>Afficher la répartition des cartes</translation>
+    </message>
+    <message>
+        <source>Initiating AutoPlay</source>
+        <translation>Lancement du jeu automatique</translation>
+    </message>
+    <message>
+        <source>The unfinished round could not be restored; a new round is dealt.</source>
+        <translation>La manche inachevée n&apos;a pas pu être restaurée&#xa0;; une nouvelle manche est distribuée.</translation>
+    </message>
+    <message>
+        <source>Card Distribution</source>
+        <translation>Répartition des cartes</translation>
+    </message>
+    <message>
+        <source>Card distribution</source>
+        <translation>Répartition des cartes</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Card Distribution Legend</source>
+        <translation>Légende de la répartition des cartes</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -816,6 +907,182 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
         <source>Grandmaster</source>
         <translation>Grand maître</translation>
     </message>
+    <message>
+        <source>AutoPlayer</source>
+        <translation>Joueur automatique</translation>
+    </message>
+    <message>
+        <source>Select Skill Level</source>
+        <translation>Choisir le niveau</translation>
+    </message>
+    <message>
+        <source>Opponent Skill Level</source>
+        <translation>Niveau de l&apos;adversaire</translation>
+    </message>
+    <message>
+        <source>Select Player Name</source>
+        <translation>Choisir le nom du joueur</translation>
+    </message>
+    <message>
+        <source>Select Player</source>
+        <translation>Choisir le joueur</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Change Players</source>
+        <translation>Changer de joueur</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Changer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>(Unused)</source>
+        <translation>(libre)</translation>
+    </message>
+    <message>
+        <source>Save updated scoreboard for %1 first?</source>
+        <translation>Enregistrer d&apos;abord le tableau des scores mis à jour de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Quorvane %1</source>
+        <translation>Quorvane - %1</translation>
+    </message>
+    <message>
+        <source>Invalid Player Name</source>
+        <translation>Nom de joueur non valable</translation>
+    </message>
+    <message>
+        <source>Please use letters and numbers only (no spaces)</source>
+        <translation>N&apos;utilisez que des lettres et des chiffres (sans espace)</translation>
+    </message>
+    <message>
+        <source>Too many characters, name ignored</source>
+        <translation>Trop de caractères, nom ignoré</translation>
+    </message>
+    <message>
+        <source>Name already in use</source>
+        <translation>Ce nom est déjà pris</translation>
+    </message>
+    <message>
+        <source>Player List Full</source>
+        <translation>Liste des joueurs pleine</translation>
+    </message>
+    <message>
+        <source>Remove a player before adding another.</source>
+        <translation>Supprimez un joueur avant d&apos;en ajouter un autre.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written, so no scoreboard can be made for a new player.
+The game goes on with the players there are, but new scores cannot be saved.</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1&#xa0;: aucun tableau des scores ne peut être créé pour un nouveau joueur.
+Le jeu continue avec les joueurs existants, mais les nouveaux scores ne peuvent pas être enregistrés.</translation>
+    </message>
+    <message>
+        <source>of the scoreboards</source>
+        <translation>des tableaux des scores</translation>
+    </message>
+    <message>
+        <source>That name is taken by Quorvane and its AutoPlayer.
+Please choose another.</source>
+        <translation>Ce nom est pris par Quorvane et son joueur automatique.
+Choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written, so no scoreboard can be made for %2.
+The game goes on, but its scores cannot be saved.</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1&#xa0;: aucun tableau des scores ne peut être créé pour %2.
+Le jeu continue, mais ses scores ne peuvent pas être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written, so the scoreboard for %2 cannot be saved.
+The game goes on, but its scores cannot be saved.</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1&#xa0;: le tableau des scores de %2 ne peut pas être enregistré.
+Le jeu continue, mais ses scores ne peuvent pas être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Unreadable Scoreboard File for %1</source>
+        <translation>Tableau des scores de %1 illisible</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.
+The game goes on with an empty scoreboard, and that file is left as it is.</source>
+        <translation>%1 ne peut pas être lu.
+Le jeu continue avec un tableau des scores vide, et ce fichier est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 %2, not a scoreboard.
+The game goes on with an empty scoreboard, and that file is left as it is.</source>
+        <translation>%1&#xa0;: %2, pas un tableau des scores.
+Le jeu continue avec un tableau des scores vide, et ce fichier est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Do you want to reset this scoreboard?
+(&quot;Yes&quot; to reset, &quot;No&quot; to exit Quorvane)</source>
+        <translation>Voulez-vous remettre ce tableau des scores à zéro&#xa0;?
+(«&#xa0;Oui&#xa0;» pour le remettre à zéro, «&#xa0;Non&#xa0;» pour quitter Quorvane)</translation>
+    </message>
+    <message>
+        <source>Corrupt Scoreboard File for %1</source>
+        <translation>Tableau des scores de %1 endommagé</translation>
+    </message>
+    <message>
+        <source>The scoreboard for %1 could not be reset: the folder %2 cannot be written.
+The game goes on with an empty scoreboard, and the file is left as it is.</source>
+        <translation>Le tableau des scores de %1 n&apos;a pas pu être remis à zéro&#xa0;: impossible d&apos;écrire dans le dossier %2.
+Le jeu continue avec un tableau des scores vide, et le fichier est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The scoreboard for %1 could not be saved.</source>
+        <translation>Le tableau des scores de %1 n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Save updated scoreboard for %1?</source>
+        <translation>Enregistrer le tableau des scores mis à jour de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Scoreboard saved for %1</source>
+        <translation>Tableau des scores de %1 enregistré</translation>
+    </message>
+    <message>
+        <source>Reset Scoreboard</source>
+        <translation>Remettre les scores à zéro</translation>
+    </message>
+    <message>
+        <source>Quickly</source>
+        <translation>Rapidement</translation>
+    </message>
+    <message>
+        <source>Quietly</source>
+        <translation>En silence</translation>
+    </message>
+    <message>
+        <source>Add New Player Name</source>
+        <translation>Nom du nouveau joueur</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to remove %1?</source>
+        <translation>Voulez-vous vraiment supprimer %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Delete Scoreboard</source>
+        <translation>Effacer le tableau des scores</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -846,6 +1113,867 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     <message>
         <source>Custom (%1 x %2)</source>
         <translation>Personnalisée (%1 x %2)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Mat</source>
+        <translation>Tapis</translation>
+    </message>
+    <message>
+        <source>Error Messages</source>
+        <translation>Messages d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Scoresheet</source>
+        <translation>Feuille de marque</translation>
+    </message>
+    <message>
+        <source>Scoreboard Wins</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <source>Scoreboard Losses</source>
+        <translation>Parties perdues</translation>
+    </message>
+    <message>
+        <source>Opponent Melds</source>
+        <translation>Combinaisons de l&apos;adversaire</translation>
+    </message>
+    <message>
+        <source>Dialog Background</source>
+        <translation>Fond des dialogues</translation>
+    </message>
+    <message>
+        <source>Card Highlight</source>
+        <translation>Mise en évidence des cartes</translation>
+    </message>
+    <message>
+        <source>Table color may be changed but is not displayed while Table Effect is enabled.</source>
+        <translation>La couleur de la table peut être changée, mais elle ne s&apos;affiche pas tant que l&apos;effet de table est actif.</translation>
+    </message>
+    <message>
+        <source>Mat color may be changed but is not displayed while Mat Effect is enabled.</source>
+        <translation>La couleur du tapis peut être changée, mais elle ne s&apos;affiche pas tant que l&apos;effet de tapis est actif.</translation>
+    </message>
+    <message>
+        <source>To see cards clearly, use a light color.</source>
+        <translation>Pour bien voir les cartes, choisissez une couleur claire.</translation>
+    </message>
+    <message>
+        <source>To see cards clearly, use a light color.  Select black for inverted highlighting.</source>
+        <translation>Pour bien voir les cartes, choisissez une couleur claire.  Le noir donne une mise en évidence inversée.</translation>
+    </message>
+    <message>
+        <source>To see cards clearly, use a light color.  (Black indicates inverted highlighting.)</source>
+        <translation>Pour bien voir les cartes, choisissez une couleur claire.  (Le noir indique une mise en évidence inversée.)</translation>
+    </message>
+    <message>
+        <source>This is a color test</source>
+        <translation>Ceci est un essai de couleur</translation>
+    </message>
+    <message>
+        <source>Warning: At the current 256-color system resolution setting,
+the simultaneous or repeated use of different 256-color images
+will likely cause incorrect color displays.
+
+This is an unavoidable side-effect of the manner in which
+256-color palettes are managed by the hardware and software
+graphics sub-systems.
+
+You are advised to select 16-color images only, or adjust your
+system configuration to a color resolution greater than 256
+colors.</source>
+        <translation>Attention&#xa0;: avec l&apos;affichage actuel du système en 256 couleurs,
+l&apos;emploi simultané ou répété de différentes images en 256 couleurs
+risque de fausser l&apos;affichage des couleurs.
+
+C&apos;est un effet inévitable de la façon dont le matériel et les
+logiciels graphiques gèrent les palettes de 256 couleurs.
+
+Nous vous conseillons de ne choisir que des images en 16 couleurs,
+ou de régler votre système sur plus de 256 couleurs.</translation>
+    </message>
+    <message>
+        <source>Warning: At the current 16-color system resolution setting,
+the use of images of 256 or more colors for the Table Effect,
+Mat Effect and/or Custom Card Back, will likely result in
+unattractive color displays.
+
+You are advised to select 16-color images only, or adjust your
+system configuration to a color resolution greater than 256
+colors.</source>
+        <translation>Attention&#xa0;: avec l&apos;affichage actuel du système en 16 couleurs,
+des images de 256 couleurs ou plus pour l&apos;effet de table,
+l&apos;effet de tapis ou le dos personnalisé risquent de donner
+des couleurs peu agréables.
+
+Nous vous conseillons de ne choisir que des images en 16 couleurs,
+ou de régler votre système sur plus de 256 couleurs.</translation>
+    </message>
+    <message>
+        <source>The 32-bit version of Quorvane requires that one of the Drag and Drop options be selected.  This is due to graphics instability which would occur if a card display were dragged with a custom mousepointer.</source>
+        <translation>La version 32 bits de Quorvane exige qu&apos;une des options de glisser-déposer soit cochée.  Faire glisser une image de carte avec un pointeur personnalisé rendrait l&apos;affichage instable.</translation>
+    </message>
+    <message>
+        <source>(Automatic when scoring in status bar - see &quot;Screen&quot; tab)</source>
+        <translation>(Automatique quand les scores sont dans la barre d&apos;état - voir l&apos;onglet «&#xa0;Écran&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>Color Display Warning</source>
+        <translation>Avertissement sur l&apos;affichage des couleurs</translation>
+    </message>
+    <message>
+        <source>Select music file before enabling music.</source>
+        <translation>Choisissez un fichier de musique avant d&apos;activer la musique.</translation>
+    </message>
+    <message>
+        <source>Cannot Enable Music</source>
+        <translation>Impossible d&apos;activer la musique</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Card Back</source>
+        <translation>Dos des cartes</translation>
+    </message>
+    <message>
+        <source>Dealing</source>
+        <translation>Donne</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Bonuses</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Main Window Size</source>
+        <translation>Taille de la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Alternative Game Scores Display Location</source>
+        <translation>Autre emplacement des scores des parties</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Card &amp;&amp; Font Size</source>
+        <translation>Taille des cartes et du texte</translation>
+    </message>
+    <message>
+        <source>True Corners</source>
+        <translation>Coins arrondis</translation>
+    </message>
+    <message>
+        <source>Meld Display</source>
+        <translation>Affichage des combinaisons</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Choix</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Donne</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Coupe</translation>
+    </message>
+    <message>
+        <source>Quicker Deal</source>
+        <translation>Donne rapide</translation>
+    </message>
+    <message>
+        <source>Animation Speed</source>
+        <translation>Vitesse d&apos;animation</translation>
+    </message>
+    <message>
+        <source>Drag and Drop</source>
+        <translation>Glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Sound File Selection</source>
+        <translation>Choix des fichiers son</translation>
+    </message>
+    <message>
+        <source>Sound Synchronization</source>
+        <translation>Synchronisation du son</translation>
+    </message>
+    <message>
+        <source>Current Music File Selection</source>
+        <translation>Fichier de musique choisi</translation>
+    </message>
+    <message>
+        <source>Play Method</source>
+        <translation>Mode de lecture</translation>
+    </message>
+    <message>
+        <source>Voice font</source>
+        <translation>Police de voix</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Phonetic Dictionary </source>
+        <translation>Dictionnaire phonétique </translation>
+    </message>
+    <message>
+        <source>AutoStart</source>
+        <translation>Démarrage auto</translation>
+    </message>
+    <message>
+        <source>AutoResume</source>
+        <translation>Reprise auto</translation>
+    </message>
+    <message>
+        <source>AutoMouse - Cards</source>
+        <translation>Souris auto - Cartes</translation>
+    </message>
+    <message>
+        <source>AutoMouse - Dialogs</source>
+        <translation>Souris auto - Dialogues</translation>
+    </message>
+    <message>
+        <source>Display Error Box</source>
+        <translation>Boîte d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>No  Messages</source>
+        <translation>Pas de messages</translation>
+    </message>
+    <message>
+        <source>No Start Reminders</source>
+        <translation>Pas de rappels de départ</translation>
+    </message>
+    <message>
+        <source>No Bell</source>
+        <translation>Pas de sonnerie</translation>
+    </message>
+    <message>
+        <source>Discard Options</source>
+        <translation>Options de défausse</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Stagger Hand</source>
+        <translation>Main décalée</translation>
+    </message>
+    <message>
+        <source>Skill Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Show Cards</source>
+        <translation>Montrer les cartes</translation>
+    </message>
+    <message>
+        <source>Color Melded Cards</source>
+        <translation>Colorer les cartes posées</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Décompte</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Combinaisons</translation>
+    </message>
+    <message>
+        <source>Discarding</source>
+        <translation>Défausse</translation>
+    </message>
+    <message>
+        <source>Special Card Values (melded or held)</source>
+        <translation>Valeurs spéciales (cartes posées ou en main)</translation>
+    </message>
+    <message>
+        <source>Additional Points Awarded</source>
+        <translation>Points supplémentaires</translation>
+    </message>
+    <message>
+        <source>Save Preferences</source>
+        <translation>Enregistrer les préférences</translation>
+    </message>
+    <message>
+        <source>Enable Table effect</source>
+        <translation>Activer l&apos;effet de table</translation>
+    </message>
+    <message>
+        <source>Enable Mat effect</source>
+        <translation>Activer l&apos;effet de tapis</translation>
+    </message>
+    <message>
+        <source>Suppress 3D effect</source>
+        <translation>Supprimer l&apos;effet 3D</translation>
+    </message>
+    <message>
+        <source>Hide Rules/Bonuses panel</source>
+        <translation>Masquer le panneau Règles/Bonus</translation>
+    </message>
+    <message>
+        <source>In the title bar</source>
+        <translation>Dans la barre de titre</translation>
+    </message>
+    <message>
+        <source>In the status bar (and suppress status messages)</source>
+        <translation>Dans la barre d&apos;état (sans les messages d&apos;état)</translation>
+    </message>
+    <message>
+        <source>Draw rounded corners on cards</source>
+        <translation>Arrondir les coins des cartes</translation>
+    </message>
+    <message>
+        <source>Always overlap melds at least 50%</source>
+        <translation>Toujours chevaucher les combinaisons d&apos;au moins 50 %</translation>
+    </message>
+    <message>
+        <source>Use &quot;Persian&quot; style deck (including Jokers)</source>
+        <translation>Utiliser un jeu de style «&#xa0;persan&#xa0;» (avec jokers)</translation>
+    </message>
+    <message>
+        <source>Deal seven cards (instead of thirteen)</source>
+        <translation>Distribuer sept cartes (au lieu de treize)</translation>
+    </message>
+    <message>
+        <source>Cut for deal at the start of each new game</source>
+        <translation>Couper pour la donne au début de chaque partie</translation>
+    </message>
+    <message>
+        <source>Do not deal cards individually</source>
+        <translation>Ne pas distribuer les cartes une à une</translation>
+    </message>
+    <message>
+        <source>Deal cards silently</source>
+        <translation>Distribuer les cartes en silence</translation>
+    </message>
+    <message>
+        <source>Suppress card animation</source>
+        <translation>Supprimer l&apos;animation des cartes</translation>
+    </message>
+    <message>
+        <source>Suppress card display when dragging</source>
+        <translation>Ne pas afficher la carte pendant le glissement</translation>
+    </message>
+    <message>
+        <source>Use standard mousepointer icons</source>
+        <translation>Utiliser les pointeurs de souris standard</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Do not wait for silence between sounds and related actions</source>
+        <translation>Ne pas attendre la fin des sons avant les actions qui suivent</translation>
+    </message>
+    <message>
+        <source>Start dealing automatically</source>
+        <translation>Distribuer automatiquement</translation>
+    </message>
+    <message>
+        <source>Resume the previous game when starting Quorvane</source>
+        <translation>Reprendre la partie précédente au lancement de Quorvane</translation>
+    </message>
+    <message>
+        <source>Move the mouse pointer with the cards</source>
+        <translation>Déplacer le pointeur avec les cartes</translation>
+    </message>
+    <message>
+        <source>Move the mouse pointer to message boxes</source>
+        <translation>Placer le pointeur sur les boîtes de message</translation>
+    </message>
+    <message>
+        <source>Display errors as dialog boxes</source>
+        <translation>Afficher les erreurs dans des boîtes de dialogue</translation>
+    </message>
+    <message>
+        <source>Suppress Tool Tips</source>
+        <translation>Supprimer les bulles d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Suppress status messages (except errors) </source>
+        <translation>Supprimer les messages d&apos;état (sauf les erreurs) </translation>
+    </message>
+    <message>
+        <source>Suppress reminders of who starts each round </source>
+        <translation>Ne pas rappeler qui commence chaque manche </translation>
+    </message>
+    <message>
+        <source>Do not sound the bell (or beep) </source>
+        <translation>Ne pas sonner (ni biper) </translation>
+    </message>
+    <message>
+        <source>Discard protect (confirm from popup menu)</source>
+        <translation>Protection de la défausse (confirmer par menu)</translation>
+    </message>
+    <message>
+        <source>Warn if card is meldable</source>
+        <translation>Avertir si la carte peut être posée</translation>
+    </message>
+    <message>
+        <source>Do not sort player&apos;s hand</source>
+        <translation>Ne pas trier la main du joueur</translation>
+    </message>
+    <message>
+        <source>When sorting, sort aces as low values</source>
+        <translation>Au tri, classer les as comme cartes basses</translation>
+    </message>
+    <message>
+        <source>When sorting, sort within suits</source>
+        <translation>Au tri, trier à l&apos;intérieur des couleurs</translation>
+    </message>
+    <message>
+        <source>Display suit groups at different height levels</source>
+        <translation>Décaler la hauteur de chaque couleur</translation>
+    </message>
+    <message>
+        <source>Quick display (do not pause)</source>
+        <translation>Affichage rapide (sans pauses)</translation>
+    </message>
+    <message>
+        <source>Suppress highlighting when discards are taken</source>
+        <translation>Pas de mise en évidence des cartes prises dans la défausse</translation>
+    </message>
+    <message>
+        <source>Suppress highlighting when stock card is taken</source>
+        <translation>Pas de mise en évidence de la carte piochée</translation>
+    </message>
+    <message>
+        <source>Display cards face up...</source>
+        <translation>Montrer les cartes face visible...</translation>
+    </message>
+    <message>
+        <source>...but only at the end of a round</source>
+        <translation>...mais seulement en fin de manche</translation>
+    </message>
+    <message>
+        <source>Display melded cards in color...</source>
+        <translation>Colorer les cartes posées...</translation>
+    </message>
+    <message>
+        <source>... but only at the end of a round</source>
+        <translation>... mais seulement en fin de manche</translation>
+    </message>
+    <message>
+        <source>Play best of seven rounds (instead of 500 points)</source>
+        <translation>Jouer au meilleur des sept manches (au lieu de 500 points)</translation>
+    </message>
+    <message>
+        <source>Use simplified scoring (5-10-15)</source>
+        <translation>Décompte simplifié (5-10-15)</translation>
+    </message>
+    <message>
+        <source>Ace may only be melded as a low value</source>
+        <translation>L&apos;as ne peut être posé que comme carte basse</translation>
+    </message>
+    <message>
+        <source>When taking a single discard, it must be melded</source>
+        <translation>Une carte prise seule dans la défausse doit être posée</translation>
+    </message>
+    <message>
+        <source>Melding is only permitted when player is &quot;born&quot;</source>
+        <translation>On ne peut poser qu&apos;une fois «&#xa0;né&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Only melds of the same rank are permitted</source>
+        <translation>Seules les séries sont permises</translation>
+    </message>
+    <message>
+        <source>Only melds of runs are permitted</source>
+        <translation>Seules les suites sont permises</translation>
+    </message>
+    <message>
+        <source>Players must play a discard to go out</source>
+        <translation>Il faut défausser pour sortir</translation>
+    </message>
+    <message>
+        <source>Two of clubs (50 points)</source>
+        <translation>Deux de trèfle (50 points)</translation>
+    </message>
+    <message>
+        <source>Queen of Spades (50 points)</source>
+        <translation>Dame de pique (50 points)</translation>
+    </message>
+    <message>
+        <source>Melding four of a kind (Double meld score)</source>
+        <translation>Poser un carré (score de la combinaison doublé)</translation>
+    </message>
+    <message>
+        <source>Going out to end a round (20 points)</source>
+        <translation>Sortir pour finir une manche (20 points)</translation>
+    </message>
+    <message>
+        <source>Start Up</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mélange</translation>
+    </message>
+    <message>
+        <source>Place Card</source>
+        <translation>Pose d&apos;une carte</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Lose Round</source>
+        <translation>Manche perdue</translation>
+    </message>
+    <message>
+        <source>Win Round</source>
+        <translation>Manche gagnée</translation>
+    </message>
+    <message>
+        <source>Lose Game</source>
+        <translation>Partie perdue</translation>
+    </message>
+    <message>
+        <source>Win Game</source>
+        <translation>Partie gagnée</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Aigu</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Grave</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Très lent</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Modéré</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>Single File Play</source>
+        <translation>Un seul fichier</translation>
+    </message>
+    <message>
+        <source>Repeat File Play</source>
+        <translation>Répéter le fichier</translation>
+    </message>
+    <message>
+        <source>Cycle through directory</source>
+        <translation>Parcourir tout le dossier</translation>
+    </message>
+    <message>
+        <source>Random within directory</source>
+        <translation>Aléatoire dans le dossier</translation>
+    </message>
+    <message>
+        <source>does not hold settings</source>
+        <translation>ne contient pas de réglages</translation>
+    </message>
+    <message>
+        <source>is larger than any settings file</source>
+        <translation>est plus grand que tout fichier de réglages</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 %2, so the preferences start from their defaults.
+It was set aside as %3.</source>
+        <translation>Le fichier des préférences %1 %2&#xa0;: les préférences repartent de leurs valeurs par défaut.
+Il a été mis de côté sous le nom %3.</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 %2, so the preferences start from their defaults.</source>
+        <translation>Le fichier des préférences %1 %2&#xa0;: les préférences repartent de leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved in %1.
+They last only until Quorvane ends.</source>
+        <translation>Les préférences n&apos;ont pas pu être enregistrées dans %1.
+Elles ne durent que jusqu&apos;à la fin de Quorvane.</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>le fichier des réglages</translation>
+    </message>
+    <message>
+        <source>The preferences cannot be saved: %1 cannot be written.
+The game goes on, but changes to the preferences last only until Quorvane ends.</source>
+        <translation>Les préférences ne peuvent pas être enregistrées&#xa0;: impossible d&apos;écrire %1.
+Le jeu continue, mais les changements des préférences ne durent que jusqu&apos;à la fin de Quorvane.</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Your system is not configured to play sound effects.</source>
+        <translation>Votre système n&apos;est pas configuré pour jouer des effets sonores.</translation>
+    </message>
+    <message>
+        <source>Sound Effect File Selection</source>
+        <translation>Choix du fichier d&apos;effet sonore</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav) | *.wav</source>
+        <translation>Sons (*.wav) | *.wav</translation>
+    </message>
+    <message>
+        <source>Your system is not configured to play MIDI music.</source>
+        <translation>Votre système n&apos;est pas configuré pour jouer de la musique MIDI.</translation>
+    </message>
+    <message>
+        <source>MIDI Music File Selection</source>
+        <translation>Choix du fichier de musique MIDI</translation>
+    </message>
+    <message>
+        <source>Midi Files (*.mid) | *.mid</source>
+        <translation>Fichiers MIDI (*.mid) | *.mid</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>[none]</source>
+        <translation>[aucun]</translation>
+    </message>
+    <message>
+        <source>Your system is not configured to play speech.</source>
+        <translation>Votre système n&apos;est pas configuré pour la parole.</translation>
+    </message>
+    <message>
+        <source>Note: Sound/action synchronization is defined under the &quot;Sound&quot; tab.</source>
+        <translation>Remarque&#xa0;: la synchronisation son/action se règle dans l&apos;onglet «&#xa0;Son&#xa0;».</translation>
+    </message>
+    <message>
+        <source>WinSpeech Voice Font File Selection</source>
+        <translation>Choix du fichier de police de voix</translation>
+    </message>
+    <message>
+        <source>Voice Fonts (*.wsf) | *.wsf</source>
+        <translation>Polices de voix (*.wsf) | *.wsf</translation>
+    </message>
+    <message>
+        <source>WinSpeech Phonetic Dictionary File Selection</source>
+        <translation>Choix du dictionnaire phonétique</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.wsd) | *.wsd</source>
+        <translation>Dictionnaires (*.wsd) | *.wsd</translation>
+    </message>
+    <message>
+        <source>        Speech System (%1-bit) not installed.</source>
+        <translation>        Système de parole (%1 bits) non installé.</translation>
+    </message>
+    <message>
+        <source>Main Effect File Selection</source>
+        <translation>Choix du fichier de l&apos;effet de tapis</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.wmf; *.bmp) | *.wmf;*.bmp</source>
+        <translation>Images (*.wmf; *.bmp) | *.wmf;*.bmp</translation>
+    </message>
+    <message>
+        <source>Table Effect File Selection</source>
+        <translation>Choix du fichier de l&apos;effet de table</translation>
+    </message>
+    <message>
+        <source>Bitmaps(*.wmf; *.bmp)|*.wmf;*.bmp</source>
+        <translation>Images(*.wmf; *.bmp)|*.wmf;*.bmp</translation>
+    </message>
+    <message>
+        <source>Do not automatically resize</source>
+        <translation>Ne pas redimensionner automatiquement</translation>
+    </message>
+    <message>
+        <source>Resize per window size</source>
+        <translation>Suivre la taille de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Resize to largest possible</source>
+        <translation>La plus grande possible</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>New Color</source>
+        <translation>Nouvelle couleur</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Custom Card Back File Selection</source>
+        <translation>Choix du dos personnalisé</translation>
+    </message>
+    <message>
+        <source>Changes to these deal options will abandon the current round and result in a new deal.</source>
+        <translation>Changer ces options de donne abandonne la manche en cours et redistribue les cartes.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Quorvane Preferences for %1</source>
+        <translation>Préférences de Quorvane pour %1</translation>
+    </message>
+    <message>
+        <source>(Cards may appear differently at actual size displayed)</source>
+        <translation>(Les cartes peuvent paraître différentes à leur taille réelle)</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +2168,303 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
         <source>You</source>
         <translation>Vous</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnées</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdues</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Pour</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Contre</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Highest Player Score</source>
+        <translation>Plus haut score d&apos;un joueur</translation>
+    </message>
+    <message>
+        <source>Lowest Player Score</source>
+        <translation>Plus bas score d&apos;un joueur</translation>
+    </message>
+    <message>
+        <source>Widest Winning Margin</source>
+        <translation>Plus grand écart de victoire</translation>
+    </message>
+    <message>
+        <source>Narrowest Winning Margin</source>
+        <translation>Plus petit écart de victoire</translation>
+    </message>
+    <message>
+        <source>Highest Opponent Score</source>
+        <translation>Plus haut score de l&apos;adversaire</translation>
+    </message>
+    <message>
+        <source>Lowest Opponent Score</source>
+        <translation>Plus bas score de l&apos;adversaire</translation>
+    </message>
+    <message>
+        <source>Widest Losing Margin</source>
+        <translation>Plus grand écart de défaite</translation>
+    </message>
+    <message>
+        <source>Narrowest Losing Margin</source>
+        <translation>Plus petit écart de défaite</translation>
+    </message>
+    <message>
+        <source> &lt;none&gt;</source>
+        <translation> &lt;aucun&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n round(s)</source>
+        <translation>
+            <numerusform>%n manche</numerusform>
+            <numerusform>%n manches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n partie</numerusform>
+            <numerusform>%n parties</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game %1: Rounds Won</source>
+        <translation>Partie %1&#xa0;: manches gagnées</translation>
+    </message>
+    <message>
+        <source>Game %1: Game Totals</source>
+        <translation>Partie %1&#xa0;: totaux de la partie</translation>
+    </message>
+    <message>
+        <source>Game %1: no rounds completed</source>
+        <translation>Partie %1&#xa0;: aucune manche terminée</translation>
+    </message>
+    <message>
+        <source>Game %1: you won %2, opponent %3 after %4</source>
+        <translation>Partie %1&#xa0;: vous avez gagné %2, l&apos;adversaire %3 après %4</translation>
+    </message>
+    <message>
+        <source>Game %1: you %2, opponent %3 after %4</source>
+        <translation>Partie %1&#xa0;: vous %2, adversaire %3 après %4</translation>
+    </message>
+    <message>
+        <source>No Games Completed</source>
+        <translation>Aucune partie terminée</translation>
+    </message>
+    <message>
+        <source>all opponents</source>
+        <translation>tous les adversaires</translation>
+    </message>
+    <message>
+        <source>%1: Won %2, Lost %3</source>
+        <translation>%1&#xa0;: %2 gagnées, %3 perdues</translation>
+    </message>
+    <message>
+        <source>%1 Against %2: Won %3, Lost %4</source>
+        <translation>%1 contre %2&#xa0;: %3 gagnées, %4 perdues</translation>
+    </message>
+    <message>
+        <source>%1 against %2: you won %3 and lost %4; the last game won by %5; win rate over the last %6 %7%</source>
+        <translation>%1 contre %2&#xa0;: vous en avez gagné %3 et perdu %4&#xa0;; la dernière gagnée de %5&#xa0;; taux de victoires sur les %6 dernières&#xa0;: %7 %</translation>
+    </message>
+    <message>
+        <source>%1 against %2: you won %3 and lost %4; the last game lost by %5; win rate over the last %6 %7%</source>
+        <translation>%1 contre %2&#xa0;: vous en avez gagné %3 et perdu %4&#xa0;; la dernière perdue de %5&#xa0;; taux de victoires sur les %6 dernières&#xa0;: %7 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Manche</translation>
+    </message>
+    <message>
+        <source>Rounds Won By You</source>
+        <translation>Manches gagnées par vous</translation>
+    </message>
+    <message>
+        <source>Rounds Won By Opponent</source>
+        <translation>Manches gagnées par l&apos;adversaire</translation>
+    </message>
+    <message>
+        <source>Your Total</source>
+        <translation>Votre total</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s Total</source>
+        <translation>Total de l&apos;adversaire</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Win Rate (Last %1)</source>
+        <translation>Taux de victoires (%1 dernières)</translation>
+    </message>
+    <message>
+        <source>Scores For Current Game</source>
+        <translation>Scores de la partie en cours</translation>
+    </message>
+    <message>
+        <source>Games Won:  %1 %2,  Opponent %3</source>
+        <translation>Parties gagnées&#xa0;:  %1 %2,  adversaire %3</translation>
+    </message>
+    <message>
+        <source>All Opponents</source>
+        <translation>Tous les adversaires</translation>
+    </message>
+    <message>
+        <source>Hall Of Fame</source>
+        <translation>Palmarès</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>League Table</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Progress Chart</source>
+        <translation>Graphique de progression</translation>
+    </message>
+    <message>
+        <source>This Game</source>
+        <translation>Cette partie</translation>
+    </message>
+    <message>
+        <source>Your Games</source>
+        <translation>Vos parties</translation>
+    </message>
+    <message>
+        <source>Your &amp;Games Against:</source>
+        <translation>Vos &amp;parties contre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your Games Against</source>
+        <translation>Vos parties contre</translation>
+    </message>
+    <message>
+        <source>Show As &amp;Table</source>
+        <translation>Afficher en &amp;tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Enregistrer l&apos;image...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG Pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Four Rounds Win</source>
+        <translation>Quatre manches gagnées</translation>
+    </message>
+    <message>
+        <source>500 Points</source>
+        <translation>500 points</translation>
+    </message>
+    <message>
+        <source>Rounds Won</source>
+        <translation>Manches gagnées</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Win Rate, Last %1 Games</source>
+        <translation>Taux de victoires, %1 dernières parties</translation>
+    </message>
+    <message>
+        <source>Win Rate (%)</source>
+        <translation>Taux de victoires (%)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1.</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Tableau des scores</translation>
+    </message>
+    <message>
+        <source>  Totals</source>
+        <translation>  Totaux</translation>
+    </message>
+    <message>
+        <source>Scores Of Games Against:</source>
+        <translation>Scores des parties contre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Game scores</source>
+        <translation>Scores des parties</translation>
+    </message>
+    <message>
+        <source>Round scores</source>
+        <translation>Scores des manches</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>
@@ -1231,6 +2656,98 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
         <source>These are your options.</source>
         <translation>Voici ce que vous pouvez faire.</translation>
     </message>
+    <message>
+        <source>Select autoplayer skill.</source>
+        <translation>Choisissez le niveau du joueur automatique.</translation>
+    </message>
+    <message>
+        <source>Select opponent skill.</source>
+        <translation>Choisissez le niveau de l&apos;adversaire.</translation>
+    </message>
+    <message>
+        <source>Select next player.</source>
+        <translation>Choisissez le joueur suivant.</translation>
+    </message>
+    <message>
+        <source>Save scoreboard?</source>
+        <translation>Enregistrer le tableau des scores&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Scores cannot be saved.</source>
+        <translation>Les scores ne peuvent pas être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Scoreboard cannot be read.</source>
+        <translation>Le tableau des scores ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Scoreboard not reset.</source>
+        <translation>Tableau des scores non remis à zéro.</translation>
+    </message>
+    <message>
+        <source>Scoreboard not saved.</source>
+        <translation>Tableau des scores non enregistré.</translation>
+    </message>
+    <message>
+        <source>Take care %1</source>
+        <translation>Au revoir %1</translation>
+    </message>
+    <message>
+        <source>Hello %1</source>
+        <translation>Bonjour %1</translation>
+    </message>
+    <message>
+        <source>Scoreboard saved.</source>
+        <translation>Tableau des scores enregistré.</translation>
+    </message>
+    <message>
+        <source>I will speak</source>
+        <translation>Je parlerai</translation>
+    </message>
+    <message>
+        <source>I will be silent</source>
+        <translation>Je me tairai</translation>
+    </message>
+    <message>
+        <source>Testing 1 2 3</source>
+        <translation>Essai 1 2 3</translation>
+    </message>
+    <message>
+        <source>Preferences not saved.</source>
+        <translation>Préférences non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Preferences file not read.</source>
+        <translation>Fichier des préférences non lu.</translation>
+    </message>
+    <message>
+        <source>Preferences cannot be saved.</source>
+        <translation>Les préférences ne peuvent pas être enregistrées.</translation>
+    </message>
+    <message>
+        <source>The round could not be restored.</source>
+        <translation>La manche n&apos;a pas pu être restaurée.</translation>
+    </message>
+    <message>
+        <source>Hall of fame.</source>
+        <translation>Palmarès.</translation>
+    </message>
+    <message>
+        <source>You are number %1</source>
+        <translation>Vous êtes numéro %1</translation>
+    </message>
+    <message>
+        <source>Progress chart</source>
+        <translation>Graphique de progression</translation>
+    </message>
+    <message>
+        <source>Game scoreboard</source>
+        <translation>Scores des parties</translation>
+    </message>
+    <message>
+        <source>Round scoreboard</source>
+        <translation>Scores des manches</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1241,6 +2758,170 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
     <message>
         <source>Loading Quorvane...</source>
         <translation>Chargement de Quorvane...</translation>
+    </message>
+    <message>
+        <source>Establishing preferences...</source>
+        <translation>Chargement des préférences...</translation>
+    </message>
+    <message>
+        <source>Loading game window...</source>
+        <translation>Chargement de la fenêtre du jeu...</translation>
+    </message>
+    <message>
+        <source>The previous run of %1 did not exit normally.
+
+You may enter &quot;Safe Mode&quot;, whereby all image and
+sound effects will be deselected and will need to be
+renabled via &quot;Preferences&quot; if and when you believe
+that the problem is resolved.
+
+Do you want to start in Safe Mode?</source>
+        <translation>La dernière session de %1 ne s&apos;est pas terminée normalement.
+
+Vous pouvez démarrer en «&#xa0;mode sans échec&#xa0;»&#xa0;: tous les effets
+d&apos;image et de son seront désactivés, et vous pourrez les
+réactiver dans les «&#xa0;Préférences&#xa0;» quand vous penserez
+que le problème est réglé.
+
+Voulez-vous démarrer en mode sans échec&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 Abnormal Termination</source>
+        <translation>%1 - Arrêt anormal</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number, not %1</source>
+        <translation>--seed demande un nombre entier, pas %1</translation>
+    </message>
+    <message>
+        <source>--turns needs a whole number up to 1000, not %1</source>
+        <translation>--turns demande un nombre entier jusqu&apos;à 1000, pas %1</translation>
+    </message>
+    <message>
+        <source>Usage: quorvane [OPTION]...
+Two-hand 500 Rum against the computer.
+
+  --seed N           shuffle from a fixed seed, so the same deals come again
+  --data-dir DIR     the program folder with the cards, sounds and music
+                     (default: the installed data folder)
+  --config-dir DIR   keep the preferences in DIR instead of the per-user
+                     configuration folder (also QUORVANE_CONFIG_DIR)
+  --trace FILE       write every play of the games to FILE as JSON Lines, in the
+                     simulator&apos;s trace format
+  --snapshot DIR     write PNG pictures of a seeded table at every window size
+                     and card size into DIR and quit
+  --turns N          turns played before each picture (default 6)
+  --version          print the version and quit
+  --help             print this help and quit
+
+Scoreboards go to the per-user data folder; QUORVANE_DATA_DIR chooses another.
+</source>
+        <translation>Usage&#xa0;: quorvane [OPTION]...
+Le 500 Rum à deux contre l&apos;ordinateur.
+
+  --seed N           mélanger à partir d&apos;une graine fixe, pour retrouver les mêmes donnes
+  --data-dir DIR     le dossier du programme avec les cartes, les sons et la musique
+                     (par défaut&#xa0;: le dossier de données installé)
+  --config-dir DIR   garder les préférences dans DIR au lieu du dossier de
+                     configuration de l&apos;utilisateur (aussi QUORVANE_CONFIG_DIR)
+  --trace FILE       écrire chaque coup des parties dans FILE en JSON Lines, au
+                     format de trace du simulateur
+  --snapshot DIR     écrire dans DIR des images PNG d&apos;une table à graine fixe à chaque
+                     taille de fenêtre et de cartes, puis quitter
+  --turns N          tours joués avant chaque image (6 par défaut)
+  --version          afficher la version et quitter
+  --help             afficher cette aide et quitter
+
+Les tableaux des scores vont dans le dossier de données de l&apos;utilisateur&#xa0;; QUORVANE_DATA_DIR en choisit un autre.
+</translation>
+    </message>
+    <message>
+        <source>%1 Version %2</source>
+        <translation>%1 version %2</translation>
+    </message>
+    <message>
+        <source>no home folder: HOME is not set to one and the password database gives none for this user. Set HOME to the folder the game may keep its settings and scores in.</source>
+        <translation>pas de dossier personnel&#xa0;: HOME n&apos;en désigne aucun et la base des mots de passe n&apos;en donne pas pour cet utilisateur. Donnez à HOME le dossier où le jeu peut garder ses réglages et ses scores.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made, so a second copy of Quorvane started meanwhile is not kept out.</source>
+        <translation>%1 ne peut pas être créé&#xa0;: un second Quorvane lancé entre-temps ne sera pas empêché.</translation>
+    </message>
+    <message>
+        <source>%1 %2 that is not the game&apos;s, so a second copy of Quorvane started meanwhile is not kept out.</source>
+        <translation>%1&#xa0;: %2 qui n&apos;appartient pas au jeu&#xa0;; un second Quorvane lancé entre-temps ne sera pas empêché.</translation>
+    </message>
+    <message>
+        <source>Exit Quorvane</source>
+        <translation>Quitter Quorvane</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>%1 is already running</source>
+        <translation>%1 est déjà lancé</translation>
+    </message>
+    <message>
+        <source>Duplicate Activation</source>
+        <translation>Déjà lancé</translation>
+    </message>
+    <message>
+        <source>FATAL INSTALLATION ERROR
+
+Cannot find card images
+
+Reinstall %1</source>
+        <translation>ERREUR D&apos;INSTALLATION FATALE
+
+Images des cartes introuvables
+
+Réinstallez %1</translation>
+    </message>
+    <message>
+        <source>%1 Fatal Installation Error</source>
+        <translation>%1 - Erreur d&apos;installation fatale</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Bienvenue&#xa0;!</translation>
+    </message>
+    <message>
+        <source>As this is the first time you have run %1,
+you might want to try the AutoPlayer to watch the
+game being played before you take a turn yourself.</source>
+        <translation>Comme c&apos;est la première fois que vous lancez %1,
+essayez peut-être le joueur automatique pour regarder
+une partie avant de jouer vous-même.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation>Joueur auto</translation>
+    </message>
+    <message>
+        <source>Welcome To %1</source>
+        <translation>Bienvenue dans %1</translation>
+    </message>
+    <message>
+        <source>Loading card images...</source>
+        <translation>Chargement des images des cartes...</translation>
+    </message>
+    <message>
+        <source>Examining registry...</source>
+        <translation>Examen de la configuration...</translation>
     </message>
 </context>
 <context>
