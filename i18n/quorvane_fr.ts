@@ -2016,7 +2016,7 @@ Le jeu continue, mais les changements des préférences ne durent que jusqu&apos
     </message>
     <message>
         <source>Click on the table to play the meld.</source>
-        <translation>Cliquez sur la table pour poser la combinaison.</translation>
+        <translation>Cliquez sur la table pour poser.</translation>
     </message>
     <message>
         <source>Opponent is thinking...</source>
@@ -2075,11 +2075,11 @@ Le jeu continue, mais les changements des préférences ne durent que jusqu&apos
     </message>
     <message>
         <source>Select cards for melding first.</source>
-        <translation>Sélectionnez d&apos;abord des cartes à poser.</translation>
+        <translation>Sélectionnez d&apos;abord les cartes.</translation>
     </message>
     <message>
         <source>Complete unfinished meld first.</source>
-        <translation>Complétez d&apos;abord la combinaison inachevée.</translation>
+        <translation>Complétez d&apos;abord la combinaison.</translation>
     </message>
     <message>
         <source>Take a card to start your turn.</source>
@@ -2099,31 +2099,31 @@ Le jeu continue, mais les changements des préférences ne durent que jusqu&apos
     </message>
     <message>
         <source>Cannot select more than thirteen cards.</source>
-        <translation>Impossible de sélectionner plus de treize cartes.</translation>
+        <translation>Treize cartes sélectionnées au plus.</translation>
     </message>
     <message>
         <source>You must have a discardable card.</source>
-        <translation>Vous devez garder une carte à défausser.</translation>
+        <translation>Gardez une carte à défausser.</translation>
     </message>
     <message>
         <source>These cards cannot meld together.</source>
-        <translation>Ces cartes ne forment pas une combinaison.</translation>
+        <translation>Ces cartes ne se combinent pas.</translation>
     </message>
     <message>
         <source>Selected card doesn&apos;t fit with the meld.</source>
-        <translation>Cette carte ne va pas avec la combinaison.</translation>
+        <translation>Cette carte ne va pas ici.</translation>
     </message>
     <message>
         <source>Selected cards do not fit with the meld.</source>
-        <translation>Ces cartes ne vont pas avec la combinaison.</translation>
+        <translation>Ces cartes ne vont pas ici.</translation>
     </message>
     <message>
         <source>Stock card cannot fit with the meld.</source>
-        <translation>La carte piochée ne va pas avec la combinaison.</translation>
+        <translation>La carte piochée ne va pas ici.</translation>
     </message>
     <message>
         <source>That discard does not fit with the meld.</source>
-        <translation>Cette défausse ne va pas avec la combinaison.</translation>
+        <translation>Cette défausse ne va pas ici.</translation>
     </message>
     <message>
         <source>Cannot discard the card you just took.</source>
@@ -2131,11 +2131,11 @@ Le jeu continue, mais les changements des préférences ne durent que jusqu&apos
     </message>
     <message>
         <source>You must meld this card (or &quot;undo&quot;).</source>
-        <translation>Vous devez poser cette carte (ou «&#xa0;Annuler&#xa0;»).</translation>
+        <translation>Posez cette carte (ou «&#xa0;Annuler&#xa0;»).</translation>
     </message>
     <message>
         <source>Nothing to undo (you took a new card).</source>
-        <translation>Rien à annuler (vous avez pioché une carte).</translation>
+        <translation>Rien à annuler (carte piochée).</translation>
     </message>
     <message>
         <source>Double-click right button to discard.</source>
@@ -2143,15 +2143,15 @@ Le jeu continue, mais les changements des préférences ne durent que jusqu&apos
     </message>
     <message>
         <source>Cannot meld until you have been &quot;born&quot;.</source>
-        <translation>Vous ne pouvez pas poser avant d&apos;être «&#xa0;né&#xa0;».</translation>
+        <translation>Pas de pose avant d&apos;être «&#xa0;né&#xa0;».</translation>
     </message>
     <message>
         <source>Cannot go out with an unfinished meld.</source>
-        <translation>Pas de sortie avec une combinaison inachevée.</translation>
+        <translation>Combinaison inachevée&#xa0;: pas de sortie.</translation>
     </message>
     <message>
         <source>There is no room for another meld.</source>
-        <translation>Plus de place pour une autre combinaison.</translation>
+        <translation>Plus de place pour une combinaison.</translation>
     </message>
 </context>
 <context>
