@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace quorvane {
 
 namespace {
@@ -27,6 +29,20 @@ const QColor WindowGrey(192, 192, 192);
 
 QString WithSignPosition(int value) {
     return (value < 0 ? QString() : QString(" ")) + QString::number(value);
+}
+// A label made wider about its centre when a longer text (of another language) needs it, kept
+// inside the window.
+void WidenToText(QLabel& label, int windowWidth) {
+    const QFontMetrics metrics(label.font());
+    int need = 0;
+    for (const QString& line : label.text().split(QLatin1Char('\n')))
+        need = std::max(need, metrics.horizontalAdvance(line) + 2 * label.frameWidth() + 4);
+    const QRect r = label.geometry();
+    if (need <= r.width())
+        return;
+    const int wide = std::min(need, windowWidth - 4);
+    const int left = std::clamp(r.center().x() - wide / 2, 2, windowWidth - 2 - wide);
+    label.setGeometry(left, r.y(), wide, r.height());
 }
 } // namespace
 
@@ -78,6 +94,8 @@ DealcutWindow::DealcutWindow(MainWindow& main, GameContext& ctx)
     const int opponentX = margin + (3 * boxWidth - w) / 4;
     playerName_->setGeometry(playerX - 4, y, nameWidth, line + 2);
     opponentName_->setGeometry(opponentX - 4, y, nameWidth, line + 2);
+    WidenToText(*playerName_, boxWidth + 2 * margin);
+    WidenToText(*opponentName_, boxWidth + 2 * margin);
     playerName_->hide();
     opponentName_->hide();
     y += line + 4;
@@ -108,7 +126,9 @@ DealcutWindow::DealcutWindow(MainWindow& main, GameContext& ctx)
     button_ = new QPushButton(QCoreApplication::translate("Table", "Cut"), this);
     button_->setObjectName("Command1");
     button_->setFont(font);
-    button_->setGeometry(margin + boxWidth / 2 - 40, y, 80, line + 12);
+    const int buttonWidth = std::max({ 80, metrics.horizontalAdvance(button_->text()) + 16,
+        metrics.horizontalAdvance(QCoreApplication::translate("Messages", "OK")) + 16 });
+    button_->setGeometry(margin + boxWidth / 2 - buttonWidth / 2, y, buttonWidth, line + 12);
     button_->setDefault(true);
     connect(button_, &QPushButton::clicked, this, [this] { ButtonPressed(); });
     y += line + 12 + margin;
@@ -176,6 +196,8 @@ void DealcutWindow::CutPressed() {
     DrawCutBox(cut.playerCard, cut.opponentCard);
     playerResult_->setText(Translated(cut.playerText));
     opponentResult_->setText(Translated(cut.opponentText));
+    WidenToText(*playerResult_, width());
+    WidenToText(*opponentResult_, width());
     playerResult_->show();
     opponentResult_->show();
     button_->setEnabled(true);

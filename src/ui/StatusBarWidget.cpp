@@ -144,10 +144,12 @@ void StatusBarWidget::PaintButton(QPainter& p, int code, bool pressed) {
         Sunken(p, x1, 2, x2, l.cell);
     else
         Raised(p, x1, 2, x2, l.cell);
-    p.setFont(font);
+    // A longer caption of another language is set smaller rather than cut at the edges.
+    button_ = FitText(font, text, x2 - x1 - 4);
+    p.setFont(button_.font);
     p.setPen(Qt::black);
     p.drawText(QRect(x1 + (pressed ? 1 : 0), 2 + (pressed ? 1 : 0), x2 - x1, l.cell - 2),
-        Qt::AlignCenter, text);
+        Qt::AlignCenter, button_.text);
     p.setFont(bar_->font());
 }
 

@@ -35,6 +35,8 @@ public:
     const QStringList& FieldTexts() const { return fieldTexts_; }
     // The message as last drawn: its font, and whether it had to be cut.
     const FittedText& FittedMessage() const { return message_; }
+    // The caption of the start, stop or busy button as last drawn.
+    const FittedText& FittedButton() const { return button_; }
     // The width a field's text may take.
     static int MessageRoom(int fieldWidth);
     // The field width a text of this width needs.
@@ -75,6 +77,7 @@ private:
     bool isError_ = false;
     QString startPrompt_; // printed beside the start button
     FittedText message_;
+    FittedText button_;
     QString messageTip_; // the whole text of a message cut short, shown over its field
     QStringList fieldTexts_;
     int hoveredIcon_ = 0;

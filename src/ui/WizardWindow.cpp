@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace quorvane {
 
 namespace {
@@ -75,12 +77,21 @@ WizardWindow::WizardWindow(GameContext& ctx, QWidget* main)
     ok_->setObjectName("OK");
     readIt_ = new QPushButton(QCoreApplication::translate("Messages", "Read It"), this);
     readIt_->setObjectName("ReadIt");
+    // Captions longer than the buttons were drawn for (in another language) widen both alike,
+    // the pair kept centred.
+    const int buttonWidth = std::max({ ButtonWidth, ok_->sizeHint().width(),
+        readIt_->sizeHint().width() });
     for (QPushButton* button : { ok_, readIt_ })
-        button->setFixedSize(ButtonWidth, ButtonHeight);
+        button->setFixedSize(buttonWidth, ButtonHeight);
     const bool speaking = ctx.prefs.SpeakToMe;
     readIt_->setVisible(speaking);
-    readIt_->move(ReadItLeft, buttonsTop);
-    ok_->move(speaking ? OkBesideReadIt : (WindowWidth - ButtonWidth) / 2, buttonsTop);
+    const int gap = OkBesideReadIt - ReadItLeft - ButtonWidth;
+    const int readItLeft = buttonWidth == ButtonWidth
+        ? ReadItLeft
+        : (WindowWidth - 2 * buttonWidth - gap) / 2;
+    readIt_->move(readItLeft, buttonsTop);
+    ok_->move(speaking ? readItLeft + buttonWidth + gap : (WindowWidth - buttonWidth) / 2,
+        buttonsTop);
     ok_->setDefault(true);
     setFixedSize(WindowWidth, buttonsTop + ButtonHeight + Margin);
     PlaceBelowCentre(*this, main);

@@ -19,6 +19,7 @@ usr="$stage/root/usr"
 docs=(share/doc/quorvane/readme.txt share/doc/quorvane/quorvane.txt)
 [ "$package_docs" = ON ] && docs+=(share/doc/quorvane/copyright)
 for f in "$bindir/quorvane" "$bindir/quorvane-sim" share/quorvane/Cards/Regular.png \
+    share/quorvane/translations/quorvane_de.qm share/quorvane/translations/quorvane_fr.qm \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
     share/man/man6/quorvane.6.gz share/man/man6/quorvane-sim.6.gz "${docs[@]}"; do

@@ -7,9 +7,13 @@
 #include "game/Refusals.h"
 #include "table/PanelTexts.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/DealcutWindow.h"
 #include "ui/MouseEvents.h"
+#include "ui/WizardWindow.h"
 #include "ui/Translation.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 #include <set>
 
@@ -85,6 +89,40 @@ struct Language {
     bool installed = false;
     bool translates = false;
 };
+
+// The labels and buttons of a window whose text runs past their edges.
+QStringList ClippedTexts(const QWidget& window, const QString& where) {
+    QStringList clipped;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty())
+            continue;
+        const QRect inner = label->contentsRect().marginsRemoved(
+            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        bool cut = false;
+        if (label->wordWrap()) {
+            cut = label->heightForWidth(label->width()) > label->height();
+        } else {
+            const QFontMetrics metrics(label->font());
+            const QStringList lines = label->text().split('\n');
+            for (const QString& line : lines)
+                cut = cut || metrics.horizontalAdvance(line) > inner.width();
+            cut = cut || metrics.height() * lines.size() > inner.height() + 2;
+        }
+        if (cut)
+            clipped << QString("%1: the label \"%2\" (%3 x %4)")
+                           .arg(where, label->text())
+                           .arg(label->width())
+                           .arg(label->height());
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&window))
+            continue;
+        const QString caption = QString(button->text()).remove('&');
+        if (QFontMetrics(button->font()).horizontalAdvance(caption) > button->width() - 6)
+            clipped << QString("%1: the button \"%2\" (%3 px)").arg(where, caption).arg(button->width());
+    }
+    return clipped;
+}
 
 } // namespace
 
@@ -174,6 +212,57 @@ private Q_SLOTS:
                                .arg(panels.BannerWidget(0)->width() - 4)));
             QCOMPARE(count.text.trimmed(), Translated(GamesWonText(1064000)).trimmed());
         }
+    }
+
+    void theCutAndExplainWindowsAndTheBarsButtonsHoldTheirTextsAtEverySize_data() {
+        AddLanguages();
+    }
+    void theCutAndExplainWindowsAndTheBarsButtonsHoldTheirTextsAtEverySize() {
+        QFETCH(QString, language);
+        const Language catalog(language);
+        QVERIFY2(catalog.installed && catalog.translates, qPrintable(language));
+        TestProgramFolder folder;
+        QStringList clipped;
+        for (const SizeCase& size : sizeCases) {
+            WindowFixture f(folder.Path());
+            QVERIFY(f.Start(size.preset, size.cardIndex));
+            GameState& s = f.ctx.state;
+            s.DeckSize = 52;
+            // Each outcome of the cut: the opponent starts, the player starts, a tie.
+            for (const auto& [mine, theirs] : { std::pair { C(1, Hearts), C(13, Spades) },
+                     std::pair { C(13, Spades), C(1, Hearts) },
+                     std::pair { C(5, Clubs), C(5, Hearts) } }) {
+                s.StockPile[26] = mine;
+                s.StockPile[13] = theirs;
+                DealcutWindow cut(f.window, f.ctx);
+                cut.show();
+                clipped << ClippedTexts(cut, size.name);
+                QTest::mouseClick(cut.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                clipped << ClippedTexts(cut, size.name);
+            }
+            // The Explain window as a turn begins and goes on, with "Read It" beside OK.
+            f.ctx.prefs.SpeakToMe = true;
+            for (TurnPhase phase : { TurnPhase::TakeCard, TurnPhase::MeldOrDiscard }) {
+                for (bool lastDiscard : { false, true }) {
+                    s.Phase = phase;
+                    f.ctx.prefs.rules.MeldLastDiscard = lastDiscard;
+                    WizardWindow explain(f.ctx, &f.window);
+                    clipped << ClippedTexts(explain, size.name);
+                }
+            }
+            // The start and stop buttons of the status bar.
+            const StatusBarWidget& bar = f.window.StatusBarPart();
+            for (bool waiting : { true, false }) {
+                f.ctx.flow.WaitingForStart = waiting;
+                f.ctx.autoPlay.AutoPlayerRunning = !waiting;
+                f.window.ShowStatusText("");
+                if (bar.FittedButton().elided)
+                    clipped << QString("%1: the bar's button \"%2\"")
+                                   .arg(size.name, bar.FittedButton().text);
+            }
+            f.ctx.flow.WaitingForStart = f.ctx.autoPlay.AutoPlayerRunning = false;
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     }
 
     void aTextTooLongEvenWhenSmallIsCutAndWholeInItsToolTip() {
