@@ -1,7 +1,6 @@
 #include "audio/MusicPlayer.h"
 
 #include "core/Translatable.h"
-
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -37,12 +36,11 @@ void ShowMissingMusicFile(GameContext& ctx, const SplashHooks& splash) {
             .title = QV_TR("Messages", "Missing Music File") });
 }
 
-constexpr const char* kNoSoundFontText
-    = QV_TR("Messages",
-        "No SoundFont was found, so the music cannot play.\n\n"
-        "Install the instruments for MIDI music (a General MIDI SoundFont, such as the package "
-        "fluid-soundfont-gm or timgm6mb-soundfont), or name a SoundFont file in the "
-        "SDL_SOUNDFONTS environment variable, and start the game again.");
+constexpr const char* kNoSoundFontText = QV_TR("Messages",
+    "No SoundFont was found, so the music cannot play.\n\n"
+    "Install the instruments for MIDI music (a General MIDI SoundFont, such as the package "
+    "fluid-soundfont-gm or timgm6mb-soundfont), or name a SoundFont file in the "
+    "SDL_SOUNDFONTS environment variable, and start the game again.");
 
 void UpdateSkipPossible(GameContext& ctx) {
     bool listed = false;
@@ -60,8 +58,8 @@ std::string MissingMusicText(const std::string& music, const std::string& looked
     std::error_code error;
     const std::string folder = FolderOf(lookedFor);
     if (!std::filesystem::is_directory(folder, error))
-        return Compose(
-            QV_TR("Messages", "Can no longer find the music folder: %1\n\nAdjust Music Preferences."),
+        return Compose(QV_TR("Messages",
+                           "Can no longer find the music folder: %1\n\nAdjust Music Preferences."),
             { folder });
     return Compose(missingFile, { lookedFor });
 }

@@ -9,9 +9,8 @@ namespace quorvane {
 namespace {
 constexpr std::array<const char*, 14> rankWords { "", QV_TR("Table", "Ace"), QV_TR("Table", "Two"),
     QV_TR("Table", "Three"), QV_TR("Table", "Four"), QV_TR("Table", "Five"), QV_TR("Table", "Six"),
-    QV_TR("Table", "Seven"), QV_TR("Table", "Eight"), QV_TR("Table", "Nine"),
-    QV_TR("Table", "Ten"), QV_TR("Table", "Jack"), QV_TR("Table", "Queen"),
-    QV_TR("Table", "King") };
+    QV_TR("Table", "Seven"), QV_TR("Table", "Eight"), QV_TR("Table", "Nine"), QV_TR("Table", "Ten"),
+    QV_TR("Table", "Jack"), QV_TR("Table", "Queen"), QV_TR("Table", "King") };
 constexpr std::array<const char*, 5> suitWords { "", QV_TR("Table", "Clubs"),
     QV_TR("Table", "Diamonds"), QV_TR("Table", "Spades"), QV_TR("Table", "Hearts") };
 constexpr std::array<const char*, 14> rankPlurals { "", QV_TR("Table", "Aces"),

@@ -1,5 +1,7 @@
 #include "core/FileReading.h"
 
+#include "core/Translatable.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -48,18 +50,18 @@ std::string OddFileKind(const std::string& path) {
         return {};
     struct stat target = place;
     if (S_ISLNK(place.st_mode) && ::stat(path.c_str(), &target) != 0)
-        return "is a link to nothing";
+        return QV_TR("Messages", "is a link to nothing");
     if (S_ISREG(target.st_mode))
         return {};
     if (S_ISDIR(target.st_mode))
-        return "is a folder";
+        return QV_TR("Messages", "is a folder");
     if (S_ISFIFO(target.st_mode))
-        return "is a pipe";
+        return QV_TR("Messages", "is a pipe");
     if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode))
-        return "is a device";
+        return QV_TR("Messages", "is a device");
     if (S_ISSOCK(target.st_mode))
-        return "is a socket";
-    return "is not a file";
+        return QV_TR("Messages", "is a socket");
+    return QV_TR("Messages", "is not a file");
 }
 
 bool CreateNewFile(const std::string& path) {

@@ -1,7 +1,6 @@
 #include "game/DealCut.h"
 
 #include "core/Translatable.h"
-
 #include "game/GameContext.h"
 #include "game/Shuffle.h"
 #include "game/SoundEvents.h"

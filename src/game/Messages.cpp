@@ -1,7 +1,6 @@
 #include "game/Messages.h"
 
 #include "core/Translatable.h"
-
 #include "game/GameContext.h"
 #include "game/SoundEvents.h"
 #include "ports/Clock.h"

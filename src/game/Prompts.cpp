@@ -129,10 +129,12 @@ void StartReminder(GameContext& ctx, SideCode side) {
     const GameState& s = ctx.state;
     const bool opponent = side == SideCode::Opponent;
     const std::string spoken = s.RoundNumber == 1
-        ? Compose(opponent ? QV_TR("Speech", "I start Game %1") : QV_TR("Speech", "You start Game %1"),
-              { WithSignPosition(s.GameNumber) })
-        : Compose(opponent ? QV_TR("Speech", "I start Round %1") : QV_TR("Speech", "You start Round %1"),
-              { WithSignPosition(s.RoundNumber) });
+        ? Compose(
+            opponent ? QV_TR("Speech", "I start Game %1") : QV_TR("Speech", "You start Game %1"),
+            { WithSignPosition(s.GameNumber) })
+        : Compose(
+            opponent ? QV_TR("Speech", "I start Round %1") : QV_TR("Speech", "You start Round %1"),
+            { WithSignPosition(s.RoundNumber) });
     if (ctx.prefs.NoStartReminder) {
         SpeakText(ctx, spoken);
         return;

@@ -1,8 +1,8 @@
 // The numbered refusals of the user's actions, with their status and spoken texts.
 #pragma once
 
-#include <span>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace quorvane {

@@ -1,7 +1,6 @@
 #include "game/RoundFlow.h"
 
 #include "core/Translatable.h"
-
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -92,10 +91,13 @@ void BeginTurnOf(GameContext& ctx, SideCode starter) {
 // The line of the message at the end of a round or a game.
 const char* ResultLine(std::optional<SideCode> winner, bool game) {
     if (!winner)
-        return game ? QV_TR("Messages", "You Tied This Game") : QV_TR("Messages", "You Tied This Round");
+        return game ? QV_TR("Messages", "You Tied This Game")
+                    : QV_TR("Messages", "You Tied This Round");
     if (*winner == SideCode::Player)
-        return game ? QV_TR("Messages", "You Won This Game") : QV_TR("Messages", "You Won This Round");
-    return game ? QV_TR("Messages", "You Lost This Game") : QV_TR("Messages", "You Lost This Round");
+        return game ? QV_TR("Messages", "You Won This Game")
+                    : QV_TR("Messages", "You Won This Round");
+    return game ? QV_TR("Messages", "You Lost This Game")
+                : QV_TR("Messages", "You Lost This Round");
 }
 
 void EndGame(GameContext& ctx);
@@ -332,8 +334,8 @@ void EndRound(GameContext& ctx) {
                 { .text = ResultLine(winner, false),
                     .kind = MessageKind::Announcement,
                     .captions = { QV_TR("Messages", "OK") },
-                    .title = Compose(QV_TR("Messages", "End Of Round %1"),
-                        { WithSignPosition(s.RoundNumber) }),
+                    .title = Compose(
+                        QV_TR("Messages", "End Of Round %1"), { WithSignPosition(s.RoundNumber) }),
                     .speech = speech });
         }
     }
@@ -418,7 +420,8 @@ void EndGame(GameContext& ctx) {
                 .kind = MessageKind::Question,
                 .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No"),
                     QV_TR("Messages", "Scores") },
-                .title = Compose(QV_TR("Messages", "END OF GAME %1"), { WithSignPosition(s.GameNumber) }),
+                .title
+                = Compose(QV_TR("Messages", "END OF GAME %1"), { WithSignPosition(s.GameNumber) }),
                 .speech = Compose(QV_TR("Speech", "%1. . . . Play another?"), { speech }) });
         if (answer == 2) {
             const SideCode starter = s.GameStarter;

@@ -1,7 +1,6 @@
 #include "game/Speaking.h"
 
 #include "core/Translatable.h"
-
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/SoundEvents.h"

@@ -5,14 +5,15 @@
 #include "game/GameContext.h"
 #include "game/Messages.h"
 
-#include "core/Translatable.h"
-
 namespace quorvane {
 
 namespace {
 void Notice(GameContext& ctx, const std::string& text, const std::string& title) {
-    ShowMessage(
-        ctx, { .text = text, .kind = MessageKind::Notice, .captions = { QV_TR("Messages", "OK") }, .title = title });
+    ShowMessage(ctx,
+        { .text = text,
+            .kind = MessageKind::Notice,
+            .captions = { QV_TR("Messages", "OK") },
+            .title = title });
 }
 } // namespace
 
@@ -26,10 +27,10 @@ void NoticeMissingFonts(GameContext& ctx) {
     Notice(ctx,
         QV_TR("Messages",
             "To correctly adjust font sizes for good appearance at your resolution setting,\n"
-        "Quorvane needs to use the \"Small Fonts\" and \"MS Sans Serif\" fonts.\n\n"
-        "Because either or both of these have been removed from your system,\n"
-        "or because non-TrueType fonts have been disabled, this is not possible.\n\n"
-        "Please rectify the installation of these fonts for proper display of text."),
+            "Quorvane needs to use the \"Small Fonts\" and \"MS Sans Serif\" fonts.\n\n"
+            "Because either or both of these have been removed from your system,\n"
+            "or because non-TrueType fonts have been disabled, this is not possible.\n\n"
+            "Please rectify the installation of these fonts for proper display of text."),
         QV_TR("Messages", "Quorvane Error - Cannot adjust font"));
 }
 

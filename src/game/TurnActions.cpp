@@ -1,7 +1,6 @@
 #include "game/TurnActions.h"
 
 #include "core/Translatable.h"
-
 #include "game/GameContext.h"
 #include "game/MeldRules.h"
 #include "game/Messages.h"
@@ -88,8 +87,8 @@ void DrawStockCard(GameContext& ctx, int dropSlot, bool toMeld) {
 bool EndRoundOnEmptyStock(GameContext& ctx) {
     if (!ctx.state.StockExhausted || ctx.autoPlay.AutoPlayerRunning)
         return false;
-    if (!AskYesNo(ctx, QV_TR("Messages", "Do you want to end the round?"), QV_TR("Messages", "No More Cards"),
-            QV_TR("Speech", "End the round?")))
+    if (!AskYesNo(ctx, QV_TR("Messages", "Do you want to end the round?"),
+            QV_TR("Messages", "No More Cards"), QV_TR("Speech", "End the round?")))
         return false;
     ctx.state.Phase = TurnPhase::RoundOver;
     EndRound(ctx);
@@ -198,7 +197,8 @@ bool MeldSelected(GameContext& ctx, int target, MeldSource source) {
 
     ctx.turn.PendingPoints += points;
     if (s.Melds.Newest()->Count >= 3) {
-        SpeakText(ctx, Compose(QV_TR("Speech", "%1 points."), { std::to_string(ctx.turn.PendingPoints) }));
+        SpeakText(ctx,
+            Compose(QV_TR("Speech", "%1 points."), { std::to_string(ctx.turn.PendingPoints) }));
         ctx.turn.PendingPoints = 0;
         view.RefreshScores();
     }
@@ -404,7 +404,8 @@ bool Discard(GameContext& ctx, int slot) {
     if (ctx.prefs.CheckMeldableDiscard && !ctx.autoPlay.AutoPlayerRunning
         && !ctx.autoPlay.AssistantDriving && ctx.ports.opponent.CanMeldCard(ctx, card)) {
         if (!AskYesNo(ctx,
-                Compose(QV_TR("Messages", "The %1 is meldable\n\nAre you sure you want to discard it?"),
+                Compose(
+                    QV_TR("Messages", "The %1 is meldable\n\nAre you sure you want to discard it?"),
                     { CardName(card) }),
                 QV_TR("Messages", "Quorvane Assistant"), QV_TR("Speech", "You are sure?")))
             return false;

@@ -1,7 +1,6 @@
 #include "opponent/Assistant.h"
 
 #include "core/Translatable.h"
-
 #include "core/Utilities.h"
 #include "game/MeldRules.h"
 #include "game/Messages.h"
@@ -33,7 +32,8 @@ std::string MeldLine(const std::string& cards, int points) {
     return ComposeN(QV_TRN("Assistant", "Meld the %1 for %n points."), points, { cards });
 }
 std::string MeldLine(const std::string& cards, const std::string& suits, int points) {
-    return ComposeN(QV_TRN("Assistant", "Meld the %1 of %2 for %n points."), points, { cards, suits });
+    return ComposeN(
+        QV_TRN("Assistant", "Meld the %1 of %2 for %n points."), points, { cards, suits });
 }
 
 std::string Plural(CardCode c) {
@@ -107,7 +107,7 @@ bool TakenCardCannotMeld(GameContext& ctx, CardCode card) {
     Bell(ctx);
     return ShowMessage(ctx,
                { .text = Compose(QV_TR("Assistant", "You took the %1, but it cannot be melded"),
-                       { CardName(card) }),
+                     { CardName(card) }),
                    .kind = MessageKind::Notice,
                    .captions = { QV_TR("Messages", "OK"), QV_TR("Messages", "Undo") },
                    .title = QV_TR("Assistant", "Quorvane Assistant - Error") })
@@ -255,8 +255,9 @@ std::string ComposeSuggestion(Engine& e) {
     }
     int number = 0;
     auto line = [&](const std::string& body, bool feed) {
-        text += steps >= 2 ? Compose(QV_TR("Assistant", "%1. %2"), { PadFormat(++number, "###"), body })
-                           : body;
+        text += steps >= 2
+            ? Compose(QV_TR("Assistant", "%1. %2"), { PadFormat(++number, "###"), body })
+            : body;
         if (feed)
             text += "\n";
     };
@@ -267,7 +268,8 @@ std::string ComposeSuggestion(Engine& e) {
             line(QV_TR("Assistant", "Take a new card from the stock"), true);
             break;
         case TakeDiscard:
-            line(Compose(QV_TR("Assistant", "Take the %1"), { CardName(s.DiscardAt(e.TakePosition)) }),
+            line(Compose(
+                     QV_TR("Assistant", "Take the %1"), { CardName(s.DiscardAt(e.TakePosition)) }),
                 true);
             break;
         case NewGroup: {

@@ -1,7 +1,6 @@
 #include "opponent/AutoPlayer.h"
 
 #include "core/Translatable.h"
-
 #include "game/GameContext.h"
 #include "game/Messages.h"
 #include "game/Prompts.h"
@@ -75,7 +74,8 @@ void RunAutoPlayer(GameContext& ctx) {
     ShowMessage(ctx,
         { .text = QV_TR("Messages", "Finished.  Resume normal play."),
             .kind = MessageKind::Announcement,
-            .captions = { QV_TR("Messages", "OK"), s.GameNumber >= 2 ? QV_TR("Messages", "Scores") : "" },
+            .captions
+            = { QV_TR("Messages", "OK"), s.GameNumber >= 2 ? QV_TR("Messages", "Scores") : "" },
             .title = QV_TR("Messages", "Quorvane AutoPlayer"),
             .speech = QV_TR("Speech", "Resume normal play.") });
     ctx.prefs.QuickDisplay = quickDisplay;

@@ -3,7 +3,6 @@
 #include "opponent/CardKnowledge.h"
 
 #include "core/Translatable.h"
-
 #include "game/GameContext.h"
 #include "game/Messages.h"
 
@@ -201,10 +200,11 @@ DistributionView BuildDistribution(GameContext& ctx, SkillLevel rememberedAt) {
             cell.code = codes.At(rank, suit);
             cell.tag = DistributionTag(cell.code);
             cell.colour = PaletteColour(DistributionColourIndex(cell.code));
-            const std::string name = rank == 14
-                ? Compose(QV_TR("Table", "Joker (%1 row)"), { SuitWords[static_cast<std::size_t>(suit)] })
-                : CardName(CodeOf(cell.card));
-            cell.accessibleName = Compose(QV_TR("Table", "%1: %2"), { name, DistributionMeaning(cell.code) });
+            const std::string name = rank == 14 ? Compose(QV_TR("Table", "Joker (%1 row)"),
+                                         { SuitWords[static_cast<std::size_t>(suit)] })
+                                                : CardName(CodeOf(cell.card));
+            cell.accessibleName
+                = Compose(QV_TR("Table", "%1: %2"), { name, DistributionMeaning(cell.code) });
             row.push_back(cell);
         }
         view.rowNames.push_back(std::string(1, SuitWords[static_cast<std::size_t>(suit)][0]));
@@ -219,19 +219,19 @@ DistributionView BuildDistribution(GameContext& ctx, SkillLevel rememberedAt) {
 std::string DistributionLegend() {
     return QV_TR("Assistant",
         "Di: Initial discard from stock\n"
-           "\n"
-           "Do: Discarded by opponent\n"
-           "Dp: Discarded by player\n"
-           "\n"
-           "Os: Seen taken by opponent\n"
-           "\n"
-           "Ps: Seen taken by player\n"
-           "Pu: Unseen in player hand\n"
-           "\n"
-           "Mo: Melded by opponent\n"
-           "Mp: Melded by player\n"
-           "\n"
-           " -  Unseen (in stock or opponent hand)");
+        "\n"
+        "Do: Discarded by opponent\n"
+        "Dp: Discarded by player\n"
+        "\n"
+        "Os: Seen taken by opponent\n"
+        "\n"
+        "Ps: Seen taken by player\n"
+        "Pu: Unseen in player hand\n"
+        "\n"
+        "Mo: Melded by opponent\n"
+        "Mp: Melded by player\n"
+        "\n"
+        " -  Unseen (in stock or opponent hand)");
 }
 
 } // namespace quorvane

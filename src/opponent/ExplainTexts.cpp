@@ -19,7 +19,8 @@ ExplainTexts TakeACard(const GameState& s, const Rules& rules) {
             : QV_TR("Assistant",
                 "Take a new card from the stock.  Alternatively, you may take the last card of "
                 "the discard heap."),
-        QV_TR("Assistant", "Or you may select any discard, if you are able to meld it on this turn.") };
+        QV_TR("Assistant",
+            "Or you may select any discard, if you are able to meld it on this turn.") };
 }
 
 ExplainTexts MeldOrDiscard(const GameState& s, const Rules& rules) {
@@ -30,11 +31,11 @@ ExplainTexts MeldOrDiscard(const GameState& s, const Rules& rules) {
     if (hand.SelectedCount == 1 && s.MustMeldCard != 0)
         return { caption,
             meldOnTable ? QV_TR("Assistant",
-                              "You must meld the discard you selected.  Select more of your cards "
-                              "to create a new meld, or add this card to an existing meld.")
+                "You must meld the discard you selected.  Select more of your cards "
+                "to create a new meld, or add this card to an existing meld.")
                         : QV_TR("Assistant",
-                              "You must meld the discard you selected.  Select more of your cards "
-                              "to create a new meld."),
+                            "You must meld the discard you selected.  Select more of your cards "
+                            "to create a new meld."),
             QV_TR("Assistant", "Or \"Undo\" to start your turn over.") };
     if (hand.SlotCount == 1)
         return { caption, QV_TR("Assistant", "You must discard your last card."), "" };
@@ -69,8 +70,8 @@ ExplainTexts MeldOrDiscard(const GameState& s, const Rules& rules) {
             QV_TR("Assistant", "Discard one of your cards to end your turn.") };
     return { caption,
         meldOnTable ? QV_TR("Assistant",
-                          "Select three or more cards to make a new meld, or select one or more "
-                          "cards to add to an existing meld.")
+            "Select three or more cards to make a new meld, or select one or more "
+            "cards to add to an existing meld.")
                     : QV_TR("Assistant", "Select three or more cards to make a new meld."),
         QV_TR("Assistant", "Or discard one of your cards to end your turn.") };
 }

@@ -1,8 +1,7 @@
 // The opponent's plays on the table: the draw or the take, the plan carried out with pauses and
 // remarks, and the discard that ends the turn.
-#include "game/MeldRules.h"
-
 #include "core/Translatable.h"
+#include "game/MeldRules.h"
 #include "game/Messages.h"
 #include "game/PlayReports.h"
 #include "game/RoundFlow.h"

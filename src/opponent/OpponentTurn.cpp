@@ -1,8 +1,7 @@
 // The opponent's decision: the best plan from the hand as it is, the search of the discard pile
 // for a more profitable take, and the allowance a take may fall short by.
-#include "core/Utilities.h"
-
 #include "core/Translatable.h"
+#include "core/Utilities.h"
 #include "game/Messages.h"
 #include "game/Scoring.h"
 #include "opponent/Engine.h"
@@ -243,7 +242,8 @@ void Engine::DeclineTheTake() {
     if (!ctx.autoPlay.AutoPlayerRunning) {
         Bell(ctx);
         ShowMessage(ctx,
-            { .text = QV_TR("Messages", "Opponent has declined to take\ncards from the discard pile"),
+            { .text
+                = QV_TR("Messages", "Opponent has declined to take\ncards from the discard pile"),
                 .kind = MessageKind::Notice,
                 .captions = { QV_TR("Messages", "OK") },
                 .title = QV_TR("Messages", "No More Cards"),

@@ -1,5 +1,6 @@
 #include "table/CardCells.h"
 
+#include "core/Translatable.h"
 #include "table/TableLayout.h"
 
 #include <array>
@@ -32,8 +33,10 @@ SheetCell BackCell(int cardPicture) {
 }
 
 const char* StandardBackName(int back) {
-    static constexpr std::array<const char*, 6> names { "Spheres", "Blue Waves", "Red Crosshatch",
-        "Mountains", "Purple Diamonds", "Musical" };
+    static constexpr std::array<const char*, 6> names { QV_TR("Preferences", "Spheres"),
+        QV_TR("Preferences", "Blue Waves"), QV_TR("Preferences", "Red Crosshatch"),
+        QV_TR("Preferences", "Mountains"), QV_TR("Preferences", "Purple Diamonds"),
+        QV_TR("Preferences", "Musical") };
     if (back < 1 || back > 6)
         return "";
     return names[static_cast<std::size_t>(back - 1)];

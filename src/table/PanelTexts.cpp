@@ -1,8 +1,7 @@
 #include "table/PanelTexts.h"
 
-#include "core/Translatable.h"
-
 #include "core/Preferences.h"
+#include "core/Translatable.h"
 
 namespace quorvane {
 

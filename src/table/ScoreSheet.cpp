@@ -53,7 +53,8 @@ void ScoreSheet::Write(
         rounds_ = 0;
         totalMe_ = totalYou_ = 0;
         int y = 2;
-        Text(y, SheetOp::Align::Centre, Compose(QV_TR("Scores", "Game %1"), { SheetNumber(gameNumber) }));
+        Text(y, SheetOp::Align::Centre,
+            Compose(QV_TR("Scores", "Game %1"), { SheetNumber(gameNumber) }));
         y += line_;
         Rule(y);
         y += 1;

@@ -1,15 +1,15 @@
 #include "table/StatusBarLayout.h"
 
-#include <algorithm>
-
 #include "core/Preferences.h"
 #include "core/Utilities.h"
 #include "game/GameState.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
-StatusBarLayout LayoutStatusBar(double barHeight, int barWidth, int windowWidth,
-    int stockTextWidth, int messageNeed, int fieldNeed) {
+StatusBarLayout LayoutStatusBar(double barHeight, int barWidth, int windowWidth, int stockTextWidth,
+    int messageNeed, int fieldNeed) {
     StatusBarLayout l;
     l.cell = CInt(barHeight - 5);
     const int c = CInt((windowWidth - 6 * l.cell - 12) / 2.0);

@@ -38,8 +38,8 @@ struct StatusBarLayout {
 // fields do not need beyond fieldNeed each (their need at the smallest size), the icons moving
 // with them; where the message fits,
 // the bar is laid out as if neither were given.
-StatusBarLayout LayoutStatusBar(double barHeight, int barWidth, int windowWidth,
-    int stockTextWidth, int messageNeed = 0, int fieldNeed = 0);
+StatusBarLayout LayoutStatusBar(double barHeight, int barWidth, int windowWidth, int stockTextWidth,
+    int messageNeed = 0, int fieldNeed = 0);
 
 // Item codes of the status bar: the six icons, left to right, then the fields and buttons.
 inline constexpr int AssistIcon = 1;

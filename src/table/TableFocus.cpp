@@ -235,8 +235,8 @@ std::string MeldName(const MeldTable& melds, int meld) {
                                                 : QV_TR("Table", "yours and the opponent's");
     const std::string number = std::to_string(meld);
     if (m.Count < 3)
-        return ComposeN(QV_TRN("Table", "Meld %1, %2: unfinished, %n card(s)"), m.Count,
-            { number, owner });
+        return ComposeN(
+            QV_TRN("Table", "Meld %1, %2: unfinished, %n card(s)"), m.Count, { number, owner });
     if (m.IsGroup()) {
         CardCode rankCard = m[1];
         for (int k = 1; k <= m.Count; ++k)
@@ -277,7 +277,8 @@ std::string FocusPhrase(const GameState& state, const TableFocus& focus) {
     case FocusPlace::Melds:
         if (card == 0)
             return MeldsName(state.Melds);
-        return Compose(QV_TR("Table", "%1, %2"), { CardName(card), MeldName(state.Melds, focus.index) });
+        return Compose(
+            QV_TR("Table", "%1, %2"), { CardName(card), MeldName(state.Melds, focus.index) });
     }
     return {};
 }

@@ -1,7 +1,6 @@
 #include "table/TableLayout.h"
 
 #include "core/Translatable.h"
-
 #include "core/Utilities.h"
 
 #include <algorithm>

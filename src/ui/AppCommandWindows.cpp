@@ -3,6 +3,7 @@
 #include "ui/AppCommandWindows.h"
 
 #include "audio/MusicPlayer.h"
+#include "core/Translatable.h"
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -19,15 +20,14 @@
 #include "ui/ProgressChartWindow.h"
 #include "ui/ScoreboardWindow.h"
 #include "ui/SkillWindow.h"
-#include "ui/WizardWindow.h"
-#include "core/Translatable.h"
 #include "ui/Translation.h"
+#include "ui/WizardWindow.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSysInfo>
-#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -64,8 +64,8 @@ void Notice(GameContext& ctx, const std::string& text) {
 } // namespace
 
 std::string AboutText() {
-    return Compose(QV_TR("Messages", "%1 -  Version %2 %3"),
-        { ProductName, ProductVersion, BuildBitsText() });
+    return Compose(
+        QV_TR("Messages", "%1 -  Version %2 %3"), { ProductName, ProductVersion, BuildBitsText() });
 }
 
 std::string AboutDetails() {
@@ -144,7 +144,8 @@ void AppCommandWindows::About() {
     box.setText(Translated(AboutText()));
     box.setInformativeText(Translated(AboutDetails()));
     box.setIconPixmap(main_ ? main_->windowIcon().pixmap(32, 32) : QPixmap());
-    QPushButton* ok = box.addButton(QCoreApplication::translate("Messages", "&OK"), QMessageBox::AcceptRole);
+    QPushButton* ok
+        = box.addButton(QCoreApplication::translate("Messages", "&OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.exec();
 }

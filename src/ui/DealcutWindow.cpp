@@ -2,6 +2,7 @@
 // deals.
 #include "ui/DealcutWindow.h"
 
+#include "core/Translatable.h"
 #include "game/DealCut.h"
 #include "game/GameContext.h"
 #include "game/SoundEvents.h"
@@ -9,17 +10,15 @@
 #include "table/TableLayout.h"
 #include "ui/MainWindow.h"
 #include "ui/Translation.h"
-#include "core/Translatable.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace quorvane {
@@ -88,7 +87,8 @@ DealcutWindow::DealcutWindow(MainWindow& main, GameContext& ctx)
 
     int y = margin;
     playerName_ = label("Label3_0", QCoreApplication::translate("Table", "Player"), false, false);
-    opponentName_ = label("Label3_1", QCoreApplication::translate("Table", "Opponent"), false, false);
+    opponentName_
+        = label("Label3_1", QCoreApplication::translate("Table", "Opponent"), false, false);
     const int nameWidth = w + 8;
     const int playerX = margin + (boxWidth - 3 * w) / 4;
     const int opponentX = margin + (3 * boxWidth - w) / 4;

@@ -107,8 +107,8 @@ int DialogWindow::Show(const MessageRequest& request) {
     for (std::size_t i = 0; i < 4; ++i) {
         in.visible[i] = !captions_[i].empty();
         if (in.visible[i])
-            in.buttonWidth = std::max(in.buttonWidth,
-                metrics.horizontalAdvance(Translated(captions_[i])) + 16);
+            in.buttonWidth = std::max(
+                in.buttonWidth, metrics.horizontalAdvance(Translated(captions_[i])) + 16);
     }
     in.buttonHeight = metrics.height() + 10;
     const QWidget* centre = main_ ? main_->window() : nullptr;

@@ -74,7 +74,8 @@ GameApp::GameApp(const AppOptions& options)
     shell_.Attach(ctx_, app_);
     music_.Bind(ctx_, app_);
     // Waiting for a sound keeps the window alive.
-    audio_.speech.SetPhrasebook([](const std::string& text) { return Translated(text).toStdString(); });
+    audio_.speech.SetPhrasebook(
+        [](const std::string& text) { return Translated(text).toStdString(); });
     audio_.output.SetEventPump([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
 
     dialogs_.Follow(ctx_.prefs, [this] { return window_.FontPoints(); });

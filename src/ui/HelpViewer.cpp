@@ -1,5 +1,6 @@
 #include "ui/HelpViewer.h"
 
+#include "core/Translatable.h"
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
@@ -7,7 +8,6 @@
 #include "shell/HelpPages.h"
 #include "ui/HelpContext.h"
 #include "ui/HelpWindow.h"
-#include "core/Translatable.h"
 
 #include <QApplication>
 #include <QDir>

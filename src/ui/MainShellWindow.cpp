@@ -9,8 +9,8 @@
 #include "table/Pictures.h"
 #include "ui/DialogWindow.h"
 #include "ui/MainWindow.h"
-#include "ui/WindowPlacement.h"
 #include "ui/Translation.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -280,7 +280,8 @@ bool MainWindow::ShowPopupMenu(CardCode discardCard) {
     QMenu menu(this);
     QAction* discard = nullptr;
     if (discardCard != 0) {
-        discard = menu.addAction(Translated(Compose(QV_TR("Menus", "Discard %1"), { CardName(discardCard) })));
+        discard = menu.addAction(
+            Translated(Compose(QV_TR("Menus", "Discard %1"), { CardName(discardCard) })));
         discard->setObjectName("menuDiscard");
         menu.addSeparator()->setObjectName("discdummy");
     }

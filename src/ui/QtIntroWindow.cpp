@@ -1,15 +1,16 @@
 // The splash window: its texts set as start-up goes on and painted at once.
 #include "ui/QtIntroWindow.h"
+
 #include "ui/Translation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QCoreApplication>
 
 namespace quorvane {
 

@@ -9,9 +9,9 @@
 #include "ui/Translation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -217,7 +217,8 @@ void ScorePanels::DrawRulesPanel() {
         font.setUnderline(false);
         p.setFont(font);
         if (lines.empty()) {
-            p.drawText(QRect(0, y + 4, w, line), Qt::AlignHCenter, QCoreApplication::translate("Table", "(None)"));
+            p.drawText(QRect(0, y + 4, w, line), Qt::AlignHCenter,
+                QCoreApplication::translate("Table", "(None)"));
         }
         // A line wider than the panel is set smaller, then on two lines while the panel has the
         // room below; one cut even so is whole in the tool tip.

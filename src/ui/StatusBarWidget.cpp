@@ -1,6 +1,7 @@
 // The status bar drawn from the game state and the mouse on it.
 #include "ui/StatusBarWidget.h"
 
+#include "core/Translatable.h"
 #include "game/Prompts.h"
 #include "game/Scoring.h"
 #include "game/Speaking.h"
@@ -9,12 +10,11 @@
 #include "table/CardPainter.h"
 #include "ui/TextFit.h"
 #include "ui/Translation.h"
-#include "core/Translatable.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -71,7 +71,8 @@ void StatusBarWidget::Place(const AreaRect& rect, int barHeight, int windowWidth
              std::pair { QT_TRANSLATE_NOOP("Table", "Net:%1"), -999 } })
         fieldNeed = std::max(fieldNeed,
             small.horizontalAdvance(QCoreApplication::translate("Table", label).arg(value)) + 2);
-    const QString stock = QCoreApplication::translate("Table", "Stock:%1").arg(QStringLiteral(" 999"));
+    const QString stock
+        = QCoreApplication::translate("Table", "Stock:%1").arg(QStringLiteral(" 999"));
     layout_ = quorvane::LayoutStatusBar(barHeight, rect.width, windowWidth,
         metrics.horizontalAdvance(stock), MessageRoomNeeded(messageNeed),
         MessageRoomNeeded(fieldNeed));
@@ -193,8 +194,9 @@ void StatusBarWidget::Paint() {
     // While the start button waits the bar holds the button and its prompt alone.
     if (!waiting)
         field(l.stockX, l.stockWidth,
-            told(StockCountShown(s) ? QCoreApplication::translate("Table", "Stock:%1").arg(s.StockLeft())
-                                    : QCoreApplication::translate("Table", "Stock:")),
+            told(StockCountShown(s)
+                    ? QCoreApplication::translate("Table", "Stock:%1").arg(s.StockLeft())
+                    : QCoreApplication::translate("Table", "Stock:")),
             dialogBack, Qt::black);
 
     message_ = {};
@@ -228,8 +230,9 @@ void StatusBarWidget::Paint() {
         PaintButton(p, StatusStartButton, pressedItem_ == StatusStartButton);
         p.setPen(Qt::black);
         p.drawText(QPoint(l.firstFieldX, 2 + QFontMetrics(bar_->font()).ascent()),
-            startPrompt_.isEmpty() ? QCoreApplication::translate("Prompts", "  <--- Press button to start")
-                                   : startPrompt_);
+            startPrompt_.isEmpty()
+                ? QCoreApplication::translate("Prompts", "  <--- Press button to start")
+                : startPrompt_);
     } else if (Ctx().autoPlay.AutoPlayerRunning) {
         PaintButton(
             p, stopping_ ? StatusBusyButton : StatusStopButton, pressedItem_ == StatusStopButton);
@@ -243,25 +246,23 @@ void StatusBarWidget::Paint() {
             && s.Phase != TurnPhase::RoundOver && s.Phase != TurnPhase::Nothing;
         field(l.FieldX(0), l.fieldWidth,
             told(playing ? QCoreApplication::translate("Table", "Round:%1").arg(s.RoundNumber)
-                          : QCoreApplication::translate("Table", "Round:")),
-            dialogBack,
-            Qt::black);
+                         : QCoreApplication::translate("Table", "Round:")),
+            dialogBack, Qt::black);
         field(l.FieldX(1), l.fieldWidth,
             told(playing ? QCoreApplication::translate("Table", "Turn:%1").arg(s.TurnCount)
-                          : QCoreApplication::translate("Table", "Turn:")),
-            dialogBack,
-            Qt::black);
+                         : QCoreApplication::translate("Table", "Turn:")),
+            dialogBack, Qt::black);
         const int held = inRound ? HeldValue(s, SideCode::Player, prefs.rules) : 0;
         field(l.FieldX(2), l.fieldWidth,
             told(inRound ? QCoreApplication::translate("Table", "Hand:%1").arg(held)
-                          : QCoreApplication::translate("Table", "Hand:")),
+                         : QCoreApplication::translate("Table", "Hand:")),
             dialogBack, Qt::black);
         // Once the round is scored its score already counts the hand.
         const int net
             = s.Phase == TurnPhase::RoundOver ? s.RoundScore.player : s.RoundScore.player - held;
         field(l.FieldX(3), l.fieldWidth,
             told(inRound ? QCoreApplication::translate("Table", "Net:%1").arg(net)
-                          : QCoreApplication::translate("Table", "Net:")),
+                         : QCoreApplication::translate("Table", "Net:")),
             dialogBack, Qt::black);
     }
     p.end();

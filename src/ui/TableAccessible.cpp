@@ -6,12 +6,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 #include <map>
 #include <memory>
 #include <vector>
-#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -367,9 +367,8 @@ QString NodeInterface::text(QAccessible::Text t) const {
         return Translated(MeldName(s.Melds, meld_));
     const TableFocus f = Place();
     if (area_->Area() == AccessibleArea::OpponentHand)
-        return s.OpponentHand.HasCard(f.index)
-            ? Translated(CardName(s.OpponentHand[f.index]))
-            : QString();
+        return s.OpponentHand.HasCard(f.index) ? Translated(CardName(s.OpponentHand[f.index]))
+                                               : QString();
     const CardCode card = FocusedCard(s, f);
     return card != 0 ? Translated(CardName(card)) : QString();
 }

@@ -11,10 +11,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
-#include <QCoreApplication>
 
 namespace quorvane {
 
@@ -119,7 +119,8 @@ QString TableKeyboard::PanelText(AccessibleArea area) const {
     const GameState& s = ctx.state;
     switch (area) {
     case AccessibleArea::ScoreSheet: {
-        QString text = QCoreApplication::translate("Table", "Score sheet, game %1").arg(s.GameNumber);
+        QString text
+            = QCoreApplication::translate("Table", "Score sheet, game %1").arg(s.GameNumber);
         const auto& rounds = ctx.profile.scoreboard.RoundsTable;
         if (rounds.empty())
             return text;

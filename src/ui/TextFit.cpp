@@ -33,7 +33,8 @@ FittedText FitTextOnTwoLines(const QFont& font, const QString& text, int width, 
     const QFontMetrics metrics(font);
     qsizetype best = -1;
     int bestWidth = 0;
-    for (qsizetype i = text.indexOf(QLatin1Char(' ')); i > 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
+    for (qsizetype i = text.indexOf(QLatin1Char(' ')); i > 0;
+         i = text.indexOf(QLatin1Char(' '), i + 1)) {
         const int wider = std::max(metrics.horizontalAdvance(text.left(i).trimmed()),
             metrics.horizontalAdvance(text.mid(i + 1).trimmed()));
         if (best < 0 || wider < bestWidth) {

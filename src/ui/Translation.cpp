@@ -8,7 +8,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-
 #include <array>
 
 namespace quorvane {
@@ -52,7 +51,8 @@ QString LookUp(const std::string& source, int count = -1) {
     const QString untranslated = Untranslated(source.c_str(), count);
     for (const QString& context : EngineContexts()) {
         const QByteArray name = context.toUtf8();
-        QString text = QCoreApplication::translate(name.constData(), source.c_str(), nullptr, count);
+        QString text
+            = QCoreApplication::translate(name.constData(), source.c_str(), nullptr, count);
         if (text != untranslated)
             return text;
     }
@@ -158,7 +158,7 @@ const QStringList& EngineContexts() {
         QStringLiteral("Messages"), QStringLiteral("Table"), QStringLiteral("Assistant"),
         QStringLiteral("Speech"), QStringLiteral("Menus"), QStringLiteral("Scores"),
         QStringLiteral("Startup"), QStringLiteral("Players"), QStringLiteral("Preferences"),
-        QStringLiteral("Help"), QStringLiteral("Sound") };
+        QStringLiteral("Help") };
     return contexts;
 }
 
@@ -189,6 +189,8 @@ QString Translated(const std::string& english) {
     return QString::fromStdString(english);
 }
 
-QString Translated(const char* english) { return Translated(std::string(english)); }
+QString Translated(const char* english) {
+    return Translated(std::string(english));
+}
 
 } // namespace quorvane

@@ -1,6 +1,7 @@
 // The Explain window: its caption and two labels from the situation, OK and "Read It".
 #include "ui/WizardWindow.h"
 
+#include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "game/Speaking.h"
 #include "ports/TableView.h"
@@ -8,14 +9,12 @@
 #include "ui/DialogWindow.h"
 #include "ui/HelpContext.h"
 #include "ui/Translation.h"
-#include "core/Translatable.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace quorvane {
@@ -79,19 +78,18 @@ WizardWindow::WizardWindow(GameContext& ctx, QWidget* main)
     readIt_->setObjectName("ReadIt");
     // Captions longer than the buttons were drawn for (in another language) widen both alike,
     // the pair kept centred.
-    const int buttonWidth = std::max({ ButtonWidth, ok_->sizeHint().width(),
-        readIt_->sizeHint().width() });
+    const int buttonWidth
+        = std::max({ ButtonWidth, ok_->sizeHint().width(), readIt_->sizeHint().width() });
     for (QPushButton* button : { ok_, readIt_ })
         button->setFixedSize(buttonWidth, ButtonHeight);
     const bool speaking = ctx.prefs.SpeakToMe;
     readIt_->setVisible(speaking);
     const int gap = OkBesideReadIt - ReadItLeft - ButtonWidth;
-    const int readItLeft = buttonWidth == ButtonWidth
-        ? ReadItLeft
-        : (WindowWidth - 2 * buttonWidth - gap) / 2;
+    const int readItLeft
+        = buttonWidth == ButtonWidth ? ReadItLeft : (WindowWidth - 2 * buttonWidth - gap) / 2;
     readIt_->move(readItLeft, buttonsTop);
-    ok_->move(speaking ? readItLeft + buttonWidth + gap : (WindowWidth - buttonWidth) / 2,
-        buttonsTop);
+    ok_->move(
+        speaking ? readItLeft + buttonWidth + gap : (WindowWidth - buttonWidth) / 2, buttonsTop);
     ok_->setDefault(true);
     setFixedSize(WindowWidth, buttonsTop + ButtonHeight + Margin);
     PlaceBelowCentre(*this, main);

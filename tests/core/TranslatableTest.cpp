@@ -26,7 +26,8 @@ TEST(Translatable, EnglishPutsInArgumentsAndTheCountWithItsPlural) {
 }
 
 TEST(Translatable, AComposedTextIsFoundAgainByItsEnglish) {
-    const std::string text = Compose("Opponent discards %1", { Compose("%1 of %2", { "Queen", "Hearts" }) });
+    const std::string text
+        = Compose("Opponent discards %1", { Compose("%1 of %2", { "Queen", "Hearts" }) });
     EXPECT_EQ(text, "Opponent discards Queen of Hearts");
     const auto made = FindComposition(text);
     ASSERT_TRUE(made);

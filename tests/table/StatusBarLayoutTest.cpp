@@ -6,7 +6,6 @@
 #include "game/GameState.h"
 
 #include <gtest/gtest.h>
-
 #include <utility>
 
 namespace quorvane {

@@ -6,11 +6,11 @@
 #include "game/Prompts.h"
 #include "game/Refusals.h"
 #include "table/PanelTexts.h"
-#include "ui/MainWindowFixture.h"
 #include "ui/DealcutWindow.h"
+#include "ui/MainWindowFixture.h"
 #include "ui/MouseEvents.h"
-#include "ui/WizardWindow.h"
 #include "ui/Translation.h"
+#include "ui/WizardWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -119,7 +119,9 @@ QStringList ClippedTexts(const QWidget& window, const QString& where) {
             continue;
         const QString caption = QString(button->text()).remove('&');
         if (QFontMetrics(button->font()).horizontalAdvance(caption) > button->width() - 6)
-            clipped << QString("%1: the button \"%2\" (%3 px)").arg(where, caption).arg(button->width());
+            clipped << QString("%1: the button \"%2\" (%3 px)")
+                           .arg(where, caption)
+                           .arg(button->width());
     }
     return clipped;
 }

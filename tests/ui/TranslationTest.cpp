@@ -1,14 +1,14 @@
 // The engine's English texts shown in the player's language: patterns translated whole with
 // their arguments translated in turn, counts handed on for the plural, lines of a text without a
 // whole entry translated one by one, and anything without an entry left as it is.
+#include "ui/Translation.h"
+
 #include "core/Cards.h"
 #include "core/Translatable.h"
 #include "table/TableFocus.h"
-#include "ui/Translation.h"
 
 #include <QTranslator>
 #include <QtTest>
-
 #include <map>
 
 using namespace quorvane;
@@ -22,9 +22,9 @@ public:
     std::map<std::pair<QString, QString>, std::pair<QString, QString>> plurals; // one, many
     mutable QStringList asked;
 
-    QString translate(
-        const char* context, const char* source, const char*, int n) const override {
-        const std::pair<QString, QString> key { QString::fromUtf8(context), QString::fromUtf8(source) };
+    QString translate(const char* context, const char* source, const char*, int n) const override {
+        const std::pair<QString, QString> key { QString::fromUtf8(context),
+            QString::fromUtf8(source) };
         asked << key.first + "/" + key.second;
         if (auto p = plurals.find(key); p != plurals.end())
             return n == 1 ? p->second.first : p->second.second;
@@ -47,8 +47,10 @@ class TranslationTest : public QObject {
 
 private Q_SLOTS:
     void withoutACatalogEveryTextIsItsEnglish() {
-        const std::vector<std::string> texts { StockName(GameState {}), CardName(CodeOf(NumberFor(12, Hearts))),
-            Compose("Meld %1, %2: run of %3, %4 to %5", { "1", "yours", "Hearts", "Five", "Three" }),
+        const std::vector<std::string> texts { StockName(GameState {}),
+            CardName(CodeOf(NumberFor(12, Hearts))),
+            Compose(
+                "Meld %1, %2: run of %3, %4 to %5", { "1", "yours", "Hearts", "Five", "Three" }),
             ComposeN("Melds, %n meld(s)", 1), "Player", "Your turn.  Take a card.",
             "  1. two\n\n                ... and you're out!" };
         for (const std::string& text : texts)
@@ -61,7 +63,8 @@ private Q_SLOTS:
         de.translator.entries[{ "Table", "Queen" }] = "Dame";
         de.translator.entries[{ "Table", "Hearts" }] = "Herz";
         de.translator.entries[{ "Table", "Opponent discards %1" }] = "Gegner wirft %1 ab";
-        const std::string english = Compose("Opponent discards %1", { CardName(CodeOf(NumberFor(12, Hearts))) });
+        const std::string english
+            = Compose("Opponent discards %1", { CardName(CodeOf(NumberFor(12, Hearts))) });
         QCOMPARE(Translated(english), QString("Gegner wirft Herz-Dame ab"));
         // A name or number with no entry stays; an argument's "%1" is not filled again.
         de.translator.entries[{ "Messages", "Game %1 - Round %2" }] = "Spiel %1 – Runde %2";
@@ -71,7 +74,8 @@ private Q_SLOTS:
 
     void aCountPicksThePluralFormAndAMissingPatternKeepsTheEnglish() {
         Installed de;
-        de.translator.plurals[{ "Table", "Stock, %n card(s)" }] = { "Stapel, %n Karte", "Stapel, %n Karten" };
+        de.translator.plurals[{ "Table", "Stock, %n card(s)" }]
+            = { "Stapel, %n Karte", "Stapel, %n Karten" };
         for (int n : { 1, 25 }) {
             GameState s;
             s.StockNext = s.DeckSize + 1 - n;
@@ -86,7 +90,8 @@ private Q_SLOTS:
         Installed de;
         de.translator.entries[{ "Assistant", "You could..." }] = "Sie könnten...";
         de.translator.entries[{ "Assistant", "%1. %2" }] = "%1. %2";
-        de.translator.entries[{ "Assistant", "Take a new card from the stock" }] = "Neue Karte ziehen";
+        de.translator.entries[{ "Assistant", "Take a new card from the stock" }]
+            = "Neue Karte ziehen";
         de.translator.entries[{ "Assistant", "... and you're out!" }] = "... und Sie sind raus!";
         const std::string text = "You could...\n\n"
             + Compose("%1. %2", { "  1", "Take a new card from the stock" }) + "\n\n"
@@ -98,7 +103,8 @@ private Q_SLOTS:
 
     void aTextIsLookedForInTheEngineContextsInTurn() {
         Installed de;
-        de.translator.entries[{ "Refusals", "Wait for your turn." }] = "Warten Sie, bis Sie dran sind.";
+        de.translator.entries[{ "Refusals", "Wait for your turn." }]
+            = "Warten Sie, bis Sie dran sind.";
         de.translator.asked.clear();
         QCOMPARE(Translated("Wait for your turn."), QString("Warten Sie, bis Sie dran sind."));
         QCOMPARE(de.translator.asked.mid(0, 2),
@@ -110,14 +116,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lcAll");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("nothing set") << "" << "" << "" << "en";
-        QTest::newRow("LANG with a region and a code set") << "" << "" << "de_DE.UTF-8" << "de";
-        QTest::newRow("LANGUAGE first of a list we have") << "pt_BR:fr:de" << "" << "de_DE.UTF-8" << "fr";
-        QTest::newRow("LANGUAGE of none we have falls to LANG") << "pt:it" << "" << "fr_FR" << "fr";
-        QTest::newRow("LC_ALL over LANG") << "" << "fr_CA.UTF-8" << "de_DE" << "fr";
-        QTest::newRow("C is English") << "" << "C" << "de_DE" << "en";
-        QTest::newRow("a language we lack is English") << "" << "" << "es_ES.UTF-8" << "en";
-        QTest::newRow("a modifier") << "" << "" << "de_DE@euro" << "de";
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << ""
+                                     << "en";
+        QTest::newRow("LANG with a region and a code set") << ""
+                                                           << ""
+                                                           << "de_DE.UTF-8"
+                                                           << "de";
+        QTest::newRow("LANGUAGE first of a list we have") << "pt_BR:fr:de"
+                                                          << ""
+                                                          << "de_DE.UTF-8"
+                                                          << "fr";
+        QTest::newRow("LANGUAGE of none we have falls to LANG") << "pt:it"
+                                                                << ""
+                                                                << "fr_FR"
+                                                                << "fr";
+        QTest::newRow("LC_ALL over LANG") << ""
+                                          << "fr_CA.UTF-8"
+                                          << "de_DE"
+                                          << "fr";
+        QTest::newRow("C is English") << ""
+                                      << "C"
+                                      << "de_DE"
+                                      << "en";
+        QTest::newRow("a language we lack is English") << ""
+                                                       << ""
+                                                       << "es_ES.UTF-8"
+                                                       << "en";
+        QTest::newRow("a modifier") << ""
+                                    << ""
+                                    << "de_DE@euro"
+                                    << "de";
     }
     void theLanguageFollowsTheDesktop() {
         QFETCH(QString, language);
