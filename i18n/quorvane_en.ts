@@ -796,30 +796,6 @@ It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGP
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>is a link to nothing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is a folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is a pipe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is a device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is a socket</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is not a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Display Card Distribution</source>
         <translation type="unfinished"></translation>
     </message>
@@ -849,6 +825,30 @@ It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGP
     </message>
     <message>
         <source>Card Distribution Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a link to nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1079,30 +1079,6 @@ The game goes on with an empty scoreboard, and the file is left as it is.</sourc
     </message>
     <message>
         <source>Custom (%1 x %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spheres</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue Waves</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red Crosshatch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mountains</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Purple Diamonds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Musical</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1747,41 +1723,6 @@ colors.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>does not hold settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is larger than any settings file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The preferences file %1 %2, so the preferences start from their defaults.
-It was set aside as %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The preferences file %1 %2, so the preferences start from their defaults.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The preferences could not be saved in %1.
-They last only until Quorvane ends.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the settings file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The preferences cannot be saved: %1 cannot be written.
-The game goes on, but changes to the preferences last only until Quorvane ends.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Browse...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1947,6 +1888,77 @@ The game goes on, but changes to the preferences last only until Quorvane ends.<
     </message>
     <message>
         <source>(Cards may appear differently at actual size displayed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not hold settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than any settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferences file %1 %2, so the preferences start from their defaults.
+It was set aside as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferences file %1 %2, so the preferences start from their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved in %1.
+They last only until Quorvane ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferences cannot be saved: %1 cannot be written.
+The game goes on, but changes to the preferences last only until Quorvane ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Quorvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spheres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Waves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Crosshatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Musical</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2742,21 +2754,6 @@ The game goes on, but changes to the preferences last only until Quorvane ends.<
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous run of %1 did not exit normally.
-
-You may enter &quot;Safe Mode&quot;, whereby all image and
-sound effects will be deselected and will need to be
-renabled via &quot;Preferences&quot; if and when you believe
-that the problem is resolved.
-
-Do you want to start in Safe Mode?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Abnormal Termination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>unknown option %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2865,6 +2862,21 @@ game being played before you take a turn yourself.</source>
     </message>
     <message>
         <source>Examining registry...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous run of %1 did not exit normally.
+
+You may enter &quot;Safe Mode&quot;, whereby all image and
+sound effects will be deselected and will need to be
+renabled via &quot;Preferences&quot; if and when you believe
+that the problem is resolved.
+
+Do you want to start in Safe Mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Abnormal Termination</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

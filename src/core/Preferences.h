@@ -155,6 +155,10 @@ struct Preferences {
     int WinSpeechPitch = 150;
     int WinSpeechVolume = 250;
 
+    // The language of the texts, from the next start: "" follows the desktop, else "en", "de"
+    // or "fr".
+    std::string Language;
+
     // Derived from the stored values each time the preferences are loaded, never stored.
     bool OpponentFaceUp = false; // the opponent's hand shown during play
     bool StandardPointersInUse = false; // the card pointers only go with NoCardDrag

@@ -30,6 +30,7 @@ constexpr FrameRow frameRows[] {
     { Screen, QV_TR("Preferences", "Main Window Size") },
     { Screen, QV_TR("Preferences", "Appearance") },
     { Screen, QV_TR("Preferences", "Alternative Game Scores Display Location") },
+    { Screen, QV_TR("Preferences", "Language") },
     { Colors, QV_TR("Preferences", "Target") },
     { Colors, QV_TR("Preferences", "Color") },
     { Colors, QV_TR("Preferences", "Reset") },

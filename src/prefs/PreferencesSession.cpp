@@ -27,6 +27,7 @@ PendingValues PendingOf(GameContext& ctx) {
     v.cardSize = p.CardSize;
     v.cardResize = p.CardResize;
     v.animation = p.Animation;
+    v.language = p.Language;
     v.skill = static_cast<int>(p.OpponentSkill);
     v.customBack = p.CardPicture > kStandardBackCount;
     v.standardBack = std::clamp(
@@ -213,6 +214,7 @@ ChangeFlags ApplyPreferences(GameContext& ctx, PreferencesSession& s, Preference
     TakeOptions(taken, p, ctx.profile);
     const PendingValues& v = s.pending;
     p.Animation = v.animation;
+    p.Language = v.language;
     p.CardResize = v.cardResize;
     p.CardSize = v.cardSize;
     p.Resolution = ResolutionOfChoice(v.windowChoice);

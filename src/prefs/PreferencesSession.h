@@ -33,6 +33,7 @@ struct PendingValues {
     std::array<std::string, kSoundEventCount> sounds;
     std::string speechFont;
     std::string speechDict;
+    std::string language; // "" follows the desktop; used from the next start
     friend bool operator==(const PendingValues&, const PendingValues&) = default;
 };
 

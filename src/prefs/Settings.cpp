@@ -305,6 +305,7 @@ void LoadSettings(GameContext& ctx) {
     ctx.ports.music.player.MusicLookedFor = p.Music.empty() && !storedMusic.empty()
         ? storedMusic
         : JoinPath(profile.WindowsFolder, DefaultMusicFile);
+    p.Language = Trimmed(ReadTextSetting(profile.Store(), CurrentSection(ctx), LanguageKey, ""));
 
     if (p.CustomHeight >= 1)
         effects.PrepareCustomSize(p.CustomWidth, p.CustomHeight);
@@ -362,6 +363,11 @@ void SaveSettings(GameContext& ctx) {
         WriteSetting(store, section, key.name, key.field(p), key.field(defaults));
     for (const PathKey& key : PathKeys())
         WriteSetting(store, section, key.name, key.field(p), DefaultPath(folder, key));
+
+    WriteSetting(store, section, LanguageKey, p.Language, "");
+    // The next start speaks the language of the preferences saved last until a player is known.
+    if (!ctx.autoPlay.AutoPlayerRunning)
+        store.Write(ApplicationSection, LanguageKey, p.Language);
 
     // Never equal to 99, so the decision made at load is always kept.
     WriteSetting(store, section, "TableEffect", FlagText(p.TableEffect), "99");

@@ -11,6 +11,9 @@ namespace quorvane {
 
 inline constexpr const char* ApplicationSection = "Quorvane";
 inline constexpr const char* LastPlayerKey = "LastPlayer";
+// The player's language, in his section; the application section keeps the language of the
+// preferences saved last, which the next start goes by while no player is known yet.
+inline constexpr const char* LanguageKey = "Language";
 // The address the Help menu's home-page item opens; none is built in.
 inline constexpr const char* HomePageKey = "HomePage";
 inline constexpr const char* LastExitOKKey = "LastExitOK";

@@ -2,6 +2,7 @@
 // Animation and Opponent tabs, the Colors tab and the card backs.
 #include "core/Translatable.h"
 #include "game/GameContext.h"
+#include "shell/Language.h"
 #include "table/CardCells.h"
 #include "table/CardPainter.h"
 #include "table/CardSheet.h"
@@ -43,6 +44,28 @@ void PreferencesWindow::BuildScreenTab() {
     screenSize_->setObjectName("cboScreenSize");
     FrameLayout(Screen, "Main Window Size")->addWidget(screenSize_);
     connect(screenSize_, &QComboBox::currentIndexChanged, this, [this] { WindowSizeChosen(); });
+
+    // The language: each by its own name, so that a player finds his own in any of them.
+    language_ = new QComboBox;
+    language_->setObjectName("cboLanguage");
+    language_->setAccessibleName(QCoreApplication::translate("Preferences", "Language"));
+    for (const LanguageChoice& choice : LanguageChoices())
+        language_->addItem(
+            *choice.code ? QString::fromUtf8(choice.name) : PreferencesText(choice.name),
+            QString::fromUtf8(choice.code));
+    auto* languageNote = new QLabel(QCoreApplication::translate(
+        "Preferences", "The language changes at the next start of Quorvane."));
+    languageNote->setObjectName("lblLanguageNote");
+    languageNote->setWordWrap(true);
+    QVBoxLayout* languageFrame = FrameLayout(Screen, "Language");
+    languageFrame->addWidget(language_);
+    languageFrame->addWidget(languageNote);
+    connect(language_, &QComboBox::currentIndexChanged, this, [this] {
+        if (session_.filling || language_->currentIndex() < 0)
+            return;
+        session_.pending.language = language_->currentData().toString().toStdString();
+        Changed();
+    });
     browseTable_ = Button(QV_TR("Preferences", "Browse..."), "Command6");
     browseMat_ = Button(QV_TR("Preferences", "Browse..."), "Command7");
     PutBeside(Option(OptionBox::TableEffect), browseTable_);
@@ -109,6 +132,12 @@ void PreferencesWindow::ShowLists() {
                     : PreferencesText(entry.text.c_str()),
                 entry.choice);
         screenSize_->setCurrentIndex(std::max(0, screenSize_->findData(v.windowChoice)));
+    }
+    {
+        const QSignalBlocker block(language_);
+        // A language the game does not ship (a hand-edited file) shows as following the desktop.
+        language_->setCurrentIndex(
+            std::max(0, language_->findData(QString::fromStdString(v.language))));
     }
     FillCardSizes();
     cardResize_[static_cast<std::size_t>(std::clamp(v.cardResize / 10, 0, 2))]->setChecked(true);

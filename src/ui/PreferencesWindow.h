@@ -127,6 +127,7 @@ private:
 
     // Screen, Cards, Animation, Opponent.
     QComboBox* screenSize_ = nullptr;
+    QComboBox* language_ = nullptr; // cboLanguage
     QComboBox* cardSize_ = nullptr;
     std::array<QRadioButton*, 3> cardResize_ {};
     QComboBox* animateSpeed_ = nullptr;

@@ -8,10 +8,6 @@
 
 namespace quorvane {
 
-// The language the game speaks: "en", "de" or "fr", from the desktop's LANGUAGE, LC_ALL,
-// LC_MESSAGES and LANG (the first that names one of them); English otherwise.
-QString ChosenLanguage();
-
 // Installs the catalogs of a language into the application: the game's own from the program
 // folder's translations/ (or the one beside the executable) and Qt's own, so that its standard
 // buttons speak the same language. English installs none; the texts are English already. False

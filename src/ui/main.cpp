@@ -3,8 +3,10 @@
 #include "audio/AudioDevices.h"
 #include "game/GameContext.h"
 #include "opponent/ComputerOpponent.h"
+#include "prefs/QtSettingsStore.h"
 #include "shell/CommandLine.h"
 #include "shell/HomeFolder.h"
+#include "shell/Language.h"
 #include "ui/AppPorts.h"
 #include "ui/DialogWindow.h"
 #include "ui/GameApp.h"
@@ -126,8 +128,14 @@ int main(int argc, char* argv[]) {
     const QString programFolder = options.dataDir.empty()
         ? FindProgramFolder()
         : QDir(QString::fromStdString(options.dataDir)).absolutePath();
-    // The player's language, before the first window takes its texts.
-    InstallTranslations(ChosenLanguage(), programFolder);
+    // The player's language, before the first window takes its texts: the one chosen in the
+    // preferences, else the desktop's.
+    {
+        QtSettingsStore store(
+            options.configDir.empty() ? QtSettingsStore::DefaultFolder() : options.configDir);
+        InstallTranslations(
+            QString::fromStdString(ChosenLanguage(StoredLanguage(store))), programFolder);
+    }
     // Every window of the program shows its icon; the desktop matches the windows to the menu
     // entry by its id.
     QApplication::setWindowIcon(ProgramIcon(programFolder));

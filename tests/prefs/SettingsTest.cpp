@@ -206,10 +206,13 @@ TEST_F(SettingsTest, EveryChangedPreferenceSurvivesLoadAndSave) {
     EXPECT_TRUE(game.Logged("effects:WindowPreset(1024)"));
     EXPECT_EQ(game.ctx.state.DeckSize, 56);
     EXPECT_TRUE(prefs().OpponentFaceUp == false); // ShowRemaining holds it back until the end
+    EXPECT_EQ(prefs().Language, "fr");
 
     game.settings.DeleteSection("Bob");
     SaveSettings(game.ctx);
     EXPECT_EQ(Saved(), stored);
+    // The next start speaks it before any player is chosen.
+    EXPECT_EQ(game.settings.Read(ApplicationSection, LanguageKey, ""), "fr");
 }
 
 TEST_F(SettingsTest, MusicEnabledCarriesTheSwitchAndThePlayMethod) {

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace quorvane;
@@ -94,6 +95,17 @@ QStringList TextsOf(QWidget* page) {
     return out;
 }
 
+// A catalog that marks every text of the window's context, so that a text left in English
+// shows.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QByteArray(context) == "Preferences" ? "[de]" + QString::fromUtf8(source)
+                                                    : QString();
+    }
+};
+
 } // namespace
 
 class PreferencesWindowTest : public QObject {
@@ -125,7 +137,7 @@ private Q_SLOTS:
                 { "[Main Window Size]", "[Appearance]", "Enable Table effect", "Enable Mat effect",
                     "Suppress 3D effect", "Hide Rules/Bonuses panel",
                     "[Alternative Game Scores Display Location]", "In the title bar",
-                    "In the status bar (and suppress status messages)" } },
+                    "In the status bar (and suppress status messages)", "[Language]" } },
             { 2,
                 { "[Card && Font Size]", "[True Corners]", "Draw rounded corners on cards",
                     "[Meld Display]", "Always overlap melds at least 50%" } },
@@ -364,6 +376,53 @@ private Q_SLOTS:
         f.Find<QPushButton>("cmdOK")->click();
         QCOMPARE(f.ctx.prefs.CardPicture, 1 + kStandardBackCount);
         QCOMPARE(f.ctx.prefs.CustomCardFile, file.toStdString());
+    }
+
+    void everyTextOfTheWindowComesFromTheCatalog() {
+        MarkingTranslator catalog;
+        QCoreApplication::installTranslator(&catalog);
+        Fixture f;
+        f.ctx.prefs.CustomWidth = 900;
+        f.ctx.prefs.CustomHeight = 700;
+        f.preferences.Fill();
+        QTabWidget* tabs = f.preferences.Tabs();
+        const QRegularExpression untranslated("^(?!\\[de\\]).*[A-Za-z]");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QVERIFY(tabs->tabText(tab).startsWith("[de]"));
+            for (const QString& text : TextsOf(tabs->widget(tab)))
+                QVERIFY2(!untranslated.match(text).hasMatch(),
+                    qPrintable(tabs->tabText(tab) + ": " + text));
+        }
+        QCOMPARE(f.preferences.windowTitle(), QString("[de]Quorvane Preferences for Ann"));
+        QComboBox* sizes = f.Find<QComboBox>("cboScreenSize");
+        QCOMPARE(sizes->itemText(sizes->findData(5)), QString("[de]Custom (900 x 700)"));
+        QCOMPARE(f.Find<QComboBox>("cboAnimateSpeed")->itemText(0), QString("[de]Very Slow"));
+        // The languages keep their own names.
+        QComboBox* languages = f.Find<QComboBox>("cboLanguage");
+        QCOMPARE(languages->itemText(0), QString("[de]Follow the desktop"));
+        QCOMPARE(languages->itemText(2), QString("Deutsch"));
+        QCoreApplication::removeTranslator(&catalog);
+    }
+
+    void aLanguageIsChosenByItsOwnNameForTheNextStart() {
+        Fixture f;
+        QComboBox* languages = f.Find<QComboBox>("cboLanguage");
+        QStringList names;
+        for (int i = 0; i < languages->count(); ++i)
+            names << languages->itemText(i);
+        QCOMPARE(names,
+            QStringList(
+                { "Follow the desktop", "English", "Deutsch", QString::fromUtf8("Français") }));
+        QCOMPARE(languages->currentIndex(), 0);
+        QVERIFY(f.Find<QLabel>("lblLanguageNote")->text().contains("next start"));
+        languages->setCurrentIndex(languages->findText("Deutsch"));
+        QVERIFY(f.Find<QPushButton>("cmdApply")->isEnabled());
+        f.Find<QPushButton>("cmdApply")->click();
+        QCOMPARE(f.ctx.prefs.Language, std::string("de"));
+        // A language the game does not ship, written into the file by hand, follows the desktop.
+        f.ctx.prefs.Language = "es";
+        f.preferences.Fill();
+        QCOMPARE(languages->currentIndex(), 0);
     }
 
     void helpOpensTheTopicOfTheTab() {
