@@ -876,6 +876,30 @@ Il utilise Qt (GNU LGPL 3), SDL 2 et SDL_mixer (licence zlib), FluidSynth (GNU L
         <source>Card Distribution Legend</source>
         <translation>Légende de la répartition des cartes</translation>
     </message>
+    <message>
+        <source>is a link to nothing</source>
+        <translation>est un lien vers rien</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>est un dossier</translation>
+    </message>
+    <message>
+        <source>is a pipe</source>
+        <translation>est un tube</translation>
+    </message>
+    <message>
+        <source>is a device</source>
+        <translation>est un périphérique</translation>
+    </message>
+    <message>
+        <source>is a socket</source>
+        <translation>est une socket</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>n&apos;est pas un fichier</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -1974,6 +1998,42 @@ Le jeu continue, mais les changements des préférences ne durent que jusqu&apos
     <message>
         <source>(Cards may appear differently at actual size displayed)</source>
         <translation>(Les cartes peuvent paraître différentes à leur taille réelle)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <translation>Comme le bureau</translation>
+    </message>
+    <message>
+        <source>Spheres</source>
+        <translation>Sphères</translation>
+    </message>
+    <message>
+        <source>Blue Waves</source>
+        <translation>Vagues bleues</translation>
+    </message>
+    <message>
+        <source>Red Crosshatch</source>
+        <translation>Hachures rouges</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Montagnes</translation>
+    </message>
+    <message>
+        <source>Purple Diamonds</source>
+        <translation>Losanges violets</translation>
+    </message>
+    <message>
+        <source>Musical</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Quorvane.</source>
+        <translation>La langue change au prochain lancement de Quorvane.</translation>
     </message>
 </context>
 <context>
