@@ -54,14 +54,14 @@ std::string MissingMusicText(const std::string& music, const std::string& looked
     const char* missingFile
         = QV_TR("Messages", "Can no longer find MIDI file: %1\n\nAdjust Music Preferences.");
     if (!music.empty() || lookedFor.empty())
-        return Compose(missingFile, { music });
+        return Compose(missingFile, { AsIs(music) });
     std::error_code error;
     const std::string folder = FolderOf(lookedFor);
     if (!std::filesystem::is_directory(folder, error))
         return Compose(QV_TR("Messages",
                            "Can no longer find the music folder: %1\n\nAdjust Music Preferences."),
-            { folder });
-    return Compose(missingFile, { lookedFor });
+            { AsIs(folder) });
+    return Compose(missingFile, { AsIs(lookedFor) });
 }
 
 int MusicTimerInterval(int lengthMs) {
@@ -242,7 +242,7 @@ int MusicPlayingCommand(GameContext& ctx) {
     const int method = std::clamp(ctx.prefs.PlayMethod, 0, 3);
     const std::string& piece = ctx.ports.music.player.NowPlaying;
     const std::string text = Compose(QV_TR("Messages", "File:     %1\n\nFolder: %2\n\nMode:  %3"),
-        { FileNameOf(piece), FolderOf(piece), modes[method] });
+        { AsIs(FileNameOf(piece)), AsIs(FolderOf(piece)), modes[method] });
     const int button = ShowMessage(ctx,
         { .text = text,
             .kind = MessageKind::Announcement,

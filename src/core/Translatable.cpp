@@ -33,6 +33,15 @@ std::string Remember(Composition composition) {
     return english;
 }
 
+Composition Of(const char* pattern, std::vector<TextArg> args, std::optional<int> count) {
+    Composition made { pattern, {}, count };
+    for (TextArg& arg : args) {
+        made.args.push_back(std::move(arg.text));
+        made.asIs.push_back(arg.asIs);
+    }
+    return made;
+}
+
 } // namespace
 
 std::string EnglishOf(const Composition& composition) {
@@ -67,12 +76,18 @@ std::string EnglishOf(const Composition& composition) {
     return out;
 }
 
-std::string Compose(const char* pattern, std::vector<std::string> args) {
-    return Remember({ pattern, std::move(args), std::nullopt });
+TextArg AsIs(std::string value) {
+    TextArg arg(std::move(value));
+    arg.asIs = true;
+    return arg;
 }
 
-std::string ComposeN(const char* pattern, int count, std::vector<std::string> args) {
-    return Remember({ pattern, std::move(args), count });
+std::string Compose(const char* pattern, std::vector<TextArg> args) {
+    return Remember(Of(pattern, std::move(args), std::nullopt));
+}
+
+std::string ComposeN(const char* pattern, int count, std::vector<TextArg> args) {
+    return Remember(Of(pattern, std::move(args), count));
 }
 
 std::optional<Composition> FindComposition(const std::string& english) {

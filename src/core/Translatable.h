@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A text of one context; its value is the English text.
@@ -23,7 +24,20 @@ struct Composition {
     std::string pattern; // the English source text as marked
     std::vector<std::string> args; // the English of each argument (itself a text, or a value)
     std::optional<int> count; // the count of "%n"
+    std::vector<bool> asIs {}; // per argument: shown as it is, never looked up (a name, a file)
 };
+
+// An argument of a composed text: a text of the game, translated in turn, or (AsIs) a name or
+// file shown as it is in every language.
+struct TextArg {
+    TextArg(std::string value)
+        : text(std::move(value)) { }
+    TextArg(const char* value)
+        : text(value) { }
+    std::string text;
+    bool asIs = false;
+};
+TextArg AsIs(std::string value);
 
 // The English of a composition. In English a "%n" pattern marks its plural with "(s)":
 // "%n card(s)" is "1 card" and "2 cards".
@@ -31,9 +45,9 @@ std::string EnglishOf(const Composition& composition);
 
 // The English text of a pattern and its arguments; the windows find how it was made again with
 // FindComposition, so that they can show it in the player's language.
-std::string Compose(const char* pattern, std::vector<std::string> args);
+std::string Compose(const char* pattern, std::vector<TextArg> args);
 // The same with a count for "%n" (and any further arguments).
-std::string ComposeN(const char* pattern, int count, std::vector<std::string> args = {});
+std::string ComposeN(const char* pattern, int count, std::vector<TextArg> args = {});
 
 // How an English text that Compose or ComposeN returned was made; nothing for any other text.
 // The most recent texts are remembered (a few thousand), which is more than any window shows

@@ -18,7 +18,7 @@ void Notice(GameContext& ctx, const std::string& text, const std::string& title)
 } // namespace
 
 void NoticeMissingCardSheet(GameContext& ctx, const std::string& file) {
-    Notice(ctx, Compose(QV_TR("Messages", "Cannot find file: %1"), { file }),
+    Notice(ctx, Compose(QV_TR("Messages", "Cannot find file: %1"), { AsIs(file) }),
         QV_TR("Messages", "Quorvane Cannot Change Card Size"));
 }
 
@@ -37,7 +37,7 @@ void NoticeMissingFonts(GameContext& ctx) {
 void NoticeMissingTableEffect(GameContext& ctx, const std::string& file) {
     Notice(ctx,
         Compose(QV_TR("Messages", "Can no longer find file: %1\n\nAdjust Screen Preferences."),
-            { file }),
+            { AsIs(file) }),
         QV_TR("Messages", "Missing Main Effect File"));
     ctx.prefs.TableEffect = false;
 }
@@ -45,7 +45,7 @@ void NoticeMissingTableEffect(GameContext& ctx, const std::string& file) {
 void NoticeMissingMatEffect(GameContext& ctx, const std::string& file) {
     Notice(ctx,
         Compose(QV_TR("Messages", "Can no longer find  file: %1\n\nAdjust Screen Preferences."),
-            { file }),
+            { AsIs(file) }),
         QV_TR("Messages", "Missing Table Effect File"));
     ctx.prefs.MatEffect = false;
 }

@@ -47,7 +47,7 @@ std::string WindowTitle(bool titlebarScores, bool statusScores, const std::strin
     if (statusScores || !titlebarScores)
         return title;
     return Compose(QV_TR("Table", "Quorvane by Halberin - %1:%2, %3:%4"),
-        { player, std::to_string(playerGames), skill, std::to_string(opponentGames) });
+        { AsIs(player), std::to_string(playerGames), skill, std::to_string(opponentGames) });
 }
 
 } // namespace quorvane

@@ -64,8 +64,8 @@ void Notice(GameContext& ctx, const std::string& text) {
 } // namespace
 
 std::string AboutText() {
-    return Compose(
-        QV_TR("Messages", "%1 -  Version %2 %3"), { ProductName, ProductVersion, BuildBitsText() });
+    return Compose(QV_TR("Messages", "%1 -  Version %2 %3"),
+        { AsIs(ProductName), AsIs(ProductVersion), BuildBitsText() });
 }
 
 std::string AboutDetails() {
@@ -88,7 +88,8 @@ std::string AboutDetails() {
                        "(GNU LGPL 2.1), eSpeak NG (GNU GPL 3), libwmf (GNU LGPL 2), the TimGM6mb "
                        "SoundFont (GNU GPL 2) and the URW base 35 fonts (GNU AGPL 3 with a font "
                        "exception). Thanks to their authors."),
-        { compiler, QSysInfo::buildCpuArchitecture().toStdString(), qt, ProductName });
+        { compiler, AsIs(QSysInfo::buildCpuArchitecture().toStdString()), AsIs(qt),
+            AsIs(ProductName) });
 }
 
 void OpenDocumentCommand(
@@ -108,11 +109,11 @@ void OpenDocumentCommand(
     const DocumentFile doc = FileOf(document);
     const std::string path = DocumentPath(ctx.profile.ProgramFolder, doc.file);
     if (path.empty()) {
-        Notice(ctx, Compose(QV_TR("Messages", "Unable to find %1"), { doc.shownAs }));
+        Notice(ctx, Compose(QV_TR("Messages", "Unable to find %1"), { AsIs(doc.shownAs) }));
         return;
     }
     if (!open(QUrl::fromLocalFile(QString::fromStdString(path))))
-        Notice(ctx, Compose(QV_TR("Messages", "Unable to associate %1"), { doc.shownAs }));
+        Notice(ctx, Compose(QV_TR("Messages", "Unable to associate %1"), { AsIs(doc.shownAs) }));
 }
 
 AppCommandWindows::AppCommandWindows(GameContext& ctx, AppState& app, QWidget* main)
@@ -136,11 +137,11 @@ void AppCommandWindows::OpenDocument(Document document) {
 }
 
 void AppCommandWindows::About() {
-    SpeakText(ctx_, Compose(QV_TR("Speech", "About %1"), { ProductName }));
+    SpeakText(ctx_, Compose(QV_TR("Speech", "About %1"), { AsIs(ProductName) }));
     QMessageBox box(main_);
     box.setObjectName("About");
     SetHelpTopic(&box, HelpTopic::About);
-    box.setWindowTitle(Translated(Compose(QV_TR("Messages", "About %1"), { ProductName })));
+    box.setWindowTitle(Translated(Compose(QV_TR("Messages", "About %1"), { AsIs(ProductName) })));
     box.setText(Translated(AboutText()));
     box.setInformativeText(Translated(AboutDetails()));
     box.setIconPixmap(main_ ? main_->windowIcon().pixmap(32, 32) : QPixmap());

@@ -44,8 +44,9 @@ QString LookUp(const std::string& source, int count = -1) {
     return {};
 }
 
-// Puts the translated arguments in for %1..%9.
-QString Fill(const QString& pattern, const std::vector<std::string>& args) {
+// Puts the arguments in for %1..%9, each translated unless it is shown as it is.
+QString Fill(const QString& pattern, const Composition& made) {
+    const std::vector<std::string>& args = made.args;
     QString out;
     out.reserve(pattern.size() + 16);
     for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -54,7 +55,8 @@ QString Fill(const QString& pattern, const std::vector<std::string>& args) {
             if (next >= QLatin1Char('1') && next <= QLatin1Char('9')) {
                 const auto index = static_cast<std::size_t>(next.unicode() - '1');
                 if (index < args.size()) {
-                    out += Translated(args[index]);
+                    const bool asIs = index < made.asIs.size() && made.asIs[index];
+                    out += asIs ? QString::fromStdString(args[index]) : Translated(args[index]);
                     ++i;
                     continue;
                 }
@@ -74,7 +76,7 @@ QString Direct(const std::string& english) {
         // An untranslated pattern keeps its English, with its arguments still translated.
         return Fill(pattern.isNull() ? QString::fromStdString(made->count ? english : made->pattern)
                                      : pattern,
-            made->args);
+            *made);
     }
     return LookUp(english);
 }

@@ -14,6 +14,7 @@
 #include "ui/ProgramIcon.h"
 #include "ui/Snapshots.h"
 #include "ui/TerminationSignal.h"
+#include "ui/DesktopLanguage.h"
 #include "ui/Translation.h"
 
 #include <QApplication>

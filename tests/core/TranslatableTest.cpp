@@ -37,6 +37,9 @@ TEST(Translatable, AComposedTextIsFoundAgainByItsEnglish) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->pattern, "%1 of %2");
     EXPECT_EQ(card->args, (std::vector<std::string> { "Queen", "Hearts" }));
+    const auto named = FindComposition(Compose("%1 of %2", { AsIs("Ann"), "Clubs" }));
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->asIs, (std::vector<bool> { true, false }));
 
     const std::string counted = ComposeN("Melds, %n meld(s)", 1);
     EXPECT_EQ(counted, "Melds, 1 meld");

@@ -1,6 +1,7 @@
 // The engine's English texts shown in the player's language: patterns translated whole with
 // their arguments translated in turn, counts handed on for the plural, lines of a text without a
 // whole entry translated one by one, and anything without an entry left as it is.
+#include "ui/DesktopLanguage.h"
 #include "ui/Translation.h"
 
 #include "core/Cards.h"
@@ -71,6 +72,9 @@ private Q_SLOTS:
         de.translator.entries[{ "Messages", "Game %1 - Round %2" }] = "Spiel %1 – Runde %2";
         QCOMPARE(Translated(Compose("Game %1 - Round %2", { "%2", "Player" })),
             QString("Spiel %2 – Runde Player"));
+        // A name shown as it is stays so even where the catalog holds the same word.
+        QCOMPARE(Translated(Compose("Opponent discards %1", { AsIs("Queen") })),
+            QString("Gegner wirft Queen ab"));
     }
 
     void aCountPicksThePluralFormAndAMissingPatternKeepsTheEnglish() {
