@@ -1,5 +1,6 @@
 #include "prefs/SettingsKeys.h"
 
+#include "core/LanguageInUse.h"
 #include "core/Utilities.h"
 #include "prefs/PreferencesOptions.h"
 
@@ -129,9 +130,10 @@ std::string PlayerSection(const std::string& player) {
 }
 
 std::string DefaultPath(const std::string& programFolder, const PathKey& key) {
-    const std::string named = JoinPath(JoinPath(programFolder, key.folder), key.file);
+    // The voice and the dictionary of the language the game speaks, where it has its own.
     if (!key.picture)
-        return named;
+        return InLanguageInUse(JoinPath(programFolder, key.folder), key.file);
+    const std::string named = JoinPath(JoinPath(programFolder, key.folder), key.file);
     const std::string shipped = ResolvePictureName(named);
     return shipped.empty() ? named : shipped;
 }

@@ -62,7 +62,16 @@ const std::vector<int>& HelpTopicNumbers() {
 }
 
 std::string HelpPageAddress(const std::string& page) {
-    return std::string("qthelp://") + HelpNamespace + "/" + HelpFolder + "/" + page;
+    return HelpPageAddress(page, HelpNamespace);
+}
+
+std::string HelpNamespaceOf(const std::string& language) {
+    return language.empty() || language == "en" ? std::string(HelpNamespace)
+                                                : std::string(HelpNamespace) + "." + language;
+}
+
+std::string HelpPageAddress(const std::string& page, const std::string& helpNamespace) {
+    return "qthelp://" + helpNamespace + "/" + HelpFolder + "/" + page;
 }
 
 } // namespace quorvane

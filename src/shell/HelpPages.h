@@ -23,7 +23,11 @@ std::string HelpPageForTopic(int topic);
 // Every topic number the windows may ask for.
 const std::vector<int>& HelpTopicNumbers();
 
-// The page's address in the help collection.
+// The namespace of a language's help: the English one's, with ".de" or ".fr" for the others.
+std::string HelpNamespaceOf(const std::string& language);
+
+// The page's address in the help collection (the English one, or the one of that namespace).
 std::string HelpPageAddress(const std::string& page);
+std::string HelpPageAddress(const std::string& page, const std::string& helpNamespace);
 
 } // namespace quorvane

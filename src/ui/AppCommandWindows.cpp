@@ -3,6 +3,7 @@
 #include "ui/AppCommandWindows.h"
 
 #include "audio/MusicPlayer.h"
+#include "core/LanguageInUse.h"
 #include "core/Translatable.h"
 #include "core/Utilities.h"
 #include "game/GameContext.h"
@@ -43,11 +44,12 @@ DocumentFile FileOf(Document document) {
 }
 
 // The readme files: in the program folder of a build tree, and where an installation keeps its
-// documents, share/doc/quorvane beside the program folder. Empty when neither holds the file.
+// documents, share/doc/quorvane beside the program folder; each in the language the game speaks
+// where that folder has it (<folder>/de/readme.txt). Empty when neither holds the file.
 std::string DocumentPath(const std::string& programFolder, const char* file) {
     for (const std::string& folder :
         { programFolder, JoinPath(programFolder, "../doc/quorvane") }) {
-        const std::string path = JoinPath(folder, file);
+        const std::string path = InLanguageInUse(folder, file);
         if (FileExists(path))
             return path;
     }

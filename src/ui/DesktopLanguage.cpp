@@ -1,5 +1,6 @@
 #include "ui/DesktopLanguage.h"
 
+#include <QStringList>
 #include <array>
 
 namespace quorvane {

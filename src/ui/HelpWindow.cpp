@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include "core/LanguageInUse.h"
 #include "shell/HelpPages.h"
 #include "ui/HelpCache.h"
 
@@ -29,10 +30,23 @@
 namespace quorvane {
 
 namespace {
-QUrl PageUrl(const QString& page) {
-    return QUrl(QString::fromStdString(HelpPageAddress(page.toStdString())));
+// A language's collection stands in a folder of that language's name beside the English one.
+QString LanguageCollection(const QString& folder) {
+    const QString language = QString::fromStdString(LanguageInUse());
+    if (language == QLatin1String("en"))
+        return {};
+    const QString own = QDir(folder).filePath(language + "/" + HelpCollectionFile);
+    return QFileInfo::exists(own) ? own : QString();
 }
 
+// The language of a collection LanguageCollection found; English for any other.
+QString LanguageOfCollection(const QString& collection) {
+    const QString language = QString::fromStdString(LanguageInUse());
+    return !collection.isEmpty() && language != QLatin1String("en")
+            && QFileInfo(collection).dir().dirName() == language
+        ? language
+        : QStringLiteral("en");
+}
 } // namespace
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent)
@@ -49,15 +63,18 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 }
 
 QString HelpCollectionSource(const QString& programFolder) {
-    const QString shipped = QDir(programFolder).filePath(HelpCollectionFile);
-    if (QFileInfo::exists(shipped))
-        return shipped;
+    // The language's own help first, the program folder's before the build's; then English.
+    QStringList folders { programFolder };
 #ifdef QUORVANE_BUILD_HELP_DIR
-    const QString built
-        = QDir(QStringLiteral(QUORVANE_BUILD_HELP_DIR)).filePath(HelpCollectionFile);
-    if (QFileInfo::exists(built))
-        return built;
+    folders << QStringLiteral(QUORVANE_BUILD_HELP_DIR);
 #endif
+    for (const QString& folder : folders)
+        if (const QString own = LanguageCollection(folder); !own.isEmpty())
+            return own;
+    for (const QString& folder : folders)
+        if (const QString english = QDir(folder).filePath(HelpCollectionFile);
+            QFileInfo::exists(english))
+            return english;
     return {};
 }
 
@@ -67,11 +84,18 @@ HelpWindow::HelpWindow(const QString& collection, const QString& workFolder, QWi
     setWindowTitle(QCoreApplication::translate("Help", "Quorvane Help"));
     resize(820, 600);
 
-    const QString copy = collection.isEmpty() ? QString() : HelpWorkingCopy(collection, workFolder);
+    // Each language's collection has a working copy of its own, so that a start in another
+    // language never finds the copy of the last one.
+    const QString language = LanguageOfCollection(collection);
+    const QString languageFolder
+        = language == QLatin1String("en") ? workFolder : QDir(workFolder).filePath(language);
+    const QString copy
+        = collection.isEmpty() ? QString() : HelpWorkingCopy(collection, languageFolder);
     engine_ = new QHelpEngine(copy.isEmpty() ? QDir(workFolder).filePath("none.qhc") : copy, this);
     engine_->setReadOnly(copy.isEmpty());
+    helpNamespace_ = QString::fromStdString(HelpNamespaceOf(language.toStdString()));
     ready_ = !copy.isEmpty() && engine_->setupData()
-        && engine_->registeredDocumentations().contains(QString(HelpNamespace));
+        && engine_->registeredDocumentations().contains(helpNamespace_);
 
     browser_ = new HelpBrowser(*engine_, this);
     browser_->setObjectName("HelpPage");
@@ -219,6 +243,11 @@ void HelpWindow::KeepOnScreen() {
         = std::clamp(frameGeometry().top(), usable.top(), usable.bottom() + 1 - outer.height());
     if (left != frameGeometry().left() || top != frameGeometry().top())
         move(left, top);
+}
+
+QUrl HelpWindow::PageUrl(const QString& page) const {
+    return QUrl(
+        QString::fromStdString(HelpPageAddress(page.toStdString(), helpNamespace_.toStdString())));
 }
 
 void HelpWindow::ShowPage(const QString& page) {

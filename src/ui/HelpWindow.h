@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QWidget>
 
 class QHelpEngine;
@@ -22,7 +23,9 @@ private:
     QHelpEngine& engine_;
 };
 
-// The help collection a viewer opens: the program folder's, else the one this build made.
+// The help collection a viewer opens: that of the language in use where there is one (in the
+// folder of the language's name), else the English one; the program folder's before the one
+// this build made.
 QString HelpCollectionSource(const QString& programFolder);
 
 class HelpWindow : public QWidget {
@@ -40,6 +43,8 @@ public:
     void ShowSearch();
 
     QHelpEngine& Engine() { return *engine_; }
+    // The address of a page of the collection opened.
+    QUrl PageUrl(const QString& page) const;
     HelpBrowser& Browser() { return *browser_; }
     QTabWidget& Tabs() { return *tabs_; }
     // The tabs' indexes: the contents, the index and the search.
@@ -58,6 +63,7 @@ private:
     QHelpEngine* engine_ = nullptr;
     HelpBrowser* browser_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    QString helpNamespace_; // the English help's, or that of the language's collection
     bool ready_ = false;
     bool placed_ = false;
 };

@@ -1,6 +1,7 @@
 // The game's entry point: the program a player launches, or pictures of the table at every
 // window preset and card size for review.
 #include "audio/AudioDevices.h"
+#include "core/LanguageInUse.h"
 #include "game/GameContext.h"
 #include "opponent/ComputerOpponent.h"
 #include "prefs/QtSettingsStore.h"
@@ -134,8 +135,8 @@ int main(int argc, char* argv[]) {
     {
         QtSettingsStore store(
             options.configDir.empty() ? QtSettingsStore::DefaultFolder() : options.configDir);
-        InstallTranslations(
-            QString::fromStdString(ChosenLanguage(StoredLanguage(store))), programFolder);
+        SetLanguageInUse(ChosenLanguage(StoredLanguage(store)));
+        InstallTranslations(QString::fromStdString(LanguageInUse()), programFolder);
     }
     // Every window of the program shows its icon; the desktop matches the windows to the menu
     // entry by its id.

@@ -1,5 +1,6 @@
 #include "prefs/Settings.h"
 
+#include "core/LanguageInUse.h"
 #include "ports/Clock.h"
 #include "prefs/SettingsKeys.h"
 #include "prefs/TestFolders.h"
@@ -213,6 +214,25 @@ TEST_F(SettingsTest, EveryChangedPreferenceSurvivesLoadAndSave) {
     EXPECT_EQ(Saved(), stored);
     // The next start speaks it before any player is chosen.
     EXPECT_EQ(game.settings.Read(ApplicationSection, LanguageKey, ""), "fr");
+}
+
+TEST_F(SettingsTest, TheVoiceAndDictionaryAreThoseOfTheLanguageInUseWhereItHasThem) {
+    program.Write("Speech/de/usenm11a.wsf");
+    program.Write("Speech/de/general.wsd");
+    struct Case {
+        const char* language;
+        const char* folder;
+    };
+    for (const Case& c : { Case { "de", "Speech/de/" }, Case { "fr", "Speech/" } }) {
+        SetLanguageInUse(c.language);
+        LoadSettings(game.ctx);
+        EXPECT_EQ(prefs().WinSpeechFont, program / (std::string(c.folder) + "usenm11a.wsf"));
+        EXPECT_EQ(prefs().WinSpeechDict, program / (std::string(c.folder) + "general.wsd"));
+        // The language's defaults are no choice of the player's: nothing of them is saved.
+        SaveSettings(game.ctx);
+        EXPECT_EQ(Saved().count("WinSpeechFont"), 0u) << c.language;
+    }
+    SetLanguageInUse("en");
 }
 
 TEST_F(SettingsTest, MusicEnabledCarriesTheSwitchAndThePlayMethod) {

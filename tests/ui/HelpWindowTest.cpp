@@ -2,6 +2,7 @@
 // search finds what a new player looks for, and each way in opens the right page.
 #include "ui/HelpWindow.h"
 
+#include "core/LanguageInUse.h"
 #include "core/Menus.h"
 #include "shell/HelpPages.h"
 #include "support/FakePorts.h"
@@ -16,6 +17,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
@@ -364,6 +366,40 @@ private Q_SLOTS:
         // The next opening finds a copy that opens.
         HelpWindow again(BuiltCollection(), work.path());
         QVERIFY(again.IsReady());
+    }
+
+    void theHelpOfTheLanguageInUseOpensElseTheEnglishOne() {
+        struct LanguageKept {
+            ~LanguageKept() { SetLanguageInUse("en"); }
+        } kept;
+        const QString fixtures = QStringLiteral(QUORVANE_FIXTURE_HELP_DIR);
+        const QString german = QDir(fixtures).filePath("de/quorvane.qhc");
+        QCOMPARE(HelpCollectionSource(fixtures), BuiltCollection()); // English: the build's
+        SetLanguageInUse("de");
+        QCOMPARE(HelpCollectionSource(fixtures), german);
+        // French has no help of its own here: the English one.
+        SetLanguageInUse("fr");
+        QCOMPARE(HelpCollectionSource(fixtures), BuiltCollection());
+
+        // The viewer opens the German pages, with the English pictures copied in, in a working
+        // copy of their own: a start in English afterwards never finds the German copy.
+        SetLanguageInUse("de");
+        QTemporaryDir work;
+        {
+            HelpWindow window(german, work.path());
+            QVERIFY(window.IsReady());
+            window.ShowPage("index.html");
+            QVERIFY(window.Browser().toPlainText().contains("Willkommen bei Quorvane"));
+            QCOMPARE(window.Browser().source(), window.PageUrl("index.html"));
+            QVERIFY(window.PageUrl("index.html").host().endsWith(".de"));
+            QVERIFY(!window.Engine().fileData(window.PageUrl("images/table.png")).isEmpty());
+        }
+        QVERIFY(QFileInfo::exists(QDir(work.path()).filePath("de/quorvane.qhc")));
+        SetLanguageInUse("en");
+        HelpWindow english(BuiltCollection(), work.path());
+        QVERIFY(english.IsReady());
+        english.ShowPage("index.html");
+        QVERIFY(!english.Browser().toPlainText().contains("Willkommen"));
     }
 
     void aMissingHelpFileIsTold() {

@@ -3,6 +3,7 @@
 #include "ui/MenuBuilder.h"
 
 #include "core/Cards.h"
+#include "core/LanguageInUse.h"
 #include "ports/NullShellPorts.h"
 #include "shell/MenuRules.h"
 #include "support/CardNotation.h"
@@ -255,6 +256,18 @@ private Q_SLOTS:
         QCOMPARE(game.dialogs.shown.size(), notices);
         QCOMPARE(QFileInfo(opened.back().toLocalFile()).canonicalFilePath(),
             QFileInfo(share.filePath("doc/quorvane/readme.txt")).canonicalFilePath());
+        // In another language, that language's own where the program folder has it, else the
+        // English one.
+        QVERIFY(QDir(share.path()).mkpath("quorvane/de"));
+        QFile(share.filePath("quorvane/de/readme.txt")).open(QIODevice::WriteOnly);
+        for (const auto& [language, file] :
+            { std::pair { "de", "quorvane/de/readme.txt" }, { "fr", "doc/quorvane/readme.txt" } }) {
+            SetLanguageInUse(language);
+            OpenDocumentCommand(game.ctx, Document::MakersReadme, open);
+            QCOMPARE(QFileInfo(opened.back().toLocalFile()).canonicalFilePath(),
+                QFileInfo(share.filePath(file)).canonicalFilePath());
+        }
+        SetLanguageInUse("en");
         game.ctx.profile.ProgramFolder = folder.path().toStdString();
 
         OpenDocumentCommand(game.ctx, Document::HomePage, open);

@@ -6,7 +6,6 @@
 
 #include "core/Cards.h"
 #include "core/Translatable.h"
-#include "shell/Language.h"
 #include "table/TableFocus.h"
 
 #include <QTranslator>
@@ -171,7 +170,7 @@ private Q_SLOTS:
         set("LC_ALL", lcAll);
         set("LC_MESSAGES", QString());
         set("LANG", lang);
-        const QString got = QString::fromStdString(ChosenLanguage(""));
+        const QString got = ChosenLanguage();
         set("LANGUAGE", QString::fromUtf8(saved[0]));
         set("LC_ALL", QString::fromUtf8(saved[1]));
         set("LC_MESSAGES", QString::fromUtf8(saved[2]));
