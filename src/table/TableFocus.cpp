@@ -202,10 +202,6 @@ CardCode FocusedCard(const GameState& state, const TableFocus& focus) {
     }
 }
 
-std::string CountOf(int n, const std::string& one, const std::string& many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 std::string HandName(const Hand& hand) {
     return ComposeN(QV_TRN("Table", "Your hand, %n card(s)"), hand.CardCount);
 }

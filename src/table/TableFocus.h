@@ -39,7 +39,6 @@ TableFocus KeepFocus(const GameState& state, TableFocus focus);
 CardCode FocusedCard(const GameState& state, const TableFocus& focus);
 
 // Names as the screen reader reads them.
-std::string CountOf(int n, const std::string& one, const std::string& many);
 std::string HandName(const Hand& hand); // "Your hand, 13 cards"
 std::string OpponentHandName(const Hand& hand); // "Opponent's hand, 12 cards"
 std::string PileName(int count); // "Discard pile, 4 cards"

@@ -1,6 +1,7 @@
 #include "ui/DesktopLanguage.h"
 
 #include <QStringList>
+
 #include <array>
 
 namespace quorvane {

@@ -5,14 +5,23 @@
 #include "core/Translatable.h"
 #include "game/Prompts.h"
 #include "game/Refusals.h"
+#include "game/RoundFlow.h"
+#include "shell/AppState.h"
 #include "table/PanelTexts.h"
+#include "table/TableFocus.h"
+#include "ui/AccessibleNames.h"
 #include "ui/DealcutWindow.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/MenuBuilder.h"
 #include "ui/MouseEvents.h"
 #include "ui/Translation.h"
 #include "ui/WizardWindow.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 #include <set>
@@ -265,6 +274,60 @@ private Q_SLOTS:
             f.ctx.flow.WaitingForStart = f.ctx.autoPlay.AutoPlayerRunning = false;
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+
+    // Every text between "‹" and "›" in a catalog made for the test: a menu, prompt, refusal,
+    // field or name of the table shown without them never went through the catalog.
+    void theMenusTheStatusBarAndTheTablesNamesAllGoThroughTheCatalog() {
+        QVERIFY(InstallTranslations(QStringLiteral("xx"), QStringLiteral(QUORVANE_PSEUDO_DIR)));
+        auto marked = [](const QString& text) {
+            return text.startsWith(QChar(0x2039)) && text.endsWith(QChar(0x203A));
+        };
+        QStringList unmarked;
+        TestProgramFolder folder;
+        WindowFixture f(folder.Path());
+        QVERIFY(f.Start(WindowPreset::W1280, 3));
+        AppState app;
+        MenuBuilder menus(f.ctx, app, &f.window);
+        QList<QMenu*> open { menus.Popup() };
+        for (QAction* action : menus.Bar()->actions())
+            open << action->menu();
+        for (const QMenu* menu : open) {
+            if (!marked(menu->title()) && menu != menus.Popup())
+                unmarked << "menu " + menu->title();
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator() && !action->text().isEmpty()
+                    && !marked(QString(action->text()).remove('&')))
+                    unmarked << "menu item " + action->text();
+        }
+        const StatusBarWidget& bar = f.window.StatusBarPart();
+        for (const auto& [text, refusal] : MessageTexts(f.ctx)) {
+            if (refusal)
+                f.window.ShowRefusalText(text);
+            else
+                f.window.ShowStatusText(text);
+            if (!marked(bar.FittedMessage().text))
+                unmarked << "status " + bar.FittedMessage().text;
+        }
+        for (const QString& field : bar.FieldTexts())
+            if (!marked(field))
+                unmarked << "field " + field;
+        f.ctx.state.RoundNumber = 1;
+        DealRound(f.ctx);
+        f.ctx.state.Phase = TurnPhase::TakeCard;
+        f.window.RedrawTable();
+        for (TableArea area : { TableArea::DeckBox, TableArea::DiscardArea, TableArea::PlayerArea,
+                 TableArea::OpponentArea, TableArea::MeldArea }) {
+            QAccessibleInterface* place
+                = QAccessible::queryAccessibleInterface(f.window.Area(area));
+            if (!marked(place->text(QAccessible::Name)))
+                unmarked << "table " + place->text(QAccessible::Name);
+        }
+        for (const QString& card : ChildNames(f.window.Area(TableArea::PlayerArea)))
+            if (!marked(card))
+                unmarked << "card " + card;
+        RemoveTranslations();
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
     }
 
     void aTextTooLongEvenWhenSmallIsCutAndWholeInItsToolTip() {

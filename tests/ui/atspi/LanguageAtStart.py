@@ -1,7 +1,8 @@
 """The game started as a new player of another language starts it: an empty home, a private
 runtime folder, no folder of ours given, the desktop's LANGUAGE set (QUORVANE_TEST_LANGUAGE).
 Read through the accessibility bus: the menu bar's menus, the first run's welcome and its
-buttons, and the prompt beside the start button must be the catalog's translations
+buttons, the prompt beside the start button, and once the round is dealt the screen reader's
+name of the hand (a text with its count's plural) must be the catalog's translations
 (QUORVANE_TEST_CATALOG, the .ts file the build compiled), not the English.
 Exit 0 passes, 1 fails, 77 skips (no accessibility bus could be made).
 """
@@ -9,6 +10,7 @@ Exit 0 passes, 1 fails, 77 skips (no accessibility bus could be made).
 import os
 import subprocess
 import sys
+import time
 import xml.etree.ElementTree as ET
 
 from AtspiBus import (Failure, application, check, exit_with, find, named, report_failure,
@@ -86,7 +88,18 @@ def run(pyatspi, desktop, entries):
     prompt = translated(entries, "  <--- Press button to start").strip()
     status = wait_for("the status bar", lambda: find(app, lambda n: n.getRoleName() == "status bar"))
     wait_for("the start prompt %r" % prompt, lambda: prompt in (status.name or ""))
-    print("PASS: the menus, the welcome and the start prompt read in the chosen language")
+
+    # Start the round with the key, on the Main window found by its title in the language.
+    title = translated(entries, "Quorvane by Halberin")
+    window = wait_for("the Main window titled %r" % title, lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^" + title], capture_output=True,
+        text=True).stdout.split())
+    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    time.sleep(0.5)
+    hand = translated(entries, "Your hand, %n card(s)").replace("%n", "13")
+    wait_for("the hand read as %r" % hand, lambda: named(app, "list", hand), 30)
+    print("PASS: the menus, the welcome, the start prompt and the hand read in the chosen language")
     return 0
 
 
