@@ -29,6 +29,20 @@ done
 if find "$usr/share/quorvane" -name '*.txt' -o -name '*.md' | grep -q .; then
     echo "documents in the program folder:"; find "$usr/share/quorvane" -name '*.txt' -o -name '*.md'; exit 1
 fi
+# Each language's help in the program folder's <lang>/, its readme files in the documents' <lang>/.
+for project in "$source"/docs/help/*/quorvane.qhcp; do
+    [ -e "$project" ] || continue
+    lang="$(basename "$(dirname "$project")")"
+    for f in quorvane.qhc quorvane.qch; do
+        [ -e "$usr/share/quorvane/$lang/$f" ] || { echo "not installed: the $lang help's $f"; exit 1; }
+    done
+done
+for document in "$source"/data/*/readme.txt "$source"/data/*/quorvane.txt; do
+    [ -e "$document" ] || continue
+    lang="$(basename "$(dirname "$document")")"
+    [ -e "$usr/share/doc/quorvane/$lang/$(basename "$document")" ] ||
+        { echo "not installed: $lang/$(basename "$document")"; exit 1; }
+done
 for size in 16 22 24 32 64 128 256; do
     [ -e "$usr/share/icons/hicolor/${size}x${size}/apps/$id.png" ] || { echo "no ${size}px icon"; exit 1; }
 done
