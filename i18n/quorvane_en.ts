@@ -796,6 +796,30 @@ It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGP
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>is a link to nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Display Card Distribution</source>
         <translation type="unfinished"></translation>
     </message>
@@ -825,30 +849,6 @@ It uses Qt (GNU LGPL 3), SDL 2 and SDL_mixer (zlib licence), FluidSynth (GNU LGP
     </message>
     <message>
         <source>Card Distribution Legend</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is a link to nothing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is a folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is a pipe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is a device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is a socket</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is not a file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1082,6 +1082,30 @@ The game goes on with an empty scoreboard, and the file is left as it is.</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Spheres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Waves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Crosshatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Musical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Table</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1256,6 +1280,10 @@ colors.</source>
     </message>
     <message>
         <source>Alternative Game Scores Display Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1723,6 +1751,45 @@ colors.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>does not hold settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than any settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferences file %1 %2, so the preferences start from their defaults.
+It was set aside as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferences file %1 %2, so the preferences start from their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved in %1.
+They last only until Quorvane ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferences cannot be saved: %1 cannot be written.
+The game goes on, but changes to the preferences last only until Quorvane ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Browse...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1792,6 +1859,10 @@ colors.</source>
     </message>
     <message>
         <source>        Speech System (%1-bit) not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Quorvane.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1888,77 +1959,6 @@ colors.</source>
     </message>
     <message>
         <source>(Cards may appear differently at actual size displayed)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>does not hold settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is larger than any settings file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The preferences file %1 %2, so the preferences start from their defaults.
-It was set aside as %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The preferences file %1 %2, so the preferences start from their defaults.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The preferences could not be saved in %1.
-They last only until Quorvane ends.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the settings file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The preferences cannot be saved: %1 cannot be written.
-The game goes on, but changes to the preferences last only until Quorvane ends.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Follow the desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The language changes at the next start of Quorvane.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spheres</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue Waves</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red Crosshatch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mountains</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Purple Diamonds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Musical</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2754,6 +2754,21 @@ The game goes on, but changes to the preferences last only until Quorvane ends.<
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The previous run of %1 did not exit normally.
+
+You may enter &quot;Safe Mode&quot;, whereby all image and
+sound effects will be deselected and will need to be
+renabled via &quot;Preferences&quot; if and when you believe
+that the problem is resolved.
+
+Do you want to start in Safe Mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Abnormal Termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>unknown option %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2862,21 +2877,6 @@ game being played before you take a turn yourself.</source>
     </message>
     <message>
         <source>Examining registry...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The previous run of %1 did not exit normally.
-
-You may enter &quot;Safe Mode&quot;, whereby all image and
-sound effects will be deselected and will need to be
-renabled via &quot;Preferences&quot; if and when you believe
-that the problem is resolved.
-
-Do you want to start in Safe Mode?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Abnormal Termination</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -190,10 +190,10 @@ void StartMusic(GameContext& ctx, const std::string& chosenFile, int chosenMetho
     ctx.prefs.MusicOn = false;
 }
 
-void StartMusicAtLoad(GameContext& ctx, const SplashHooks& splash) {
+void StartMusicAtLoad(GameContext& ctx, bool musicHeldOff, const SplashHooks& splash) {
     // Music the player wants but the output cannot play for want of instruments: say so, once a
     // run, rather than staying silent.
-    if (ctx.profile.MusicHeldOff && ctx.ports.music.SoundFontMissing()
+    if (musicHeldOff && ctx.ports.music.SoundFontMissing()
         && !ctx.ports.music.player.SoundFontNoticeShown) {
         ctx.ports.music.player.SoundFontNoticeShown = true;
         Bell(ctx);

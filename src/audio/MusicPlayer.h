@@ -24,8 +24,9 @@ void AdvanceMusic(GameContext& ctx, int mode);
 void MusicTimerTick(GameContext& ctx);
 // Applies changed music preferences: the chosen file, play method and whether music is on.
 void StartMusic(GameContext& ctx, const std::string& chosenFile, int chosenMethod, bool musicOn);
-// Starts the music as the player's preferences are loaded, with the missing-file notice.
-void StartMusicAtLoad(GameContext& ctx, const SplashHooks& splash = {});
+// Starts the music as the player's preferences are loaded, with the missing-file notice;
+// musicHeldOff: the player has music on, and only the missing device turned it off for the run.
+void StartMusicAtLoad(GameContext& ctx, bool musicHeldOff, const SplashHooks& splash = {});
 // The Music Playing command: what plays, with "Skip", "Stop" and "OK". Returns the button.
 int MusicPlayingCommand(GameContext& ctx);
 // At exit: stops the music and closes the output once more.

@@ -1,12 +1,13 @@
 // One running game: the state of the round, the running preferences, the flags of the flow and
 // the ports to the outside world. Everything is passed by reference from here; nothing is global,
 // so two games can run side by side in one process.
+// The shell's state (AppState), the player (PlayerProfile) and the audio state are not the
+// game's: whoever owns the game keeps them beside it and hands them on where they are needed.
 #pragma once
 
 #include "core/Preferences.h"
 #include "core/Random.h"
 #include "game/GameState.h"
-#include "game/PlayerProfile.h"
 #include "game/Prompts.h"
 #include "game/Refusals.h"
 
@@ -115,9 +116,6 @@ struct GameContext {
     AssistantState assistant;
     PlayObserver* observer = nullptr; // hears of every play, deal and round end (the traces)
     SearchBudget search;
-
-    // The current player: scoreboard, settings store, folders and the settings flags.
-    PlayerProfile profile;
 
     bool CommandsBlocked() const { return flow.Busy || autoPlay.AutoPlayerRunning; }
 };

@@ -8,6 +8,7 @@
 #include "opponent/Assistant.h"
 #include "players/Scoreboard.h"
 #include "ports/TableView.h"
+#include "prefs/PlayerProfile.h"
 
 namespace quorvane {
 
@@ -81,14 +82,14 @@ void RunAutoPlayer(GameContext& ctx) {
     ctx.prefs.QuickDisplay = quickDisplay;
 }
 
-void AutoPlayerSession(GameContext& ctx) {
-    const std::string player = ctx.profile.CurrentPlayer;
+void AutoPlayerSession(GameContext& ctx, PlayerProfile& profile) {
+    const std::string player = profile.CurrentPlayer;
     const int skill = ctx.assistant.AutoPlayerSkill;
     if (SkillName(skill).empty())
         return;
-    ctx.profile.CurrentPlayer = SkillName(skill);
+    profile.CurrentPlayer = SkillName(skill);
     RunAutoPlayer(ctx);
-    RestorePlayerAfterAutoPlay(ctx, player);
+    RestorePlayerAfterAutoPlay(ctx, profile, player);
     if (ctx.flow.WaitingForStart)
         ctx.ports.view.PointerToStatusStart();
 }

@@ -7,6 +7,7 @@
 #include "players/Roster.h"
 #include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
+#include "prefs/PlayerProfile.h"
 
 #include <algorithm>
 #include <numeric>
@@ -148,12 +149,13 @@ std::string HallRecordText(const HallRecord& record) {
         + PadFormat(record.value, "###0");
 }
 
-void OfferSaveBeforeComparing(GameContext& ctx, const std::string& windowName) {
-    if (ctx.state.GameNumber == ctx.profile.scoreboard.SavedGames + 1)
+void OfferSaveBeforeComparing(
+    GameContext& ctx, PlayerProfile& profile, const std::string& windowName) {
+    if (ctx.state.GameNumber == profile.scoreboard.SavedGames + 1)
         return;
     const int answer = ShowMessage(ctx,
         { .text = Compose(QV_TR("Players", "Save updated scoreboard for %1 first?"),
-              { ctx.profile.CurrentPlayer }),
+              { AsIs(profile.CurrentPlayer) }),
             .kind = MessageKind::Question,
             .captions
             = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No"), QV_TR("Messages", "Cancel") },
@@ -161,7 +163,7 @@ void OfferSaveBeforeComparing(GameContext& ctx, const std::string& windowName) {
             .speech = QV_TR("Speech", "Save scoreboard?") });
     // A failed save is told; the window opens either way, on what the files hold.
     if (answer == 1)
-        SaveScoreboardOrReport(ctx);
+        SaveScoreboardOrReport(ctx, profile);
 }
 
 } // namespace quorvane

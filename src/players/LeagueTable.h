@@ -81,6 +81,7 @@ std::string HallRecordText(const HallRecord& record);
 // Before the windows read the files: "Save updated scoreboard for <player> first?" with Yes, No
 // and Cancel when a game finished since the last save; Yes saves. The window opens whatever the
 // answer. The title is "Quorvane " + the window's name.
-void OfferSaveBeforeComparing(GameContext& ctx, const std::string& windowName);
+void OfferSaveBeforeComparing(
+    GameContext& ctx, PlayerProfile& profile, const std::string& windowName);
 
 } // namespace quorvane

@@ -3,6 +3,7 @@
 #include "game/GameContext.h"
 #include "players/Scoreboard.h"
 #include "ports/Clock.h"
+#include "prefs/PlayerProfile.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,7 +18,7 @@ GameContext& PlayerRecords::Context() {
 
 void PlayerRecords::RecordRound(SkillLevel roundSkill, int playerPoints, int opponentPoints) {
     GameContext& ctx = Context();
-    ctx.profile.scoreboard.RoundsTable.push_back(
+    profile_->scoreboard.RoundsTable.push_back(
         { static_cast<int>(roundSkill), ctx.ports.clock.Today(), playerPoints, opponentPoints });
     ctx.state.RoundSkill = SkillLevel::Carefree;
 }
@@ -25,16 +26,16 @@ void PlayerRecords::RecordRound(SkillLevel roundSkill, int playerPoints, int opp
 void PlayerRecords::RecordGame(SkillLevel roundSkill, int playerTotal, int opponentTotal) {
     GameContext& ctx = Context();
     int skill = static_cast<int>(roundSkill);
-    for (const ScoreRecord& round : ctx.profile.scoreboard.RoundsTable)
+    for (const ScoreRecord& round : profile_->scoreboard.RoundsTable)
         skill = std::max(skill, round.Skill);
     const ScoreRecord game { skill, ctx.ports.clock.Today(), playerTotal, opponentTotal };
-    ctx.profile.scoreboard.GameList.push_back(game);
-    AppendToGameListFile(ctx, game);
+    profile_->scoreboard.GameList.push_back(game);
+    AppendToGameListFile(*profile_, game);
 }
 
 void PlayerRecords::ClearGameInProgress() {
     GameContext& ctx = Context();
-    ctx.profile.scoreboard.RoundsTable.clear();
+    profile_->scoreboard.RoundsTable.clear();
     ctx.state.RoundSkill = SkillLevel::Carefree;
 }
 

@@ -7,11 +7,15 @@
 namespace quorvane {
 
 struct GameContext;
+struct PlayerProfile;
 
 class PlayerRecords : public GameRecords {
 public:
     // The context is handed over once it exists: it holds this object among its ports.
-    void Bind(GameContext& ctx) { ctx_ = &ctx; }
+    void Bind(GameContext& ctx, PlayerProfile& profile) {
+        ctx_ = &ctx;
+        profile_ = &profile;
+    }
 
     void RecordRound(SkillLevel roundSkill, int playerPoints, int opponentPoints) override;
     void RecordGame(SkillLevel roundSkill, int playerTotal, int opponentTotal) override;
@@ -20,6 +24,7 @@ public:
 private:
     GameContext& Context();
     GameContext* ctx_ = nullptr;
+    PlayerProfile* profile_ = nullptr;
 };
 
 } // namespace quorvane

@@ -51,17 +51,18 @@ GameChart ChartThisGame(const std::vector<ScoreRecord>& rounds, int gameNumber, 
     const std::string game = std::to_string(gameNumber);
     chart.title = Compose(bestOfSeven ? QV_TR("Scores", "Game %1: Rounds Won")
                                       : QV_TR("Scores", "Game %1: Game Totals"),
-        { game });
+        { AsIs(game) });
     if (chart.points.empty()) {
-        chart.description = Compose(QV_TR("Scores", "Game %1: no rounds completed"), { game });
+        chart.description
+            = Compose(QV_TR("Scores", "Game %1: no rounds completed"), { AsIs(game) });
         return chart;
     }
     const std::string after = Rounds(static_cast<int>(chart.points.size()));
     chart.description = bestOfSeven
         ? Compose(QV_TR("Scores", "Game %1: you won %2, opponent %3 after %4"),
-            { game, Rounds(player), std::to_string(opponent), after })
+            { AsIs(game), Rounds(player), AsIs(std::to_string(opponent)), after })
         : Compose(QV_TR("Scores", "Game %1: you %2, opponent %3 after %4"),
-            { game, std::to_string(player), std::to_string(opponent), after });
+            { AsIs(game), AsIs(std::to_string(player)), AsIs(std::to_string(opponent)), after });
     return chart;
 }
 
@@ -101,9 +102,9 @@ GamesChart ChartYourGames(
     const std::string won = std::to_string(wins);
     const std::string lost = std::to_string(count - wins);
     chart.title = skillFilter == AllOpponents
-        ? Compose(QV_TR("Scores", "%1: Won %2, Lost %3"), { player, won, lost })
-        : Compose(
-            QV_TR("Scores", "%1 Against %2: Won %3, Lost %4"), { player, against, won, lost });
+        ? Compose(QV_TR("Scores", "%1: Won %2, Lost %3"), { AsIs(player), AsIs(won), AsIs(lost) })
+        : Compose(QV_TR("Scores", "%1 Against %2: Won %3, Lost %4"),
+            { AsIs(player), against, AsIs(won), AsIs(lost) });
     const GameBar& last = chart.bars.back();
     chart.description = Compose(last.won
             ? QV_TR("Scores",
@@ -112,9 +113,9 @@ GamesChart ChartYourGames(
             : QV_TR("Scores",
                 "%1 against %2: you won %3 and lost %4; the last game lost by %5; win rate over "
                 "the last %6 %7%"),
-        { Games(count), against, won, lost,
+        { Games(count), against, AsIs(won), AsIs(lost),
             ComposeN(QV_TRN("Scores", "%n point(s)"), std::abs(last.margin)),
-            Games(std::min(count, WinRateWindow)), std::to_string(last.winRate) });
+            Games(std::min(count, WinRateWindow)), AsIs(std::to_string(last.winRate)) });
     return chart;
 }
 
@@ -168,7 +169,7 @@ ChartTable GamesChartTable(const GamesChart& chart) {
     table.headings = { QV_TR("Scores", "Game"), QV_TR("Scores", "Date"), QV_TR("Scores", "Skill"),
         QV_TR("Scores", "You"), QV_TR("Scores", "Opponent"), QV_TR("Scores", "Margin"),
         QV_TR("Scores", "Result"),
-        Compose(QV_TR("Scores", "Win Rate (Last %1)"), { std::to_string(WinRateWindow) }) };
+        Compose(QV_TR("Scores", "Win Rate (Last %1)"), { AsIs(std::to_string(WinRateWindow)) }) };
     table.wordColumns = { ChartDateColumn, 2, 6 }; // the date, the skill and the result
     for (const GameBar& bar : chart.bars)
         table.rows.push_back({ std::to_string(bar.number), "", SkillName(bar.record.Skill),

@@ -2,7 +2,7 @@
 
 #include "core/FileReading.h"
 #include "core/Utilities.h"
-#include "game/PlayerProfile.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/SettingsKeys.h"
 
 #include <algorithm>
@@ -160,8 +160,8 @@ NewPlayerMessage NewPlayerMessageOf(NewPlayerCheck check, const std::string& dat
                         "The folder %1 cannot be written, so no scoreboard can be made for a new "
                         "player.\nThe game goes on with the players there are, but new scores "
                         "cannot be saved."),
-                { dataFolder.empty() ? std::string(QV_TR("Players", "of the scoreboards"))
-                                     : dataFolder }) };
+                { dataFolder.empty() ? TextArg(QV_TR("Players", "of the scoreboards"))
+                                     : AsIs(dataFolder) }) };
     }
     return invalid;
 }

@@ -3,8 +3,8 @@
 #include "core/Utilities.h"
 #include "game/PlacedCards.h"
 #include "game/PlayTrace.h"
-#include "game/PlayerProfile.h"
 #include "players/Roster.h"
+#include "prefs/PlayerProfile.h"
 
 #include <algorithm>
 #include <cctype>

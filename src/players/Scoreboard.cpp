@@ -8,6 +8,7 @@
 #include "players/RoundFile.h"
 #include "players/ScoreboardFile.h"
 #include "ports/TableView.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/Settings.h"
 #include "prefs/SettingsKeys.h"
 #include "prefs/SettingsReading.h"
@@ -56,19 +57,18 @@ void Notice(GameContext& ctx, const std::string& title, const std::string& text,
 }
 
 // No file could be made for the player: the game goes on with the scoreboard in memory only.
-void NoticeFolderNotWritable(GameContext& ctx) {
+void NoticeFolderNotWritable(GameContext& ctx, PlayerProfile& profile) {
     Notice(ctx, "Quorvane",
         Compose(QV_TR("Players",
                     "The folder %1 cannot be written, so no scoreboard can be made for %2.\nThe "
                     "game goes on, but its scores cannot be saved."),
-            { ctx.profile.DataFolder, ctx.profile.CurrentPlayer }),
+            { AsIs(profile.DataFolder), AsIs(profile.CurrentPlayer) }),
         QV_TR("Speech", "Scores cannot be saved."));
 }
 
 // The player's file was read, but no save can replace it: the folder refuses new files (a
 // read-only folder or disk). Told once a run for the folder, at the start or when he is opened.
-void NoticeIfFolderNotWritable(GameContext& ctx) {
-    PlayerProfile& profile = ctx.profile;
+void NoticeIfFolderNotWritable(GameContext& ctx, PlayerProfile& profile) {
     if (profile.ToldUnwritableFolder == profile.DataFolder
         || FolderTakesNewFiles(profile.DataFolder))
         return;
@@ -77,25 +77,25 @@ void NoticeIfFolderNotWritable(GameContext& ctx) {
         Compose(QV_TR("Players",
                     "The folder %1 cannot be written, so the scoreboard for %2 cannot be "
                     "saved.\nThe game goes on, but its scores cannot be saved."),
-            { profile.DataFolder, profile.CurrentPlayer }),
+            { AsIs(profile.DataFolder), AsIs(profile.CurrentPlayer) }),
         QV_TR("Speech", "Scores cannot be saved."));
 }
 
 // The file is there but cannot be read: it is kept as it is, and the game goes on without it.
-void NoticeUnreadable(GameContext& ctx, const std::string& path) {
-    ctx.profile.scoreboard.KeepFile = true;
+void NoticeUnreadable(GameContext& ctx, PlayerProfile& profile, const std::string& path) {
+    profile.scoreboard.KeepFile = true;
     const std::string kind = OddFileKind(path);
     Notice(ctx,
         Compose(
-            QV_TR("Players", "Unreadable Scoreboard File for %1"), { ctx.profile.CurrentPlayer }),
+            QV_TR("Players", "Unreadable Scoreboard File for %1"), { AsIs(profile.CurrentPlayer) }),
         kind.empty() ? Compose(QV_TR("Players",
                                    "%1 cannot be read.\nThe game goes on with an empty "
                                    "scoreboard, and that file is left as it is."),
-            { path })
+            { AsIs(path) })
                      : Compose(QV_TR("Players",
                                    "%1 %2, not a scoreboard.\nThe game goes on with an empty "
                                    "scoreboard, and that file is left as it is."),
-                         { path, kind }),
+                         { AsIs(path), kind }),
         QV_TR("Speech", "Scoreboard cannot be read."));
 }
 
@@ -155,9 +155,9 @@ bool KeepBadCopy(const std::string& path) {
 
 // The scoreboard in memory, the game list file and the score sheet from the file's contents; an
 // empty one is a fresh scoreboard.
-void TakeContents(GameContext& ctx, const ScoreboardContents& contents) {
+void TakeContents(GameContext& ctx, PlayerProfile& profile, const ScoreboardContents& contents) {
     GameState& state = ctx.state;
-    Scoreboard& board = ctx.profile.scoreboard;
+    Scoreboard& board = profile.scoreboard;
     TableView& view = ctx.ports.view;
     state.GamesWon = {};
     state.RoundsWon = {};
@@ -168,7 +168,7 @@ void TakeContents(GameContext& ctx, const ScoreboardContents& contents) {
     }
     state.GameNumber = 1 + static_cast<int>(board.GameList.size());
     state.GameStarter = contents.gameStarter;
-    RewriteGameListFile(ctx);
+    RewriteGameListFile(profile);
     view.RefreshScores();
 
     // The game in progress goes on after its last saved round; the round that was in play when
@@ -190,27 +190,28 @@ void TakeContents(GameContext& ctx, const ScoreboardContents& contents) {
     state.RoundNumber = 1 + static_cast<int>(board.RoundsTable.size());
 }
 
-PlayerOutcome AskAboutCorruptFile(GameContext& ctx, const std::string& path) {
-    const std::string name = ctx.profile.CurrentPlayer;
+PlayerOutcome AskAboutCorruptFile(
+    GameContext& ctx, PlayerProfile& profile, const std::string& path) {
+    const std::string name = profile.CurrentPlayer;
     const int answer = ShowMessage(ctx,
         { .text = QV_TR("Players",
               "Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit Quorvane)"),
             .kind = MessageKind::Question,
             .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
-            .title = Compose(QV_TR("Players", "Corrupt Scoreboard File for %1"), { name }) });
+            .title = Compose(QV_TR("Players", "Corrupt Scoreboard File for %1"), { AsIs(name) }) });
     if (answer != 1)
         return PlayerOutcome::ExitRequested;
     // The corrupt file is only replaced once its copy is safe, so its history can still be
     // mended.
-    ResetScoreboardState(ctx, ScoreboardReset::RefreshScores);
-    if (!KeepBadCopy(path) || !CreateScoreboard(ctx, name)) {
-        ctx.profile.scoreboard.KeepFile = true;
+    ResetScoreboardState(ctx, profile, ScoreboardReset::RefreshScores);
+    if (!KeepBadCopy(path) || !CreateScoreboard(profile, name)) {
+        profile.scoreboard.KeepFile = true;
         Notice(ctx, "Quorvane",
             Compose(QV_TR("Players",
                         "The scoreboard for %1 could not be reset: the folder %2 cannot be "
                         "written.\nThe game goes on with an empty scoreboard, and the file is "
                         "left as it is."),
-                { name, ctx.profile.DataFolder }),
+                { AsIs(name), AsIs(profile.DataFolder) }),
             QV_TR("Speech", "Scoreboard not reset."));
         return PlayerOutcome::Opened;
     }
@@ -218,17 +219,17 @@ PlayerOutcome AskAboutCorruptFile(GameContext& ctx, const std::string& path) {
 }
 } // namespace
 
-bool CreateScoreboard(GameContext& ctx, const std::string& name) {
-    const auto path = ScoreboardPath(ctx.profile, name);
+bool CreateScoreboard(const PlayerProfile& profile, const std::string& name) {
+    const auto path = ScoreboardPath(profile, name);
     if (!path)
         return false;
-    MakeDataFolder(ctx.profile);
+    MakeDataFolder(profile);
     return ReplaceFileSafely(*path, FormatSeparatorLine(SideCode::Player));
 }
 
-void ResetScoreboardState(GameContext& ctx, ScoreboardReset mode) {
+void ResetScoreboardState(GameContext& ctx, PlayerProfile& profile, ScoreboardReset mode) {
     GameState& state = ctx.state;
-    Scoreboard& board = ctx.profile.scoreboard;
+    Scoreboard& board = profile.scoreboard;
     state.GameNumber = 1;
     state.RoundNumber = 1;
     state.TurnCount = 1;
@@ -236,7 +237,7 @@ void ResetScoreboardState(GameContext& ctx, ScoreboardReset mode) {
         ctx.ports.view.RefreshScores();
     state.GamesWon = {};
     board.GameList.clear();
-    RewriteGameListFile(ctx);
+    RewriteGameListFile(profile);
     board.RoundsTable.clear();
     state.GameTotal = {};
     // Left standing, the rounds won of the old game would count towards a best-of-seven game
@@ -248,20 +249,19 @@ void ResetScoreboardState(GameContext& ctx, ScoreboardReset mode) {
     }
 }
 
-PlayerOutcome OpenPlayer(GameContext& ctx) {
-    PlayerProfile& profile = ctx.profile;
-    ResetScoreboardState(ctx, ScoreboardReset::RefreshScores);
+PlayerOutcome OpenPlayer(GameContext& ctx, PlayerProfile& profile) {
+    ResetScoreboardState(ctx, profile, ScoreboardReset::RefreshScores);
     profile.scoreboard.KeepFile = false;
     const auto path = ScoreboardPath(profile, profile.CurrentPlayer);
     PlayerOutcome outcome = PlayerOutcome::Opened;
-    if (path && MissingOrEmpty(*path) && !CreateScoreboard(ctx, profile.CurrentPlayer)) {
-        NoticeFolderNotWritable(ctx);
+    if (path && MissingOrEmpty(*path) && !CreateScoreboard(profile, profile.CurrentPlayer)) {
+        NoticeFolderNotWritable(ctx, profile);
         profile.ToldUnwritableFolder = profile.DataFolder;
-        TakeContents(ctx, {});
+        TakeContents(ctx, profile, {});
     } else {
-        outcome = LoadScoreboard(ctx);
+        outcome = LoadScoreboard(ctx, profile);
         if (outcome != PlayerOutcome::ExitRequested && !profile.scoreboard.KeepFile)
-            NoticeIfFolderNotWritable(ctx);
+            NoticeIfFolderNotWritable(ctx, profile);
     }
     // Whatever could not be loaded has nothing to save: in particular a corrupt file left with
     // "No" is never offered for saving on the way out, which would replace it.
@@ -270,39 +270,38 @@ PlayerOutcome OpenPlayer(GameContext& ctx) {
     if (outcome == PlayerOutcome::ExitRequested)
         return outcome;
     if (profile.AutoResume)
-        WriteLastPlayer(ctx);
+        WriteLastPlayer(profile);
     return outcome;
 }
 
-PlayerOutcome LoadScoreboard(GameContext& ctx) {
+PlayerOutcome LoadScoreboard(GameContext& ctx, PlayerProfile& profile) {
     ScoreboardContents contents;
     PlayerOutcome outcome = PlayerOutcome::Opened;
-    if (const auto path = ScoreboardPath(ctx.profile, ctx.profile.CurrentPlayer)) {
+    if (const auto path = ScoreboardPath(profile, profile.CurrentPlayer)) {
         std::string text;
         const FileRead read = ReadFileUpTo(*path, MaxScoreboardBytes, text);
         std::optional<ScoreboardContents> parsed;
         if (read == FileRead::Read)
             parsed = ParseScoreboard(text);
         if (read == FileRead::Unreadable) {
-            NoticeUnreadable(ctx, *path);
+            NoticeUnreadable(ctx, profile, *path);
         } else if (parsed) {
             contents = std::move(*parsed);
         } else {
             // Too large to be a scoreboard, or not one.
-            outcome = AskAboutCorruptFile(ctx, *path);
+            outcome = AskAboutCorruptFile(ctx, profile, *path);
             if (outcome == PlayerOutcome::ExitRequested)
                 return outcome;
         }
     }
-    TakeContents(ctx, contents);
+    TakeContents(ctx, profile, contents);
     return outcome;
 }
 
-bool SaveScoreboard(GameContext& ctx) {
+bool SaveScoreboard(GameContext& ctx, PlayerProfile& profile) {
     // The AutoPlayer plays under a skill level's name: its records never reach a file.
-    if (ctx.autoPlay.AutoPlayerRunning || ctx.profile.scoreboard.KeepFile)
+    if (ctx.autoPlay.AutoPlayerRunning || profile.scoreboard.KeepFile)
         return false;
-    PlayerProfile& profile = ctx.profile;
     const auto path = ScoreboardPath(profile, profile.CurrentPlayer);
     if (!path)
         return false;
@@ -319,50 +318,47 @@ bool SaveScoreboard(GameContext& ctx) {
     return saved;
 }
 
-bool SaveScoreboardOrReport(GameContext& ctx) {
-    if (SaveScoreboard(ctx))
+bool SaveScoreboardOrReport(GameContext& ctx, PlayerProfile& profile) {
+    if (SaveScoreboard(ctx, profile))
         return true;
     Notice(ctx, "Quorvane",
         Compose(QV_TR("Players", "The scoreboard for %1 could not be saved."),
-            { ctx.profile.CurrentPlayer }),
+            { AsIs(profile.CurrentPlayer) }),
         QV_TR("Speech", "Scoreboard not saved."));
     return false;
 }
 
-bool HasUnsavedChanges(const GameContext& ctx) {
-    const Scoreboard& board = ctx.profile.scoreboard;
-    return ctx.state.GameNumber != board.SavedGames + 1
-        || ctx.state.RoundNumber != board.SavedRounds + 1;
+bool HasUnsavedChanges(const GameState& state, const Scoreboard& board) {
+    return state.GameNumber != board.SavedGames + 1 || state.RoundNumber != board.SavedRounds + 1;
 }
 
-bool OfferScoreboardSave(GameContext& ctx, const std::string& title) {
-    if (!HasUnsavedChanges(ctx))
+bool OfferScoreboardSave(GameContext& ctx, PlayerProfile& profile, const std::string& title) {
+    if (!HasUnsavedChanges(ctx.state, profile.scoreboard))
         return true;
     const int answer = ShowMessage(ctx,
         { .text = Compose(
-              QV_TR("Players", "Save updated scoreboard for %1?"), { ctx.profile.CurrentPlayer }),
+              QV_TR("Players", "Save updated scoreboard for %1?"), { AsIs(profile.CurrentPlayer) }),
             .kind = MessageKind::Question,
             .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
             .title = title,
             .speech = QV_TR("Speech", "Save scoreboard?") });
-    return answer != 1 || SaveScoreboardOrReport(ctx);
+    return answer != 1 || SaveScoreboardOrReport(ctx, profile);
 }
 
-PlayerOutcome ChoosePlayerAtStart(GameContext& ctx) {
-    PlayerProfile& profile = ctx.profile;
+PlayerOutcome ChoosePlayerAtStart(GameContext& ctx, PlayerProfile& profile) {
     RemoveStaleSaves(profile.DataFolder, ScoreboardExtension);
     std::vector<std::string> roster = ListRoster(profile);
     bool chosen = false;
     if (roster.empty()) {
         profile.CurrentPlayer = DefaultPlayer;
-        CreateScoreboard(ctx, DefaultPlayer);
+        CreateScoreboard(profile, DefaultPlayer);
         roster = ListRoster(profile);
         // No file could be made (a read-only or uncreatable folder): the default player plays
         // without saving, told why when he is opened, rather than facing an empty choice.
         chosen = roster.empty();
     }
     if (!chosen && profile.AutoResume) {
-        const std::string last = ReadLastPlayer(ctx);
+        const std::string last = ReadLastPlayer(profile);
         if (std::find(roster.begin(), roster.end(), last) != roster.end()) {
             profile.CurrentPlayer = last;
             chosen = true;
@@ -382,15 +378,14 @@ PlayerOutcome ChoosePlayerAtStart(GameContext& ctx) {
         if (choice && IsValidPlayerName(*choice))
             profile.CurrentPlayer = *choice;
     }
-    return OpenPlayer(ctx);
+    return OpenPlayer(ctx, profile);
 }
 
-PlayerOutcome ChangePlayer(GameContext& ctx) {
+PlayerOutcome ChangePlayer(GameContext& ctx, PlayerProfile& profile) {
     if (ctx.CommandsBlocked()) {
         Bell(ctx);
         return PlayerOutcome::Refused;
     }
-    PlayerProfile& profile = ctx.profile;
     const auto choice = profile.Windows().ChoosePlayer(PlayerChoiceMode::ChangePlayers);
     if (!choice || !IsValidPlayerName(*choice))
         return PlayerOutcome::Cancelled;
@@ -398,53 +393,53 @@ PlayerOutcome ChangePlayer(GameContext& ctx) {
     TableView& view = ctx.ports.view;
     view.SetBusyPointer(true);
     // A scoreboard that could not be saved stays, with its player, rather than being dropped.
-    if (!OfferScoreboardSave(ctx, QV_TR("Players", "Change Players"))) {
+    if (!OfferScoreboardSave(ctx, profile, QV_TR("Players", "Change Players"))) {
         view.SetBusyPointer(false);
         return PlayerOutcome::Cancelled;
     }
     const std::string previous = profile.CurrentPlayer;
     profile.CurrentPlayer = *choice;
     profile.Windows().MarkEffectPicturesForReload();
-    const PlayerOutcome outcome = OpenPlayer(ctx);
+    const PlayerOutcome outcome = OpenPlayer(ctx, profile);
     if (outcome == PlayerOutcome::ExitRequested) {
         view.SetBusyPointer(false);
         return outcome;
     }
-    SpeakText(ctx, Compose(QV_TR("Speech", "Take care %1"), { previous }));
-    LoadSettings(ctx);
+    SpeakText(ctx, Compose(QV_TR("Speech", "Take care %1"), { AsIs(previous) }));
+    LoadSettings(ctx, profile);
     profile.Windows().RebuildTable();
-    SpeakText(ctx, Compose(QV_TR("Speech", "Hello %1"), { profile.CurrentPlayer }));
+    SpeakText(ctx, Compose(QV_TR("Speech", "Hello %1"), { AsIs(profile.CurrentPlayer) }));
     view.SetBusyPointer(false);
     return outcome;
 }
 
-void DeletePlayer(GameContext& ctx, const std::string& name) {
+void DeletePlayer(PlayerProfile& profile, const std::string& name) {
     // The current player's option cannot be chosen for removal; his file stays in use.
-    if (name == ctx.profile.CurrentPlayer)
+    if (name == profile.CurrentPlayer)
         return;
-    if (!ScoreboardPath(ctx.profile, name))
+    if (!ScoreboardPath(profile, name))
         return;
     std::error_code error;
     // Every spelling of his file goes, or the one left would bring him back.
-    for (auto path = ScoreboardPath(ctx.profile, name);
+    for (auto path = ScoreboardPath(profile, name);
          fs::exists(fs::symlink_status(*path, error)) && fs::remove(*path, error);
-         path = ScoreboardPath(ctx.profile, name)) { }
+         path = ScoreboardPath(profile, name)) { }
     // A new player of the same name starts without the old one's round.
-    if (const auto round = RoundPath(ctx.profile, name))
+    if (const auto round = RoundPath(profile, name))
         fs::remove(*round, error);
     if (name != DefaultPlayer)
-        DeletePlayerSettings(ctx.profile.Store(), PlayerSection(name));
+        DeletePlayerSettings(profile.Store(), PlayerSection(name));
 }
 
-void SaveScoreboardCommand(GameContext& ctx) {
+void SaveScoreboardCommand(GameContext& ctx, PlayerProfile& profile) {
     if (ctx.CommandsBlocked()) {
         Bell(ctx);
         return;
     }
-    if (SaveScoreboardOrReport(ctx)) {
+    if (SaveScoreboardOrReport(ctx, profile)) {
         ShowMessage(ctx,
             { .text = Compose(
-                  QV_TR("Players", "Scoreboard saved for %1"), { ctx.profile.CurrentPlayer }),
+                  QV_TR("Players", "Scoreboard saved for %1"), { AsIs(profile.CurrentPlayer) }),
                 .kind = MessageKind::Notice,
                 .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",
@@ -452,7 +447,7 @@ void SaveScoreboardCommand(GameContext& ctx) {
     }
 }
 
-void ResetScoreboardCommand(GameContext& ctx) {
+void ResetScoreboardCommand(GameContext& ctx, PlayerProfile& profile) {
     if (ctx.CommandsBlocked()) {
         Bell(ctx);
         return;
@@ -464,11 +459,11 @@ void ResetScoreboardCommand(GameContext& ctx) {
             .title = QV_TR("Players", "Reset Scoreboard") });
     if (answer != 1)
         return;
-    ResetScoreboardState(ctx, ScoreboardReset::ByResetCommand);
+    ResetScoreboardState(ctx, profile, ScoreboardReset::ByResetCommand);
     TableView& view = ctx.ports.view;
     view.RefreshScores();
     view.ClearScoreSheet();
-    for (const ScoreRecord& round : ctx.profile.scoreboard.RoundsTable) {
+    for (const ScoreRecord& round : profile.scoreboard.RoundsTable) {
         view.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, round.PlayerPoints);
         view.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, round.OpponentPoints);
     }
@@ -477,9 +472,10 @@ void ResetScoreboardCommand(GameContext& ctx) {
         SideCode::Opponent, ScoreLineKind::RunningRound, ctx.state.RoundScore.opponent);
 }
 
-PlayerOutcome RestorePlayerAfterAutoPlay(GameContext& ctx, const std::string& player) {
-    ctx.profile.CurrentPlayer = player;
-    return OpenPlayer(ctx);
+PlayerOutcome RestorePlayerAfterAutoPlay(
+    GameContext& ctx, PlayerProfile& profile, const std::string& player) {
+    profile.CurrentPlayer = player;
+    return OpenPlayer(ctx, profile);
 }
 
 namespace {
@@ -506,8 +502,7 @@ void WriteGameListFile(const std::string& path, const std::string& text, int mod
 }
 } // namespace
 
-void RewriteGameListFile(GameContext& ctx) {
-    const PlayerProfile& profile = ctx.profile;
+void RewriteGameListFile(const PlayerProfile& profile) {
     if (profile.GameListFile.empty())
         return;
     std::string text;
@@ -522,17 +517,17 @@ void RewriteGameListFile(GameContext& ctx) {
     WriteGameListFile(profile.GameListFile, text, O_TRUNC);
 }
 
-void AppendToGameListFile(GameContext& ctx, const ScoreRecord& record) {
-    if (ctx.profile.GameListFile.empty())
+void AppendToGameListFile(const PlayerProfile& profile, const ScoreRecord& record) {
+    if (profile.GameListFile.empty())
         return;
-    WriteGameListFile(ctx.profile.GameListFile, FormatRecordLine(record), O_APPEND);
+    WriteGameListFile(profile.GameListFile, FormatRecordLine(record), O_APPEND);
 }
 
-void DeleteGameListFile(GameContext& ctx) {
-    if (ctx.profile.GameListFile.empty())
+void DeleteGameListFile(const PlayerProfile& profile) {
+    if (profile.GameListFile.empty())
         return;
     std::error_code error;
-    fs::remove(ctx.profile.GameListFile, error);
+    fs::remove(profile.GameListFile, error);
 }
 
 } // namespace quorvane

@@ -10,6 +10,9 @@
 namespace quorvane {
 
 struct GameContext;
+struct GameState;
+struct PlayerProfile;
+struct Scoreboard;
 
 enum class PlayerOutcome {
     Opened, // the scoreboard is loaded
@@ -21,50 +24,51 @@ enum class PlayerOutcome {
 };
 
 // Writes the fresh file (the separator alone) for the name, replacing any file of that name.
-bool CreateScoreboard(GameContext& ctx, const std::string& name);
+bool CreateScoreboard(const PlayerProfile& profile, const std::string& name);
 // Who empties the scoreboard: opening a player or a corrupt file refreshes the scores at once;
 // the Reset Scoreboard command refreshes them itself once the sheet is drawn again.
 enum class ScoreboardReset : int { RefreshScores = 1, ByResetCommand = 4 };
 
 // An empty scoreboard in memory.
-void ResetScoreboardState(GameContext& ctx, ScoreboardReset mode);
+void ResetScoreboardState(GameContext& ctx, PlayerProfile& profile, ScoreboardReset mode);
 // Makes CurrentPlayer's scoreboard the current one: reset, a fresh file when his is missing or
 // empty, load, and LastPlayer remembered when AutoResume is on.
-PlayerOutcome OpenPlayer(GameContext& ctx);
+PlayerOutcome OpenPlayer(GameContext& ctx, PlayerProfile& profile);
 // Reads CurrentPlayer's file into the game list, the rounds table and the game in progress.
 // A corrupt file asks whether to reset it or to leave the program; a file that cannot be read at
 // all is reported and kept, and the game goes on with an empty scoreboard.
-PlayerOutcome LoadScoreboard(GameContext& ctx);
+PlayerOutcome LoadScoreboard(GameContext& ctx, PlayerProfile& profile);
 // Writes CurrentPlayer's file from the game list and the rounds table; false when it could not
 // be written, the old file then being kept whole. Nothing is written while the AutoPlayer plays,
 // nor over a file that could not be read.
-[[nodiscard]] bool SaveScoreboard(GameContext& ctx);
+[[nodiscard]] bool SaveScoreboard(GameContext& ctx, PlayerProfile& profile);
 // SaveScoreboard, telling the player "The scoreboard for <name> could not be saved." when it
 // fails; false then.
-bool SaveScoreboardOrReport(GameContext& ctx);
-bool HasUnsavedChanges(const GameContext& ctx);
+bool SaveScoreboardOrReport(GameContext& ctx, PlayerProfile& profile);
+bool HasUnsavedChanges(const GameState& state, const Scoreboard& board);
 
 // Asks "Save updated scoreboard for <name>?" under the title when there are unsaved changes and
 // saves on Yes. False when the save was asked for and failed (the player has been told): the
 // caller must not go on to anything that drops the scoreboard in memory.
-bool OfferScoreboardSave(GameContext& ctx, const std::string& title);
+bool OfferScoreboardSave(GameContext& ctx, PlayerProfile& profile, const std::string& title);
 
-PlayerOutcome ChoosePlayerAtStart(GameContext& ctx);
+PlayerOutcome ChoosePlayerAtStart(GameContext& ctx, PlayerProfile& profile);
 // The Change Players command. The caller goes on to the idle table or the first deal.
-PlayerOutcome ChangePlayer(GameContext& ctx);
+PlayerOutcome ChangePlayer(GameContext& ctx, PlayerProfile& profile);
 // Removes the player's file and, except for "Player", his section of preferences.
-void DeletePlayer(GameContext& ctx, const std::string& name);
+void DeletePlayer(PlayerProfile& profile, const std::string& name);
 
-void SaveScoreboardCommand(GameContext& ctx);
-void ResetScoreboardCommand(GameContext& ctx);
+void SaveScoreboardCommand(GameContext& ctx, PlayerProfile& profile);
+void ResetScoreboardCommand(GameContext& ctx, PlayerProfile& profile);
 
 // The AutoPlayer has stopped: the player comes back with his scoreboard as his file holds it,
 // which discards everything the AutoPlayer recorded.
-PlayerOutcome RestorePlayerAfterAutoPlay(GameContext& ctx, const std::string& player);
+PlayerOutcome RestorePlayerAfterAutoPlay(
+    GameContext& ctx, PlayerProfile& profile, const std::string& player);
 
 // The game list file of the run: written afresh, appended to and removed at exit.
-void RewriteGameListFile(GameContext& ctx);
-void AppendToGameListFile(GameContext& ctx, const ScoreRecord& record);
-void DeleteGameListFile(GameContext& ctx);
+void RewriteGameListFile(const PlayerProfile& profile);
+void AppendToGameListFile(const PlayerProfile& profile, const ScoreRecord& record);
+void DeleteGameListFile(const PlayerProfile& profile);
 
 } // namespace quorvane

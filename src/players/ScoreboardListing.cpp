@@ -46,7 +46,8 @@ ScoreboardListing ListScores(ScoreboardMode mode, const std::vector<ScoreRecord>
         listing.title = QV_TR("Scores", "No Games Completed");
     else
         listing.title = Compose(QV_TR("Scores", "Games Won:  %1 %2,  Opponent %3"),
-            { player, Counted(listing.playerWins), Counted(listing.opponentWins) });
+            { AsIs(player), AsIs(Counted(listing.playerWins)),
+                AsIs(Counted(listing.opponentWins)) });
     return listing;
 }
 

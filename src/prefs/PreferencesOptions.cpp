@@ -3,7 +3,7 @@
 
 #include "core/Translatable.h"
 #include "core/Utilities.h"
-#include "game/PlayerProfile.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/SettingsKeys.h"
 
 #include <algorithm>

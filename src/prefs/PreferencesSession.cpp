@@ -11,6 +11,7 @@
 #include "ports/Sounds.h"
 #include "ports/Speech.h"
 #include "ports/TableView.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/Settings.h"
 
 #include <algorithm>
@@ -101,14 +102,14 @@ bool HiddenOption(const PreferencesSession& s, int index) {
     return std::find(s.hidden.begin(), s.hidden.end(), index) != s.hidden.end();
 }
 
-void FillPreferences(GameContext& ctx, PreferencesSession& s) {
+void FillPreferences(GameContext& ctx, const PlayerProfile& profile, PreferencesSession& s) {
     const bool wave = ctx.ports.sounds.WaveAvailable();
     const bool speech = wave && ctx.ports.speech.SpeechAvailable();
     const bool midi = ctx.ports.music.MidiAvailable();
     s = PreferencesSession {};
     s.filling = true;
     s.availability = { wave, speech, midi };
-    s.boxes = ReadOptions(ctx.prefs, ctx.profile);
+    s.boxes = ReadOptions(ctx.prefs, profile);
     s.notes = ApplyOptionRules(s.boxes, std::nullopt);
     s.bestOfSevenEnabled = BestOfSevenSwitchable(ctx.state, ctx.prefs.rules.BestOf7Rounds);
     s.boxes.enabled[OptionBox::BestOf7Rounds] = s.bestOfSevenEnabled;
@@ -200,7 +201,8 @@ ChangeFlags FindChanges(const GameContext&, const PreferencesSession& s) {
     return c;
 }
 
-ChangeFlags ApplyPreferences(GameContext& ctx, PreferencesSession& s, PreferencesEffects& effects) {
+ChangeFlags ApplyPreferences(
+    GameContext& ctx, PlayerProfile& profile, PreferencesSession& s, PreferencesEffects& effects) {
     Preferences& p = ctx.prefs;
     TableView& view = ctx.ports.view;
     const ChangeFlags c = FindChanges(ctx, s);
@@ -208,10 +210,10 @@ ChangeFlags ApplyPreferences(GameContext& ctx, PreferencesSession& s, Preference
 
     // 1. The controls into the running preferences; a hidden box keeps its setting.
     OptionBoxes taken = s.boxes;
-    const OptionBoxes running = ReadOptions(p, ctx.profile);
+    const OptionBoxes running = ReadOptions(p, profile);
     for (int box : s.hidden)
         taken.checked[box] = running.checked[box];
-    TakeOptions(taken, p, ctx.profile);
+    TakeOptions(taken, p, profile);
     const PendingValues& v = s.pending;
     p.Animation = v.animation;
     p.Language = v.language;
@@ -294,17 +296,18 @@ ChangeFlags ApplyPreferences(GameContext& ctx, PreferencesSession& s, Preference
     // 3. and 4.
     s.pending = PendingOf(ctx);
     TakeSnapshot(ctx, s);
-    SaveSettingsIfAuto(ctx);
-    WriteLastPlayer(ctx);
+    SaveSettingsIfAuto(ctx, profile);
+    WriteLastPlayer(profile);
     s.applyEnabled = false;
     view.SetBusyPointer(false);
     return c;
 }
 
-bool PreferencesOk(GameContext& ctx, PreferencesSession& s, PreferencesEffects& effects) {
+bool PreferencesOk(
+    GameContext& ctx, PlayerProfile& profile, PreferencesSession& s, PreferencesEffects& effects) {
     ClearRefusal(ctx);
     if (s.applyEnabled)
-        ApplyPreferences(ctx, s, effects);
+        ApplyPreferences(ctx, profile, s, effects);
     effects.RedrawStatusBar();
     return s.dealChanged && !ctx.flow.WaitingForStart && ctx.state.Phase != TurnPhase::Nothing;
 }
@@ -350,8 +353,8 @@ void StartOverColours(GameContext& ctx, PreferencesSession& s, PreferencesEffect
     effects.ShowColours();
 }
 
-void DefaultColours(GameContext& ctx, PreferencesSession& s) {
-    s.edited = ColoursOf(ctx.profile.Defaults);
+void DefaultColours(const PlayerProfile& profile, PreferencesSession& s) {
+    s.edited = ColoursOf(profile.Defaults);
     ControlChanged(s);
 }
 

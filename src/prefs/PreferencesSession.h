@@ -15,6 +15,7 @@
 namespace quorvane {
 
 struct GameContext;
+struct PlayerProfile;
 
 // The values of the lists and file boxes, as the window holds them until Apply.
 struct PendingValues {
@@ -83,7 +84,7 @@ struct PreferencesSession {
 };
 
 // Sets the whole working state from the running preferences.
-void FillPreferences(GameContext& ctx, PreferencesSession& session);
+void FillPreferences(GameContext& ctx, const PlayerProfile& profile, PreferencesSession& session);
 
 bool HiddenOption(const PreferencesSession& session, int index);
 
@@ -122,11 +123,12 @@ struct ChangeFlags {
 ChangeFlags FindChanges(const GameContext& ctx, const PreferencesSession& session);
 
 // Takes the controls into the running preferences and acts on what changed.
-ChangeFlags ApplyPreferences(
-    GameContext& ctx, PreferencesSession& session, PreferencesEffects& effects);
+ChangeFlags ApplyPreferences(GameContext& ctx, PlayerProfile& profile, PreferencesSession& session,
+    PreferencesEffects& effects);
 
 // OK: applies when Apply is enabled; true when a new deal of the game must follow.
-bool PreferencesOk(GameContext& ctx, PreferencesSession& session, PreferencesEffects& effects);
+bool PreferencesOk(GameContext& ctx, PlayerProfile& profile, PreferencesSession& session,
+    PreferencesEffects& effects);
 // Starts the new deal OK asked for.
 void DealAfterPreferences(GameContext& ctx);
 // Cancel or closing the window: what previews and tests changed goes back.
@@ -135,7 +137,7 @@ void CancelPreferences(GameContext& ctx, PreferencesSession& session, Preference
 // The Colors tab: the edited colours shown on the Main window, taken back, or the defaults.
 void PreviewColours(GameContext& ctx, PreferencesSession& session, PreferencesEffects& effects);
 void StartOverColours(GameContext& ctx, PreferencesSession& session, PreferencesEffects& effects);
-void DefaultColours(GameContext& ctx, PreferencesSession& session);
+void DefaultColours(const PlayerProfile& profile, PreferencesSession& session);
 
 // The Music tab's "Test" and "Stop".
 void ToggleMusicTest(PreferencesSession& session, PreferencesEffects& effects);

@@ -114,10 +114,10 @@ std::string QtSettingsStore::ReadProblem() const {
         return Compose(QV_TR("Preferences",
                            "The preferences file %1 %2, so the preferences start from their "
                            "defaults.\nIt was set aside as %3."),
-            { path_, problem_, setAsideAs_ });
+            { AsIs(path_), problem_, AsIs(setAsideAs_) });
     return Compose(QV_TR("Preferences",
                        "The preferences file %1 %2, so the preferences start from their defaults."),
-        { path_, problem_ });
+        { AsIs(path_), problem_ });
 }
 
 void QtSettingsStore::SetAside() {

@@ -7,6 +7,7 @@
 #include "ports/Clock.h"
 #include "ports/Music.h"
 #include "ports/Sounds.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/SettingsKeys.h"
 #include "prefs/SettingsReading.h"
 
@@ -68,12 +69,12 @@ int EncodedResolution(int preset) {
 // defaults.
 class Loader {
 public:
-    explicit Loader(GameContext& ctx)
-        : store(ctx.profile.Store())
-        , section(CurrentSection(ctx))
+    Loader(GameContext& ctx, PlayerProfile& profile)
+        : store(profile.Store())
+        , section(CurrentSection(ctx, profile))
         , p(ctx.prefs)
-        , defaults(ctx.profile.Defaults)
-        , programFolder(ctx.profile.ProgramFolder) { }
+        , defaults(profile.Defaults)
+        , programFolder(profile.ProgramFolder) { }
 
     // Every key of the tables: the flags, the numbers and the paths.
     void Keys() {
@@ -115,11 +116,11 @@ bool EffectSetting(Loader& load, const char* name, long colours) {
     return value == 99 ? colours > 256 : value != 0;
 }
 
-void LoadCardBack(GameContext& ctx, Loader& load, long colours) {
+void LoadCardBack(GameContext& ctx, const PlayerProfile& profile, Loader& load, long colours) {
     Preferences& p = ctx.prefs;
-    const std::string& folder = ctx.profile.ProgramFolder;
+    const std::string& folder = profile.ProgramFolder;
     p.CustomCardFile = load.Path("CustomCardFile", "");
-    if (ctx.profile.SafeMode || (p.CustomCardFile.empty() && colours <= 256)) {
+    if (profile.SafeMode || (p.CustomCardFile.empty() && colours <= 256)) {
         p.CustomCardFile = NoCardBackPath(folder);
         p.CardPicture = 1;
     } else if (p.CustomCardFile.empty()) {
@@ -141,11 +142,11 @@ void LoadCardBack(GameContext& ctx, Loader& load, long colours) {
 // no window size: the window then opens at the largest preset the usable screen holds, with the
 // largest cards that preset allows, and the load stores those two sizes. A stored size or card
 // size, and every later start of a player who has preferences, keeps what is stored.
-bool NothingStoredFor(GameContext& ctx, const char* key) {
-    if (ctx.profile.SafeMode)
+bool NothingStoredFor(const GameContext& ctx, PlayerProfile& profile, const char* key) {
+    if (profile.SafeMode)
         return false;
-    SettingsStore& store = ctx.profile.Store();
-    const std::string section = CurrentSection(ctx);
+    SettingsStore& store = profile.Store();
+    const std::string section = CurrentSection(ctx, profile);
     // Every save writes TableEffect, so a section without it was never saved.
     const bool neverSaved = store.Read(section, "TableEffect", "").empty();
     return (neverSaved || ReadNumberSetting(store, ApplicationSection, FirstRunKey, 0) == 0)
@@ -161,12 +162,11 @@ int LargestPresetOnScreen(int usableWidth, int usableHeight) {
 }
 
 // True when a size was chosen and applied for a player with none stored.
-bool ApplyWindowSize(GameContext& ctx, Loader& load) {
+bool ApplyWindowSize(GameContext& ctx, PlayerProfile& profile, Loader& load) {
     Preferences& p = ctx.prefs;
-    PlayerProfile& profile = ctx.profile;
     SettingsEffects& effects = profile.Effects();
     int resolution = profile.SafeMode ? 640 : load.Integer("Resolution", 640);
-    const bool chosen = NothingStoredFor(ctx, "Resolution");
+    const bool chosen = NothingStoredFor(ctx, profile, "Resolution");
     if (chosen)
         resolution
             = LargestPresetOnScreen(effects.UsableScreenWidth(), effects.UsableScreenHeight());
@@ -194,12 +194,12 @@ bool ApplyWindowSize(GameContext& ctx, Loader& load) {
 }
 
 // True when the size was chosen for a player with none stored.
-bool ApplyCardSize(GameContext& ctx, Loader& load) {
+bool ApplyCardSize(GameContext& ctx, PlayerProfile& profile, Loader& load) {
     Preferences& p = ctx.prefs;
-    SettingsEffects& effects = ctx.profile.Effects();
-    int size = ctx.profile.SafeMode ? 2 : load.Integer("CardSize", 2);
+    SettingsEffects& effects = profile.Effects();
+    int size = profile.SafeMode ? 2 : load.Integer("CardSize", 2);
     // The largest cards; the preset's limits below take them down to what it allows.
-    const bool chosen = NothingStoredFor(ctx, "CardSize");
+    const bool chosen = NothingStoredFor(ctx, profile, "CardSize");
     if (chosen)
         size = 4;
     else if (!IsStoredCardSize(size))
@@ -225,13 +225,13 @@ bool ApplyCardSize(GameContext& ctx, Loader& load) {
     }
     p.CardSize = size;
     p.CardResize = resize;
-    ctx.profile.LoadingSettings = false;
+    profile.LoadingSettings = false;
     return chosen;
 }
 
-void DeriveRunningValues(GameContext& ctx) {
+void DeriveRunningValues(GameContext& ctx, PlayerProfile& profile) {
     Preferences& p = ctx.prefs;
-    SettingsEffects& effects = ctx.profile.Effects();
+    SettingsEffects& effects = profile.Effects();
     p.OpponentFaceUp = p.ShowOpponent && !p.ShowRemaining;
     effects.RecolourTable();
     ctx.state.DeckSize = p.rules.DeckSize();
@@ -239,7 +239,6 @@ void DeriveRunningValues(GameContext& ctx) {
         p.SortAceLow = true;
     ctx.flow.WaitingForStart = false;
     // A missing device turns the feature off for the run; the player's choice stays stored.
-    PlayerProfile& profile = ctx.profile;
     profile.MusicHeldOff = p.MusicOn && !effects.MidiAvailable();
     if (profile.MusicHeldOff)
         p.MusicOn = false;
@@ -253,16 +252,15 @@ void DeriveRunningValues(GameContext& ctx) {
 
 } // namespace
 
-std::string CurrentSection(const GameContext& ctx) {
-    const std::string& name = ctx.profile.CurrentPlayer;
+std::string CurrentSection(const GameContext& ctx, const PlayerProfile& profile) {
+    const std::string& name = profile.CurrentPlayer;
     return ctx.autoPlay.AutoPlayerRunning ? name : PlayerSection(name);
 }
 
-void LoadSettings(GameContext& ctx) {
+void LoadSettings(GameContext& ctx, PlayerProfile& profile) {
     Preferences& p = ctx.prefs;
-    PlayerProfile& profile = ctx.profile;
     SettingsEffects& effects = profile.Effects();
-    Loader load(ctx);
+    Loader load(ctx, profile);
     const bool safe = profile.SafeMode;
 
     ctx.state.Phase = TurnPhase::Nothing;
@@ -290,7 +288,7 @@ void LoadSettings(GameContext& ctx) {
         p.SoundEnabled = false;
     }
 
-    LoadCardBack(ctx, load, colours);
+    LoadCardBack(ctx, profile, load, colours);
 
     const int skill
         = load.Integer("OpponentSkill", static_cast<int>(profile.Defaults.OpponentSkill));
@@ -300,21 +298,22 @@ void LoadSettings(GameContext& ctx) {
     effects.PrepareMeldTint(p.OppMeldColor);
 
     const std::string storedMusic
-        = Trimmed(ReadTextSetting(profile.Store(), CurrentSection(ctx), "Music", ""));
+        = Trimmed(ReadTextSetting(profile.Store(), CurrentSection(ctx, profile), "Music", ""));
     p.Music = load.Path("Music", DefaultMusicPath(profile));
     ctx.ports.music.player.MusicLookedFor = p.Music.empty() && !storedMusic.empty()
         ? storedMusic
         : JoinPath(profile.WindowsFolder, DefaultMusicFile);
-    p.Language = Trimmed(ReadTextSetting(profile.Store(), CurrentSection(ctx), LanguageKey, ""));
+    p.Language
+        = Trimmed(ReadTextSetting(profile.Store(), CurrentSection(ctx, profile), LanguageKey, ""));
 
     if (p.CustomHeight >= 1)
         effects.PrepareCustomSize(p.CustomWidth, p.CustomHeight);
 
-    const bool windowChosen = ApplyWindowSize(ctx, load);
-    const bool cardsChosen = ApplyCardSize(ctx, load);
+    const bool windowChosen = ApplyWindowSize(ctx, profile, load);
+    const bool cardsChosen = ApplyCardSize(ctx, profile, load);
 
     effects.StopMusic();
-    DeriveRunningValues(ctx);
+    DeriveRunningValues(ctx, profile);
     effects.StartMusicAtLoad();
 
     effects.ShowIntroStatus(QV_TR("Startup", "Loading game window..."));
@@ -322,25 +321,25 @@ void LoadSettings(GameContext& ctx) {
         effects.ApplyMaximizedLayout();
 
     if (safe)
-        SaveSettings(ctx);
+        SaveSettings(ctx, profile);
     // The sizes chosen for a player who had none are what the next start reads; they are written
     // even where they equal the defaults, which would otherwise read as nothing stored.
     if (windowChosen || cardsChosen) {
         SettingsStore& store = profile.Store();
         const SettingsChanges changes(store);
         if (windowChosen)
-            store.Write(
-                CurrentSection(ctx), "Resolution", std::to_string(EncodedResolution(p.Resolution)));
+            store.Write(CurrentSection(ctx, profile), "Resolution",
+                std::to_string(EncodedResolution(p.Resolution)));
         if (cardsChosen)
-            store.Write(CurrentSection(ctx), "CardSize", std::to_string(p.CardSize + p.CardResize));
+            store.Write(CurrentSection(ctx, profile), "CardSize",
+                std::to_string(p.CardSize + p.CardResize));
     }
     effects.FillPreferences();
 }
 
-void SaveSettings(GameContext& ctx) {
-    PlayerProfile& profile = ctx.profile;
+void SaveSettings(GameContext& ctx, PlayerProfile& profile) {
     SettingsStore& store = profile.Store();
-    const std::string section = CurrentSection(ctx);
+    const std::string section = CurrentSection(ctx, profile);
     Preferences& p = ctx.prefs;
     Preferences defaults = profile.Defaults;
     const std::string& folder = profile.ProgramFolder;
@@ -390,9 +389,8 @@ void SaveSettings(GameContext& ctx) {
             { .text = Compose(QV_TR("Preferences",
                                   "The preferences could not be saved in %1.\nThey last only "
                                   "until Quorvane ends."),
-                  { store.Location().empty()
-                          ? std::string(QV_TR("Preferences", "the settings file"))
-                          : store.Location() }),
+                  { store.Location().empty() ? TextArg(QV_TR("Preferences", "the settings file"))
+                                             : AsIs(store.Location()) }),
                 .kind = MessageKind::Notice,
                 .captions = { QV_TR("Messages", "OK") },
                 .title = "Quorvane",
@@ -400,16 +398,16 @@ void SaveSettings(GameContext& ctx) {
     }
 }
 
-void SaveSettingsIfAuto(GameContext& ctx) {
-    if (ctx.prefs.AutoSave && !ctx.profile.LoadingSettings)
-        SaveSettings(ctx);
+void SaveSettingsIfAuto(GameContext& ctx, PlayerProfile& profile) {
+    if (ctx.prefs.AutoSave && !profile.LoadingSettings)
+        SaveSettings(ctx, profile);
 }
 
-void CheckPreviousExit(GameContext& ctx) {
-    SettingsStore& store = ctx.profile.Store();
+void CheckPreviousExit(GameContext& ctx, PlayerProfile& profile) {
+    SettingsStore& store = profile.Store();
     const bool lastExitOK = ReadFlagSetting(store, ApplicationSection, LastExitOKKey, -1) != 0;
     if (!lastExitOK) {
-        ctx.profile.Effects().CloseIntro();
+        profile.Effects().CloseIntro();
         // NoBell is not loaded yet, so the bell is not the player's to silence here.
         ctx.ports.sounds.Beep();
         const std::string product = "Quorvane";
@@ -421,14 +419,14 @@ void CheckPreviousExit(GameContext& ctx) {
                           "renabled via \"Preferences\" if and when you believe\n"
                           "that the problem is resolved.\n\nDo you want to "
                           "start in Safe Mode?"),
-                { product });
+                { AsIs(product) });
         const int answer = ShowMessage(ctx,
             { .text = text,
                 .kind = MessageKind::Question,
                 .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
-                .title = Compose(QV_TR("Startup", "%1 Abnormal Termination"), { product }) });
+                .title = Compose(QV_TR("Startup", "%1 Abnormal Termination"), { AsIs(product) }) });
         if (answer == 1)
-            ctx.profile.SafeMode = true;
+            profile.SafeMode = true;
     }
     store.Write(ApplicationSection, LastExitOKKey, FlagText(false));
     // The file was no settings file: the player learns why the preferences are the defaults.
@@ -442,10 +440,10 @@ void CheckPreviousExit(GameContext& ctx) {
     }
     // The run's first write: when it cannot reach the store, nothing of this run will.
     if (!store.WritesKept()) {
-        ctx.profile.ToldSettingsNotKept = true;
-        const std::string where = store.Location().empty()
-            ? std::string(QV_TR("Preferences", "the settings file"))
-            : store.Location();
+        profile.ToldSettingsNotKept = true;
+        const TextArg where = store.Location().empty()
+            ? TextArg(QV_TR("Preferences", "the settings file"))
+            : AsIs(store.Location());
         ShowMessage(ctx,
             { .text = Compose(QV_TR("Preferences",
                                   "The preferences cannot be saved: %1 cannot be written.\nThe "
@@ -459,33 +457,33 @@ void CheckPreviousExit(GameContext& ctx) {
     }
 }
 
-bool CheckFirstRun(GameContext& ctx) {
-    SettingsStore& store = ctx.profile.Store();
+bool CheckFirstRun(GameContext& ctx, PlayerProfile& profile) {
+    SettingsStore& store = profile.Store();
     if (ReadNumberSetting(store, ApplicationSection, FirstRunKey, 0) != 0)
         return false;
     store.Write(ApplicationSection, FirstRunKey, std::to_string(ctx.ports.clock.Today()));
     return true;
 }
 
-void RecordCleanExit(GameContext& ctx) {
-    ctx.profile.Store().Write(ApplicationSection, LastExitOKKey, FlagText(true));
+void RecordCleanExit(PlayerProfile& profile) {
+    profile.Store().Write(ApplicationSection, LastExitOKKey, FlagText(true));
 }
 
-std::string ReadLastPlayer(GameContext& ctx) {
-    return ReadTextSetting(ctx.profile.Store(), ApplicationSection, LastPlayerKey, "");
+std::string ReadLastPlayer(PlayerProfile& profile) {
+    return ReadTextSetting(profile.Store(), ApplicationSection, LastPlayerKey, "");
 }
 
-std::string ReadHomePage(GameContext& ctx) {
-    return ReadTextSetting(ctx.profile.Store(), ApplicationSection, HomePageKey, "");
+std::string ReadHomePage(PlayerProfile& profile) {
+    return ReadTextSetting(profile.Store(), ApplicationSection, HomePageKey, "");
 }
 
-void ReadAutoResume(GameContext& ctx) {
-    ctx.profile.AutoResume = !ReadLastPlayer(ctx).empty();
+void ReadAutoResume(PlayerProfile& profile) {
+    profile.AutoResume = !ReadLastPlayer(profile).empty();
 }
 
-void WriteLastPlayer(GameContext& ctx) {
-    ctx.profile.Store().Write(ApplicationSection, LastPlayerKey,
-        ctx.profile.AutoResume ? ctx.profile.CurrentPlayer : std::string());
+void WriteLastPlayer(PlayerProfile& profile) {
+    profile.Store().Write(ApplicationSection, LastPlayerKey,
+        profile.AutoResume ? profile.CurrentPlayer : std::string());
 }
 
 } // namespace quorvane

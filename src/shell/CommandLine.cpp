@@ -45,32 +45,33 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         if (!TakesValue(option)) {
-            options.error = Compose(QV_TR("Startup", "unknown option %1"), { args[i] });
+            options.error = Compose(QV_TR("Startup", "unknown option %1"), { AsIs(args[i]) });
             return options;
         }
         if (!hasValue) {
             if (i + 1 >= args.size()) {
-                options.error = Compose(QV_TR("Startup", "%1 needs a value"), { option });
+                options.error = Compose(QV_TR("Startup", "%1 needs a value"), { AsIs(option) });
                 return options;
             }
             value = args[++i];
         }
         if (value.empty()) {
-            options.error = Compose(QV_TR("Startup", "%1 needs a value"), { option });
+            options.error = Compose(QV_TR("Startup", "%1 needs a value"), { AsIs(option) });
             return options;
         }
         if (option == "--seed") {
             options.seed = ParseSeed(value);
             if (!options.seed) {
-                options.error
-                    = Compose(QV_TR("Startup", "--seed needs a whole number, not %1"), { value });
+                options.error = Compose(
+                    QV_TR("Startup", "--seed needs a whole number, not %1"), { AsIs(value) });
                 return options;
             }
         } else if (option == "--turns") {
             const auto turns = ParseSeed(value);
             if (!turns || *turns > 1000) {
-                options.error = Compose(
-                    QV_TR("Startup", "--turns needs a whole number up to 1000, not %1"), { value });
+                options.error
+                    = Compose(QV_TR("Startup", "--turns needs a whole number up to 1000, not %1"),
+                        { AsIs(value) });
                 return options;
             }
             options.turns = static_cast<int>(*turns);
@@ -110,7 +111,8 @@ std::string UsageText() {
 }
 
 std::string VersionText() {
-    return Compose(QV_TR("Startup", "%1 Version %2"), { ProductName, ProductVersion }) + "\n";
+    return Compose(QV_TR("Startup", "%1 Version %2"), { AsIs(ProductName), AsIs(ProductVersion) })
+        + "\n";
 }
 
 } // namespace quorvane

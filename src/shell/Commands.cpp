@@ -77,7 +77,7 @@ bool IsGuarded(MenuItem item) {
     }
 }
 
-void RunCommand(GameContext& ctx, AppState& app, MenuItem item) {
+void RunCommand(GameContext& ctx, PlayerProfile& profile, AppState& app, MenuItem item) {
     // The guard comes first, so a command's own check for a held table never rings the game's
     // bell instead of the system's beep.
     if (IsGuarded(item) && !CommandAllowed(ctx))
@@ -86,11 +86,11 @@ void RunCommand(GameContext& ctx, AppState& app, MenuItem item) {
     switch (item) {
     // Game
     case M::menuAutoPlay:
-        AutoPlayerCommand(ctx, app, false);
+        AutoPlayerCommand(ctx, profile, app, false);
         return;
     case M::menuPlayerChange:
     case M::menuPopChangePlayers:
-        ChangePlayersCommand(ctx, app);
+        ChangePlayersCommand(ctx, profile, app);
         return;
     case M::menuRestartRound:
         RestartRound(ctx);
@@ -99,13 +99,13 @@ void RunCommand(GameContext& ctx, AppState& app, MenuItem item) {
         RedealGame(ctx, true);
         return;
     case M::menuClearScoreboard:
-        ResetScoreboardCommand(ctx);
+        ResetScoreboardCommand(ctx, profile);
         return;
     case M::menuSaveScoreboard:
-        SaveScoreboardCommand(ctx);
+        SaveScoreboardCommand(ctx, profile);
         return;
     case M::MenuQuit:
-        ExitProgram(ctx, app, ExitMode::Asked);
+        ExitProgram(ctx, profile, app, ExitMode::Asked);
         return;
     // Edit
     case M::menuPlayerUndo:
@@ -114,7 +114,7 @@ void RunCommand(GameContext& ctx, AppState& app, MenuItem item) {
     case M::menuSwitch:
         // The exchange is told as a swap; the round is kept with the hands as they now are.
         if (SwapCards(ctx))
-            KeepRound(ctx);
+            KeepRound(ctx, profile);
         return;
     case M::menuMusicNowPlaying:
     case M::menuPopPlaying:
@@ -205,7 +205,8 @@ void RunCommand(GameContext& ctx, AppState& app, MenuItem item) {
     }
 }
 
-void AutoPlayerCommand(GameContext& ctx, AppState& app, bool startAtExpert) {
+void AutoPlayerCommand(
+    GameContext& ctx, PlayerProfile& profile, AppState& app, bool startAtExpert) {
     AutoPlayState& autoPlay = ctx.autoPlay;
     TableView& view = ctx.ports.view;
     // A running AutoPlayer is switched off by the same toggle (from its stop button, the menus
@@ -218,13 +219,13 @@ void AutoPlayerCommand(GameContext& ctx, AppState& app, bool startAtExpert) {
     if (!CommandAllowed(ctx))
         return;
     // The player's round waits on the disk while the AutoPlayer plays under its own name.
-    KeepRound(ctx);
+    KeepRound(ctx, profile);
     ctx.flow.Busy = true;
     SetItemChecked(app, M::menuAutoPlay, true);
     const bool waiting = ctx.flow.WaitingForStart;
     ctx.flow.WaitingForStart = false;
 
-    const bool saved = OfferScoreboardSave(ctx, QV_TR("Messages", "Initiating AutoPlay"));
+    const bool saved = OfferScoreboardSave(ctx, profile, QV_TR("Messages", "Initiating AutoPlay"));
     ctx.assistant.AutoPlayerSkill = -1;
     if (!saved) {
         // The AutoPlayer ends by reloading the player's file: a scoreboard that could not be
@@ -268,21 +269,21 @@ void AutoPlayerCommand(GameContext& ctx, AppState& app, bool startAtExpert) {
         view.PointerToStatusStart();
     } else {
         // Back to the player: the round he left, when one is kept.
-        ResumeKeptRound(ctx, app);
+        ResumeKeptRound(ctx, profile, app);
     }
 }
 
-void ChangePlayersCommand(GameContext& ctx, AppState& app) {
+void ChangePlayersCommand(GameContext& ctx, PlayerProfile& profile, AppState& app) {
     // The player leaving keeps his round for when he comes back.
     if (!ctx.CommandsBlocked())
-        KeepRound(ctx);
-    switch (ChangePlayer(ctx)) {
+        KeepRound(ctx, profile);
+    switch (ChangePlayer(ctx, profile)) {
     case PlayerOutcome::ExitRequested:
-        ExitProgram(ctx, app, ExitMode::Forced);
+        ExitProgram(ctx, profile, app, ExitMode::Forced);
         return;
     case PlayerOutcome::Opened:
     case PlayerOutcome::Reset:
-        if (ResumeKeptRound(ctx, app) == RoundResume::Resumed)
+        if (ResumeKeptRound(ctx, profile, app) == RoundResume::Resumed)
             return;
         // Without AutoStart the table waits for the start button, and the round commands with it.
         EnableRoundCommands(app, ctx.prefs.AutoStart);
@@ -294,7 +295,7 @@ void ChangePlayersCommand(GameContext& ctx, AppState& app) {
     }
 }
 
-void MenuKeyPressed(GameContext& ctx, AppState& app, MenuItem item) {
+void MenuKeyPressed(GameContext& ctx, PlayerProfile& profile, AppState& app, MenuItem item) {
     // The table waits for its start button: the key for a new game presses it.
     if (item == M::menuDeal && ctx.flow.WaitingForStart && !ctx.autoPlay.AutoPlayerRunning) {
         if (ctx.flow.Busy)
@@ -313,7 +314,7 @@ void MenuKeyPressed(GameContext& ctx, AppState& app, MenuItem item) {
         ctx.ports.sounds.Beep();
         return;
     }
-    RunCommand(ctx, app, item);
+    RunCommand(ctx, profile, app, item);
 }
 
 void StartButtonPressed(GameContext& ctx, AppState& app) {

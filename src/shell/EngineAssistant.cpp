@@ -6,7 +6,7 @@
 namespace quorvane {
 
 void EngineAssistant::RunAutoPlayerSession() {
-    AutoPlayerSession(ctx_);
+    AutoPlayerSession(ctx_, profile_);
 }
 
 void EngineAssistant::Suggest() {

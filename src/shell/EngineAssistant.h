@@ -6,16 +6,19 @@
 namespace quorvane {
 
 struct GameContext;
+struct PlayerProfile;
 
 class EngineAssistant : public AssistantEntries {
 public:
-    explicit EngineAssistant(GameContext& ctx)
-        : ctx_(ctx) { }
+    EngineAssistant(GameContext& ctx, PlayerProfile& profile)
+        : ctx_(ctx)
+        , profile_(profile) { }
     void RunAutoPlayerSession() override;
     void Suggest() override;
 
 private:
     GameContext& ctx_;
+    PlayerProfile& profile_;
 };
 
 } // namespace quorvane

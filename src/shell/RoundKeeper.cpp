@@ -9,6 +9,7 @@
 #include "game/RoundFlow.h"
 #include "players/ScoreboardFile.h"
 #include "ports/TableView.h"
+#include "prefs/PlayerProfile.h"
 #include "shell/AppState.h"
 #include "shell/MenuRules.h"
 
@@ -24,8 +25,8 @@ bool Kept(const GameContext& ctx) {
     return !ctx.autoPlay.AutoPlayerRunning;
 }
 
-bool Write(GameContext& ctx, const KeptRound& round) {
-    const auto path = RoundPath(ctx.profile, ctx.profile.CurrentPlayer);
+bool Write(const PlayerProfile& profile, const KeptRound& round) {
+    const auto path = RoundPath(profile, profile.CurrentPlayer);
     return path && WriteRoundFile(*path, round);
 }
 
@@ -44,21 +45,21 @@ bool SameRules(Rules a, Rules b) {
 }
 
 // Why the round cannot go on in the game the player's scoreboard holds; empty when it can.
-std::string Misfit(const GameContext& ctx, const KeptRound& round) {
-    if (Lower(round.player) != Lower(ctx.profile.CurrentPlayer))
+std::string Misfit(const GameContext& ctx, const PlayerProfile& profile, const KeptRound& round) {
+    if (Lower(round.player) != Lower(profile.CurrentPlayer))
         return "it was kept for " + round.player;
     if (!SameRules(round.rules, ctx.prefs.rules))
         return "it is played by other rules";
     if (round.state.GameNumber != ctx.state.GameNumber)
         return "it belongs to another game";
-    const auto& saved = ctx.profile.scoreboard.RoundsTable;
+    const auto& saved = profile.scoreboard.RoundsTable;
     if (saved.size() > round.finished.size()
         || !std::equal(saved.begin(), saved.end(), round.finished.begin()))
         return "its game's rounds are not the scoreboard's";
     return {};
 }
 
-void DrawRestoredTable(GameContext& ctx) {
+void DrawRestoredTable(GameContext& ctx, const PlayerProfile& profile) {
     const GameState& s = ctx.state;
     TableView& view = ctx.ports.view;
     view.ClearTable();
@@ -70,7 +71,7 @@ void DrawRestoredTable(GameContext& ctx) {
     view.DrawDiscardPile();
     view.LayoutMelds(false);
     view.ClearScoreSheet();
-    for (const ScoreRecord& r : ctx.profile.scoreboard.RoundsTable) {
+    for (const ScoreRecord& r : profile.scoreboard.RoundsTable) {
         view.WriteScoreLine(SideCode::Player, ScoreLineKind::RoundFinished, r.PlayerPoints);
         view.WriteScoreLine(SideCode::Opponent, ScoreLineKind::RoundFinished, r.OpponentPoints);
     }
@@ -91,8 +92,9 @@ void DrawRestoredTable(GameContext& ctx) {
 
 // ---- the observer ------------------------------------------------------------------------------
 
-RoundKeeper::RoundKeeper(GameContext& ctx)
-    : ctx_(ctx) {
+RoundKeeper::RoundKeeper(GameContext& ctx, PlayerProfile& profile)
+    : ctx_(ctx)
+    , profile_(profile) {
     next = ctx.observer;
     ctx.observer = this;
 }
@@ -106,26 +108,26 @@ void RoundKeeper::TurnStarted(SideCode side, int turnCount) {
     PlayRelay::TurnStarted(side, turnCount);
     if (!Kept(ctx_))
         return;
-    KeptRound round = RoundToKeep(ctx_);
+    KeptRound round = RoundToKeep(ctx_, profile_);
     // The user's turn is told as it begins, just before its phase (and side) is set: the take.
     if (side == SideCode::Player) {
         round.state.Phase = TurnPhase::TakeCard;
         round.state.WhoseTurn = SideCode::Player;
     }
-    Write(ctx_, round);
+    Write(profile_, round);
 }
 
 void RoundKeeper::TookStock(SideCode side, CardCode card) {
     PlayRelay::TookStock(side, card);
     // A stock card dropped straight onto the pile ends the turn: the opponent's start keeps it.
     if (side == SideCode::Player && Kept(ctx_) && ctx_.state.Phase == TurnPhase::MeldOrDiscard)
-        Write(ctx_, RoundToKeep(ctx_));
+        Write(profile_, RoundToKeep(ctx_, profile_));
 }
 
 void RoundKeeper::TookDiscards(SideCode side, int position, const std::vector<CardCode>& cards) {
     PlayRelay::TookDiscards(side, position, cards);
     if (side == SideCode::Player && Kept(ctx_))
-        Write(ctx_, RoundToKeep(ctx_));
+        Write(profile_, RoundToKeep(ctx_, profile_));
 }
 
 void RoundKeeper::Melded(SideCode side, int meld, bool isNew, const std::vector<CardCode>& cards,
@@ -135,58 +137,58 @@ void RoundKeeper::Melded(SideCode side, int meld, bool isNew, const std::vector<
     if (side != SideCode::Player || !Kept(ctx_) || ctx_.state.PlayerHand.CardCount == 0)
         return;
     // Told as the cards leave the hand: the hand as the meld leaves it, unselected and sorted.
-    KeptRound round = RoundToKeep(ctx_);
+    KeptRound round = RoundToKeep(ctx_, profile_);
     round.state.PlayerHand.ClearSelection();
     round.state.SortPlayerHand(SortMode::Sort, ctx_.prefs);
-    Write(ctx_, round);
+    Write(profile_, round);
 }
 
 void RoundKeeper::Undone(SideCode side) {
     PlayRelay::Undone(side);
     if (side == SideCode::Player && Kept(ctx_))
-        Write(ctx_, RoundToKeep(ctx_));
+        Write(profile_, RoundToKeep(ctx_, profile_));
 }
 
 void RoundKeeper::RoundEnded(const RoundResult& result) {
     PlayRelay::RoundEnded(result);
     if (Kept(ctx_))
-        ForgetKeptRound(ctx_);
+        ForgetKeptRound(profile_);
 }
 
 // ---- saving and restoring ----------------------------------------------------------------------
 
-KeptRound RoundToKeep(const GameContext& ctx) {
+KeptRound RoundToKeep(const GameContext& ctx, const PlayerProfile& profile) {
     KeptRound round;
-    round.player = ctx.profile.CurrentPlayer;
+    round.player = profile.CurrentPlayer;
     round.rules = ctx.prefs.rules;
     round.state = ctx.state;
     round.cutDone = ctx.flow.CutDone;
-    round.finished = ctx.profile.scoreboard.RoundsTable;
+    round.finished = profile.scoreboard.RoundsTable;
     return round;
 }
 
-bool KeepRound(GameContext& ctx) {
+bool KeepRound(GameContext& ctx, const PlayerProfile& profile) {
     const GameState& s = ctx.state;
     const bool between = !ctx.flow.Busy && !ctx.flow.WaitingForStart && !s.NoRound
         && s.WhoseTurn == SideCode::Player
         && (s.Phase == TurnPhase::TakeCard || s.Phase == TurnPhase::MeldOrDiscard);
-    return Kept(ctx) && between && Write(ctx, RoundToKeep(ctx));
+    return Kept(ctx) && between && Write(profile, RoundToKeep(ctx, profile));
 }
 
-void ForgetKeptRound(GameContext& ctx) {
-    if (const auto path = RoundPath(ctx.profile, ctx.profile.CurrentPlayer)) {
+void ForgetKeptRound(const PlayerProfile& profile) {
+    if (const auto path = RoundPath(profile, profile.CurrentPlayer)) {
         std::error_code error;
         std::filesystem::remove(*path, error);
     }
 }
 
-void RestoreRound(GameContext& ctx, const KeptRound& round) {
+void RestoreRound(GameContext& ctx, PlayerProfile& profile, const KeptRound& round) {
     GameState& s = ctx.state;
     const PerSide<int> gamesWon = s.GamesWon;
     s = round.state;
     s.GamesWon = gamesWon;
     s.NoRound = false;
-    ctx.profile.scoreboard.RoundsTable = round.finished;
+    profile.scoreboard.RoundsTable = round.finished;
     ctx.flow.CutDone = round.cutDone;
     ctx.flow.SameDeal = false;
     ctx.flow.WaitingForStart = false;
@@ -194,25 +196,25 @@ void RestoreRound(GameContext& ctx, const KeptRound& round) {
     ctx.turn = TurnState {};
 }
 
-bool HasKeptRound(const GameContext& ctx) {
+bool HasKeptRound(const GameContext& ctx, const PlayerProfile& profile) {
     namespace fs = std::filesystem;
-    const auto path = RoundPath(ctx.profile, ctx.profile.CurrentPlayer);
+    const auto path = RoundPath(profile, profile.CurrentPlayer);
     std::error_code error;
     return Kept(ctx) && path && fs::exists(fs::symlink_status(*path, error));
 }
 
-RoundResume ResumeKeptRound(GameContext& ctx, AppState& app) {
-    if (!HasKeptRound(ctx))
+RoundResume ResumeKeptRound(GameContext& ctx, PlayerProfile& profile, AppState& app) {
+    if (!HasKeptRound(ctx, profile))
         return RoundResume::None;
-    const auto path = RoundPath(ctx.profile, ctx.profile.CurrentPlayer);
+    const auto path = RoundPath(profile, profile.CurrentPlayer);
 
     std::string text;
     RoundReading reading;
     if (ReadFileUpTo(*path, MaxRoundBytes, text) == FileRead::Read)
         reading = ParseRound(text);
-    if (reading.round && Misfit(ctx, *reading.round).empty()) {
-        RestoreRound(ctx, *reading.round);
-        DrawRestoredTable(ctx);
+    if (reading.round && Misfit(ctx, profile, *reading.round).empty()) {
+        RestoreRound(ctx, profile, *reading.round);
+        DrawRestoredTable(ctx, profile);
         EnableRoundCommands(app, true);
         if (ctx.state.Phase == TurnPhase::OpponentTurn)
             RunOpponentTurn(ctx);

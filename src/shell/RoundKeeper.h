@@ -15,12 +15,13 @@ namespace quorvane {
 
 struct AppState;
 struct GameContext;
+struct PlayerProfile;
 
 // Hears the plays through the game's observer, handing every notice on to the observer that was
 // there before (the trace), and keeps the round after each play that ends a step.
 class RoundKeeper : public PlayRelay {
 public:
-    explicit RoundKeeper(GameContext& ctx);
+    RoundKeeper(GameContext& ctx, PlayerProfile& profile);
     ~RoundKeeper() override;
     RoundKeeper(const RoundKeeper&) = delete;
     RoundKeeper& operator=(const RoundKeeper&) = delete;
@@ -35,19 +36,20 @@ public:
 
 private:
     GameContext& ctx_;
+    PlayerProfile& profile_;
 };
 
 // The round as the file keeps it, from the game as it stands.
-KeptRound RoundToKeep(const GameContext& ctx);
+KeptRound RoundToKeep(const GameContext& ctx, const PlayerProfile& profile);
 // Writes the round in play when it stands between two plays of the user's turn: not while a play
 // or the opponent's turn holds the table (the file keeps what was written at that turn's start),
 // not at the idle table, and never for the AutoPlayer. True when the file was written.
-bool KeepRound(GameContext& ctx);
+bool KeepRound(GameContext& ctx, const PlayerProfile& profile);
 // The player's round file goes: his round ended.
-void ForgetKeptRound(GameContext& ctx);
+void ForgetKeptRound(const PlayerProfile& profile);
 
 // Whether a round file of the current player is there (good or bad); never for the AutoPlayer.
-bool HasKeptRound(const GameContext& ctx);
+bool HasKeptRound(const GameContext& ctx, const PlayerProfile& profile);
 
 enum class RoundResume {
     None, // no round was kept for the player
@@ -59,9 +61,9 @@ enum class RoundResume {
 // holds, is played by the rules in force and accounts for every card once. A file that does not
 // is told ("The unfinished round could not be restored; a new round is dealt.") and set aside as
 // <name>.round.bad; the scoreboard is never touched.
-RoundResume ResumeKeptRound(GameContext& ctx, AppState& app);
+RoundResume ResumeKeptRound(GameContext& ctx, PlayerProfile& profile, AppState& app);
 // The game from a kept round, without drawing it: the cards, the counters and the finished rounds
 // of its game (those not yet saved to the scoreboard stay unsaved).
-void RestoreRound(GameContext& ctx, const KeptRound& round);
+void RestoreRound(GameContext& ctx, PlayerProfile& profile, const KeptRound& round);
 
 } // namespace quorvane

@@ -6,6 +6,7 @@
 #include "game/SoundEvents.h"
 #include "players/Scoreboard.h"
 #include "ports/Sounds.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/Settings.h"
 #include "shell/AppState.h"
 #include "shell/RoundKeeper.h"
@@ -16,14 +17,14 @@ namespace {
 const char* const ExitTitle = QV_TR("Startup", "Exit Quorvane");
 
 // The questions; false when the exit is called off.
-bool Confirmed(GameContext& ctx, const AppState& app, ExitMode mode) {
+bool Confirmed(GameContext& ctx, PlayerProfile& profile, const AppState& app, ExitMode mode) {
     const bool mayCancel = mode == ExitMode::Asked;
-    if (HasUnsavedChanges(ctx) && !ctx.autoPlay.AutoPlayerRunning) {
+    if (HasUnsavedChanges(ctx.state, profile.scoreboard) && !ctx.autoPlay.AutoPlayerRunning) {
         const int answer = app.EndingOnSignal
             ? 0
             : ShowMessage(ctx,
                 { .text = Compose(QV_TR("Players", "Save updated scoreboard for %1?"),
-                      { ctx.profile.CurrentPlayer }),
+                      { AsIs(profile.CurrentPlayer) }),
                     .kind = MessageKind::Question,
                     .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No"),
                         mayCancel ? QV_TR("Messages", "Cancel") : "" },
@@ -36,7 +37,7 @@ bool Confirmed(GameContext& ctx, const AppState& app, ExitMode mode) {
             return false;
         // A save that fails has been reported; an exit that may be refused then stays, so the
         // games are not lost, and one that may not goes on.
-        if ((answer == 1 || answer == 0) && !SaveScoreboardOrReport(ctx))
+        if ((answer == 1 || answer == 0) && !SaveScoreboardOrReport(ctx, profile))
             return !mayCancel;
         return true;
     }
@@ -61,25 +62,25 @@ void HearExitSound(GameContext& ctx, const AppState& app) {
 }
 } // namespace
 
-bool ExitProgram(GameContext& ctx, AppState& app, ExitMode mode) {
+bool ExitProgram(GameContext& ctx, PlayerProfile& profile, AppState& app, ExitMode mode) {
     app.ExitQuestionOpen = true;
-    const bool confirmed = Confirmed(ctx, app, mode);
+    const bool confirmed = Confirmed(ctx, profile, app, mode);
     app.ExitQuestionOpen = false;
     if (!confirmed)
         return false;
     // The round in play goes on at the next start, however the program is left.
-    KeepRound(ctx);
+    KeepRound(ctx, profile);
 
     ShellWindow& window = app.Window();
     // A window closed while the AutoPlayer plays: its loops must end for the process to end.
     if (ctx.autoPlay.AutoPlayerRunning)
         ctx.autoPlay.StopRequested = true;
-    ctx.profile.Effects().StopMusic();
+    profile.Effects().StopMusic();
     if (!app.EndingOnSignal)
-        SpeakText(ctx, Compose(QV_TR("Speech", "Take care %1"), { ctx.profile.CurrentPlayer }));
+        SpeakText(ctx, Compose(QV_TR("Speech", "Take care %1"), { AsIs(profile.CurrentPlayer) }));
     window.UnloadPreferencesWindow();
     ctx.flow.WaitingForStart = false;
-    DeleteGameListFile(ctx);
+    DeleteGameListFile(profile);
     HearExitSound(ctx, app);
     window.UnloadDialogs();
     if (app.SpeechAvailable)
@@ -87,13 +88,13 @@ bool ExitProgram(GameContext& ctx, AppState& app, ExitMode mode) {
     // A session that ends, or a task manager, takes the program down without the user: the next
     // start offers safe mode.
     if (mode != ExitMode::WindowClosedBySystem)
-        RecordCleanExit(ctx);
+        RecordCleanExit(profile);
     window.EndProcess();
     return true;
 }
 
 bool ShellExit::ExitProgram() {
-    return ctx_ && quorvane::ExitProgram(*ctx_, *app_, ExitMode::Asked);
+    return ctx_ && quorvane::ExitProgram(*ctx_, *profile_, *app_, ExitMode::Asked);
 }
 
 } // namespace quorvane

@@ -8,6 +8,7 @@ namespace quorvane {
 
 struct AppState;
 struct GameContext;
+struct PlayerProfile;
 
 enum class ExitMode {
     Asked, // the Exit command, or "No" to another game: may be cancelled
@@ -18,19 +19,21 @@ enum class ExitMode {
 
 // Runs the exit; false when the user cancelled it (only in mode Asked), everything then being as
 // it was. On true the process ends as soon as the caller returns to the event loop.
-bool ExitProgram(GameContext& ctx, AppState& app, ExitMode mode);
+bool ExitProgram(GameContext& ctx, PlayerProfile& profile, AppState& app, ExitMode mode);
 
 // The round flow's way out ("No" to another game): the exit in mode Asked.
 class ShellExit : public AppShell {
 public:
-    void Attach(GameContext& ctx, AppState& app) {
+    void Attach(GameContext& ctx, PlayerProfile& profile, AppState& app) {
         ctx_ = &ctx;
+        profile_ = &profile;
         app_ = &app;
     }
     bool ExitProgram() override;
 
 private:
     GameContext* ctx_ = nullptr;
+    PlayerProfile* profile_ = nullptr;
     AppState* app_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "players/ScoreboardFile.h"
 #include "ports/Sounds.h"
 #include "ports/TableView.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/Settings.h"
 #include "prefs/SettingsKeys.h"
 #include "shell/AppState.h"
@@ -25,7 +26,7 @@ namespace {
 const std::string Product = ProductName;
 
 std::string VersionLine() {
-    return Compose(QV_TR("Startup", "Version %1"), { ProductVersion });
+    return Compose(QV_TR("Startup", "Version %1"), { AsIs(ProductVersion) });
 }
 
 // Nothing of the program is loaded yet, so neither NoBell nor the message dialog applies.
@@ -36,14 +37,14 @@ bool RefuseSecondCopy(GameContext& ctx, AppState& app) {
         return false;
     }
     ctx.ports.sounds.Beep();
-    app.Window().SystemNotice(Compose(QV_TR("Startup", "%1 is already running"), { Product }),
+    app.Window().SystemNotice(Compose(QV_TR("Startup", "%1 is already running"), { AsIs(Product) }),
         QV_TR("Startup", "Duplicate Activation"));
     return true;
 }
 
-void CheckDevices(GameContext& ctx, AppState& app) {
+void CheckDevices(GameContext& ctx, PlayerProfile& profile, AppState& app) {
     app.WaveAvailable = ctx.ports.sounds.WaveAvailable();
-    app.MidiAvailable = ctx.profile.Effects().MidiAvailable();
+    app.MidiAvailable = profile.Effects().MidiAvailable();
     app.SpeechAvailable = app.WaveAvailable && app.Window().SpeechEngineInstalled();
 }
 
@@ -64,10 +65,10 @@ void CloseIntro(AppState& app) {
 }
 
 // Values that stand until the player's preferences are read.
-void SetProvisionalValues(GameContext& ctx) {
+void SetProvisionalValues(GameContext& ctx, PlayerProfile& profile) {
     Preferences& p = ctx.prefs;
     for (const ColourKey& key : ColourKeys())
-        key.field(p) = key.field(ctx.profile.Defaults);
+        key.field(p) = key.field(profile.Defaults);
     p.OpponentSkill = SkillLevel::Standard;
     p.CardPicture = 1;
     p.AutoMouse = false;
@@ -80,13 +81,13 @@ void ShowCardImagesMissing(GameContext& ctx) {
         { .text
             = Compose(QV_TR("Startup",
                           "FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall %1"),
-                { Product }),
+                { AsIs(Product) }),
             .kind = MessageKind::Notice,
             .captions = { QV_TR("Messages", "OK") },
-            .title = Compose(QV_TR("Startup", "%1 Fatal Installation Error"), { Product }) });
+            .title = Compose(QV_TR("Startup", "%1 Fatal Installation Error"), { AsIs(Product) }) });
 }
 
-void ShowTable(GameContext& ctx, AppState& app) {
+void ShowTable(GameContext& ctx, PlayerProfile& profile, AppState& app) {
     ShellWindow& window = app.Window();
     window.ShowStatusBar();
     window.LoadEffectPictures();
@@ -95,7 +96,7 @@ void ShowTable(GameContext& ctx, AppState& app) {
         ctx.ports.view.DrawDeck();
     window.DrawPanels();
     if (ctx.prefs.Resolution == -1)
-        ctx.profile.Effects().ApplyMaximizedLayout();
+        profile.Effects().ApplyMaximizedLayout();
     if (!window.IsVisible()) {
         window.Show();
         SetIntroStatus(app, QV_TR("Startup", "Welcome!"));
@@ -103,52 +104,52 @@ void ShowTable(GameContext& ctx, AppState& app) {
 }
 
 // The first run's welcome; true when the user asked for the AutoPlayer.
-bool OfferAutoPlayer(GameContext& ctx) {
-    if (!CheckFirstRun(ctx))
+bool OfferAutoPlayer(GameContext& ctx, PlayerProfile& profile) {
+    if (!CheckFirstRun(ctx, profile))
         return false;
     const int answer = ShowMessage(ctx,
         { .text = Compose(QV_TR("Startup",
                               "As this is the first time you have run %1,\nyou might want to try "
                               "the AutoPlayer to watch the\ngame being played before you take a "
                               "turn yourself."),
-              { Product }),
+              { AsIs(Product) }),
             .kind = MessageKind::Announcement,
             .captions = { QV_TR("Startup", "Skip"), QV_TR("Startup", "Autoplay") },
             .defaultButton = 2,
-            .title = Compose(QV_TR("Startup", "Welcome To %1"), { Product }) });
+            .title = Compose(QV_TR("Startup", "Welcome To %1"), { AsIs(Product) }) });
     return answer == 2;
 }
 
 // The round the player left in progress, brought back onto the table; false when there is none
 // to go on with (a file that could not be restored has been told of).
-bool ResumeLeftRound(GameContext& ctx, AppState& app) {
-    RemoveStaleSaves(ctx.profile.DataFolder, RoundExtension);
-    if (!HasKeptRound(ctx))
+bool ResumeLeftRound(GameContext& ctx, PlayerProfile& profile, AppState& app) {
+    RemoveStaleSaves(profile.DataFolder, RoundExtension);
+    if (!HasKeptRound(ctx, profile))
         return false;
     WaitForSilence(ctx);
     app.Window().ShowDeckBox();
     app.Window().ShowStatusBar();
-    if (ResumeKeptRound(ctx, app) != RoundResume::Resumed)
+    if (ResumeKeptRound(ctx, profile, app) != RoundResume::Resumed)
         return false;
     ctx.flow.Busy = false;
     return true;
 }
 } // namespace
 
-StartupResult StartProgram(GameContext& ctx, AppState& app) {
+StartupResult StartProgram(GameContext& ctx, PlayerProfile& profile, AppState& app) {
     TableView& view = ctx.ports.view;
 
     app.Intro().Load(BuildBitsText());
     if (RefuseSecondCopy(ctx, app))
         return StartupResult::AlreadyRunning;
-    CheckDevices(ctx, app);
+    CheckDevices(ctx, profile, app);
     ShowIntro(app);
 
     app.Window().Load();
     ctx.flow.Busy = true;
     view.SetBusyPointer(true);
-    ReadAutoResume(ctx);
-    SetProvisionalValues(ctx);
+    ReadAutoResume(profile);
+    SetProvisionalValues(ctx, profile);
     app.Window().InitialLayout();
     ctx.state.RoundNumber = 1;
 
@@ -158,29 +159,29 @@ StartupResult StartProgram(GameContext& ctx, AppState& app) {
         return StartupResult::MissingCardImages;
     }
 
-    CheckPreviousExit(ctx);
-    if (ChoosePlayerAtStart(ctx) == PlayerOutcome::ExitRequested) {
-        ExitProgram(ctx, app, ExitMode::Forced);
+    CheckPreviousExit(ctx, profile);
+    if (ChoosePlayerAtStart(ctx, profile) == PlayerOutcome::ExitRequested) {
+        ExitProgram(ctx, profile, app, ExitMode::Forced);
         return StartupResult::Exited;
     }
     if (!app.Intro().IsShowing())
         ShowIntro(app);
 
     SetIntroStatus(app, QV_TR("Startup", "Examining registry..."));
-    LoadSettings(ctx);
-    ShowTable(ctx, app);
+    LoadSettings(ctx, profile);
+    ShowTable(ctx, profile, app);
 
     PlayEventSound(ctx, SoundEvent::StartUp);
-    SpeakText(ctx, Compose(QV_TR("Speech", "Hello %1"), { ctx.profile.CurrentPlayer }));
+    SpeakText(ctx, Compose(QV_TR("Speech", "Hello %1"), { AsIs(profile.CurrentPlayer) }));
     ctx.state.Phase = TurnPhase::Dealing;
     ctx.state.NoRound = true;
     CloseIntro(app);
     view.SetBusyPointer(false);
 
-    const bool autoplay = OfferAutoPlayer(ctx);
+    const bool autoplay = OfferAutoPlayer(ctx, profile);
     ctx.state.StockNext = 1;
     view.SetBusyPointer(false);
-    if (ResumeLeftRound(ctx, app))
+    if (ResumeLeftRound(ctx, profile, app))
         return StartupResult::Running;
 
     if (ctx.prefs.AutoStart) {
@@ -199,7 +200,7 @@ StartupResult StartProgram(GameContext& ctx, AppState& app) {
     app.Window().ShowStatusBar();
     ctx.flow.Busy = false;
     if (autoplay)
-        AutoPlayerCommand(ctx, app, true);
+        AutoPlayerCommand(ctx, profile, app, true);
     return StartupResult::Running;
 }
 

@@ -9,6 +9,7 @@ namespace quorvane {
 
 struct AppState;
 struct GameContext;
+struct PlayerProfile;
 
 enum class StartupResult {
     Running, // the table is up: run the event loop
@@ -17,6 +18,6 @@ enum class StartupResult {
     Exited, // the user chose to leave (a corrupt scoreboard)
 };
 
-StartupResult StartProgram(GameContext& ctx, AppState& app);
+StartupResult StartProgram(GameContext& ctx, PlayerProfile& profile, AppState& app);
 
 } // namespace quorvane

@@ -49,7 +49,8 @@ void ClearRefusalOnClick(GameContext& ctx, bool errorShown) {
         ShowRefusal(ctx, RefusalCode::None);
 }
 
-IconRedraw RunStatusIcon(GameContext& ctx, AppState& app, int icon, bool rightButton) {
+IconRedraw RunStatusIcon(
+    GameContext& ctx, PlayerProfile& profile, AppState& app, int icon, bool rightButton) {
     Preferences& prefs = ctx.prefs;
     IconRedraw redraw;
     auto resortHand = [&] {
@@ -60,10 +61,10 @@ IconRedraw RunStatusIcon(GameContext& ctx, AppState& app, int icon, bool rightBu
     };
     switch (icon) {
     case AssistIcon:
-        RunCommand(ctx, app, MenuItem::menuAssist);
+        RunCommand(ctx, profile, app, MenuItem::menuAssist);
         break;
     case HintIcon:
-        RunCommand(ctx, app, MenuItem::menuHint);
+        RunCommand(ctx, profile, app, MenuItem::menuHint);
         break;
     case UndoIcon:
         Undo(ctx);

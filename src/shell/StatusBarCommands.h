@@ -6,6 +6,7 @@ namespace quorvane {
 
 struct AppState;
 struct GameContext;
+struct PlayerProfile;
 
 // A press of the mouse on status-bar item `hit` (an icon 1..6, the start or the stop button).
 struct StatusPress {
@@ -27,6 +28,7 @@ struct IconRedraw {
 
 // Carries out icon 1..6 released under the pointer: the Assistant, a hint, undo, staggered
 // cards, the sort order (the right button locks and unlocks it) and the opponent's meld colour.
-IconRedraw RunStatusIcon(GameContext& ctx, AppState& app, int icon, bool rightButton);
+IconRedraw RunStatusIcon(
+    GameContext& ctx, PlayerProfile& profile, AppState& app, int icon, bool rightButton);
 
 } // namespace quorvane

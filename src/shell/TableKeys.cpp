@@ -9,8 +9,10 @@
 
 namespace quorvane {
 
-TableKeys::TableKeys(GameContext& ctx, AppState& app, TableInteraction& interaction)
+TableKeys::TableKeys(
+    GameContext& ctx, PlayerProfile& profile, AppState& app, TableInteraction& interaction)
     : ctx_(ctx)
+    , profile_(profile)
     , app_(app)
     , interaction_(interaction) { }
 
@@ -75,7 +77,8 @@ void TableKeys::Press(TableKey key, const TableFocus& focus) {
     if (key == TableKey::Sort) {
         // The sort icon's left click: the other sort order, the hand sorted by it.
         const StatusPress press = PressStatusBar(ctx_, SortIcon, false);
-        if (press.held == SortIcon && RunStatusIcon(ctx_, app_, SortIcon, false).playerHand)
+        if (press.held == SortIcon
+            && RunStatusIcon(ctx_, profile_, app_, SortIcon, false).playerHand)
             ctx_.ports.view.RedrawHand(SideCode::Player);
         return;
     }

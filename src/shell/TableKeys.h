@@ -13,6 +13,7 @@ namespace quorvane {
 
 struct AppState;
 struct GameContext;
+struct PlayerProfile;
 class TableInteraction;
 
 enum class TableKey {
@@ -34,7 +35,8 @@ enum class TableKey {
 
 class TableKeys {
 public:
-    TableKeys(GameContext& ctx, AppState& app, TableInteraction& interaction);
+    TableKeys(
+        GameContext& ctx, PlayerProfile& profile, AppState& app, TableInteraction& interaction);
 
     // Carries out a key of the table.
     void Key(TableKey key);
@@ -52,6 +54,7 @@ private:
     bool Enabled(TableArea area) const { return !areaEnabled || areaEnabled(area); }
 
     GameContext& ctx_;
+    PlayerProfile& profile_;
     AppState& app_;
     TableInteraction& interaction_;
     TableFocus focus_;

@@ -10,6 +10,7 @@
 #include "game/Messages.h"
 #include "game/Speaking.h"
 #include "opponent/CardKnowledge.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/Settings.h"
 #include "shell/CommandLine.h"
 #include "shell/MenuRules.h"
@@ -94,12 +95,12 @@ std::string AboutDetails() {
             AsIs(ProductName) });
 }
 
-void OpenDocumentCommand(
-    GameContext& ctx, Document document, const std::function<bool(const QUrl&)>& open) {
+void OpenDocumentCommand(GameContext& ctx, PlayerProfile& profile, Document document,
+    const std::function<bool(const QUrl&)>& open) {
     if (document == Document::HomePage) {
         // No address is built in: the player's setting names it, and only a web address is
         // handed to the desktop.
-        const QUrl address(QString::fromStdString(ReadHomePage(ctx)), QUrl::StrictMode);
+        const QUrl address(QString::fromStdString(ReadHomePage(profile)), QUrl::StrictMode);
         const bool web = address.isValid()
             && (address.scheme() == QLatin1String("https")
                 || address.scheme() == QLatin1String("http"))
@@ -109,7 +110,7 @@ void OpenDocumentCommand(
         return;
     }
     const DocumentFile doc = FileOf(document);
-    const std::string path = DocumentPath(ctx.profile.ProgramFolder, doc.file);
+    const std::string path = DocumentPath(profile.ProgramFolder, doc.file);
     if (path.empty()) {
         Notice(ctx, Compose(QV_TR("Messages", "Unable to find %1"), { AsIs(doc.shownAs) }));
         return;
@@ -118,16 +119,18 @@ void OpenDocumentCommand(
         Notice(ctx, Compose(QV_TR("Messages", "Unable to associate %1"), { AsIs(doc.shownAs) }));
 }
 
-AppCommandWindows::AppCommandWindows(GameContext& ctx, AppState& app, QWidget* main)
-    : help(ctx, main)
+AppCommandWindows::AppCommandWindows(
+    GameContext& ctx, PlayerProfile& profile, AppState& app, QWidget* main)
+    : help(ctx, profile, main)
     , ctx_(ctx)
+    , profile_(profile)
     , app_(app)
     , main_(main) {
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
 void AppCommandWindows::OpenPreferences() {
-    OpenPreferencesWindow(ctx_, main_);
+    OpenPreferencesWindow(ctx_, profile_, main_);
 }
 
 void AppCommandWindows::MusicPlaying() {
@@ -135,7 +138,7 @@ void AppCommandWindows::MusicPlaying() {
 }
 
 void AppCommandWindows::OpenDocument(Document document) {
-    OpenDocumentCommand(ctx_, document, openUrl);
+    OpenDocumentCommand(ctx_, profile_, document, openUrl);
 }
 
 void AppCommandWindows::About() {
@@ -174,27 +177,27 @@ void AppCommandWindows::ToggleFullScreen() {
 }
 
 void AppCommandWindows::OpenScoreboard(ScoreboardMode mode) {
-    ScoreboardWindow::Run(ctx_, mode, main_);
+    ScoreboardWindow::Run(ctx_, profile_, mode, main_);
 }
 
 void AppCommandWindows::OpenLeagueTable() {
-    LeagueTableWindow::Run(ctx_, main_);
+    LeagueTableWindow::Run(ctx_, profile_, main_);
 }
 
 void AppCommandWindows::OpenHallOfFame() {
-    HallOfFameWindow::Run(ctx_, main_);
+    HallOfFameWindow::Run(ctx_, profile_, main_);
 }
 
 void AppCommandWindows::OpenProgressChart() {
-    ProgressChartWindow::Open(progressChart_, ctx_, main_);
+    ProgressChartWindow::Open(progressChart_, ctx_, profile_, main_);
 }
 
 void AppCommandWindows::ChangeSkill() {
-    SkillWindow::ChangeOpponentSkill(ctx_, main_);
+    SkillWindow::ChangeOpponentSkill(ctx_, profile_, main_);
 }
 
 std::optional<AutoPlayerChoice> AppCommandWindows::ChooseAutoPlayerSkill() {
-    return SkillWindow::ChooseAutoPlayerSkill(ctx_, main_);
+    return SkillWindow::ChooseAutoPlayerSkill(ctx_, profile_, main_);
 }
 
 void AppCommandWindows::Explain() {

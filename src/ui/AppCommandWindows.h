@@ -16,6 +16,7 @@ namespace quorvane {
 
 struct AppState;
 struct GameContext;
+struct PlayerProfile;
 class ProgressChartWindow;
 
 // The About window's version line, with what the build is ("(64 Bit)").
@@ -26,12 +27,12 @@ std::string AboutDetails();
 
 // Opens a readme file of the program folder, or the home page, with the program the desktop
 // associates with it; a missing file or a failed opening is told in the message dialog.
-void OpenDocumentCommand(
-    GameContext& ctx, Document document, const std::function<bool(const QUrl&)>& open);
+void OpenDocumentCommand(GameContext& ctx, PlayerProfile& profile, Document document,
+    const std::function<bool(const QUrl&)>& open);
 
 class AppCommandWindows : public NullCommandWindows {
 public:
-    AppCommandWindows(GameContext& ctx, AppState& app, QWidget* main);
+    AppCommandWindows(GameContext& ctx, PlayerProfile& profile, AppState& app, QWidget* main);
 
     void OpenPreferences() override;
     void MusicPlaying() override;
@@ -60,6 +61,7 @@ public:
 
 private:
     GameContext& ctx_;
+    PlayerProfile& profile_;
     AppState& app_;
     QWidget* main_;
     QPointer<ProgressChartWindow> progressChart_;

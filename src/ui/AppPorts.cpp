@@ -6,6 +6,7 @@
 #include "audio/MusicPlayer.h"
 #include "game/GameContext.h"
 #include "game/Speaking.h"
+#include "prefs/PlayerProfile.h"
 #include "shell/MenuRules.h"
 #include "ui/MainWindow.h"
 #include "ui/SkillWindow.h"
@@ -131,7 +132,7 @@ void AppSettingsEffects::StartMusicAtLoad() {
     splash.showing = [this] { return app_.Intro().IsShowing(); };
     splash.close = [this] { CloseIntro(); };
     splash.setStatus = [this](const std::string& text) { ShowIntroStatus(text); };
-    quorvane::StartMusicAtLoad(ctx_, splash);
+    quorvane::StartMusicAtLoad(ctx_, profile_.MusicHeldOff, splash);
 }
 
 void WindowPlayerWindows::ShowGameWindowForChoice() {
@@ -150,7 +151,7 @@ void WindowPlayerWindows::ShowGameWindowForChoice() {
 std::optional<std::string> WindowPlayerWindows::ChoosePlayer(PlayerChoiceMode mode) {
     const ChoiceMode choice
         = mode == PlayerChoiceMode::StartUp ? ChoiceMode::StartUp : ChoiceMode::ChangePlayers;
-    return SkillWindow::ChoosePlayer(window_.Ctx(), choice, &window_);
+    return SkillWindow::ChoosePlayer(window_.Ctx(), window_.Profile(), choice, &window_);
 }
 
 void WindowPlayerWindows::RebuildTable() {

@@ -17,6 +17,7 @@ namespace quorvane {
 
 struct AppState;
 struct GameContext;
+struct PlayerProfile;
 class MainWindow;
 
 // Waits in a nested event loop so the window repaints; instant skips every wait (pictures made
@@ -92,8 +93,9 @@ private:
 // speech. There is no Preferences window yet to fill.
 class AppSettingsEffects : public NullSettingsEffects {
 public:
-    AppSettingsEffects(GameContext& ctx, AppState& app)
+    AppSettingsEffects(GameContext& ctx, const PlayerProfile& profile, AppState& app)
         : ctx_(ctx)
+        , profile_(profile)
         , app_(app) { }
     bool MidiAvailable() override;
     void CloseIntro() override;
@@ -104,6 +106,7 @@ public:
 
 private:
     GameContext& ctx_;
+    const PlayerProfile& profile_;
     AppState& app_;
 };
 

@@ -41,11 +41,11 @@ GameApp::GameApp(const AppOptions& options)
           RandomSource(options.seed))
     , lock_(options.lockPath.empty() ? DefaultInstanceLockPath(StoreFolder(options.configDir))
                                      : options.lockPath)
-    , menus_(ctx_, app_, &window_)
-    , shellWindow_(ctx_, app_, window_, dialog_, audio_.speech, options.programFolder)
-    , commandWindows_(ctx_, app_, &window_)
-    , assistant_(ctx_)
-    , restEffects_(ctx_, app_)
+    , menus_(ctx_, profile_, app_, &window_)
+    , shellWindow_(ctx_, profile_, app_, window_, dialog_, audio_.speech, options.programFolder)
+    , commandWindows_(ctx_, profile_, app_, &window_)
+    , assistant_(ctx_, profile_)
+    , restEffects_(ctx_, profile_, app_)
     , effects_(window_, restEffects_)
     , playerWindows_(window_, &intro_)
     , interaction_(ctx_, window_.Display()) {
@@ -67,11 +67,11 @@ GameApp::GameApp(const AppOptions& options)
             ctx_.observer = &*trace_;
         }
     }
-    keeper_.emplace(ctx_);
-    window_.Attach(ctx_);
+    keeper_.emplace(ctx_, profile_);
+    window_.Attach(ctx_, profile_);
     window_.AttachShell(app_);
-    records_.Bind(ctx_);
-    shell_.Attach(ctx_, app_);
+    records_.Bind(ctx_, profile_);
+    shell_.Attach(ctx_, profile_, app_);
     music_.Bind(ctx_, app_);
     // Waiting for a sound keeps the window alive.
     audio_.speech.SetPhrasebook(
@@ -86,11 +86,10 @@ GameApp::GameApp(const AppOptions& options)
             dialog_.setCursor(Qt::WaitCursor);
     };
 
-    PlayerProfile& profile = ctx_.profile;
-    UseStandardFolders(profile, options.programFolder.toStdString());
-    profile.store = &store_;
-    profile.effects = &effects_;
-    profile.windows = &playerWindows_;
+    UseStandardFolders(profile_, options.programFolder.toStdString());
+    profile_.store = &store_;
+    profile_.effects = &effects_;
+    profile_.windows = &playerWindows_;
 
     AppState& app = app_;
     app.intro = &intro_;
@@ -112,14 +111,14 @@ GameApp::GameApp(const AppOptions& options)
     dialog_.onAssist = [this] { commandWindows_.Explain(); };
     commandWindows_.toggleRulesPanel = [this] { window_.ToggleRulesPanel(); };
     commandWindows_.help.contentsCommand
-        = [this] { RunCommand(ctx_, app_, MenuItem::menuHelpContents); };
+        = [this] { RunCommand(ctx_, profile_, app_, MenuItem::menuHelpContents); };
 
     window_.setMenuBar(menus_.Bar());
     window_.popupMenu
         = [this](CardCode card) { return menus_.ExecPopup(card, window_.PopupPlace()); };
     window_.saveWindowSettings = [this] {
-        if (!ctx_.profile.LoadingSettings)
-            SaveSettings(ctx_);
+        if (!profile_.LoadingSettings)
+            SaveSettings(ctx_, profile_);
     };
     window_.SetInteraction(&interaction_);
     // The card sheets are read while the Intro window shows and the player is found.
@@ -145,7 +144,7 @@ void GameApp::EndOnSignal() {
         app_.EndingOnSignal = true;
         // A failed save's notice is not waited on either: it answers as over another message.
         ctx_.message.Open = true;
-        ExitProgram(ctx_, app_, ExitMode::WindowClosedBySystem);
+        ExitProgram(ctx_, profile_, app_, ExitMode::WindowClosedBySystem);
     }
     if (traceFile_.is_open())
         traceFile_.flush();
@@ -158,7 +157,7 @@ void GameApp::EndOnSignal() {
 }
 
 StartupResult GameApp::Start() {
-    const StartupResult result = StartProgram(ctx_, app_);
+    const StartupResult result = StartProgram(ctx_, profile_, app_);
     window_.ForgetSheetsReadAhead();
     // The sheets read and dropped at start-up leave free memory in the heaps of the threads that
     // read them; it goes back to the system rather than staying with the idle table.

@@ -8,6 +8,7 @@
 #include "game/PlayTrace.h"
 #include "opponent/ComputerOpponent.h"
 #include "players/PlayerRecords.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/QtSettingsStore.h"
 #include "shell/EngineAssistant.h"
 #include "shell/RoundKeeper.h"
@@ -63,6 +64,7 @@ public:
     void EndOnSignal();
 
     GameContext& Ctx() { return ctx_; }
+    PlayerProfile& Profile() { return profile_; }
     AppState& App() { return app_; }
     MainWindow& Window() { return window_; }
     DialogWindow& Dialog() { return dialog_; }
@@ -88,6 +90,8 @@ private:
     bool traceFailed_ = false;
     bool endingOnSignal_ = false;
     GameContext ctx_;
+    // The current player: his scoreboard, settings store, folders and settings flags.
+    PlayerProfile profile_;
     // Start-up, shutdown and the menus: the machine's devices, the menu items, their windows.
     AppState app_;
 

@@ -41,11 +41,12 @@ protected:
 };
 } // namespace
 
-HallOfFameWindow::HallOfFameWindow(GameContext& ctx, QWidget* main)
-    : ScoreWindow(ctx, main, "HallOfFame", QCoreApplication::translate("Scores", "Hall Of Fame")) {
+HallOfFameWindow::HallOfFameWindow(GameContext& ctx, PlayerProfile& profile, QWidget* main)
+    : ScoreWindow(
+        ctx, profile, main, "HallOfFame", QCoreApplication::translate("Scores", "Hall Of Fame")) {
     SetHelpTopic(this, HelpTopic::HallOfFame);
     SetPhrase(QV_TR("Speech", "Hall of fame."));
-    records_ = HallOfFame(ReadRosterGames(ctx.profile));
+    records_ = HallOfFame(ReadRosterGames(profile));
     // Without a single game (no lowest score) every record stays " <none>".
     shown_ = records_[static_cast<std::size_t>(HallRecordKind::LowestPlayerScore)].set;
 
@@ -135,8 +136,8 @@ void HallOfFameWindow::Showing() {
                                             : Translated(HallRecordText(records_[i])));
 }
 
-void HallOfFameWindow::Run(GameContext& ctx, QWidget* main) {
-    ScoreWindow::Run<HallOfFameWindow>(ctx, QV_TR("Scores", "Hall Of Fame"), main);
+void HallOfFameWindow::Run(GameContext& ctx, PlayerProfile& profile, QWidget* main) {
+    ScoreWindow::Run<HallOfFameWindow>(ctx, profile, QV_TR("Scores", "Hall Of Fame"), main);
 }
 
 } // namespace quorvane

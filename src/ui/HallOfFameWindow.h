@@ -16,10 +16,10 @@ namespace quorvane {
 
 class HallOfFameWindow : public ScoreWindow {
 public:
-    HallOfFameWindow(GameContext& ctx, QWidget* main);
+    HallOfFameWindow(GameContext& ctx, PlayerProfile& profile, QWidget* main);
 
     // The save question, then the window modally over the game window.
-    static void Run(GameContext& ctx, QWidget* main);
+    static void Run(GameContext& ctx, PlayerProfile& profile, QWidget* main);
 
     QLabel* Value(HallRecordKind kind) const { return values_[static_cast<std::size_t>(kind)]; }
     QWidget* Records() const { return recordsBox_; }

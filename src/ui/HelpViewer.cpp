@@ -4,6 +4,7 @@
 #include "core/Utilities.h"
 #include "game/GameContext.h"
 #include "game/Messages.h"
+#include "prefs/PlayerProfile.h"
 #include "shell/CommandLine.h"
 #include "shell/HelpPages.h"
 #include "ui/HelpContext.h"
@@ -17,13 +18,13 @@
 
 namespace quorvane {
 
-HelpViewer::HelpViewer(GameContext& ctx, QWidget* main)
+HelpViewer::HelpViewer(GameContext& ctx, const PlayerProfile& profile, QWidget* main)
     : ctx_(ctx)
     , main_(main) {
     workFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
                      .filePath(QString(ProductName) + "/help");
-    findCollection = [this] {
-        return HelpCollectionSource(QString::fromStdString(ctx_.profile.ProgramFolder));
+    findCollection = [player = &profile] {
+        return HelpCollectionSource(QString::fromStdString(player->ProgramFolder));
     };
     if (qApp)
         qApp->installEventFilter(this);

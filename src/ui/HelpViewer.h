@@ -15,11 +15,12 @@ class QWidget;
 namespace quorvane {
 
 struct GameContext;
+struct PlayerProfile;
 
 class HelpViewer : public QObject {
     Q_OBJECT
 public:
-    HelpViewer(GameContext& ctx, QWidget* main);
+    HelpViewer(GameContext& ctx, const PlayerProfile& profile, QWidget* main);
     ~HelpViewer() override;
 
     void Open(HelpRequest request);

@@ -3,6 +3,7 @@
 
 #include "core/Translatable.h"
 #include "game/GameContext.h"
+#include "prefs/PlayerProfile.h"
 #include "table/CardPainter.h"
 #include "ui/FixedColours.h"
 #include "ui/HelpContext.h"
@@ -61,12 +62,13 @@ private:
     LeagueTableWindow& window_;
 };
 
-LeagueTableWindow::LeagueTableWindow(GameContext& ctx, QWidget* main)
-    : ScoreWindow(ctx, main, "LeagueTable", QCoreApplication::translate("Scores", "League Table")) {
+LeagueTableWindow::LeagueTableWindow(GameContext& ctx, PlayerProfile& profile, QWidget* main)
+    : ScoreWindow(
+        ctx, profile, main, "LeagueTable", QCoreApplication::translate("Scores", "League Table")) {
     SetHelpTopic(this, HelpTopic::LeagueTable);
-    league_ = RankLeague(ReadRosterGames(ctx.profile));
-    yourRank_ = RankOf(league_, ctx.profile.CurrentPlayer);
-    SetPhrase(Compose(QV_TR("Speech", "You are number %1"), { std::to_string(yourRank_) }));
+    league_ = RankLeague(ReadRosterGames(profile));
+    yourRank_ = RankOf(league_, profile.CurrentPlayer);
+    SetPhrase(Compose(QV_TR("Speech", "You are number %1"), { AsIs(std::to_string(yourRank_)) }));
 
     box_ = new ScoreBox(*this, ToQColor(ctx.prefs.DialogBackColor));
     done_ = new QPushButton(QCoreApplication::translate("Scores", "Done"), this);
@@ -131,8 +133,8 @@ QStringList LeagueTableWindow::DrawnLines() const {
     return lines;
 }
 
-void LeagueTableWindow::Run(GameContext& ctx, QWidget* main) {
-    ScoreWindow::Run<LeagueTableWindow>(ctx, QV_TR("Scores", "League Table"), main);
+void LeagueTableWindow::Run(GameContext& ctx, PlayerProfile& profile, QWidget* main) {
+    ScoreWindow::Run<LeagueTableWindow>(ctx, profile, QV_TR("Scores", "League Table"), main);
 }
 
 } // namespace quorvane

@@ -13,10 +13,10 @@ namespace quorvane {
 
 class LeagueTableWindow : public ScoreWindow {
 public:
-    LeagueTableWindow(GameContext& ctx, QWidget* main);
+    LeagueTableWindow(GameContext& ctx, PlayerProfile& profile, QWidget* main);
 
     // The save question, then the window modally over the game window.
-    static void Run(GameContext& ctx, QWidget* main);
+    static void Run(GameContext& ctx, PlayerProfile& profile, QWidget* main);
 
     const std::vector<LeagueLine>& League() const { return league_; }
     int YourRank() const { return yourRank_; }

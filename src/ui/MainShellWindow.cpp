@@ -4,6 +4,7 @@
 #include "game/GameContext.h"
 #include "game/Speaking.h"
 #include "ports/Speech.h"
+#include "prefs/PlayerProfile.h"
 #include "shell/Commands.h"
 #include "shell/Shutdown.h"
 #include "table/Pictures.h"
@@ -21,9 +22,10 @@
 
 namespace quorvane {
 
-MainShellWindow::MainShellWindow(GameContext& ctx, AppState& app, MainWindow& window,
-    DialogWindow& dialog, Speech& speech, QString programFolder)
+MainShellWindow::MainShellWindow(GameContext& ctx, PlayerProfile& profile, AppState& app,
+    MainWindow& window, DialogWindow& dialog, Speech& speech, QString programFolder)
     : ctx_(ctx)
+    , profile_(profile)
     , app_(app)
     , window_(window)
     , dialog_(dialog)
@@ -36,7 +38,7 @@ MainShellWindow::MainShellWindow(GameContext& ctx, AppState& app, MainWindow& wi
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
             if (!ended_)
-                ExitProgram(ctx_, app_, ExitMode::WindowClosedBySystem);
+                ExitProgram(ctx_, profile_, app_, ExitMode::WindowClosedBySystem);
         });
     }
 }
@@ -82,9 +84,8 @@ bool MainShellWindow::IsVisible() {
 
 void MainShellWindow::Show() {
     // The window comes back where the last run left it; a maximized one fills its screen.
-    if (ctx_.prefs.Resolution != -1 && !ctx_.profile.SafeMode)
-        if (const auto place
-            = SavedWindowPlace(ctx_.profile.Store(), window_.frameGeometry().size()))
+    if (ctx_.prefs.Resolution != -1 && !profile_.SafeMode)
+        if (const auto place = SavedWindowPlace(profile_.Store(), window_.frameGeometry().size()))
             window_.MoveWindowTo(*place);
     window_.show();
     window_.raise();
@@ -122,7 +123,7 @@ void MainShellWindow::PurgeSpeech() {
 
 void MainShellWindow::EndProcess() {
     ended_ = true;
-    SaveWindowPlace(ctx_.profile.Store(), &window_);
+    SaveWindowPlace(profile_.Store(), &window_);
     // exit, not quit: quit would close the window again and with it run a second exit.
     QCoreApplication::exit(0);
 }
@@ -136,7 +137,7 @@ bool MainShellWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         // Otherwise the close cannot be refused; the exit asks only whether to save.
         if (!ended_)
-            ExitProgram(ctx_, app_, ExitMode::WindowClosedByUser);
+            ExitProgram(ctx_, profile_, app_, ExitMode::WindowClosedByUser);
         return false;
     }
     if (watched == window_.StatusBar() && event->type() == QEvent::MouseButtonPress
@@ -149,7 +150,7 @@ bool MainShellWindow::StatusBarPress() {
     if (window_.StatusBar()->onMouse)
         return false;
     if (ctx_.autoPlay.AutoPlayerRunning) {
-        AutoPlayerCommand(ctx_, app_, false);
+        AutoPlayerCommand(ctx_, profile_, app_, false);
         return true;
     }
     if (ctx_.flow.WaitingForStart && !ctx_.flow.Busy) {

@@ -12,14 +12,15 @@ namespace quorvane {
 
 struct AppState;
 struct GameContext;
+struct PlayerProfile;
 class DialogWindow;
 class MainWindow;
 class Speech;
 
 class MainShellWindow : public QObject, public ShellWindow {
 public:
-    MainShellWindow(GameContext& ctx, AppState& app, MainWindow& window, DialogWindow& dialog,
-        Speech& speech, QString programFolder);
+    MainShellWindow(GameContext& ctx, PlayerProfile& profile, AppState& app, MainWindow& window,
+        DialogWindow& dialog, Speech& speech, QString programFolder);
 
     void Load() override;
     void InitialLayout() override;
@@ -50,6 +51,7 @@ private:
     bool StatusBarPress();
 
     GameContext& ctx_;
+    PlayerProfile& profile_;
     AppState& app_;
     MainWindow& window_;
     DialogWindow& dialog_;

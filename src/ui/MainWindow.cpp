@@ -60,9 +60,10 @@ MainWindow::MainWindow(QString programFolder)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::Attach(GameContext& ctx) {
+void MainWindow::Attach(GameContext& ctx, PlayerProfile& profile) {
     canvas_.ctx = &ctx;
-    keyboard_->Attach(ctx);
+    canvas_.profile = &profile;
+    keyboard_->Attach(ctx, profile);
     areas_->ResetForCardSize(canvas_.cardWidth);
 }
 

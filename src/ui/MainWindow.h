@@ -31,9 +31,10 @@ class MainWindow : public QMainWindow, public TableView {
 public:
     explicit MainWindow(QString programFolder);
     ~MainWindow() override;
-    // The game the window shows; its ports name this window as their table view.
-    void Attach(GameContext& ctx);
+    // The game the window shows, and its player; its ports name this window as their table view.
+    void Attach(GameContext& ctx, PlayerProfile& profile);
     GameContext& Ctx() const { return canvas_.Ctx(); }
+    PlayerProfile& Profile() const { return canvas_.Profile(); }
     // The shell's state the window's menus, keys and status bar commands work on.
     void AttachShell(AppState& app) { canvas_.app = &app; }
     AppState& App() const { return canvas_.App(); }

@@ -15,8 +15,9 @@
 
 namespace quorvane {
 
-MenuBuilder::MenuBuilder(GameContext& ctx, AppState& app, QWidget* window)
+MenuBuilder::MenuBuilder(GameContext& ctx, PlayerProfile& profile, AppState& app, QWidget* window)
     : ctx_(ctx)
+    , profile_(profile)
     , app_(app)
     , bar_(new QMenuBar(window))
     , popup_(new QMenu(window)) {
@@ -57,7 +58,7 @@ MenuBuilder::MenuBuilder(GameContext& ctx, AppState& app, QWidget* window)
                 // before the command runs, as it does for a click.
                 if (QWidget* popup = QApplication::activePopupWidget())
                     popup->close();
-                RunCommand(ctx_, app_, item);
+                RunCommand(ctx_, profile_, app_, item);
             });
         }
     }
@@ -82,7 +83,7 @@ MenuBuilder::MenuBuilder(GameContext& ctx, AppState& app, QWidget* window)
             shortcut->setObjectName(QString("key_%1").arg(QString::fromUtf8(EntryOf(item).name)));
             shortcut->setAutoRepeat(false);
             connect(shortcut, &QShortcut::activated, this,
-                [this, item] { MenuKeyPressed(ctx_, app_, item); });
+                [this, item] { MenuKeyPressed(ctx_, profile_, app_, item); });
         }
     }
 }
@@ -119,7 +120,7 @@ bool MenuBuilder::ExecPopup(CardCode discardCard, const QPoint& at) {
         return discardCard != 0 && PopupDiscardAccepted(ctx_);
     for (const MenuEntry& entry : ItemsOf(MenuItem::menuPopup)) {
         if (entry.item != MenuItem::Separator && Action(entry.item) == chosen) {
-            RunCommand(ctx_, app_, entry.item);
+            RunCommand(ctx_, profile_, app_, entry.item);
             break;
         }
     }

@@ -22,11 +22,12 @@ namespace quorvane {
 
 struct AppState;
 struct GameContext;
+struct PlayerProfile;
 
 class MenuBuilder : public QObject, public MenuBar {
 public:
     // Builds the menus in the states the context holds; the window takes the bar.
-    MenuBuilder(GameContext& ctx, AppState& app, QWidget* window);
+    MenuBuilder(GameContext& ctx, PlayerProfile& profile, AppState& app, QWidget* window);
     ~MenuBuilder() override;
 
     QMenuBar* Bar() const { return bar_; }
@@ -51,6 +52,7 @@ public:
 
 private:
     GameContext& ctx_;
+    PlayerProfile& profile_;
     AppState& app_;
     QMenuBar* bar_;
     QMenu* popup_;

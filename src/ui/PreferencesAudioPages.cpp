@@ -3,6 +3,7 @@
 #include "core/Translatable.h"
 #include "game/GameContext.h"
 #include "ports/Sounds.h"
+#include "prefs/PlayerProfile.h"
 #include "ui/PreferencesControls.h"
 #include "ui/PreferencesWindow.h"
 
@@ -65,7 +66,7 @@ void PreferencesWindow::BuildSoundTab() {
     connect(test, &QPushButton::clicked, this, [this] {
         const std::string path = PathOfFileBox(
             FileBoxText(session_.pending.sounds[static_cast<std::size_t>(soundEvent_)],
-                ctx_.profile.ProgramFolder));
+                profile_.ProgramFolder));
         if (!path.empty())
             ctx_.ports.sounds.PlayFile(path, false);
     });
@@ -73,7 +74,7 @@ void PreferencesWindow::BuildSoundTab() {
 
 void PreferencesWindow::ShowSoundEvent() {
     soundFile_->setText(PreferencesText(FileBoxText(
-        session_.pending.sounds[static_cast<std::size_t>(soundEvent_)], ctx_.profile.ProgramFolder)
+        session_.pending.sounds[static_cast<std::size_t>(soundEvent_)], profile_.ProgramFolder)
                                             .c_str()));
     soundFile_->setCursorPosition(0);
 }

@@ -294,7 +294,7 @@ void PreferencesWindow::BuildColorsTab() {
         ShowColourTarget();
     });
     connect(defaults, &QPushButton::clicked, this, [this] {
-        DefaultColours(ctx_, session_);
+        DefaultColours(profile_, session_);
         ShowColourTarget();
         apply_->setEnabled(session_.applyEnabled);
     });

@@ -4,6 +4,7 @@
 
 #include "game/GameContext.h"
 #include "ports/CommandWindows.h"
+#include "prefs/PlayerProfile.h"
 #include "ui/HelpContext.h"
 #include "ui/MainWindow.h"
 #include "ui/PreferencesControls.h"
@@ -25,10 +26,11 @@
 
 namespace quorvane {
 
-PreferencesWindow::PreferencesWindow(
-    GameContext& ctx, MainWindow& main, PreferencesEffects& effects, QString programFolder)
+PreferencesWindow::PreferencesWindow(GameContext& ctx, PlayerProfile& profile, MainWindow& main,
+    PreferencesEffects& effects, QString programFolder)
     : QDialog(&main)
     , ctx_(ctx)
+    , profile_(profile)
     , main_(main)
     , effects_(effects)
     , programFolder_(std::move(programFolder)) {
@@ -178,7 +180,7 @@ void PreferencesWindow::Open() {
 }
 
 void PreferencesWindow::Fill() {
-    FillPreferences(ctx_, session_);
+    FillPreferences(ctx_, profile_, session_);
     activated_ = false; // the next showing is a new opening
     session_.filling = true;
     ShowBoxes();
@@ -205,7 +207,7 @@ void PreferencesWindow::showEvent(QShowEvent* event) {
         return;
     activated_ = true;
     setWindowTitle(QCoreApplication::translate("Preferences", "Quorvane Preferences for %1")
-                       .arg(QString::fromStdString(ctx_.profile.CurrentPlayer)));
+                       .arg(QString::fromStdString(profile_.CurrentPlayer)));
     if (ctx_.prefs.AutoDialog && !ctx_.autoPlay.AutoPlayerRunning)
         QCursor::setPos(cancel_->mapToGlobal(cancel_->rect().center()));
     session_.filling = true;
@@ -272,7 +274,7 @@ void PreferencesWindow::TabChanged(int tab) {
 
 void PreferencesWindow::DoApply() {
     setCursor(Qt::WaitCursor);
-    ApplyPreferences(ctx_, session_, effects_);
+    ApplyPreferences(ctx_, profile_, session_, effects_);
     session_.filling = true;
     ShowLists();
     ShowCardBack();
@@ -286,7 +288,7 @@ void PreferencesWindow::DoApply() {
 
 void PreferencesWindow::DoOk() {
     setCursor(Qt::WaitCursor);
-    const bool deal = PreferencesOk(ctx_, session_, effects_);
+    const bool deal = PreferencesOk(ctx_, profile_, session_, effects_);
     unsetCursor();
     ctx_.prompt.PreferencesOpen = false;
     QDialog::accept();
@@ -306,7 +308,7 @@ void PreferencesWindow::DoCancel() {
     ctx_.prompt.PreferencesOpen = false;
 }
 
-void OpenPreferencesWindow(GameContext& ctx, QWidget* main) {
+void OpenPreferencesWindow(GameContext& ctx, PlayerProfile& profile, QWidget* main) {
     auto* window = dynamic_cast<MainWindow*>(main);
     if (!window)
         return;
@@ -314,7 +316,7 @@ void OpenPreferencesWindow(GameContext& ctx, QWidget* main) {
     if (!preferences) {
         auto* effects = new WindowPreferencesEffects(ctx, *window);
         preferences = new PreferencesWindow(
-            ctx, *window, *effects, QString::fromStdString(ctx.profile.ProgramFolder));
+            ctx, profile, *window, *effects, QString::fromStdString(profile.ProgramFolder));
         QObject::connect(preferences, &QObject::destroyed, [effects] { delete effects; });
     }
     preferences->Open();

@@ -27,14 +27,15 @@ class QVBoxLayout;
 namespace quorvane {
 
 struct GameContext;
+struct PlayerProfile;
 class MainWindow;
 
 class PreferencesWindow : public QDialog {
     Q_OBJECT
 
 public:
-    PreferencesWindow(
-        GameContext& ctx, MainWindow& main, PreferencesEffects& effects, QString programFolder);
+    PreferencesWindow(GameContext& ctx, PlayerProfile& profile, MainWindow& main,
+        PreferencesEffects& effects, QString programFolder);
 
     // One opening: filled, centred on the Main window and shown modally until it closes.
     void Open();
@@ -109,6 +110,7 @@ private:
     void Changed();
 
     GameContext& ctx_;
+    PlayerProfile& profile_;
     MainWindow& main_;
     PreferencesEffects& effects_;
     QString programFolder_;
@@ -172,6 +174,6 @@ private:
 
 // The Edit menu's and the pop-up's "Preferences...": the window of the Main window, made at its
 // first opening.
-void OpenPreferencesWindow(GameContext& ctx, QWidget* main);
+void OpenPreferencesWindow(GameContext& ctx, PlayerProfile& profile, QWidget* main);
 
 } // namespace quorvane

@@ -6,6 +6,7 @@
 #include "game/Messages.h"
 #include "game/Speaking.h"
 #include "players/ScoreboardListing.h"
+#include "prefs/PlayerProfile.h"
 #include "table/CardPainter.h"
 #include "ui/HelpContext.h"
 #include "ui/Translation.h"
@@ -134,10 +135,11 @@ QTableWidget* NewTable(QWidget* parent, const QString& name) {
 }
 } // namespace
 
-ProgressChartWindow::ProgressChartWindow(GameContext& ctx, QWidget* main)
+ProgressChartWindow::ProgressChartWindow(GameContext& ctx, PlayerProfile& profile, QWidget* main)
     : QDialog(main,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , ctx_(ctx)
+    , profile_(profile)
     , main_(main)
     , filter_(AllOpponents) {
     setObjectName("ProgressChart");
@@ -259,17 +261,17 @@ std::string ProgressChartWindow::SourceKey() const {
     // The AutoPlayer's games are not the player's: the charts wait until he is back.
     if (ctx_.autoPlay.AutoPlayerRunning)
         return drawnFrom_;
-    const Scoreboard& board = ctx_.profile.scoreboard;
-    return ctx_.profile.CurrentPlayer + "|" + std::to_string(ctx_.state.GameNumber) + "|"
+    const Scoreboard& board = profile_.scoreboard;
+    return profile_.CurrentPlayer + "|" + std::to_string(ctx_.state.GameNumber) + "|"
         + std::to_string(board.GameList.size()) + "|" + std::to_string(board.RoundsTable.size())
         + "|" + (ctx_.prefs.rules.BestOf7Rounds ? "7" : "500") + "|" + std::to_string(filter_);
 }
 
 void ProgressChartWindow::Refresh() {
     drawnFrom_ = SourceKey();
-    const Scoreboard& board = ctx_.profile.scoreboard;
+    const Scoreboard& board = profile_.scoreboard;
     game_ = ChartThisGame(board.RoundsTable, ctx_.state.GameNumber, ctx_.prefs.rules.BestOf7Rounds);
-    games_ = ChartYourGames(board.GameList, filter_, ctx_.profile.CurrentPlayer);
+    games_ = ChartYourGames(board.GameList, filter_, profile_.CurrentPlayer);
     DrawThisGame();
     DrawYourGames();
     FillTables();
@@ -460,8 +462,8 @@ void ProgressChartWindow::SavePictureCommand() {
         path += ".png";
     if (!SavePicture(path))
         ShowMessage(ctx_,
-            { .text = Compose(
-                  QV_TR("Scores", "The picture could not be saved as %1."), { path.toStdString() }),
+            { .text = Compose(QV_TR("Scores", "The picture could not be saved as %1."),
+                  { AsIs(path.toStdString()) }),
                 .kind = MessageKind::Notice,
                 .captions = { QV_TR("Messages", "OK") },
                 .title = QV_TR("Scores", "Save Picture") });
@@ -500,10 +502,10 @@ bool ProgressChartWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ProgressChartWindow::Open(
-    QPointer<ProgressChartWindow>& window, GameContext& ctx, QWidget* main) {
+void ProgressChartWindow::Open(QPointer<ProgressChartWindow>& window, GameContext& ctx,
+    PlayerProfile& profile, QWidget* main) {
     if (!window) {
-        window = new ProgressChartWindow(ctx, main);
+        window = new ProgressChartWindow(ctx, profile, main);
         window->setAttribute(Qt::WA_DeleteOnClose);
     } else {
         window->Refresh();

@@ -22,14 +22,16 @@ class QTimer;
 namespace quorvane {
 
 struct GameContext;
+struct PlayerProfile;
 
 class ProgressChartWindow : public QDialog {
 public:
-    ProgressChartWindow(GameContext& ctx, QWidget* main);
+    ProgressChartWindow(GameContext& ctx, PlayerProfile& profile, QWidget* main);
 
     // Shows the one window over the game window, or brings it to the front with its charts read
     // again.
-    static void Open(QPointer<ProgressChartWindow>& window, GameContext& ctx, QWidget* main);
+    static void Open(QPointer<ProgressChartWindow>& window, GameContext& ctx,
+        PlayerProfile& profile, QWidget* main);
 
     // Reads the scoreboard again and draws both charts and their tables.
     void Refresh();
@@ -66,6 +68,7 @@ private:
     int TicksThatFit(const QChartView* view) const;
 
     GameContext& ctx_;
+    PlayerProfile& profile_;
     QWidget* main_;
     GameChart game_;
     GamesChart games_;

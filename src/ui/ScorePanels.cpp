@@ -3,6 +3,7 @@
 
 #include "game/Messages.h"
 #include "game/Scoring.h"
+#include "prefs/PlayerProfile.h"
 #include "table/CardPainter.h"
 #include "table/PanelTexts.h"
 #include "ui/TextFit.h"
@@ -294,7 +295,7 @@ void ScorePanels::Show() {
 void ScorePanels::ShowScores() {
     const Preferences& prefs = Ctx().prefs;
     const GameState& s = Ctx().state;
-    const std::string player = Ctx().profile.CurrentPlayer;
+    const std::string player = canvas_.Profile().CurrentPlayer;
     const std::string skill = SkillName(static_cast<int>(prefs.OpponentSkill));
     window_.setWindowTitle(Translated(WindowTitle(prefs.TitlebarScores, prefs.StatusScores, player,
         s.GamesWon.player, skill, s.GamesWon.opponent)));

@@ -10,9 +10,11 @@
 
 namespace quorvane {
 
-ScoreWindow::ScoreWindow(GameContext& ctx, QWidget* main, const QString& name, const QString& title)
+ScoreWindow::ScoreWindow(GameContext& ctx, PlayerProfile& profile, QWidget* main,
+    const QString& name, const QString& title)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , ctx_(ctx)
+    , profile_(profile)
     , main_(main) {
     setObjectName(name);
     setModal(true);
@@ -32,10 +34,10 @@ void ScoreWindow::showEvent(QShowEvent* event) {
     SpeakText(ctx_, phrase_);
 }
 
-void ScoreWindow::Prepare(GameContext& ctx, const char* saveQuestionFor) {
+void ScoreWindow::Prepare(GameContext& ctx, PlayerProfile& profile, const char* saveQuestionFor) {
     if (!saveQuestionFor)
         return;
-    OfferSaveBeforeComparing(ctx, saveQuestionFor);
+    OfferSaveBeforeComparing(ctx, profile, saveQuestionFor);
     ctx.ports.view.SetBusyPointer(true);
 }
 

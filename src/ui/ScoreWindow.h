@@ -11,22 +11,25 @@ class QPushButton;
 namespace quorvane {
 
 struct GameContext;
+struct PlayerProfile;
 
 class ScoreWindow : public QDialog {
 public:
     // The save question first when one is named ("League Table"), then the window modally, and
     // the AutoMouse pointer back afterwards.
     template <typename Window, typename... Args>
-    static void Run(GameContext& ctx, const char* saveQuestionFor, Args&&... args) {
-        Prepare(ctx, saveQuestionFor);
+    static void Run(
+        GameContext& ctx, PlayerProfile& profile, const char* saveQuestionFor, Args&&... args) {
+        Prepare(ctx, profile, saveQuestionFor);
         const bool overAnotherWindow = ModalBeneath();
-        Window window(ctx, std::forward<Args>(args)...);
+        Window window(ctx, profile, std::forward<Args>(args)...);
         window.exec();
         Finish(ctx, overAnotherWindow);
     }
 
 protected:
-    ScoreWindow(GameContext& ctx, QWidget* main, const QString& name, const QString& title);
+    ScoreWindow(GameContext& ctx, PlayerProfile& profile, QWidget* main, const QString& name,
+        const QString& title);
     // The button the pointer goes to and the words said as the window shows.
     void SetCloseButton(QPushButton* button) { close_ = button; }
     void SetPhrase(std::string phrase) { phrase_ = std::move(phrase); }
@@ -37,10 +40,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     GameContext& ctx_;
+    PlayerProfile& profile_;
     QWidget* main_;
 
 private:
-    static void Prepare(GameContext& ctx, const char* saveQuestionFor);
+    static void Prepare(GameContext& ctx, PlayerProfile& profile, const char* saveQuestionFor);
     static bool ModalBeneath();
     static void Finish(GameContext& ctx, bool overAnotherWindow);
 

@@ -3,6 +3,7 @@
 
 #include "core/Translatable.h"
 #include "game/GameContext.h"
+#include "prefs/PlayerProfile.h"
 #include "table/CardPainter.h"
 #include "ui/FixedColours.h"
 #include "ui/HelpContext.h"
@@ -120,8 +121,10 @@ private:
     ScoreboardWindow& window_;
 };
 
-ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidget* main)
-    : ScoreWindow(ctx, main, "Scoreboard", QCoreApplication::translate("Scores", "Scoreboard"))
+ScoreboardWindow::ScoreboardWindow(
+    GameContext& ctx, PlayerProfile& profile, ScoreboardMode mode, QWidget* main)
+    : ScoreWindow(
+        ctx, profile, main, "Scoreboard", QCoreApplication::translate("Scores", "Scoreboard"))
     , mode_(mode) {
     SetHelpTopic(this, HelpTopic::Scoreboard);
     SetPhrase(mode == ScoreboardMode::GameScores ? QV_TR("Speech", "Game scoreboard")
@@ -252,9 +255,9 @@ ScoreboardWindow::ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidge
 }
 
 void ScoreboardWindow::Fill() {
-    const Scoreboard& board = ctx_.profile.scoreboard;
+    const Scoreboard& board = profile_.scoreboard;
     listing_
-        = ListScores(mode_, board.GameList, board.RoundsTable, filter_, ctx_.profile.CurrentPlayer);
+        = ListScores(mode_, board.GameList, board.RoundsTable, filter_, profile_.CurrentPlayer);
     current_ = -1;
     AnnounceScoreRowsChanged(box_);
     title_->setText(Translated(listing_.title));
@@ -307,8 +310,9 @@ QStringList ScoreboardWindow::DrawnLines() const {
     return lines;
 }
 
-void ScoreboardWindow::Run(GameContext& ctx, ScoreboardMode mode, QWidget* main) {
-    ScoreWindow::Run<ScoreboardWindow>(ctx, nullptr, mode, main);
+void ScoreboardWindow::Run(
+    GameContext& ctx, PlayerProfile& profile, ScoreboardMode mode, QWidget* main) {
+    ScoreWindow::Run<ScoreboardWindow>(ctx, profile, nullptr, mode, main);
 }
 
 } // namespace quorvane

@@ -19,10 +19,10 @@ namespace quorvane {
 
 class ScoreboardWindow : public ScoreWindow {
 public:
-    ScoreboardWindow(GameContext& ctx, ScoreboardMode mode, QWidget* main);
+    ScoreboardWindow(GameContext& ctx, PlayerProfile& profile, ScoreboardMode mode, QWidget* main);
 
     // Opens the window modally over the game window.
-    static void Run(GameContext& ctx, ScoreboardMode mode, QWidget* main);
+    static void Run(GameContext& ctx, PlayerProfile& profile, ScoreboardMode mode, QWidget* main);
 
     const ScoreboardListing& Listing() const { return listing_; }
     int FirstRow() const { return first_; }

@@ -8,6 +8,7 @@
 #include "players/Roster.h"
 #include "players/Scoreboard.h"
 #include "ports/TableView.h"
+#include "prefs/PlayerProfile.h"
 #include "ui/HelpContext.h"
 #include "ui/Translation.h"
 #include "ui/WindowPlacement.h"
@@ -39,12 +40,13 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
 }
 } // namespace
 
-SkillWindow::SkillWindow(GameContext& ctx, ChoiceMode mode, QWidget* main)
+SkillWindow::SkillWindow(GameContext& ctx, PlayerProfile& profile, ChoiceMode mode, QWidget* main)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , ctx_(ctx)
+    , profile_(profile)
     , shape_(ShapeOf(mode))
-    , state_(mode, IsPlayerMode(mode) ? ListRoster(ctx.profile) : std::vector<std::string> {},
-          ctx.profile.CurrentPlayer, static_cast<int>(ctx.prefs.OpponentSkill)) {
+    , state_(mode, IsPlayerMode(mode) ? ListRoster(profile) : std::vector<std::string> {},
+          profile.CurrentPlayer, static_cast<int>(ctx.prefs.OpponentSkill)) {
     setObjectName("SwitchForm");
     setModal(true);
     setWindowTitle(Translated(shape_.title));
@@ -138,7 +140,7 @@ SkillWindow::SkillWindow(GameContext& ctx, ChoiceMode mode, QWidget* main)
 }
 
 std::vector<std::string> SkillWindow::Roster() const {
-    return ListRoster(ctx_.profile);
+    return ListRoster(profile_);
 }
 
 void SkillWindow::Show() {
@@ -199,10 +201,10 @@ void SkillWindow::AddPressed() {
 
 void SkillWindow::AddOkPressed() {
     const std::string name = text1_->text().toStdString();
-    const NewPlayerCheck check = AddNewPlayer(ctx_.profile, name);
+    const NewPlayerCheck check = AddNewPlayer(profile_, name);
     if (check != NewPlayerCheck::Accepted) {
         Bell(ctx_);
-        const NewPlayerMessage refusal = NewPlayerMessageOf(check, ctx_.profile.DataFolder);
+        const NewPlayerMessage refusal = NewPlayerMessageOf(check, profile_.DataFolder);
         ShowMessage(ctx_,
             { .text = refusal.text,
                 .captions = { QV_TR("Messages", "OK") },
@@ -211,7 +213,7 @@ void SkillWindow::AddOkPressed() {
         text1_->setFocus();
         return;
     }
-    state_.PlayerAdded(Roster(), ctx_.profile.CurrentPlayer);
+    state_.PlayerAdded(Roster(), profile_.CurrentPlayer);
     Show();
 }
 
@@ -226,13 +228,14 @@ void SkillWindow::RemovePressed() {
         return;
     const std::string name = state_.Options()[static_cast<std::size_t>(selected)].caption;
     const int answer = ShowMessage(ctx_,
-        { .text = Compose(QV_TR("Players", "Are you sure that you want to remove %1?"), { name }),
+        { .text
+            = Compose(QV_TR("Players", "Are you sure that you want to remove %1?"), { AsIs(name) }),
             .kind = MessageKind::Question,
             .captions = { QV_TR("Messages", "Yes"), QV_TR("Messages", "No") },
             .title = QV_TR("Players", "Delete Scoreboard") });
     if (answer == 1)
-        DeletePlayer(ctx_, name);
-    state_.RemoveAsked(Roster(), ctx_.profile.CurrentPlayer);
+        DeletePlayer(profile_, name);
+    state_.RemoveAsked(Roster(), profile_.CurrentPlayer);
     Show();
 }
 
@@ -267,9 +270,9 @@ void SkillWindow::showEvent(QShowEvent* event) {
 }
 
 std::optional<std::string> SkillWindow::ChoosePlayer(
-    GameContext& ctx, ChoiceMode mode, QWidget* main) {
+    GameContext& ctx, PlayerProfile& profile, ChoiceMode mode, QWidget* main) {
     const bool overAnotherWindow = ModalWindowBeneath();
-    SkillWindow window(ctx, mode, main);
+    SkillWindow window(ctx, profile, mode, main);
     window.exec();
     RestoreAutoMouse(ctx, overAnotherWindow || mode == ChoiceMode::StartUp);
     const auto chosen = window.Chosen();
@@ -280,9 +283,9 @@ std::optional<std::string> SkillWindow::ChoosePlayer(
 }
 
 std::optional<AutoPlayerChoice> SkillWindow::ChooseAutoPlayerSkill(
-    GameContext& ctx, QWidget* main) {
+    GameContext& ctx, PlayerProfile& profile, QWidget* main) {
     const bool overAnotherWindow = ModalWindowBeneath();
-    SkillWindow window(ctx, ChoiceMode::AutoPlayer, main);
+    SkillWindow window(ctx, profile, ChoiceMode::AutoPlayer, main);
     window.exec();
     RestoreAutoMouse(ctx, overAnotherWindow);
     if (!window.Chosen())
@@ -290,9 +293,9 @@ std::optional<AutoPlayerChoice> SkillWindow::ChooseAutoPlayerSkill(
     return AutoPlayerChoice { *window.Chosen(), window.Quickly(), window.Quietly() };
 }
 
-void SkillWindow::ChangeOpponentSkill(GameContext& ctx, QWidget* main) {
+void SkillWindow::ChangeOpponentSkill(GameContext& ctx, PlayerProfile& profile, QWidget* main) {
     const bool overAnotherWindow = ModalWindowBeneath();
-    SkillWindow window(ctx, ChoiceMode::OpponentSkill, main);
+    SkillWindow window(ctx, profile, ChoiceMode::OpponentSkill, main);
     window.exec();
     RestoreAutoMouse(ctx, overAnotherWindow);
     if (window.Chosen())

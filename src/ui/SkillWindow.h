@@ -18,10 +18,11 @@ class QButtonGroup;
 namespace quorvane {
 
 struct GameContext;
+struct PlayerProfile;
 
 class SkillWindow : public QDialog {
 public:
-    SkillWindow(GameContext& ctx, ChoiceMode mode, QWidget* main);
+    SkillWindow(GameContext& ctx, PlayerProfile& profile, ChoiceMode mode, QWidget* main);
 
     // What the window was closed with: the option chosen (a skill level or a roster slot), or
     // nothing after Cancel or Done.
@@ -34,9 +35,10 @@ public:
 
     // The windows opened modally by their callers.
     static std::optional<std::string> ChoosePlayer(
-        GameContext& ctx, ChoiceMode mode, QWidget* main);
-    static std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill(GameContext& ctx, QWidget* main);
-    static void ChangeOpponentSkill(GameContext& ctx, QWidget* main);
+        GameContext& ctx, PlayerProfile& profile, ChoiceMode mode, QWidget* main);
+    static std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill(
+        GameContext& ctx, PlayerProfile& profile, QWidget* main);
+    static void ChangeOpponentSkill(GameContext& ctx, PlayerProfile& profile, QWidget* main);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,6 +55,7 @@ private:
     std::vector<std::string> Roster() const;
 
     GameContext& ctx_;
+    PlayerProfile& profile_;
     ChoiceWindowShape shape_;
     ChoiceWindowState state_;
     std::optional<int> chosen_;

@@ -5,6 +5,7 @@
 #include "game/Prompts.h"
 #include "game/Scoring.h"
 #include "game/Speaking.h"
+#include "prefs/PlayerProfile.h"
 #include "shell/Commands.h"
 #include "shell/StatusBarCommands.h"
 #include "table/CardPainter.h"
@@ -207,7 +208,7 @@ void StatusBarWidget::Paint() {
     } else if (prefs.StatusScores) {
         // The player's games won on the left, the opponent's on the right.
         const int half = (l.messageWidth - 4) / 2;
-        const QString mine = QString::fromStdString(Ctx().profile.CurrentPlayer) + ":"
+        const QString mine = QString::fromStdString(canvas_.Profile().CurrentPlayer) + ":"
             + QString::number(s.GamesWon.player);
         if (field(l.messageX, half, told(mine), dialogBack, Qt::black).elided)
             cut << mine;
@@ -389,7 +390,7 @@ void StatusBarWidget::Mouse(AreaWidget::MouseKind kind, QMouseEvent* event) {
             && hit == StatusStopButton) {
             stopping_ = true;
             Paint();
-            AutoPlayerCommand(ctx, canvas_.App(), false);
+            AutoPlayerCommand(ctx, canvas_.Profile(), canvas_.App(), false);
             stopping_ = false;
             Paint();
             return;
@@ -445,7 +446,8 @@ void StatusBarWidget::ShowIconTip() {
 }
 
 void StatusBarWidget::RunIcon(int icon, bool rightButton) {
-    const IconRedraw redraw = RunStatusIcon(Ctx(), canvas_.App(), icon, rightButton);
+    const IconRedraw redraw
+        = RunStatusIcon(Ctx(), canvas_.Profile(), canvas_.App(), icon, rightButton);
     if (redraw.playerHand)
         areas_.RedrawHand(SideCode::Player);
     if (redraw.melds)

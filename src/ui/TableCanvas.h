@@ -14,12 +14,15 @@
 
 namespace quorvane {
 
+struct PlayerProfile;
+
 struct TableCanvas {
     TableCanvas() = default;
     TableCanvas(const TableCanvas&) = delete;
     TableCanvas& operator=(const TableCanvas&) = delete;
 
     GameContext* ctx = nullptr;
+    PlayerProfile* profile = nullptr;
     // The shell's menus and windows; a window without the shell (the tests') has its own.
     AppState ownApp;
     AppState* app = &ownApp;
@@ -35,6 +38,7 @@ struct TableCanvas {
     bool layoutSuppressed = true;
 
     GameContext& Ctx() const { return *ctx; }
+    PlayerProfile& Profile() const { return *profile; }
     AppState& App() const { return *app; }
     bool InRound() const { return !ctx->state.NoRound; }
 

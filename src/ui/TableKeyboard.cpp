@@ -2,6 +2,7 @@
 
 #include "game/GameContext.h"
 #include "game/Speaking.h"
+#include "prefs/PlayerProfile.h"
 #include "table/CardPainter.h"
 #include "table/PanelTexts.h"
 #include "table/TableInteraction.h"
@@ -96,8 +97,9 @@ TableKeyboard::~TableKeyboard() {
         ctx_->observer = playNotices_.next;
 }
 
-void TableKeyboard::Attach(GameContext& ctx) {
+void TableKeyboard::Attach(GameContext& ctx, PlayerProfile& profile) {
     ctx_ = &ctx;
+    profile_ = &profile;
     reader_.ctx = &ctx;
     // The opponent's plays are told as they are made; the game's own observer (its trace)
     // hears of everything as before.
@@ -121,7 +123,7 @@ QString TableKeyboard::PanelText(AccessibleArea area) const {
     case AccessibleArea::ScoreSheet: {
         QString text
             = QCoreApplication::translate("Table", "Score sheet, game %1").arg(s.GameNumber);
-        const auto& rounds = ctx.profile.scoreboard.RoundsTable;
+        const auto& rounds = profile_->scoreboard.RoundsTable;
         if (rounds.empty())
             return text;
         for (std::size_t i = 0; i < rounds.size(); ++i)
@@ -136,7 +138,7 @@ QString TableKeyboard::PanelText(AccessibleArea area) const {
     }
     case AccessibleArea::PlayerBanner:
         return QCoreApplication::translate("Table", "%1,%2 won")
-            .arg(QString::fromStdString(ctx.profile.CurrentPlayer),
+            .arg(QString::fromStdString(profile_->CurrentPlayer),
                 Translated(GamesWonText(s.GamesWon.player)));
     case AccessibleArea::OpponentBanner: {
         const int skill
@@ -208,7 +210,7 @@ void TableKeyboard::SetInteraction(TableInteraction* interaction) {
     keys_.reset();
     if (!interaction || !ctx_)
         return;
-    keys_ = std::make_unique<TableKeys>(*ctx_, window_.App(), *interaction);
+    keys_ = std::make_unique<TableKeys>(*ctx_, *profile_, window_.App(), *interaction);
     keys_->areaEnabled = [this](TableArea area) { return window_.Area(area)->isEnabled(); };
     keys_->focusMoved = [this](const TableFocus& focus) { FocusMoved(focus); };
     window_.Client()->setFocus();

@@ -28,7 +28,7 @@ public:
     explicit TableKeyboard(MainWindow& window);
     ~TableKeyboard() override;
 
-    void Attach(GameContext& ctx);
+    void Attach(GameContext& ctx, PlayerProfile& profile);
     // The keys press through this interaction; without one they do nothing.
     void SetInteraction(TableInteraction* interaction);
     TableKeys* Keys() { return keys_.get(); }
@@ -77,6 +77,7 @@ private:
 
     MainWindow& window_;
     GameContext* ctx_ = nullptr;
+    PlayerProfile* profile_ = nullptr;
     std::unique_ptr<TableKeys> keys_;
     FocusRingWidget* ring_;
     TableReader reader_;

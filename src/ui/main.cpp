@@ -4,6 +4,7 @@
 #include "core/LanguageInUse.h"
 #include "game/GameContext.h"
 #include "opponent/ComputerOpponent.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/QtSettingsStore.h"
 #include "shell/CommandLine.h"
 #include "shell/HomeFolder.h"
@@ -15,7 +16,6 @@
 #include "ui/ProgramIcon.h"
 #include "ui/Snapshots.h"
 #include "ui/TerminationSignal.h"
-#include "ui/DesktopLanguage.h"
 #include "ui/Translation.h"
 
 #include <QApplication>
@@ -63,7 +63,8 @@ int Snapshots(const QString& programFolder, const CommandLineOptions& options) {
     GameContext ctx(Ports { dialogs, window, audio.sounds, audio.speech, clock, opponent, records,
                         shell, audio.music },
         RandomSource(options.seed));
-    window.Attach(ctx);
+    PlayerProfile profile;
+    window.Attach(ctx, profile);
     window.SetScreen({ 1280, 1024, 0 });
     window.InitialWindowSize();
     window.LoadWindowEffect();

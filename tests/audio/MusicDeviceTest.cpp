@@ -219,7 +219,7 @@ TEST(MusicDevice, ThePlayerCyclesThroughTheShippedPiecesOnTheRealOutput) {
     game.ctx.prefs.PlayMethod = 2;
     bool menuEnabled = false;
     devices.music.onMusicPlaying = [&](bool enabled) { menuEnabled = enabled; };
-    StartMusicAtLoad(game.ctx);
+    StartMusicAtLoad(game.ctx, false);
     EXPECT_EQ(game.ctx.ports.music.player.NowPlaying, DataFile("Music/canyon.mid"));
     EXPECT_TRUE(menuEnabled);
     EXPECT_TRUE(game.ctx.ports.music.player.SkipPossible);

@@ -286,7 +286,7 @@ TEST_F(MusicFolder, AMissingPieceAtLoadIsReportedAndNothingPlays) {
         },
         [&](const std::string& text) { splashLog.push_back(text); } };
     game.ctx.prefs.PlayMethod = 2;
-    StartMusicAtLoad(game.ctx, splash);
+    StartMusicAtLoad(game.ctx, false, splash);
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_EQ(game.dialogs.shown[0].title, "Missing Music File");
     EXPECT_EQ(game.dialogs.shown[0].text,
@@ -310,7 +310,7 @@ TEST_F(MusicFolder, WhenNoPieceCouldBeFoundTheNoticeNamesWhatWasLookedForOrItsMi
         game.dialogs.shown.clear();
         game.ctx.prefs.Music.clear();
         game.ctx.ports.music.player.MusicLookedFor = c.lookedFor;
-        StartMusicAtLoad(game.ctx);
+        StartMusicAtLoad(game.ctx, false);
         ASSERT_EQ(game.dialogs.shown.size(), 1u);
         EXPECT_EQ(game.dialogs.shown[0].title, "Missing Music File");
         EXPECT_EQ(game.dialogs.shown[0].text,
@@ -336,8 +336,7 @@ TEST_F(MusicFolder, MusicWantedButWithoutASoundFontIsToldOnceARun) {
         for (int load = 0; load < 2; ++load) {
             game.ctx.prefs.Music = Path("a.mid");
             game.ctx.prefs.MusicOn = false;
-            game.ctx.profile.MusicHeldOff = c.wanted;
-            StartMusicAtLoad(game.ctx);
+            StartMusicAtLoad(game.ctx, c.wanted);
         }
         ASSERT_EQ(game.dialogs.shown.size(), c.notices);
         if (c.notices) {
@@ -353,7 +352,7 @@ TEST_F(MusicFolder, AMissingPieceInRandomPlayStillPlaysAnotherPieceOfItsFolder) 
     Pieces({ "a.mid", "b.mid", "c.mid" });
     game.ctx.prefs.Music = Path("gone.mid");
     game.ctx.prefs.PlayMethod = 3;
-    StartMusicAtLoad(game.ctx);
+    StartMusicAtLoad(game.ctx, false);
     EXPECT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_FALSE(game.ctx.ports.music.player.NowPlaying.empty());
 }
@@ -361,7 +360,7 @@ TEST_F(MusicFolder, AMissingPieceInRandomPlayStillPlaysAnotherPieceOfItsFolder) 
 TEST_F(MusicFolder, AMissingFolderInRandomPlayIsReportedTwice) {
     game.ctx.prefs.Music = (folder / "gone" / "a.mid").string();
     game.ctx.prefs.PlayMethod = 3;
-    StartMusicAtLoad(game.ctx);
+    StartMusicAtLoad(game.ctx, false);
     EXPECT_EQ(game.dialogs.shown.size(), 2u);
     EXPECT_TRUE(game.ctx.ports.music.player.NowPlaying.empty());
 }
@@ -372,7 +371,7 @@ TEST_F(MusicFolder, TheStartAtLoadPlaysTheConfiguredPieceAndTellsTheSplashWindow
     std::vector<std::string> status;
     SplashHooks splash { [] { return true; }, [] {},
         [&](const std::string& text) { status.push_back(text); } };
-    StartMusicAtLoad(game.ctx, splash);
+    StartMusicAtLoad(game.ctx, false, splash);
     EXPECT_EQ(status, std::vector<std::string> { "Starting music..." });
     EXPECT_EQ(game.ctx.ports.music.player.NowPlaying, Path("a.mid"));
     EXPECT_FALSE(game.ctx.ports.music.player.SkipPossible);

@@ -181,7 +181,7 @@ TEST(NoAudioDevice, TheGameGoesOnWithSoundMusicAndSpeechUnavailable) {
              SoundEvent::RoundWin, SoundEvent::Exit })
         PlayEventSound(game.ctx, e);
     SpeakText(game.ctx, "Hello Player");
-    StartMusicAtLoad(game.ctx);
+    StartMusicAtLoad(game.ctx, false);
     EXPECT_TRUE(game.ctx.ports.music.player.NowPlaying.empty());
     EXPECT_TRUE(game.fakes.dialogs.shown.empty());
     EXPECT_EQ(game.fakes.sounds.beeps, 0);

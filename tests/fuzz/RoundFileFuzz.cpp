@@ -14,6 +14,7 @@
 #include "ports/NullPorts.h"
 #include "ports/Sounds.h"
 #include "ports/Speech.h"
+#include "prefs/PlayerProfile.h"
 #include "shell/AppState.h"
 #include "shell/RoundKeeper.h"
 
@@ -43,9 +44,9 @@ struct Game {
     Game()
         : ctx(Ports { dialogs, view, sounds, speech, clock, opponent, records, shell, music },
             RandomSource { 1 }) {
-        records.Bind(ctx);
-        ctx.profile.DataFolder = data.Path();
-        ctx.profile.CurrentPlayer = "Bob";
+        records.Bind(ctx, profile);
+        profile.DataFolder = data.Path();
+        profile.CurrentPlayer = "Bob";
         ctx.prefs.OpponentSkill = SkillLevel::Master;
         ctx.prefs.SoundEnabled = false;
         ctx.prefs.SpeakToMe = false;
@@ -63,6 +64,7 @@ struct Game {
     NullShell shell;
     NullMusic music;
     GameContext ctx;
+    PlayerProfile profile;
 };
 
 // A few turns more, the Assistant's engine playing the user's side.
@@ -100,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Game game;
     GameContext& ctx = game.ctx;
+    PlayerProfile& profile = game.profile;
     const std::string scoreboard = FormatScoreboard({}, SideCode::Player, {});
     const std::string scb = game.data.Write("bob.scb", scoreboard);
     const std::string path = game.data.Write("bob.round", text);
@@ -109,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ctx.state.GameNumber = reading.round->state.GameNumber;
     }
     AppState app;
-    const RoundResume resumed = ResumeKeptRound(ctx, app);
+    const RoundResume resumed = ResumeKeptRound(ctx, profile, app);
     FUZZ_EXPECT(ReadBack(scb) == scoreboard);
     std::string player = reading.round ? reading.round->player : "";
     for (char& c : player)

@@ -40,7 +40,7 @@ void CheckReaders(const std::string& text) {
 void CheckOpening(const std::string& text, bool resetWhenCorrupt) {
     const test::TempFolder data;
     test::TestGame game;
-    PlayerProfile& profile = game.ctx.profile;
+    PlayerProfile& profile = game.profile;
     profile.ProgramFolder = fuzz::Scratch().Path();
     profile.DataFolder = data.Path();
     profile.GameListFile = data / "quorvane.tmp";
@@ -48,7 +48,7 @@ void CheckOpening(const std::string& text, bool resetWhenCorrupt) {
     const std::string path = data.Write("bob.scb", text);
     game.dialogs.answers = { resetWhenCorrupt ? 1 : 2 };
 
-    const PlayerOutcome outcome = OpenPlayer(game.ctx);
+    const PlayerOutcome outcome = OpenPlayer(game.ctx, game.profile);
     const Scoreboard& board = profile.scoreboard;
     if (const auto parsed = ParseScoreboard(text)) {
         FUZZ_EXPECT(outcome == PlayerOutcome::Opened);
@@ -57,7 +57,7 @@ void CheckOpening(const std::string& text, bool resetWhenCorrupt) {
         FUZZ_EXPECT(game.ctx.state.GameNumber == 1 + static_cast<int>(parsed->games.size()));
         FUZZ_EXPECT(game.dialogs.shown.empty());
         // Saved again, the file reads as the same scoreboard.
-        FUZZ_EXPECT(SaveScoreboard(game.ctx));
+        FUZZ_EXPECT(SaveScoreboard(game.ctx, game.profile));
         const auto saved = ParseScoreboard(ReadBack(path));
         FUZZ_EXPECT(saved && saved->games == parsed->games && saved->rounds == parsed->rounds);
     } else if (resetWhenCorrupt) {

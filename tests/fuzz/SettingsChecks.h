@@ -29,11 +29,11 @@ inline const std::string& ProgramFolder() {
 struct Game : test::TestGame {
     explicit Game(bool safeMode, SettingsStore* store = nullptr) {
         if (store)
-            ctx.profile.store = store;
-        ctx.profile.ProgramFolder = ProgramFolder();
-        ctx.profile.WindowsFolder = ProgramFolder() + "/Music";
-        ctx.profile.CurrentPlayer = "Bob";
-        ctx.profile.SafeMode = safeMode;
+            profile.store = store;
+        profile.ProgramFolder = ProgramFolder();
+        profile.WindowsFolder = ProgramFolder() + "/Music";
+        profile.CurrentPlayer = "Bob";
+        profile.SafeMode = safeMode;
     }
 };
 
@@ -53,12 +53,12 @@ inline void CheckRanges(Preferences& p) {
 // player, then the player's preferences, each value within its range.
 inline void StartUp(Game& game, bool takeSafeMode) {
     game.dialogs.answers = { takeSafeMode ? 1 : 2 };
-    CheckPreviousExit(game.ctx);
-    CheckFirstRun(game.ctx);
-    ReadAutoResume(game.ctx);
-    FUZZ_EXPECT(game.ctx.profile.AutoResume == !ReadLastPlayer(game.ctx).empty());
-    ReadHomePage(game.ctx);
-    LoadSettings(game.ctx);
+    CheckPreviousExit(game.ctx, game.profile);
+    CheckFirstRun(game.ctx, game.profile);
+    ReadAutoResume(game.profile);
+    FUZZ_EXPECT(game.profile.AutoResume == !ReadLastPlayer(game.profile).empty());
+    ReadHomePage(game.profile);
+    LoadSettings(game.ctx, game.profile);
     CheckRanges(game.ctx.prefs);
 }
 

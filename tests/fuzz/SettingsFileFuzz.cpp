@@ -28,13 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             QtSettingsStore store(folder);
             Game first(false, &store);
             StartUp(first, size % 2 == 0);
-            SaveSettings(first.ctx);
+            SaveSettings(first.ctx, first.profile);
             saved = first.ctx.prefs;
-            safeMode = first.ctx.profile.SafeMode;
+            safeMode = first.profile.SafeMode;
         }
         QtSettingsStore reread(folder);
         Game second(safeMode, &reread);
-        LoadSettings(second.ctx);
+        LoadSettings(second.ctx, second.profile);
         CheckRanges(second.ctx.prefs);
         for (const FlagKey& key : FlagKeys())
             FUZZ_EXPECT(key.field(second.ctx.prefs) == key.field(saved));

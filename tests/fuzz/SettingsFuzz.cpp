@@ -38,13 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game first(false);
     first.settings = store;
     StartUp(first, size % 2 == 0);
-    SaveSettings(first.ctx);
+    SaveSettings(first.ctx, first.profile);
 
-    Game second(first.ctx.profile.SafeMode);
+    Game second(first.profile.SafeMode);
     second.settings = first.settings;
-    LoadSettings(second.ctx);
+    LoadSettings(second.ctx, second.profile);
     CheckRanges(second.ctx.prefs);
-    SaveSettings(second.ctx);
+    SaveSettings(second.ctx, second.profile);
     FUZZ_EXPECT(second.settings.SectionOf("Bob") == first.settings.SectionOf("Bob"));
     return 0;
 }

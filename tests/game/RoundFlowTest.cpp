@@ -226,10 +226,10 @@ TEST(RoundFlow, RestartRoundAfterADealOptionIsAppliedDealsTheRoundsOwnDeckAgain)
 
         NullPreferencesEffects effects;
         PreferencesSession session;
-        FillPreferences(game.ctx, session);
+        FillPreferences(game.ctx, game.profile, session);
         session.boxes.checked[c.box] = !session.boxes.checked[c.box];
         ClickOption(game.ctx, session, c.box, effects);
-        ApplyPreferences(game.ctx, session, effects);
+        ApplyPreferences(game.ctx, game.profile, session, effects);
         CancelPreferences(game.ctx, session, effects);
         ASSERT_NE(rules.Persian != c.persian, rules.Deal7Cards != c.deal7);
 

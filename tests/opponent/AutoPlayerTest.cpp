@@ -13,12 +13,13 @@ namespace {
 // Records that switch the AutoPlayer off once a round has been recorded.
 class StopAfterRounds : public GameRecords {
 public:
-    StopAfterRounds(GameContext*& ctx, int rounds)
+    StopAfterRounds(GameContext*& ctx, const PlayerProfile& profile, int rounds)
         : ctx_(ctx)
+        , profile_(profile)
         , left_(rounds) { }
     void RecordRound(SkillLevel, int, int) override {
         ++recorded;
-        playerDuringRound = ctx_->profile.CurrentPlayer;
+        playerDuringRound = profile_.CurrentPlayer;
         if (--left_ == 0)
             ctx_->autoPlay.StopRequested = true;
     }
@@ -29,6 +30,7 @@ public:
 
 private:
     GameContext*& ctx_;
+    const PlayerProfile& profile_;
     int left_;
 };
 
@@ -36,7 +38,8 @@ struct AutoGame {
     TestGame fakes;
     ComputerOpponent opponent;
     GameContext* self = nullptr;
-    StopAfterRounds records { self, 2 };
+    PlayerProfile profile;
+    StopAfterRounds records { self, profile, 2 };
     GameContext ctx { Ports { fakes.dialogs, fakes.view, fakes.sounds, fakes.speech, fakes.clock,
                           opponent, records, fakes.shell, fakes.music },
         RandomSource { 5 } };
@@ -99,13 +102,13 @@ TEST(AutoPlayer, TheSearchesLetTheWindowRunAndAStopAskedThenEndsIt) {
 TEST(AutoPlayer, ASessionRecordsUnderTheSkillNameAndGivesThePlayerBack) {
     AutoGame game;
     const TempFolder folder;
-    game.ctx.profile.DataFolder = folder.Path();
-    game.ctx.profile.CurrentPlayer = "Ann";
+    game.profile.DataFolder = folder.Path();
+    game.profile.CurrentPlayer = "Ann";
     game.ctx.assistant.AutoPlayerSkill = static_cast<int>(SkillLevel::Master);
     game.ctx.autoPlay.Quickly = true;
-    AutoPlayerSession(game.ctx);
+    AutoPlayerSession(game.ctx, game.profile);
     EXPECT_EQ(game.records.playerDuringRound, "Master");
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Ann");
 }
 
 } // namespace

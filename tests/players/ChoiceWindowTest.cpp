@@ -1,8 +1,8 @@
 #include "players/ChoiceWindow.h"
 
-#include "game/PlayerProfile.h"
 #include "players/Roster.h"
 #include "ports/CommandWindows.h"
+#include "prefs/PlayerProfile.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
 

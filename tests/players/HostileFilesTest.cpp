@@ -1,10 +1,10 @@
 // What the player sees when his scoreboard, its folder or the last player's name are not what the
 // program made them: each odd thing in the scoreboard's place, a data folder that cannot be
 // written, and LastPlayer names that no player has.
-#include "game/PlayerProfile.h"
 #include "players/Roster.h"
 #include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/TestFolders.h"
 #include "support/FakePorts.h"
 #include "support/ReadOnlyFolder.h"
@@ -26,19 +26,19 @@ namespace {
 class HostileFilesTest : public ::testing::Test {
 protected:
     HostileFilesTest() {
-        PlayerProfile& profile = game.ctx.profile;
+        PlayerProfile& profile = game.profile;
         profile.DataFolder = data.Path();
         profile.GameListFile = data / "quorvane.tmp";
     }
     PlayerOutcome Open(const std::string& player) {
-        game.ctx.profile.CurrentPlayer = player;
-        return OpenPlayer(game.ctx);
+        game.profile.CurrentPlayer = player;
+        return OpenPlayer(game.ctx, game.profile);
     }
     // A round played since the file was opened, and the save of it.
     bool SaveARound() {
-        game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
+        game.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
         game.ctx.state.RoundNumber += 1;
-        return SaveScoreboard(game.ctx);
+        return SaveScoreboard(game.ctx, game.profile);
     }
 
     TempFolder data;
@@ -112,7 +112,7 @@ TEST_F(HostileFilesTest, EachOddThingInTheScoreboardsPlaceHasItsOwnResult) {
     for (const HostileCase& c : cases) {
         const TempFolder folder;
         const TempFolder out;
-        game.ctx.profile.DataFolder = folder.Path();
+        game.profile.DataFolder = folder.Path();
         const std::string path = folder / "bob.scb";
         c.arrange(path, out);
         const std::string outsideBefore = ReadFileText(out / "bob.scb");
@@ -142,7 +142,7 @@ TEST_F(HostileFilesTest, EachOddThingInTheScoreboardsPlaceHasItsOwnResult) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << c.name;
         } else {
             EXPECT_EQ(fs::symlink_status(path).type(), before) << c.name;
-            EXPECT_TRUE(HasUnsavedChanges(game.ctx)) << c.name;
+            EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard)) << c.name;
         }
     }
 }
@@ -162,7 +162,7 @@ TEST_F(HostileFilesTest, AGameListFileThatIsALinkOrAPipeIsReplacedNotWrittenThro
         fs::remove(data / "quorvane.tmp");
         arrange(data / "quorvane.tmp");
         EXPECT_EQ(Open("Bob"), PlayerOutcome::Opened);
-        AppendToGameListFile(game.ctx, { 1, 11020, 500, 100 });
+        AppendToGameListFile(game.profile, { 1, 11020, 500, 100 });
         EXPECT_EQ(ReadFileText(kept), "keep me");
         EXPECT_FALSE(fs::exists(out / "gone"));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "quorvane.tmp")));
@@ -179,11 +179,11 @@ TEST_F(HostileFilesTest, AddNeverWritesThroughALinkAtTheNewPlayersName) {
     const std::string kept = out.Write("notes.txt", "keep me");
     fs::create_symlink(out / "gone.scb", data / "bob.scb");
     fs::create_symlink(kept, data / "ann.scb");
-    EXPECT_FALSE(AddPlayer(game.ctx.profile, "Bob"));
-    EXPECT_FALSE(AddPlayer(game.ctx.profile, "Ann"));
+    EXPECT_FALSE(AddPlayer(game.profile, "Bob"));
+    EXPECT_FALSE(AddPlayer(game.profile, "Ann"));
     EXPECT_FALSE(fs::exists(out / "gone.scb"));
     EXPECT_EQ(ReadFileText(kept), "keep me");
-    EXPECT_TRUE(AddPlayer(game.ctx.profile, "Cy"));
+    EXPECT_TRUE(AddPlayer(game.profile, "Cy"));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "cy.scb")));
 }
 
@@ -203,7 +203,7 @@ TEST_F(HostileFilesTest, ResettingAHugeSparseFileKeepsACopyThatTakesNoRoom) {
 TEST_F(HostileFilesTest, AFolderInTheOnlyPlayersPlaceIsToldAtTheStart) {
     fs::create_directory(data / "player.scb");
     game.playerWindows.choices = { std::string("Ann") };
-    EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened);
+    EXPECT_EQ(ChoosePlayerAtStart(game.ctx, game.profile), PlayerOutcome::Opened);
     EXPECT_TRUE(game.Entries("players:").empty());
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_EQ(game.dialogs.shown[0].title, "Unreadable Scoreboard File for Player");
@@ -247,11 +247,11 @@ TEST_F(HostileFilesTest, AReadOnlyDataFolderIsToldOnceAndNothingIsClaimedSaved) 
     EXPECT_EQ(game.dialogs.shown.size(), 1u);
 
     // The Save Scoreboard command says it failed, never that it saved.
-    game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
+    game.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
     game.ctx.state.RoundNumber = 2;
-    SaveScoreboardCommand(game.ctx);
+    SaveScoreboardCommand(game.ctx, game.profile);
     EXPECT_EQ(game.dialogs.shown.back().text, "The scoreboard for Ann could not be saved.");
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_EQ(ReadFileText(data / "ann.scb"), Fresh);
 }
 
@@ -261,14 +261,14 @@ TEST_F(HostileFilesTest, ALastPlayerNoPlayerHasLeadsToTheChoiceAndNowhereElse) {
     const std::string parent = fs::path(data.Path()).parent_path().string();
     for (const char* last : { "../x", "..", "/etc/passwd", "Zed", "bob", "Bob/../Ann", "" }) {
         game.settings.Write("Quorvane", "LastPlayer", last);
-        game.ctx.profile.AutoResume = true;
+        game.profile.AutoResume = true;
         game.playerWindows.choices = { std::string("Ann") };
         game.log.clear();
-        EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened) << last;
+        EXPECT_EQ(ChoosePlayerAtStart(game.ctx, game.profile), PlayerOutcome::Opened) << last;
         EXPECT_EQ(game.Entries("players:"),
             (std::vector<std::string> { "ShowGameWindow", "ChoosePlayer(1) -> Ann" }))
             << last;
-        EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann") << last;
+        EXPECT_EQ(game.profile.CurrentPlayer, "Ann") << last;
         EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "Ann") << last;
     }
     // No file was made for any of those names, in the data folder or beside it.
@@ -282,8 +282,8 @@ TEST_F(HostileFilesTest, ALastPlayerNoPlayerHasLeadsToTheChoiceAndNowhereElse) {
     fs::remove(data / "bob.scb");
     game.settings.Write("Quorvane", "LastPlayer", "../x");
     game.log.clear();
-    ChoosePlayerAtStart(game.ctx);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    ChoosePlayerAtStart(game.ctx, game.profile);
+    EXPECT_EQ(game.profile.CurrentPlayer, "Ann");
     EXPECT_TRUE(game.Entries("players:").empty());
 }
 

@@ -1,8 +1,8 @@
 #include "players/LeagueTable.h"
 
-#include "game/PlayerProfile.h"
 #include "players/Roster.h"
 #include "players/Scoreboard.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/TestFolders.h"
 #include "support/FakePorts.h"
 
@@ -17,16 +17,16 @@ namespace {
 class LeagueTableTest : public ::testing::Test {
 protected:
     LeagueTableTest() {
-        PlayerProfile& profile = game.ctx.profile;
+        PlayerProfile& profile = game.profile;
         profile.DataFolder = data.Path();
         profile.GameListFile = data / "quorvane.tmp";
     }
     void Install(const std::string& player, const std::string& fixture) {
         data.Write(player + ".scb", ReadFileText(FixturePath("scoreboards/" + fixture)));
     }
-    std::vector<LeagueLine> League() { return RankLeague(ReadRosterGames(game.ctx.profile)); }
+    std::vector<LeagueLine> League() { return RankLeague(ReadRosterGames(game.profile)); }
     std::array<HallRecord, HallRecordCount> Hall() {
-        return HallOfFame(ReadRosterGames(game.ctx.profile));
+        return HallOfFame(ReadRosterGames(game.profile));
     }
     static std::string Row(const LeagueLine& l) {
         return std::to_string(l.rank) + " " + l.name + " " + std::to_string(l.won) + "-"
@@ -49,8 +49,8 @@ protected:
 TEST_F(LeagueTableTest, AScoreboardNamedWithCapitalsIsReadAndListedOnce) {
     Install("Ann", "league_ann.scb");
     Install("player", "fresh.scb");
-    game.ctx.profile.CurrentPlayer = "Ann";
-    ASSERT_EQ(OpenPlayer(game.ctx), PlayerOutcome::Opened);
+    game.profile.CurrentPlayer = "Ann";
+    ASSERT_EQ(OpenPlayer(game.ctx, game.profile), PlayerOutcome::Opened);
     const std::vector<std::string> rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].substr(0, 6), "1 Ann ");
@@ -141,17 +141,17 @@ TEST_F(LeagueTableTest, AnUnreadableFileGivesItsPlayerNoGames) {
 
 TEST_F(LeagueTableTest, TheSaveQuestionComesOnlyAfterAnUnsavedGameAndNoLeavesItOut) {
     Install("ann", "league_ann.scb");
-    game.ctx.profile.CurrentPlayer = "Ann";
-    ASSERT_EQ(OpenPlayer(game.ctx), PlayerOutcome::Opened);
+    game.profile.CurrentPlayer = "Ann";
+    ASSERT_EQ(OpenPlayer(game.ctx, game.profile), PlayerOutcome::Opened);
 
     // Nothing finished since the load: no question.
-    OfferSaveBeforeComparing(game.ctx, "League Table");
+    OfferSaveBeforeComparing(game.ctx, game.profile, "League Table");
     EXPECT_TRUE(game.dialogs.shown.empty());
 
-    game.ctx.profile.scoreboard.GameList.push_back({ 3, 11010, 505, 0 });
+    game.profile.scoreboard.GameList.push_back({ 3, 11010, 505, 0 });
     game.ctx.state.GameNumber += 1;
     game.dialogs.answers = { 2 }; // No
-    OfferSaveBeforeComparing(game.ctx, "League Table");
+    OfferSaveBeforeComparing(game.ctx, game.profile, "League Table");
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     const MessageRequest& asked = game.dialogs.shown[0];
     EXPECT_EQ(asked.title, "Quorvane League Table");
@@ -161,7 +161,7 @@ TEST_F(LeagueTableTest, TheSaveQuestionComesOnlyAfterAnUnsavedGameAndNoLeavesItO
     EXPECT_EQ(Rows(), (std::vector<std::string> { "1 Ann 1-2 900/1055 300" }));
 
     game.dialogs.answers = { 1 }; // Yes saves, and the game counts
-    OfferSaveBeforeComparing(game.ctx, "Hall Of Fame");
+    OfferSaveBeforeComparing(game.ctx, game.profile, "Hall Of Fame");
     EXPECT_EQ(game.dialogs.shown.back().title, "Quorvane Hall Of Fame");
     EXPECT_EQ(Rows(), (std::vector<std::string> { "1 Ann 2-2 1405/1055 351" }));
 }

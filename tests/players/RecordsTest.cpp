@@ -17,8 +17,7 @@ namespace {
 // A game whose records go to the player's scoreboard instead of the recording fake.
 struct RecordedGame {
     explicit RecordedGame(const TempFolder& data) {
-        records.Bind(ctx);
-        PlayerProfile& profile = ctx.profile;
+        records.Bind(ctx, profile);
         profile.store = &fakes.settings;
         profile.effects = &fakes.effects;
         profile.windows = &fakes.playerWindows;
@@ -53,6 +52,7 @@ struct RecordedGame {
     GameContext ctx { Ports { fakes.dialogs, fakes.view, fakes.sounds, fakes.speech, fakes.clock,
                           fakes.opponent, records, fakes.shell, fakes.music },
         RandomSource { 7 } };
+    PlayerProfile profile;
 };
 
 TEST(PlayerRecords, DatesEachRoundWithTodaysDayNumber) {
@@ -62,7 +62,7 @@ TEST(PlayerRecords, DatesEachRoundWithTodaysDayNumber) {
     game.ctx.ports.records.RecordRound(SkillLevel::Expert, 40, 25);
     game.fakes.clock.today = DayNumber(1994, 1, 2);
     game.ctx.ports.records.RecordRound(SkillLevel::Novice, 5, 60);
-    EXPECT_EQ(game.ctx.profile.scoreboard.RoundsTable,
+    EXPECT_EQ(game.profile.scoreboard.RoundsTable,
         (std::vector<ScoreRecord> { { 3, 0, 40, 25 }, { 1, 1, 5, 60 } }));
     EXPECT_EQ(game.ctx.state.RoundSkill, SkillLevel::Carefree);
 }
@@ -79,14 +79,14 @@ TEST(PlayerRecords, AGameIsCreditedToTheHighestSkillOfItsRounds) {
     records.ClearGameInProgress();
     records.RecordGame(SkillLevel::Master, 400, 505); // a game whose last round was not recorded
 
-    const auto& board = game.ctx.profile.scoreboard;
+    const auto& board = game.profile.scoreboard;
     EXPECT_EQ(board.GameList,
         (std::vector<ScoreRecord> { { 4, 11000, 510, 300 }, { 5, 11000, 400, 505 } }));
     EXPECT_TRUE(board.RoundsTable.empty());
     // The game list file follows the list, line by line.
     EXPECT_EQ(ReadFileText(data / "quorvane.tmp"),
         FormatRecordLine({ 4, 11000, 510, 300 }) + FormatRecordLine({ 5, 11000, 400, 505 }));
-    DeleteGameListFile(game.ctx);
+    DeleteGameListFile(game.profile);
     EXPECT_FALSE(std::filesystem::exists(data / "quorvane.tmp"));
 }
 
@@ -96,7 +96,7 @@ TEST(PlayerRecords, ASavedGameInProgressResumesAtTheNextRound) {
     int totalOpponent = 0;
     {
         RecordedGame first(data);
-        ASSERT_EQ(OpenPlayer(first.ctx), PlayerOutcome::Opened);
+        ASSERT_EQ(OpenPlayer(first.ctx, first.profile), PlayerOutcome::Opened);
         first.ctx.state.GameStarter = SideCode::Opponent;
         first.fakes.clock.today = DayNumber(2026, 12, 19);
         first.PlayRound("KH 9C", 45, "7C 8D 2S", 20, SkillLevel::Expert);
@@ -105,13 +105,13 @@ TEST(PlayerRecords, ASavedGameInProgressResumesAtTheNextRound) {
         totalPlayer = first.ctx.state.GameTotal.player;
         totalOpponent = first.ctx.state.GameTotal.opponent;
         EXPECT_EQ(first.ctx.state.RoundNumber, 3);
-        EXPECT_TRUE(HasUnsavedChanges(first.ctx));
-        ASSERT_TRUE(SaveScoreboard(first.ctx));
-        EXPECT_FALSE(HasUnsavedChanges(first.ctx));
+        EXPECT_TRUE(HasUnsavedChanges(first.ctx.state, first.profile.scoreboard));
+        ASSERT_TRUE(SaveScoreboard(first.ctx, first.profile));
+        EXPECT_FALSE(HasUnsavedChanges(first.ctx.state, first.profile.scoreboard));
     }
 
     RecordedGame again(data);
-    ASSERT_EQ(OpenPlayer(again.ctx), PlayerOutcome::Opened);
+    ASSERT_EQ(OpenPlayer(again.ctx, again.profile), PlayerOutcome::Opened);
     const GameState& s = again.ctx.state;
     EXPECT_EQ(s.RoundNumber, 3);
     EXPECT_EQ(s.GameNumber, 1);
@@ -119,7 +119,7 @@ TEST(PlayerRecords, ASavedGameInProgressResumesAtTheNextRound) {
     EXPECT_EQ(s.GameTotal.player, totalPlayer);
     EXPECT_EQ(s.GameTotal.opponent, totalOpponent);
     EXPECT_EQ(s.RoundSkill, SkillLevel::Novice);
-    const auto& rounds = again.ctx.profile.scoreboard.RoundsTable;
+    const auto& rounds = again.profile.scoreboard.RoundsTable;
     ASSERT_EQ(rounds.size(), 2u);
     EXPECT_EQ(rounds[0].Skill, 3);
     EXPECT_EQ(rounds[0].Day, DayNumber(2026, 12, 19));
@@ -132,31 +132,31 @@ TEST(PlayerRecords, TheAutoPlayersRecordsAreDiscardedWhenItStops) {
     TempFolder data;
     RecordedGame game(data);
     data.Write("bob.scb", ReadFileText(FixturePath("scoreboards/player_starts.scb")));
-    OpenPlayer(game.ctx);
+    OpenPlayer(game.ctx, game.profile);
     const GameState& s = game.ctx.state;
     ASSERT_EQ(s.GameNumber, 2);
 
     // The AutoPlayer plays a whole game under its skill level's name.
     game.ctx.autoPlay.AutoPlayerRunning = true;
-    game.ctx.profile.CurrentPlayer = "Master";
+    game.profile.CurrentPlayer = "Master";
     game.ctx.state.GameNumber = 1;
     game.ctx.state.RoundNumber = 1;
     game.ctx.state.GamesWon = {};
     game.PlayRound("", 520, "KS", 10, SkillLevel::Master); // the game ends with it
-    EXPECT_EQ(game.ctx.profile.scoreboard.GameList.size(), 2u); // after the player's own
-    EXPECT_FALSE(SaveScoreboard(game.ctx));
+    EXPECT_EQ(game.profile.scoreboard.GameList.size(), 2u); // after the player's own
+    EXPECT_FALSE(SaveScoreboard(game.ctx, game.profile));
     EXPECT_FALSE(std::filesystem::exists(data / "master.scb"));
 
     game.ctx.autoPlay.AutoPlayerRunning = false;
-    ASSERT_EQ(RestorePlayerAfterAutoPlay(game.ctx, "Bob"), PlayerOutcome::Opened);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
+    ASSERT_EQ(RestorePlayerAfterAutoPlay(game.ctx, game.profile, "Bob"), PlayerOutcome::Opened);
+    EXPECT_EQ(game.profile.CurrentPlayer, "Bob");
     EXPECT_EQ(s.GameNumber, 2);
     EXPECT_EQ(s.RoundNumber, 4);
     EXPECT_EQ(s.GamesWon.player, 1);
     EXPECT_EQ(s.GamesWon.opponent, 0);
     EXPECT_EQ(s.GameTotal.player, 145);
-    EXPECT_EQ(game.ctx.profile.scoreboard.GameList.size(), 1u);
-    EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+    EXPECT_EQ(game.profile.scoreboard.GameList.size(), 1u);
+    EXPECT_FALSE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_EQ(ReadFileText(data / "quorvane.tmp"), FormatRecordLine({ 5, 11019, 512, 488 }));
 }
 

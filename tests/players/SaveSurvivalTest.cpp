@@ -2,9 +2,9 @@
 // the file on the disk is always the old one or the new one, whole, and the next start opens it as
 // it is.
 #include "core/Utilities.h"
-#include "game/PlayerProfile.h"
 #include "players/Scoreboard.h"
 #include "players/ScoreboardFile.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/TestFolders.h"
 #include "support/ChildProcess.h"
 #include "support/FakePorts.h"
@@ -40,14 +40,14 @@ Version Played(int games, int rounds, SideCode starter) {
 class SaveSurvivalTest : public ::testing::Test {
 protected:
     SaveSurvivalTest() {
-        PlayerProfile& profile = game.ctx.profile;
+        PlayerProfile& profile = game.profile;
         profile.DataFolder = data.Path();
         profile.GameListFile = data / "quorvane.tmp";
         profile.CurrentPlayer = "Bob";
     }
     void Take(const Version& v) {
-        game.ctx.profile.scoreboard.GameList = v.games;
-        game.ctx.profile.scoreboard.RoundsTable = v.rounds;
+        game.profile.scoreboard.GameList = v.games;
+        game.profile.scoreboard.RoundsTable = v.rounds;
         game.ctx.state.GameStarter = v.starter;
     }
     std::string Path() const { return data / "bob.scb"; }
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(SaveSurvivalTest, AScoreboardSaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     Take(old_);
-    ASSERT_TRUE(SaveScoreboard(game.ctx));
+    ASSERT_TRUE(SaveScoreboard(game.ctx, game.profile));
     const std::string oldText = old_.Text();
     const std::string newText = new_.Text();
 
@@ -75,7 +75,7 @@ TEST_F(SaveSurvivalTest, AScoreboardSaveKilledAtAnyMomentLeavesTheOldOrTheNewFil
         const pid_t child = StartChild([&] {
             for (int i = 0;; ++i) {
                 Take(i % 2 == 0 ? new_ : old_);
-                if (!SaveScoreboard(game.ctx))
+                if (!SaveScoreboard(game.ctx, game.profile))
                     return 3;
             }
         });
@@ -89,7 +89,8 @@ TEST_F(SaveSurvivalTest, AScoreboardSaveKilledAtAnyMomentLeavesTheOldOrTheNewFil
 
         // The next start: the leftover goes, and the file opens without a question.
         game.dialogs.shown.clear();
-        EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened) << "trial " << trial;
+        EXPECT_EQ(ChoosePlayerAtStart(game.ctx, game.profile), PlayerOutcome::Opened)
+            << "trial " << trial;
         EXPECT_TRUE(game.dialogs.shown.empty()) << "trial " << trial;
         EXPECT_FALSE(std::filesystem::exists(Path() + ".new"));
         EXPECT_EQ(game.ctx.state.GameNumber,
@@ -115,7 +116,7 @@ void StopAtTheStep(SaveStep step) {
 // killed while stopped.
 TEST_F(SaveSurvivalTest, AScoreboardSaveKilledAtEachOfItsStepsLeavesTheOldOrTheNewFileWhole) {
     Take(old_);
-    ASSERT_TRUE(SaveScoreboard(game.ctx));
+    ASSERT_TRUE(SaveScoreboard(game.ctx, game.profile));
     const std::string oldText = old_.Text();
     const std::string newText = new_.Text();
     const std::pair<SaveStep, bool> steps[] = {
@@ -130,7 +131,7 @@ TEST_F(SaveSurvivalTest, AScoreboardSaveKilledAtEachOfItsStepsLeavesTheOldOrTheN
         const pid_t child = StartChild([&] {
             SetSaveStepHook(StopAtTheStep);
             Take(new_);
-            return SaveScoreboard(game.ctx) ? 0 : 3;
+            return SaveScoreboard(game.ctx, game.profile) ? 0 : 3;
         });
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
@@ -141,19 +142,19 @@ TEST_F(SaveSurvivalTest, AScoreboardSaveKilledAtEachOfItsStepsLeavesTheOldOrTheN
         EXPECT_EQ(std::filesystem::exists(Path() + ".new"), !renamed);
         EXPECT_TRUE(ReadFileText(Path()) == (renamed ? newText : oldText));
         game.dialogs.shown.clear();
-        EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened);
+        EXPECT_EQ(ChoosePlayerAtStart(game.ctx, game.profile), PlayerOutcome::Opened);
         EXPECT_TRUE(game.dialogs.shown.empty());
         EXPECT_FALSE(std::filesystem::exists(Path() + ".new"));
         EXPECT_EQ(
             game.ctx.state.GameNumber, 1 + static_cast<int>((renamed ? new_ : old_).games.size()));
         Take(old_);
-        ASSERT_TRUE(SaveScoreboard(game.ctx));
+        ASSERT_TRUE(SaveScoreboard(game.ctx, game.profile));
     }
 }
 
 TEST_F(SaveSurvivalTest, ASaveOntoAFullDiskIsToldAndLeavesTheOldFileWhole) {
     Take(old_);
-    ASSERT_TRUE(SaveScoreboard(game.ctx));
+    ASSERT_TRUE(SaveScoreboard(game.ctx, game.profile));
     const std::string oldText = old_.Text();
     const std::string newText = new_.Text();
     ASSERT_GT(newText.size(), oldText.size());
@@ -163,12 +164,12 @@ TEST_F(SaveSurvivalTest, ASaveOntoAFullDiskIsToldAndLeavesTheOldFileWhole) {
         const int status = RunWithFileSizeLimit(room, [&] {
             Take(new_);
             game.ctx.state.GameNumber = 1 + static_cast<int>(new_.games.size());
-            if (SaveScoreboardOrReport(game.ctx))
+            if (SaveScoreboardOrReport(game.ctx, game.profile))
                 return 1;
             if (game.dialogs.shown.empty()
                 || game.dialogs.shown.back().text != "The scoreboard for Bob could not be saved.")
                 return 2;
-            return HasUnsavedChanges(game.ctx) ? 0 : 4;
+            return HasUnsavedChanges(game.ctx.state, game.profile.scoreboard) ? 0 : 4;
         });
         EXPECT_EQ(status, 0) << "room for " << room << " bytes";
         EXPECT_TRUE(ReadFileText(Path()) == oldText) << "room for " << room << " bytes";
@@ -177,7 +178,7 @@ TEST_F(SaveSurvivalTest, ASaveOntoAFullDiskIsToldAndLeavesTheOldFileWhole) {
     // With room enough the same save goes through.
     const int status = RunWithFileSizeLimit(newText.size(), [&] {
         Take(new_);
-        return SaveScoreboard(game.ctx) ? 0 : 1;
+        return SaveScoreboard(game.ctx, game.profile) ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(ReadFileText(Path()) == newText);

@@ -1,8 +1,8 @@
 #include "players/Scoreboard.h"
 
-#include "game/PlayerProfile.h"
 #include "players/ChoiceWindow.h"
 #include "players/Roster.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/SettingsKeys.h"
 #include "prefs/TestFolders.h"
 #include "support/FakePorts.h"
@@ -21,7 +21,7 @@ class ScoreboardTest : public ::testing::Test {
 protected:
     ScoreboardTest() {
         FillProgramFolder(program);
-        PlayerProfile& profile = game.ctx.profile;
+        PlayerProfile& profile = game.profile;
         profile.ProgramFolder = program.Path();
         profile.DataFolder = data.Path();
         profile.GameListFile = data / "quorvane.tmp";
@@ -31,11 +31,11 @@ protected:
         return data.Write(player + ".scb", ReadFileText(FixturePath("scoreboards/" + fixture)));
     }
     PlayerOutcome Open(const std::string& player) {
-        game.ctx.profile.CurrentPlayer = player;
-        return OpenPlayer(game.ctx);
+        game.profile.CurrentPlayer = player;
+        return OpenPlayer(game.ctx, game.profile);
     }
     GameState& state() { return game.ctx.state; }
-    Scoreboard& board() { return game.ctx.profile.scoreboard; }
+    Scoreboard& board() { return game.profile.scoreboard; }
 
     TempFolder program;
     TempFolder data;
@@ -70,7 +70,7 @@ TEST_F(ScoreboardTest, OpeningTheFourValueFileRebuildsTheGameInProgress) {
         EXPECT_EQ(state().RoundsWon.opponent, c.roundsWonOpponent) << c.fixture;
         EXPECT_EQ(state().GameStarter, c.starter) << c.fixture;
         EXPECT_EQ(state().RoundSkill, c.roundSkill) << c.fixture;
-        EXPECT_FALSE(HasUnsavedChanges(game.ctx)) << c.fixture;
+        EXPECT_FALSE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard)) << c.fixture;
     }
     // The rounds of the game in progress go onto the score sheet.
     EXPECT_EQ(game.Entries("view:WriteScoreLine"),
@@ -82,7 +82,7 @@ TEST_F(ScoreboardTest, SavingAfterOpeningWritesTheSameRecords) {
     for (const char* fixture : { "opponent_starts.scb", "player_starts.scb" }) {
         const std::string path = Install(fixture, "bob");
         Open("Bob");
-        ASSERT_TRUE(SaveScoreboard(game.ctx));
+        ASSERT_TRUE(SaveScoreboard(game.ctx, game.profile));
         EXPECT_EQ(
             ReadFileText(path), ReadFileText(FixturePath(std::string("scoreboards/") + fixture)));
     }
@@ -102,7 +102,7 @@ TEST_F(ScoreboardTest, TheTwoValueFileIsRewrittenInTheFourValueLayout) {
     EXPECT_EQ(state().RoundsWon.opponent, 0);
     EXPECT_EQ(board().GameList.front(), (ScoreRecord { -1, 0, 120, 85 }));
     EXPECT_EQ(state().RoundSkill, SkillLevel::Carefree);
-    ASSERT_TRUE(SaveScoreboard(game.ctx));
+    ASSERT_TRUE(SaveScoreboard(game.ctx, game.profile));
     EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/two_value.saved.scb")));
 }
 
@@ -117,7 +117,7 @@ TEST_F(ScoreboardTest, AMissingOrEmptyFileIsReplacedByAFreshOne) {
     EXPECT_EQ(state().GameNumber, 1);
     EXPECT_EQ(state().RoundNumber, 1);
     EXPECT_EQ(state().GameStarter, SideCode::Player);
-    EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+    EXPECT_FALSE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
 }
 
 TEST_F(ScoreboardTest, ACorruptFileAsksToResetOrToLeave) {
@@ -145,7 +145,7 @@ TEST_F(ScoreboardTest, ACorruptFileAsksToResetOrToLeave) {
         EXPECT_EQ(state().GameNumber, 1);
         EXPECT_EQ(state().GamesWon.player, 0);
         EXPECT_TRUE(board().GameList.empty());
-        EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+        EXPECT_FALSE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     }
     EXPECT_EQ(
         ReadFileText(data / "bob.scb.1.bad"), ReadFileText(FixturePath("scoreboards/letter.scb")));
@@ -160,20 +160,20 @@ TEST_F(ScoreboardTest, AScoreboardThatCannotBeMadeIsNoCorruptFileAndThePlayGoesO
             locked.emplace(folder.Path());
             if (!locked->Holds())
                 continue; // the file in the folder's place below needs no such folder
-            game.ctx.profile.DataFolder = folder.Path();
+            game.profile.DataFolder = folder.Path();
         } else {
-            game.ctx.profile.DataFolder = folder.Write("data");
+            game.profile.DataFolder = folder.Write("data");
         }
-        const std::string where = game.ctx.profile.DataFolder;
+        const std::string where = game.profile.DataFolder;
         game.dialogs.shown.clear();
         game.log.clear();
 
-        EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened) << where;
+        EXPECT_EQ(ChoosePlayerAtStart(game.ctx, game.profile), PlayerOutcome::Opened) << where;
 
         // The default player plays at once: no choice among no players, whose only way on would
         // be a name no file can be made for.
         EXPECT_FALSE(game.Logged("players:ShowGameWindow")) << where;
-        EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Player");
+        EXPECT_EQ(game.profile.CurrentPlayer, "Player");
         ASSERT_EQ(game.dialogs.shown.size(), 1u) << where;
         EXPECT_EQ(game.dialogs.shown[0].title, "Quorvane");
         EXPECT_EQ(game.dialogs.shown[0].text,
@@ -181,16 +181,16 @@ TEST_F(ScoreboardTest, AScoreboardThatCannotBeMadeIsNoCorruptFileAndThePlayGoesO
                 + " cannot be written, so no scoreboard can be made for Player.\nThe game goes on,"
                   " but its scores cannot be saved.");
         EXPECT_EQ(state().GameNumber, 1);
-        EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+        EXPECT_FALSE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
 
         board().RoundsTable.push_back({ 2, 12000, 85, 40 });
         state().RoundNumber = 2;
-        EXPECT_FALSE(SaveScoreboardOrReport(game.ctx));
+        EXPECT_FALSE(SaveScoreboardOrReport(game.ctx, game.profile));
         EXPECT_EQ(game.dialogs.shown.back().text, "The scoreboard for Player could not be saved.");
-        EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+        EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
 
         // A new player is refused for the folder, not for his name.
-        EXPECT_EQ(AddNewPlayer(game.ctx.profile, "Bob"), NewPlayerCheck::FolderNotWritable);
+        EXPECT_EQ(AddNewPlayer(game.profile, "Bob"), NewPlayerCheck::FolderNotWritable);
         EXPECT_EQ(NewPlayerMessageOf(NewPlayerCheck::FolderNotWritable, where).text,
             "The folder " + where
                 + " cannot be written, so no scoreboard can be made for a new player.\nThe game"
@@ -217,15 +217,15 @@ TEST_F(ScoreboardTest, AFolderInTheScoreboardsPlaceIsUnreadableAndLeftAlone) {
             + " is a folder, not a scoreboard.\nThe game goes on with an empty scoreboard, and that"
               " file is left as it is.");
     EXPECT_EQ(state().GameNumber, 1);
-    EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+    EXPECT_FALSE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     board().GameList.push_back({ 2, 12000, 500, 40 });
     state().GameNumber = 2;
-    EXPECT_FALSE(SaveScoreboard(game.ctx));
+    EXPECT_FALSE(SaveScoreboard(game.ctx, game.profile));
     EXPECT_TRUE(std::filesystem::is_directory(path));
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
 
     // Its name is taken: no player of that name can be added beside it.
-    EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, "Bob"), NewPlayerCheck::InUse);
+    EXPECT_EQ(CheckNewPlayerName(game.profile, "Bob"), NewPlayerCheck::InUse);
 }
 
 TEST_F(ScoreboardTest, ACorruptFileThatCannotBeResetIsLeftAsItIsAndNeverSavedOver) {
@@ -244,10 +244,10 @@ TEST_F(ScoreboardTest, ACorruptFileThatCannotBeResetIsLeftAsItIsAndNeverSavedOve
             + " cannot be written.\nThe game goes on with an empty scoreboard, and the file is left"
               " as it is.");
     // The folder can be written again, but the file is still not the game's to replace.
-    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores);
+    ResetScoreboardState(game.ctx, game.profile, ScoreboardReset::RefreshScores);
     board().RoundsTable.push_back({ 2, 12000, 85, 40 });
     state().RoundNumber = 2;
-    EXPECT_FALSE(SaveScoreboard(game.ctx));
+    EXPECT_FALSE(SaveScoreboard(game.ctx, game.profile));
     EXPECT_EQ(ReadFileText(path), corrupt);
     EXPECT_FALSE(std::filesystem::exists(path + ".1.bad"));
 }
@@ -256,7 +256,7 @@ TEST_F(ScoreboardTest, ResetScoreboardCountsAsAChangeButLeavesTheFileAlone) {
     const std::string path = Install("player_starts.scb", "bob");
     Open("Bob");
     game.dialogs.answers = { 1 };
-    ResetScoreboardCommand(game.ctx);
+    ResetScoreboardCommand(game.ctx, game.profile);
     EXPECT_EQ(game.dialogs.shown.back().title, "Reset Scoreboard");
     EXPECT_EQ(game.dialogs.shown.back().text, "Are You Sure?");
     EXPECT_EQ(state().GameNumber, 1);
@@ -264,14 +264,14 @@ TEST_F(ScoreboardTest, ResetScoreboardCountsAsAChangeButLeavesTheFileAlone) {
     EXPECT_EQ(state().GameTotal.player, 0);
     EXPECT_EQ(state().RoundsWon.opponent, 0);
     EXPECT_TRUE(board().RoundsTable.empty());
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/player_starts.scb")));
     EXPECT_EQ(ReadFileText(data / "quorvane.tmp"), "");
 
     // "No" changes nothing.
     Open("Bob");
     game.dialogs.answers = { 2 };
-    ResetScoreboardCommand(game.ctx);
+    ResetScoreboardCommand(game.ctx, game.profile);
     EXPECT_EQ(state().RoundNumber, 4);
 }
 
@@ -279,14 +279,14 @@ TEST_F(ScoreboardTest, TheResetCommandRefreshesTheScoresOnlyOnceTheStateIsEmpty)
     Install("player_starts.scb", "bob");
     Open("Bob");
     game.log.clear();
-    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores);
+    ResetScoreboardState(game.ctx, game.profile, ScoreboardReset::RefreshScores);
     EXPECT_EQ(game.Entries("view:"), std::vector<std::string> { "RefreshScores" });
 
     Open("Bob");
     state().RoundScore = { 15, 25 };
     game.log.clear();
     game.dialogs.answers = { 1 };
-    ResetScoreboardCommand(game.ctx);
+    ResetScoreboardCommand(game.ctx, game.profile);
     EXPECT_EQ(game.Entries("view:"),
         (std::vector<std::string> { "RefreshScores", "ClearScoreSheet",
             "WriteScoreLine(player,4,15)", "WriteScoreLine(opponent,4,25)" }));
@@ -295,17 +295,17 @@ TEST_F(ScoreboardTest, TheResetCommandRefreshesTheScoresOnlyOnceTheStateIsEmpty)
 TEST_F(ScoreboardTest, TheSaveCommandReportsTheSave) {
     Install("player_starts.scb", "bob");
     Open("Bob");
-    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores);
-    SaveScoreboardCommand(game.ctx);
+    ResetScoreboardState(game.ctx, game.profile, ScoreboardReset::RefreshScores);
+    SaveScoreboardCommand(game.ctx, game.profile);
     EXPECT_EQ(game.dialogs.shown.back().text, "Scoreboard saved for Bob");
     EXPECT_EQ(game.dialogs.shown.back().title, "Quorvane");
     EXPECT_EQ(game.speech.spoken.back(), "Scoreboard saved.");
-    EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+    EXPECT_FALSE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_EQ(ReadFileText(data / "bob.scb"), ReadFileText(FixturePath("scoreboards/fresh.scb")));
 
     game.ctx.flow.Busy = true;
-    SaveScoreboardCommand(game.ctx);
-    ResetScoreboardCommand(game.ctx);
+    SaveScoreboardCommand(game.ctx, game.profile);
+    ResetScoreboardCommand(game.ctx, game.profile);
     EXPECT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_EQ(game.sounds.beeps, 2);
 }
@@ -313,13 +313,13 @@ TEST_F(ScoreboardTest, TheSaveCommandReportsTheSave) {
 TEST_F(ScoreboardTest, AFailedSaveKeepsTheOldFileAndTheUnsavedChanges) {
     const std::string path = Install("player_starts.scb", "bob");
     Open("Bob");
-    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores);
+    ResetScoreboardState(game.ctx, game.profile, ScoreboardReset::RefreshScores);
     std::filesystem::create_directory(path + ".new"); // the new file cannot be written
-    EXPECT_FALSE(SaveScoreboard(game.ctx));
+    EXPECT_FALSE(SaveScoreboard(game.ctx, game.profile));
     EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/player_starts.scb")));
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
 
-    SaveScoreboardCommand(game.ctx);
+    SaveScoreboardCommand(game.ctx, game.profile);
     EXPECT_EQ(game.dialogs.shown.back().text, "The scoreboard for Bob could not be saved.");
 }
 
@@ -328,12 +328,12 @@ TEST_F(ScoreboardTest, TheRosterListsValidScoreboardFilesInOrder) {
         { "zoe.scb", "bob.scb", "ann.scb", "notes.txt", "a b.scb", "toolongname.scb" })
         data.Write(file, "");
     std::filesystem::create_directory(data / "dir.scb");
-    EXPECT_EQ(ListRoster(game.ctx.profile), (std::vector<std::string> { "Ann", "Bob", "Zoe" }));
+    EXPECT_EQ(ListRoster(game.profile), (std::vector<std::string> { "Ann", "Bob", "Zoe" }));
 
     for (int i = 0; i < 12; ++i)
         data.Write("p" + std::to_string(10 + i) + ".scb", "");
-    EXPECT_EQ(ListRoster(game.ctx.profile).size(), 12u);
-    EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, "New"), NewPlayerCheck::ListFull);
+    EXPECT_EQ(ListRoster(game.profile).size(), 12u);
+    EXPECT_EQ(CheckNewPlayerName(game.profile, "New"), NewPlayerCheck::ListFull);
 }
 
 // A scoreboard copied from a system whose file names ignore case, or named by hand: the player's
@@ -343,31 +343,31 @@ TEST_F(ScoreboardTest, AFileNamedWithCapitalsIsThePlayersOwnFile) {
     for (const char* file : { "Alice.scb", "ALICE.SCB", "aLiCe.scb" }) {
         SCOPED_TRACE(file);
         TempFolder folder;
-        game.ctx.profile.DataFolder = folder.Path();
+        game.profile.DataFolder = folder.Path();
         const std::string path
             = folder.Write(file, ReadFileText(FixturePath("scoreboards/twelve_games.scb")));
-        EXPECT_EQ(ListRoster(game.ctx.profile), std::vector<std::string> { "Alice" });
+        EXPECT_EQ(ListRoster(game.profile), std::vector<std::string> { "Alice" });
         ASSERT_EQ(Open("Alice"), PlayerOutcome::Opened);
         EXPECT_EQ(board().SavedGames, 12);
-        ASSERT_TRUE(SaveScoreboard(game.ctx));
+        ASSERT_TRUE(SaveScoreboard(game.ctx, game.profile));
         EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/twelve_games.scb")));
         for (const char* name : { "alice", "ALICE" })
-            EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), NewPlayerCheck::InUse);
-        EXPECT_FALSE(AddPlayer(game.ctx.profile, "alice"));
+            EXPECT_EQ(CheckNewPlayerName(game.profile, name), NewPlayerCheck::InUse);
+        EXPECT_FALSE(AddPlayer(game.profile, "alice"));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                       std::filesystem::directory_iterator {}),
             1);
     }
     // Two spellings of one name are one player, read from the file the game itself would write.
-    game.ctx.profile.DataFolder = data.Path();
+    game.profile.DataFolder = data.Path();
     data.Write("Bob.scb", ReadFileText(FixturePath("scoreboards/fresh.scb")));
     data.Write("bob.scb", ReadFileText(FixturePath("scoreboards/twelve_games.scb")));
-    EXPECT_EQ(ListRoster(game.ctx.profile), std::vector<std::string> { "Bob" });
-    EXPECT_EQ(ScoreboardPath(game.ctx.profile, "BOB"), data / "bob.scb");
+    EXPECT_EQ(ListRoster(game.profile), std::vector<std::string> { "Bob" });
+    EXPECT_EQ(ScoreboardPath(game.profile, "BOB"), data / "bob.scb");
     // Removed, he goes with every spelling.
-    game.ctx.profile.CurrentPlayer = "Alice";
-    DeletePlayer(game.ctx, "Bob");
-    EXPECT_EQ(ListRoster(game.ctx.profile), std::vector<std::string> {});
+    game.profile.CurrentPlayer = "Alice";
+    DeletePlayer(game.profile, "Bob");
+    EXPECT_EQ(ListRoster(game.profile), std::vector<std::string> {});
 }
 
 TEST_F(ScoreboardTest, ANewNameMustBeLettersAndDigitsOnly) {
@@ -392,36 +392,36 @@ TEST_F(ScoreboardTest, ANewNameMustBeLettersAndDigitsOnly) {
         { "Masters", NewPlayerCheck::Accepted },
     };
     for (const auto& [name, expected] : cases)
-        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), expected) << name;
+        EXPECT_EQ(CheckNewPlayerName(game.profile, name), expected) << name;
     // Every skill level's name, however many levels there are, in any case (a name longer than
     // a player's may be is refused for its length first).
     for (int level = 0; level < kSkillLevelCount; ++level) {
         std::string name = SkillName(level);
         const NewPlayerCheck refused = name.size() > MaxPlayerNameLength ? NewPlayerCheck::TooLong
                                                                          : NewPlayerCheck::Reserved;
-        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), refused) << name;
+        EXPECT_EQ(CheckNewPlayerName(game.profile, name), refused) << name;
         for (char& c : name)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        EXPECT_EQ(CheckNewPlayerName(game.ctx.profile, name), refused) << name;
-        EXPECT_FALSE(AddPlayer(game.ctx.profile, name));
+        EXPECT_EQ(CheckNewPlayerName(game.profile, name), refused) << name;
+        EXPECT_FALSE(AddPlayer(game.profile, name));
     }
 
-    EXPECT_TRUE(AddPlayer(game.ctx.profile, "Ann"));
+    EXPECT_TRUE(AddPlayer(game.profile, "Ann"));
     EXPECT_EQ(ReadFileText(data / "ann.scb"), "");
-    EXPECT_FALSE(AddPlayer(game.ctx.profile, "../evil"));
-    EXPECT_FALSE(ScoreboardPath(game.ctx.profile, "../evil"));
+    EXPECT_FALSE(AddPlayer(game.profile, "../evil"));
+    EXPECT_FALSE(ScoreboardPath(game.profile, "../evil"));
     // A name that slipped past the window still never reaches another folder.
-    game.ctx.profile.CurrentPlayer = "../evil";
-    EXPECT_FALSE(CreateScoreboard(game.ctx, "../evil"));
-    EXPECT_FALSE(SaveScoreboard(game.ctx));
+    game.profile.CurrentPlayer = "../evil";
+    EXPECT_FALSE(CreateScoreboard(game.profile, "../evil"));
+    EXPECT_FALSE(SaveScoreboard(game.ctx, game.profile));
     EXPECT_FALSE(std::filesystem::exists(data / "../evil.scb"));
 }
 
 TEST_F(ScoreboardTest, AtStartUpAnEmptyRosterGetsTheDefaultPlayer) {
     data.Write("player.scb.new", "-1 -1"); // an interrupted save of an earlier run
-    EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened);
+    EXPECT_EQ(ChoosePlayerAtStart(game.ctx, game.profile), PlayerOutcome::Opened);
     EXPECT_FALSE(std::filesystem::exists(data / "player.scb.new"));
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Player");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Player");
     EXPECT_EQ(
         ReadFileText(data / "player.scb"), ReadFileText(FixturePath("scoreboards/fresh.scb")));
     EXPECT_TRUE(game.Entries("players:").empty());
@@ -431,9 +431,9 @@ TEST_F(ScoreboardTest, AutoResumeTakesTheLastPlayerAndElseAsks) {
     Install("player_starts.scb", "bob");
     Install("fresh.scb", "ann");
     game.settings.Write("Quorvane", "LastPlayer", "Bob");
-    game.ctx.profile.AutoResume = true;
-    EXPECT_EQ(ChoosePlayerAtStart(game.ctx), PlayerOutcome::Opened);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
+    game.profile.AutoResume = true;
+    EXPECT_EQ(ChoosePlayerAtStart(game.ctx, game.profile), PlayerOutcome::Opened);
+    EXPECT_EQ(game.profile.CurrentPlayer, "Bob");
     EXPECT_EQ(state().RoundNumber, 4); // the saved game goes on
     EXPECT_TRUE(game.Entries("players:").empty());
 
@@ -441,18 +441,18 @@ TEST_F(ScoreboardTest, AutoResumeTakesTheLastPlayerAndElseAsks) {
     std::filesystem::remove(data / "bob.scb");
     Install("fresh.scb", "zoe");
     game.playerWindows.choices = { std::string("Zoe") };
-    ChoosePlayerAtStart(game.ctx);
+    ChoosePlayerAtStart(game.ctx, game.profile);
     EXPECT_EQ(game.Entries("players:"),
         (std::vector<std::string> { "ShowGameWindow", "ChoosePlayer(1) -> Zoe" }));
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Zoe");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Zoe");
     EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "Zoe");
 
     // With one player left he is taken without asking.
     std::filesystem::remove(data / "zoe.scb");
     game.settings.Write("Quorvane", "LastPlayer", "Zoe");
     game.log.clear();
-    ChoosePlayerAtStart(game.ctx);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    ChoosePlayerAtStart(game.ctx, game.profile);
+    EXPECT_EQ(game.profile.CurrentPlayer, "Ann");
     EXPECT_TRUE(game.Entries("players:").empty());
 }
 
@@ -461,8 +461,8 @@ TEST_F(ScoreboardTest, WithoutAutoResumeLastPlayerIsNeitherReadNorWritten) {
     Install("fresh.scb", "ann");
     game.settings.Write("Quorvane", "LastPlayer", "");
     game.playerWindows.choices = { std::string("Bob") };
-    ChoosePlayerAtStart(game.ctx);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
+    ChoosePlayerAtStart(game.ctx, game.profile);
+    EXPECT_EQ(game.profile.CurrentPlayer, "Bob");
     EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "");
 }
 
@@ -471,18 +471,19 @@ TEST_F(ScoreboardTest, ChangingPlayersOffersTheSaveAndLoadsTheNewPlayer) {
     Install("opponent_starts.scb", "ann");
     game.settings.Write("Ann", "Animation", "5");
     Open("Bob");
-    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores); // an unsaved change
+    ResetScoreboardState(
+        game.ctx, game.profile, ScoreboardReset::RefreshScores); // an unsaved change
 
     game.playerWindows.choices = { std::string("Ann") };
     game.dialogs.answers = { 1 };
-    EXPECT_EQ(ChangePlayer(game.ctx), PlayerOutcome::Opened);
+    EXPECT_EQ(ChangePlayer(game.ctx, game.profile), PlayerOutcome::Opened);
     const MessageRequest& asked = game.dialogs.shown.back();
     EXPECT_EQ(asked.title, "Change Players");
     EXPECT_EQ(asked.text, "Save updated scoreboard for Bob?");
     EXPECT_EQ(game.speech.spoken.front(), "Save scoreboard?");
     EXPECT_EQ(ReadFileText(data / "bob.scb"), ReadFileText(FixturePath("scoreboards/fresh.scb")));
 
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Ann");
     EXPECT_EQ(state().GameNumber, 4);
     EXPECT_EQ(game.ctx.prefs.Animation, 5);
     EXPECT_TRUE(game.Logged("players:ReloadEffects"));
@@ -491,10 +492,10 @@ TEST_F(ScoreboardTest, ChangingPlayersOffersTheSaveAndLoadsTheNewPlayer) {
     EXPECT_TRUE(game.Logged("speak:Hello Ann"));
 
     // Cancelled, nothing changes; busy, only the bell.
-    EXPECT_EQ(ChangePlayer(game.ctx), PlayerOutcome::Cancelled);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Ann");
+    EXPECT_EQ(ChangePlayer(game.ctx, game.profile), PlayerOutcome::Cancelled);
+    EXPECT_EQ(game.profile.CurrentPlayer, "Ann");
     game.ctx.flow.Busy = true;
-    EXPECT_EQ(ChangePlayer(game.ctx), PlayerOutcome::Refused);
+    EXPECT_EQ(ChangePlayer(game.ctx, game.profile), PlayerOutcome::Refused);
     EXPECT_EQ(game.sounds.beeps, 1);
 }
 
@@ -502,17 +503,18 @@ TEST_F(ScoreboardTest, AChangeOfPlayersWhoseSaveFailsIsToldAndKeepsThePlayer) {
     const std::string path = Install("player_starts.scb", "bob");
     Install("opponent_starts.scb", "ann");
     Open("Bob");
-    ResetScoreboardState(game.ctx, ScoreboardReset::RefreshScores); // an unsaved change
+    ResetScoreboardState(
+        game.ctx, game.profile, ScoreboardReset::RefreshScores); // an unsaved change
     BlockedSaves blocked(path);
     game.playerWindows.choices = { std::string("Ann") };
     game.dialogs.answers = { 1, 1 };
 
-    EXPECT_EQ(ChangePlayer(game.ctx), PlayerOutcome::Cancelled);
+    EXPECT_EQ(ChangePlayer(game.ctx, game.profile), PlayerOutcome::Cancelled);
 
     ASSERT_EQ(game.dialogs.shown.size(), 2u);
     EXPECT_EQ(game.dialogs.shown[1].text, "The scoreboard for Bob could not be saved.");
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_EQ(game.profile.CurrentPlayer, "Bob");
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("scoreboards/player_starts.scb")));
     EXPECT_FALSE(game.Logged("speak:Hello Ann"));
     EXPECT_EQ(game.log.back(), "view:BusyPointer(off)");
@@ -523,16 +525,16 @@ TEST_F(ScoreboardTest, AnOldPlayerWithAReservedNameIsOpenedAndRemovedSafely) {
     Install("fresh.scb", "carefree");
     game.settings.Write("Quorvane", "LastExitOK", "0");
     game.settings.Write("Carefree", "Animation", "1"); // the AutoPlayer's section
-    EXPECT_EQ(ListRoster(game.ctx.profile), (std::vector<std::string> { "Carefree", "Quorvane" }));
+    EXPECT_EQ(ListRoster(game.profile), (std::vector<std::string> { "Carefree", "Quorvane" }));
     EXPECT_EQ(Open("Quorvane"), PlayerOutcome::Opened);
     EXPECT_EQ(state().RoundNumber, 4);
 
     game.settings.Write(PlayerSection("Carefree"), "Animation", "5");
-    DeletePlayer(game.ctx, "Carefree");
+    DeletePlayer(game.profile, "Carefree");
     EXPECT_FALSE(game.settings.HasSection(PlayerSection("Carefree")));
     EXPECT_EQ(game.settings.Read("Carefree", "Animation", "?"), "1");
     Open("Carefree");
-    DeletePlayer(game.ctx, "Quorvane");
+    DeletePlayer(game.profile, "Quorvane");
     EXPECT_FALSE(std::filesystem::exists(data / "quorvane.scb"));
     EXPECT_EQ(game.settings.Read("Quorvane", "LastExitOK", "?"), "0");
 }
@@ -542,9 +544,9 @@ TEST_F(ScoreboardTest, RemovingAPlayerKeepsTheSectionOfPlayer) {
     Install("fresh.scb", "bob");
     game.settings.Write("Player", "Animation", "5");
     game.settings.Write("Bob", "Animation", "4");
-    game.ctx.profile.CurrentPlayer = "Ann";
-    DeletePlayer(game.ctx, "Bob");
-    DeletePlayer(game.ctx, "Player");
+    game.profile.CurrentPlayer = "Ann";
+    DeletePlayer(game.profile, "Bob");
+    DeletePlayer(game.profile, "Player");
     EXPECT_FALSE(std::filesystem::exists(data / "bob.scb"));
     EXPECT_FALSE(std::filesystem::exists(data / "player.scb"));
     EXPECT_FALSE(game.settings.HasSection("Bob"));

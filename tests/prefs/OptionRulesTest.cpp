@@ -1,7 +1,7 @@
 #include "prefs/OptionRules.h"
 
 #include "game/GameState.h"
-#include "game/PlayerProfile.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/SettingsKeys.h"
 
 #include <gtest/gtest.h>

@@ -43,13 +43,13 @@ private:
 class PreferencesSessionTest : public ::testing::Test {
 public:
     PreferencesSessionTest() {
-        game.ctx.profile.CurrentPlayer = "Bob";
+        game.profile.CurrentPlayer = "Bob";
         game.ctx.prefs.Music = "/music/a.mid";
         game.ctx.state.NoRound = false; // a round in play
         game.ctx.state.Phase = TurnPhase::TakeCard;
     }
     void Open() {
-        FillPreferences(game.ctx, session);
+        FillPreferences(game.ctx, game.profile, session);
         game.log.clear();
     }
     // The user ticks or clears a box, as the window reports it.
@@ -60,7 +60,7 @@ public:
     // What Apply asked for, beyond the rules panel every Apply redraws.
     std::vector<std::string> Applied() {
         game.log.clear();
-        ApplyPreferences(game.ctx, session, effects);
+        ApplyPreferences(game.ctx, game.profile, session, effects);
         std::vector<std::string> out;
         for (const std::string& e : game.log) {
             const bool asked = (e.rfind("prefs:", 0) == 0 && e != "prefs:RedrawRulesPanel")
@@ -146,7 +146,7 @@ TEST_F(PreferencesSessionTest, ApplyTakesTheControlsInAndSavesThem) {
     ASSERT_TRUE(session.applyEnabled);
     // Nothing of it is in force before Apply: the title bar still names the old skill.
     EXPECT_EQ(game.ctx.prefs.OpponentSkill, SkillLevel::Standard);
-    ApplyPreferences(game.ctx, session, effects);
+    ApplyPreferences(game.ctx, game.profile, session, effects);
     const Preferences& p = game.ctx.prefs;
     EXPECT_EQ(p.OpponentSkill, SkillLevel::Champion);
     EXPECT_EQ(p.CardSize, 3);
@@ -164,22 +164,22 @@ TEST_F(PreferencesSessionTest, ApplyTakesTheControlsInAndSavesThem) {
 TEST_F(PreferencesSessionTest, OkDealsAnewOnlyAfterADealOptionChanged) {
     Open();
     Click(35);
-    EXPECT_TRUE(PreferencesOk(game.ctx, session, effects));
+    EXPECT_TRUE(PreferencesOk(game.ctx, game.profile, session, effects));
     EXPECT_TRUE(game.ctx.prefs.rules.Deal7Cards);
     // The next opening starts clean.
     Open();
     Click(37);
-    EXPECT_FALSE(PreferencesOk(game.ctx, session, effects));
+    EXPECT_FALSE(PreferencesOk(game.ctx, game.profile, session, effects));
     // An Apply of this opening counts for OK, even when OK finds nothing more to apply.
     Open();
     Click(34);
-    ApplyPreferences(game.ctx, session, effects);
-    EXPECT_TRUE(PreferencesOk(game.ctx, session, effects));
+    ApplyPreferences(game.ctx, game.profile, session, effects);
+    EXPECT_TRUE(PreferencesOk(game.ctx, game.profile, session, effects));
     // Waiting for the start of a deal, the new rules simply wait for it.
     Open();
     Click(34);
     game.ctx.flow.WaitingForStart = true;
-    EXPECT_FALSE(PreferencesOk(game.ctx, session, effects));
+    EXPECT_FALSE(PreferencesOk(game.ctx, game.profile, session, effects));
 }
 
 TEST_F(PreferencesSessionTest, CancelTakesBackPreviewsTestsAndSpeech) {
@@ -221,8 +221,8 @@ TEST_F(PreferencesSessionTest, StartOverAndDefaultsResetTheEditedColours) {
     EXPECT_EQ(session.edited[1].back, 0x0A0B0C);
     EXPECT_EQ(game.ctx.prefs.MatColor, 0x0A0B0C);
     game.log.clear();
-    DefaultColours(game.ctx, session);
-    EXPECT_EQ(session.edited[1].back, game.ctx.profile.Defaults.MatColor);
+    DefaultColours(game.profile, session);
+    EXPECT_EQ(session.edited[1].back, game.profile.Defaults.MatColor);
     EXPECT_FALSE(game.Logged("prefs:ShowColours")); // nothing shows until Preview or Apply
     EXPECT_TRUE(session.applyEnabled);
 }
@@ -249,7 +249,7 @@ TEST_F(PreferencesSessionTest, TheSpeechTestSpeaksWithTheVoiceInTheBoxEvenWithSp
     EXPECT_EQ(game.ctx.prefs.WinSpeechFont, "/speech/old.voice");
     // Applied, the engine opens afresh for the next phrase.
     game.log.clear();
-    ApplyPreferences(game.ctx, session, effects);
+    ApplyPreferences(game.ctx, game.profile, session, effects);
     EXPECT_TRUE(game.Logged("speech:purge"));
     EXPECT_EQ(game.ctx.prefs.WinSpeechFont, "/speech/new.voice");
 }
@@ -295,7 +295,7 @@ TEST_F(PreferencesSessionTest, BoxesOfAMissingDeviceShowOffButKeepTheirSetting) 
     EXPECT_FALSE(session.boxes.checked[6]);
     EXPECT_FALSE(session.boxes.checked[4]);
     Click(44);
-    ApplyPreferences(game.ctx, session, effects);
+    ApplyPreferences(game.ctx, game.profile, session, effects);
     EXPECT_TRUE(game.ctx.prefs.SoundEnabled);
     EXPECT_TRUE(game.ctx.prefs.SpeakToMe);
     EXPECT_TRUE(game.ctx.prefs.MusicOn);

@@ -83,19 +83,19 @@ TEST_F(QtSettingsStoreTest, CarriesAPlayersPreferencesBetweenRuns) {
     {
         QtSettingsStore store;
         TestGame game;
-        game.ctx.profile.store = &store;
-        game.ctx.profile.ProgramFolder = program.Path();
-        LoadSettings(game.ctx);
+        game.profile.store = &store;
+        game.profile.ProgramFolder = program.Path();
+        LoadSettings(game.ctx, game.profile);
         game.ctx.prefs.ShowOpponent = true;
         game.ctx.prefs.OpponentSkill = SkillLevel::Expert;
         game.ctx.prefs.CardHiliteColor = 0;
-        SaveSettings(game.ctx);
+        SaveSettings(game.ctx, game.profile);
     }
     QtSettingsStore store;
     TestGame game;
-    game.ctx.profile.store = &store;
-    game.ctx.profile.ProgramFolder = program.Path();
-    LoadSettings(game.ctx);
+    game.profile.store = &store;
+    game.profile.ProgramFolder = program.Path();
+    LoadSettings(game.ctx, game.profile);
     EXPECT_TRUE(game.ctx.prefs.ShowOpponent);
     EXPECT_TRUE(game.ctx.prefs.OpponentFaceUp);
     EXPECT_EQ(game.ctx.prefs.OpponentSkill, SkillLevel::Expert);
@@ -206,8 +206,8 @@ TEST_F(QtSettingsStoreTest, AReadOnlyConfigFolderIsToldAtTheStartAndPlayGoesOnWi
 
     QtSettingsStore store;
     TestGame game;
-    game.ctx.profile.store = &store;
-    CheckPreviousExit(game.ctx);
+    game.profile.store = &store;
+    CheckPreviousExit(game.ctx, game.profile);
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_EQ(game.dialogs.shown[0].text,
         "The preferences cannot be saved: " + file
@@ -224,8 +224,8 @@ TEST_F(QtSettingsStoreTest, ASettingsFileOfGarbageReadsAsDefaultsAndIsWrittenAfr
     TempFolder program;
     FillProgramFolder(program);
     TestGame clean;
-    clean.ctx.profile.ProgramFolder = program.Path();
-    LoadSettings(clean.ctx);
+    clean.profile.ProgramFolder = program.Path();
+    LoadSettings(clean.ctx, clean.profile);
 
     std::string garbage = "[Player\n=\n\x01\x02\xff\xfe[[]]\n%General=%\nAnimation\n\\\\\n";
     std::mt19937 random(7);
@@ -235,10 +235,10 @@ TEST_F(QtSettingsStoreTest, ASettingsFileOfGarbageReadsAsDefaultsAndIsWrittenAfr
 
     QtSettingsStore store;
     TestGame game;
-    game.ctx.profile.store = &store;
-    game.ctx.profile.ProgramFolder = program.Path();
-    CheckPreviousExit(game.ctx);
-    LoadSettings(game.ctx);
+    game.profile.store = &store;
+    game.profile.ProgramFolder = program.Path();
+    CheckPreviousExit(game.ctx, game.profile);
+    LoadSettings(game.ctx, game.profile);
     // Told, and set aside as it was.
     const std::string file = config / "Quorvane.ini";
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
@@ -254,7 +254,7 @@ TEST_F(QtSettingsStoreTest, ASettingsFileOfGarbageReadsAsDefaultsAndIsWrittenAfr
     EXPECT_EQ(game.ctx.prefs.MusicOn, clean.ctx.prefs.MusicOn);
     // What the run saves reads back in the next.
     game.ctx.prefs.OpponentSkill = SkillLevel::Master;
-    SaveSettings(game.ctx);
+    SaveSettings(game.ctx, game.profile);
     QtSettingsStore next;
     EXPECT_EQ(next.Read("Player", "OpponentSkill", "?"), "5");
     EXPECT_EQ(next.Read("Quorvane", "LastExitOK", "?"), "0");
@@ -279,9 +279,9 @@ class SavedPreferencesTest : public QtSettingsStoreTest {
 protected:
     SavedPreferencesTest() {
         FillProgramFolder(program);
-        game.ctx.profile.store = &store;
-        game.ctx.profile.ProgramFolder = program.Path();
-        LoadSettings(game.ctx);
+        game.profile.store = &store;
+        game.profile.ProgramFolder = program.Path();
+        LoadSettings(game.ctx, game.profile);
     }
     // Two sets of preferences that differ in every key they store.
     void Choose(bool first) {
@@ -303,10 +303,10 @@ protected:
 
 TEST_F(SavedPreferencesTest, APreferencesSaveKilledAtAnyMomentLeavesTheOldOrTheNewSetWhole) {
     Choose(true);
-    SaveSettings(game.ctx);
+    SaveSettings(game.ctx, game.profile);
     const std::vector<std::string> first = Saved();
     Choose(false);
-    SaveSettings(game.ctx);
+    SaveSettings(game.ctx, game.profile);
     const std::vector<std::string> second = Saved();
     ASSERT_NE(first, second);
     ASSERT_GE(first.size(), 5u);
@@ -320,10 +320,10 @@ TEST_F(SavedPreferencesTest, APreferencesSaveKilledAtAnyMomentLeavesTheOldOrTheN
         const pid_t child = StartChild([&] {
             setenv("TMPDIR", scratch.Path().c_str(), 1);
             QtSettingsStore own;
-            game.ctx.profile.store = &own;
+            game.profile.store = &own;
             for (int i = 0; own.WritesKept(); ++i) {
                 Choose(i % 2 == 0);
-                SaveSettings(game.ctx);
+                SaveSettings(game.ctx, game.profile);
             }
             return 3;
         });
@@ -339,9 +339,9 @@ TEST_F(SavedPreferencesTest, APreferencesSaveKilledAtAnyMomentLeavesTheOldOrTheN
 TEST_F(SavedPreferencesTest, PreferencesThatCannotBeSavedAreToldOnceARun) {
     const int status = RunWithFileSizeLimit(0, [&] {
         Choose(true);
-        SaveSettings(game.ctx);
+        SaveSettings(game.ctx, game.profile);
         Choose(false);
-        SaveSettings(game.ctx);
+        SaveSettings(game.ctx, game.profile);
         if (game.dialogs.shown.size() != 1)
             return 1;
         return game.dialogs.shown[0].text
@@ -355,7 +355,7 @@ TEST_F(SavedPreferencesTest, PreferencesThatCannotBeSavedAreToldOnceARun) {
     EXPECT_EQ(status, 0);
     // Saved, nothing is told.
     Choose(true);
-    SaveSettings(game.ctx);
+    SaveSettings(game.ctx, game.profile);
     EXPECT_TRUE(store.WritesKept());
     EXPECT_TRUE(game.dialogs.shown.empty());
 }
@@ -436,8 +436,8 @@ TEST_F(QtSettingsStoreTest, EachOddThingInTheSettingsFilesPlaceIsToldAndSetAside
         QtSettingsStore store(folder.Path());
         EXPECT_EQ(store.Read("Player", "Animation", "?"), c.animation) << c.name;
         TestGame game;
-        game.ctx.profile.store = &store;
-        CheckPreviousExit(game.ctx);
+        game.profile.store = &store;
+        CheckPreviousExit(game.ctx, game.profile);
         if (c.problem.empty()) {
             EXPECT_TRUE(game.dialogs.shown.empty()) << c.name;
         } else {

@@ -20,7 +20,7 @@ class SettingsTest : public ::testing::Test {
 protected:
     SettingsTest() {
         FillProgramFolder(program);
-        PlayerProfile& profile = game.ctx.profile;
+        PlayerProfile& profile = game.profile;
         profile.ProgramFolder = program.Path();
         profile.WindowsFolder = program / "Music";
         profile.CurrentPlayer = "Bob";
@@ -51,7 +51,7 @@ TEST_F(SettingsTest, AFreshSectionYieldsEveryDefault) {
     p.PlayMethod = 0;
     p.OpponentSkill = SkillLevel::Master;
 
-    LoadSettings(game.ctx);
+    LoadSettings(game.ctx, game.profile);
 
     const Preferences defaults;
     for (const FlagKey& key : FlagKeys())
@@ -85,31 +85,31 @@ TEST_F(SettingsTest, AFreshSectionYieldsEveryDefault) {
 }
 
 TEST_F(SettingsTest, LoadingAppliesItsEffectsInOrder) {
-    LoadSettings(game.ctx);
+    LoadSettings(game.ctx, game.profile);
     EXPECT_EQ(game.Entries("effects:"),
         (std::vector<std::string> { "ResetSpeech", "MeldTint(8454143)",
             "IntroStatus(Establishing preferences...)", "WindowPreset(640)", "CardSize(2)",
             "StopMusic", "RecolourTable", "StartMusic", "IntroStatus(Loading game window...)",
             "FillPreferences" }));
-    EXPECT_FALSE(game.ctx.profile.LoadingSettings);
+    EXPECT_FALSE(game.profile.LoadingSettings);
 }
 
 TEST_F(SettingsTest, SaveAfterLoadOfAnUntouchedPlayerWritesOnlyTheEffects) {
     Store("Animation", "3"); // a stored default disappears on saving
-    LoadSettings(game.ctx);
-    SaveSettings(game.ctx);
+    LoadSettings(game.ctx, game.profile);
+    SaveSettings(game.ctx, game.profile);
     EXPECT_EQ(Saved(), (Section { { "TableEffect", "-1" }, { "MatEffect", "-1" } }));
 }
 
 TEST_F(SettingsTest, WithTheShippedProgramFolderAnUntouchedPlayerSavesOnlyTheEffects) {
     // Our pictures are PNG where the default names say WMF; the defaults are those files.
-    PlayerProfile& profile = game.ctx.profile;
+    PlayerProfile& profile = game.profile;
     profile.ProgramFolder = QUORVANE_PROGRAM_DATA;
     profile.WindowsFolder = profile.ProgramFolder + "/Music";
-    LoadSettings(game.ctx);
+    LoadSettings(game.ctx, game.profile);
     EXPECT_EQ(prefs().TableEffectFile, profile.ProgramFolder + "/Effects/Mahogany.png");
     EXPECT_EQ(prefs().MatEffectFile, profile.ProgramFolder + "/Effects/GrnCloth.png");
-    SaveSettings(game.ctx);
+    SaveSettings(game.ctx, game.profile);
     EXPECT_EQ(Saved(), (Section { { "TableEffect", "-1" }, { "MatEffect", "-1" } }));
 }
 
@@ -145,11 +145,11 @@ TEST_F(SettingsTest, MissingDevicesTurnSoundAndMusicOffForTheRunButSavingKeepsTh
             Store(key, value);
         game.sounds.waveAvailable = c.wave;
         game.effects.midiAvailable = c.midi;
-        game.ctx.profile.SafeMode = c.safe;
-        LoadSettings(game.ctx);
+        game.profile.SafeMode = c.safe;
+        LoadSettings(game.ctx, game.profile);
         EXPECT_EQ(prefs().SoundEnabled, c.soundRunning);
         EXPECT_EQ(prefs().MusicOn, c.musicRunning);
-        SaveSettings(game.ctx);
+        SaveSettings(game.ctx, game.profile);
         Section saved;
         for (const char* key : { "SoundEnabled", "MusicEnabled" }) {
             if (Saved().count(key))
@@ -172,7 +172,7 @@ TEST_F(SettingsTest, MusicThatCannotBeFoundKeepsWhatWasLookedForForItsNotice) {
         if (c.stored)
             Store("Music", c.stored);
         std::filesystem::remove(defaultPiece);
-        LoadSettings(game.ctx);
+        LoadSettings(game.ctx, game.profile);
         EXPECT_EQ(prefs().Music, "");
         EXPECT_EQ(game.ctx.ports.music.player.MusicLookedFor, c.lookedFor);
     }
@@ -180,7 +180,7 @@ TEST_F(SettingsTest, MusicThatCannotBeFoundKeepsWhatWasLookedForForItsNotice) {
 
 TEST_F(SettingsTest, AFewColoursTurnTheEffectsAndTheCustomBackOff) {
     game.effects.colours = 256;
-    LoadSettings(game.ctx);
+    LoadSettings(game.ctx, game.profile);
     EXPECT_FALSE(prefs().TableEffect);
     EXPECT_FALSE(prefs().MatEffect);
     EXPECT_EQ(prefs().CustomCardFile, program / "CardBack/[none]");
@@ -195,7 +195,7 @@ TEST_F(SettingsTest, EveryChangedPreferenceSurvivesLoadAndSave) {
     const Section stored = Saved();
     game.effects.screenWidth = 1280;
 
-    LoadSettings(game.ctx);
+    LoadSettings(game.ctx, game.profile);
     EXPECT_EQ(prefs().rules.RestrictMelds, MeldRestriction::RunsOnly);
     EXPECT_EQ(prefs().OpponentSkill, SkillLevel::Master);
     EXPECT_EQ(prefs().CardSize, 4);
@@ -210,7 +210,7 @@ TEST_F(SettingsTest, EveryChangedPreferenceSurvivesLoadAndSave) {
     EXPECT_EQ(prefs().Language, "fr");
 
     game.settings.DeleteSection("Bob");
-    SaveSettings(game.ctx);
+    SaveSettings(game.ctx, game.profile);
     EXPECT_EQ(Saved(), stored);
     // The next start speaks it before any player is chosen.
     EXPECT_EQ(game.settings.Read(ApplicationSection, LanguageKey, ""), "fr");
@@ -225,11 +225,11 @@ TEST_F(SettingsTest, TheVoiceAndDictionaryAreThoseOfTheLanguageInUseWhereItHasTh
     };
     for (const Case& c : { Case { "de", "Speech/de/" }, Case { "fr", "Speech/" } }) {
         SetLanguageInUse(c.language);
-        LoadSettings(game.ctx);
+        LoadSettings(game.ctx, game.profile);
         EXPECT_EQ(prefs().WinSpeechFont, program / (std::string(c.folder) + "usenm11a.wsf"));
         EXPECT_EQ(prefs().WinSpeechDict, program / (std::string(c.folder) + "general.wsd"));
         // The language's defaults are no choice of the player's: nothing of them is saved.
-        SaveSettings(game.ctx);
+        SaveSettings(game.ctx, game.profile);
         EXPECT_EQ(Saved().count("WinSpeechFont"), 0u) << c.language;
     }
     SetLanguageInUse("en");
@@ -244,7 +244,7 @@ TEST_F(SettingsTest, MusicEnabledCarriesTheSwitchAndThePlayMethod) {
         { "0", false, 0 } };
     for (const auto& c : cases) {
         Store("MusicEnabled", c.stored);
-        LoadSettings(game.ctx);
+        LoadSettings(game.ctx, game.profile);
         EXPECT_EQ(prefs().MusicOn, c.on) << c.stored;
         EXPECT_EQ(prefs().PlayMethod, c.method) << c.stored;
     }
@@ -287,9 +287,9 @@ TEST_F(SettingsTest, ValuesOutsideTheirRangesReadAsTheDefaultAndAreNotSavedBack)
         game.settings = {};
         Store(c.key, c.stored);
         game.effects.screenWidth = 1280;
-        LoadSettings(game.ctx);
+        LoadSettings(game.ctx, game.profile);
         EXPECT_EQ(c.read(prefs()), c.expected) << c.key << "=" << c.stored;
-        SaveSettings(game.ctx);
+        SaveSettings(game.ctx, game.profile);
         EXPECT_EQ(Saved().count(c.key), 0u) << c.key << "=" << c.stored;
     }
 
@@ -301,9 +301,9 @@ TEST_F(SettingsTest, ValuesOutsideTheirRangesReadAsTheDefaultAndAreNotSavedBack)
     for (const auto& [key, stored] : kept) {
         game.settings = {};
         Store(key, stored);
-        game.ctx.profile.Store().Write("Bob", "CustomCardFile", program / "CardBack/Velloc.wmf");
-        LoadSettings(game.ctx);
-        SaveSettings(game.ctx);
+        game.profile.Store().Write("Bob", "CustomCardFile", program / "CardBack/Velloc.wmf");
+        LoadSettings(game.ctx, game.profile);
+        SaveSettings(game.ctx, game.profile);
         EXPECT_EQ(Saved().count(key), 1u) << key << "=" << stored;
     }
     EXPECT_EQ(prefs().OpponentSkill, SkillLevel::Grandmaster);
@@ -327,7 +327,7 @@ TEST_F(SettingsTest, CardSizeDecodesTheResizeModeAndFitsTheWindow) {
     for (const auto& c : cases) {
         Store("CardSize", c.cardSize);
         Store("Resolution", c.resolution);
-        LoadSettings(game.ctx);
+        LoadSettings(game.ctx, game.profile);
         EXPECT_EQ(prefs().CardSize, c.size) << c.cardSize << " at " << c.resolution;
         EXPECT_EQ(prefs().CardResize, c.resize) << c.cardSize << " at " << c.resolution;
     }
@@ -369,7 +369,7 @@ TEST_F(SettingsTest, APlayerWithNothingStoredOpensAtTheLargestPresetTheScreenHol
         game.effects.screenWidth = c.width;
         game.effects.screenHeight = c.height;
         game.log.clear();
-        LoadSettings(game.ctx);
+        LoadSettings(game.ctx, game.profile);
         const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height);
         EXPECT_EQ(prefs().Resolution, c.preset) << at;
         EXPECT_EQ(prefs().CardSize, c.cardSize) << at;
@@ -378,7 +378,7 @@ TEST_F(SettingsTest, APlayerWithNothingStoredOpensAtTheLargestPresetTheScreenHol
         game.settings.Write("Quorvane", "FirstRun", "12000");
         game.effects.screenWidth = 1920;
         game.effects.screenHeight = 1080;
-        LoadSettings(game.ctx);
+        LoadSettings(game.ctx, game.profile);
         EXPECT_EQ(prefs().Resolution, c.preset) << at << " again";
         EXPECT_EQ(prefs().CardSize, c.cardSize) << at << " again";
     }
@@ -405,7 +405,7 @@ TEST_F(SettingsTest, ResolutionReadsOldValuesAndIsLimitedByTheScreen) {
         Store("CustomWidth", c.custom);
         Store("CustomHeight", c.custom);
         game.effects.screenWidth = c.screen;
-        LoadSettings(game.ctx);
+        LoadSettings(game.ctx, game.profile);
         EXPECT_TRUE(game.Logged("effects:WindowPreset(" + std::to_string(c.applied) + ")"))
             << c.stored;
         EXPECT_EQ(prefs().Resolution, c.applied) << c.stored;
@@ -416,18 +416,18 @@ TEST_F(SettingsTest, ResolutionReadsOldValuesAndIsLimitedByTheScreen) {
     game.log.clear();
     Store("Resolution", "800");
     game.effects.screenWidth = 600;
-    LoadSettings(game.ctx);
+    LoadSettings(game.ctx, game.profile);
     EXPECT_TRUE(game.Entries("effects:WindowPreset").empty());
 }
 
 TEST_F(SettingsTest, ANumberedCustomBackIsUsedWhenItsFileIsThere) {
     Store("CardPicture", "9");
-    LoadSettings(game.ctx);
+    LoadSettings(game.ctx, game.profile);
     EXPECT_EQ(prefs().CustomCardFile, program / "CardBack/Velloc.wmf");
     EXPECT_EQ(prefs().CardPicture, 1);
 
     program.Write("quorvaneback3.wmf");
-    LoadSettings(game.ctx);
+    LoadSettings(game.ctx, game.profile);
     EXPECT_EQ(prefs().CustomCardFile, program / "quorvaneback3.wmf");
     EXPECT_EQ(prefs().CardPicture, 9);
 }
@@ -439,9 +439,9 @@ TEST_F(SettingsTest, SafeModeForcesTheRiskyFeaturesOffAndStoresThat) {
              { "CardPicture", "8" }, { "CustomCardFile", program / "mine/back.wmf" },
              { "Resolution", "1024" }, { "CardSize", "13" }, { "Animation", "5" } })
         Store(key, value);
-    game.ctx.profile.SafeMode = true;
+    game.profile.SafeMode = true;
 
-    LoadSettings(game.ctx);
+    LoadSettings(game.ctx, game.profile);
     const Preferences& p = prefs();
     EXPECT_FALSE(p.TableEffect);
     EXPECT_FALSE(p.MatEffect);
@@ -462,27 +462,27 @@ TEST_F(SettingsTest, SafeModeForcesTheRiskyFeaturesOffAndStoresThat) {
 }
 
 TEST_F(SettingsTest, SaveSettingsIfAutoHonoursAutoSaveAndTheLoad) {
-    LoadSettings(game.ctx);
+    LoadSettings(game.ctx, game.profile);
     prefs().Animation = 5;
     prefs().AutoSave = false;
-    SaveSettingsIfAuto(game.ctx);
+    SaveSettingsIfAuto(game.ctx, game.profile);
     EXPECT_EQ(Saved().count("Animation"), 0u);
 
     prefs().AutoSave = true;
-    game.ctx.profile.LoadingSettings = true;
-    SaveSettingsIfAuto(game.ctx);
+    game.profile.LoadingSettings = true;
+    SaveSettingsIfAuto(game.ctx, game.profile);
     EXPECT_EQ(Saved().count("Animation"), 0u);
 
-    game.ctx.profile.LoadingSettings = false;
-    SaveSettingsIfAuto(game.ctx);
+    game.profile.LoadingSettings = false;
+    SaveSettingsIfAuto(game.ctx, game.profile);
     EXPECT_EQ(Saved().at("Animation"), "5");
 }
 
 TEST_F(SettingsTest, TheAutoPlayerWritesToItsSkillSection) {
-    game.ctx.profile.CurrentPlayer = "Master";
+    game.profile.CurrentPlayer = "Master";
     game.ctx.autoPlay.AutoPlayerRunning = true;
-    LoadSettings(game.ctx);
-    SaveSettings(game.ctx);
+    LoadSettings(game.ctx, game.profile);
+    SaveSettings(game.ctx, game.profile);
     EXPECT_TRUE(game.settings.HasSection("Master"));
     EXPECT_FALSE(game.settings.HasSection("Bob"));
 }
@@ -498,11 +498,11 @@ TEST_F(SettingsTest, APlayerWithAReservedNameNeverTouchesTheSectionOfThatName) {
         game.settings.Write("Quorvane", "LastExitOK", "0");
         game.settings.Write("Quorvane", "FirstRun", "11000");
         game.settings.Write(name, "Animation", "1"); // the AutoPlayer's own, for a skill name
-        game.ctx.profile.CurrentPlayer = name;
-        LoadSettings(game.ctx);
+        game.profile.CurrentPlayer = name;
+        LoadSettings(game.ctx, game.profile);
         EXPECT_EQ(prefs().Animation, 3) << name;
         prefs().Animation = 5;
-        SaveSettings(game.ctx);
+        SaveSettings(game.ctx, game.profile);
 
         const std::string section = PlayerSection(name);
         EXPECT_NE(section, name);
@@ -528,23 +528,23 @@ const char* const AbnormalText = "The previous run of Quorvane did not exit norm
                                  "Do you want to start in Safe Mode?";
 
 TEST_F(SettingsTest, ACleanPreviousExitAsksNothingButMarksTheRun) {
-    CheckPreviousExit(game.ctx);
+    CheckPreviousExit(game.ctx, game.profile);
     EXPECT_TRUE(game.dialogs.shown.empty());
-    EXPECT_FALSE(game.ctx.profile.SafeMode);
+    EXPECT_FALSE(game.profile.SafeMode);
     EXPECT_EQ(game.settings.Read("Quorvane", "LastExitOK", "?"), "0");
 
-    RecordCleanExit(game.ctx);
+    RecordCleanExit(game.profile);
     EXPECT_EQ(game.settings.Read("Quorvane", "LastExitOK", "?"), "-1");
 }
 
 TEST_F(SettingsTest, AnAbnormalEndOffersSafeMode) {
     for (int answer : { 1, 2 }) {
         game.settings.Write("Quorvane", "LastExitOK", "0");
-        game.ctx.profile.SafeMode = false;
+        game.profile.SafeMode = false;
         game.ctx.prefs.NoBell = true;
         game.dialogs.answers = { answer };
         game.log.clear();
-        CheckPreviousExit(game.ctx);
+        CheckPreviousExit(game.ctx, game.profile);
 
         ASSERT_FALSE(game.dialogs.shown.empty());
         const MessageRequest& asked = game.dialogs.shown.back();
@@ -556,40 +556,40 @@ TEST_F(SettingsTest, AnAbnormalEndOffersSafeMode) {
         EXPECT_EQ(asked.defaultButton, 1);
         EXPECT_EQ(game.Entries("effects:CloseIntro").size(), 1u);
         EXPECT_TRUE(game.Logged("sound:beep")); // NoBell does not hold yet
-        EXPECT_EQ(game.ctx.profile.SafeMode, answer == 1);
+        EXPECT_EQ(game.profile.SafeMode, answer == 1);
         EXPECT_EQ(game.settings.Read("Quorvane", "LastExitOK", "?"), "0");
     }
 }
 
 TEST_F(SettingsTest, TheFirstRunRemembersItsDay) {
     game.clock.today = DayNumber(2026, 12, 20);
-    EXPECT_TRUE(CheckFirstRun(game.ctx));
+    EXPECT_TRUE(CheckFirstRun(game.ctx, game.profile));
     EXPECT_EQ(
         game.settings.Read("Quorvane", "FirstRun", ""), std::to_string(DayNumber(2026, 12, 20)));
     game.clock.today += 3;
-    EXPECT_FALSE(CheckFirstRun(game.ctx));
+    EXPECT_FALSE(CheckFirstRun(game.ctx, game.profile));
 
     game.settings.Write("Quorvane", "FirstRun", "soon"); // unreadable counts as never
-    EXPECT_TRUE(CheckFirstRun(game.ctx));
+    EXPECT_TRUE(CheckFirstRun(game.ctx, game.profile));
 }
 
 TEST_F(SettingsTest, LastPlayerStandsForAutoResume) {
-    ReadAutoResume(game.ctx);
-    EXPECT_FALSE(game.ctx.profile.AutoResume);
+    ReadAutoResume(game.profile);
+    EXPECT_FALSE(game.profile.AutoResume);
 
-    game.ctx.profile.AutoResume = true;
-    WriteLastPlayer(game.ctx);
+    game.profile.AutoResume = true;
+    WriteLastPlayer(game.profile);
     EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "Bob");
-    ReadAutoResume(game.ctx);
-    EXPECT_TRUE(game.ctx.profile.AutoResume);
+    ReadAutoResume(game.profile);
+    EXPECT_TRUE(game.profile.AutoResume);
 
     // Switched off, LastPlayer is written empty, also for a one-letter name.
-    game.ctx.profile.CurrentPlayer = "X";
-    game.ctx.profile.AutoResume = false;
-    WriteLastPlayer(game.ctx);
+    game.profile.CurrentPlayer = "X";
+    game.profile.AutoResume = false;
+    WriteLastPlayer(game.profile);
     EXPECT_EQ(game.settings.Read("Quorvane", "LastPlayer", "?"), "");
-    ReadAutoResume(game.ctx);
-    EXPECT_FALSE(game.ctx.profile.AutoResume);
+    ReadAutoResume(game.profile);
+    EXPECT_FALSE(game.profile.AutoResume);
 }
 
 } // namespace

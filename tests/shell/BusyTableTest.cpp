@@ -90,6 +90,7 @@ struct BusyTable : PortFakes {
     GameContext ctx { Ports {
         dialogs, view, sounds, speech, waitingClock, computer, records, shell, music } };
     TableDisplay display;
+    PlayerProfile profile;
     AppState app;
     TableInteraction mouse { ctx, display };
     std::vector<MidAction> seen;
@@ -118,7 +119,7 @@ struct BusyTable : PortFakes {
             = s.StockNext != stock || s.PlayerHand.CardCount != held || s.DiscardCount != pile;
         const int beeps = sounds.beeps;
         const std::size_t asked = dialogs.shown.size();
-        RunCommand(ctx, app, MenuItem::menuRestartRound);
+        RunCommand(ctx, profile, app, MenuItem::menuRestartRound);
         m.commandBeeped = sounds.beeps > beeps;
         m.commandAsked = dialogs.shown.size() > asked;
         seen.push_back(m);

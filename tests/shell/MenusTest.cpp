@@ -111,7 +111,7 @@ TEST(MenuTree, StartsWithUndoAndMusicPlayingDisabledAndThePopupsOptionalItemsHid
 // A game for "Player" with his file loaded, the user about to take a card.
 struct MenuGame : ShellGame {
     MenuGame() {
-        OpenPlayer(ctx);
+        OpenPlayer(ctx, profile);
         BeginRound(ctx);
         EXPECT_EQ(ctx.state.Phase, TurnPhase::TakeCard);
         log.clear();
@@ -135,7 +135,7 @@ TEST(Commands, WhileBusyEveryGuardedCommandOnlyBeeps) {
         game.ctx.prefs.NoBell = true; // the guard's beep is the system's, not the game's bell
         game.ctx.flow.Busy = true;
         const GameState before = game.ctx.state;
-        RunCommand(game.ctx, game.app, item);
+        RunCommand(game.ctx, game.profile, game.app, item);
         EXPECT_EQ(game.log, (std::vector<std::string> { "sound:beep" })) << EntryOf(item).name;
         EXPECT_EQ(game.ctx.state.PlayerHand.slots, before.PlayerHand.slots) << EntryOf(item).name;
     }
@@ -147,7 +147,7 @@ TEST(Commands, WhileTheAutoPlayerRunsTheGuardedCommandsBeepButGameScoresStaysSil
             continue; // the toggle that stops it
         MenuGame game;
         game.ctx.autoPlay.AutoPlayerRunning = true;
-        RunCommand(game.ctx, game.app, item);
+        RunCommand(game.ctx, game.profile, game.app, item);
         const bool gameScores = item == M::MenuScoreBoard || item == M::menuPopGameScoreboard;
         EXPECT_EQ(game.log,
             gameScores ? std::vector<std::string> {} : std::vector<std::string> { "sound:beep" })
@@ -164,7 +164,7 @@ TEST(Commands, TheDocumentsAndAboutWorkWhileCommandsAreBlocked) {
         MenuGame game;
         game.ctx.flow.Busy = true;
         game.ctx.autoPlay.AutoPlayerRunning = true;
-        RunCommand(game.ctx, game.app, item);
+        RunCommand(game.ctx, game.profile, game.app, item);
         EXPECT_EQ(game.log, (std::vector<std::string> { entry })) << EntryOf(item).name;
     }
 }
@@ -206,7 +206,7 @@ TEST(Commands, EachItemReachesItsOperation) {
     for (const auto& [item, entry] : cases) {
         MenuGame game;
         game.dialogs.answers = { 2, 2 };
-        RunCommand(game.ctx, game.app, item);
+        RunCommand(game.ctx, game.profile, game.app, item);
         EXPECT_TRUE(game.Logged(entry)) << EntryOf(item).name;
         EXPECT_FALSE(game.Logged("sound:beep")) << EntryOf(item).name;
     }
@@ -216,7 +216,7 @@ TEST(Commands, SwapCardsAndUndoActOnTheUsersTurn) {
     MenuGame game;
     const auto player = game.ctx.state.PlayerHand.slots;
     const auto opponent = game.ctx.state.OpponentHand.slots;
-    RunCommand(game.ctx, game.app, M::menuSwitch);
+    RunCommand(game.ctx, game.profile, game.app, M::menuSwitch);
     std::multiset<int> swapped, before;
     for (CardCode c : game.ctx.state.PlayerHand.slots)
         swapped.insert(NumberOf(c));
@@ -227,14 +227,14 @@ TEST(Commands, SwapCardsAndUndoActOnTheUsersTurn) {
 
     ASSERT_TRUE(TakeStock(game.ctx));
     ASSERT_TRUE(ToggleSelect(game.ctx, 1));
-    RunCommand(game.ctx, game.app, M::menuPlayerUndo);
+    RunCommand(game.ctx, game.profile, game.app, M::menuPlayerUndo);
     EXPECT_EQ(game.ctx.state.PlayerHand.SelectedCount, 0);
 }
 
 TEST(Commands, CancelOnTheDistributionQuestionOpensNothing) {
     MenuGame game;
     game.dialogs.answers = { 2 };
-    RunCommand(game.ctx, game.app, M::menuShowDistribution);
+    RunCommand(game.ctx, game.profile, game.app, M::menuShowDistribution);
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     const MessageRequest& question = game.dialogs.shown[0];
     EXPECT_EQ(question.text, "Are You Sure?");
@@ -245,7 +245,7 @@ TEST(Commands, CancelOnTheDistributionQuestionOpensNothing) {
     EXPECT_FALSE(game.Logged("windows:Distribution"));
 
     game.dialogs.answers = { 1 };
-    RunCommand(game.ctx, game.app, M::menuShowDistribution);
+    RunCommand(game.ctx, game.profile, game.app, M::menuShowDistribution);
     EXPECT_TRUE(game.Logged("windows:Distribution"));
 }
 
@@ -253,7 +253,7 @@ TEST(Commands, TheScoreboardWindowHoldsTheTableWhileItIsOpen) {
     MenuGame game;
     bool busyWhileOpen = false;
     game.windows.onScoreboard = [&] { busyWhileOpen = game.ctx.flow.Busy; };
-    RunCommand(game.ctx, game.app, M::menuScorerounds);
+    RunCommand(game.ctx, game.profile, game.app, M::menuScorerounds);
     EXPECT_TRUE(busyWhileOpen);
     EXPECT_FALSE(game.ctx.flow.Busy);
     EXPECT_LT(game.Position("view:BusyPointer(on)"), game.Position("windows:Scoreboard(rounds)"));
@@ -262,7 +262,7 @@ TEST(Commands, TheScoreboardWindowHoldsTheTableWhileItIsOpen) {
 
 struct AutoPlayFixture : ::testing::Test {
     AutoPlayFixture() {
-        OpenPlayer(game.ctx);
+        OpenPlayer(game.ctx, game.profile);
         AwaitOrStart(game.ctx);
         EXPECT_TRUE(game.ctx.flow.WaitingForStart);
         game.log.clear();
@@ -279,7 +279,7 @@ struct AutoPlayFixture : ::testing::Test {
 };
 
 TEST_F(AutoPlayFixture, ACancelledSkillWindowLeavesTheTableWaitingAsBefore) {
-    RunCommand(game.ctx, game.app, M::menuAutoPlay);
+    RunCommand(game.ctx, game.profile, game.app, M::menuAutoPlay);
     EXPECT_TRUE(game.Logged("windows:ChooseAutoPlayerSkill"));
     EXPECT_FALSE(game.Logged("assistant:AutoPlayerSession"));
     EXPECT_FALSE(Checked());
@@ -290,12 +290,12 @@ TEST_F(AutoPlayFixture, ACancelledSkillWindowLeavesTheTableWaitingAsBefore) {
 }
 
 TEST_F(AutoPlayFixture, AScoreboardThatCannotBeSavedKeepsTheAutoPlayerFromStarting) {
-    game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
+    game.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
     game.ctx.state.RoundNumber = 2;
     BlockedSaves blocked(game.ScoreboardFile("player"));
     game.dialogs.answers = { 1, 1 };
 
-    RunCommand(game.ctx, game.app, M::menuAutoPlay);
+    RunCommand(game.ctx, game.profile, game.app, M::menuAutoPlay);
 
     ASSERT_EQ(game.dialogs.shown.size(), 2u);
     EXPECT_EQ(game.dialogs.shown[1].text, "The scoreboard for Player could not be saved.");
@@ -304,13 +304,13 @@ TEST_F(AutoPlayFixture, AScoreboardThatCannotBeSavedKeepsTheAutoPlayerFromStarti
     EXPECT_FALSE(Checked());
     EXPECT_TRUE(game.ctx.flow.WaitingForStart);
     EXPECT_FALSE(game.ctx.flow.Busy);
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
 }
 
 TEST_F(AutoPlayFixture, TheMenusAreOffWhileItPlaysAtTheChosenSkillAndComeBackAfterwards) {
     game.windows.autoPlayerChoice = AutoPlayerChoice { 4, true, true };
     // A game of the player's own not yet saved is offered for saving first.
-    game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
+    game.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
     game.ctx.state.RoundNumber = 2;
     game.dialogs.answers = { 2 };
     struct During {
@@ -324,13 +324,13 @@ TEST_F(AutoPlayFixture, TheMenusAreOffWhileItPlaysAtTheChosenSkillAndComeBackAft
         // Its stop button, while it plays.
         game.ctx.autoPlay.AutoPlayerRunning = true;
         game.ctx.flow.Busy = true;
-        AutoPlayerCommand(game.ctx, game.app, false);
+        AutoPlayerCommand(game.ctx, game.profile, game.app, false);
         EXPECT_TRUE(game.ctx.autoPlay.StopRequested);
         EXPECT_FALSE(Checked());
         game.ctx.flow.Busy = false;
     };
 
-    RunCommand(game.ctx, game.app, M::menuAutoPlay);
+    RunCommand(game.ctx, game.profile, game.app, M::menuAutoPlay);
 
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_EQ(game.dialogs.shown[0].title, "Initiating AutoPlay");
@@ -359,7 +359,7 @@ TEST_F(AutoPlayFixture, TheRoundItPlayedLeavesTheTableWhenTheStartButtonWaitsAga
         game.ctx.state.NoRound = true;
         game.log.clear();
     };
-    RunCommand(game.ctx, game.app, M::menuAutoPlay);
+    RunCommand(game.ctx, game.profile, game.app, M::menuAutoPlay);
     const int cleared = game.Position("view:ClearTable");
     const int deck = game.Position("view:MoveDeckToCentre(place)");
     const int waiting = game.Position("view:ShowStartButton(on)");
@@ -441,14 +441,14 @@ TEST(MenuRules, SwapCardsIsOffFromTheFirstTakeUntilTheUsersNextTurn) {
 
 TEST(MenuRules, TheRoundCommandsWaitWithTheTableForTheStartButton) {
     ShellGame game;
-    OpenPlayer(game.ctx);
-    ChangePlayersCommand(game.ctx, game.app); // cancelled: nothing changes
+    OpenPlayer(game.ctx, game.profile);
+    ChangePlayersCommand(game.ctx, game.profile, game.app); // cancelled: nothing changes
     EXPECT_TRUE(game.app.menus[IndexOf(M::menuDeal)].enabled);
 
-    ASSERT_TRUE(AddPlayer(game.ctx.profile, "Bob"));
+    ASSERT_TRUE(AddPlayer(game.profile, "Bob"));
     game.playerWindows.choices = { std::string("Bob") };
-    ChangePlayersCommand(game.ctx, game.app);
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Bob");
+    ChangePlayersCommand(game.ctx, game.profile, game.app);
+    EXPECT_EQ(game.profile.CurrentPlayer, "Bob");
     EXPECT_TRUE(game.ctx.flow.WaitingForStart);
     for (M item : RoundCommands())
         EXPECT_FALSE(game.app.menus[IndexOf(item)].enabled) << EntryOf(item).name;
@@ -482,45 +482,45 @@ TEST(MenuKeys, AKeyRunsItsItemAsTheMenuWouldAndStartsTheWaitingTable) {
     ASSERT_TRUE(TakeStock(game.ctx));
     ASSERT_TRUE(ToggleSelect(game.ctx, 1));
     EXPECT_FALSE(game.app.menus[IndexOf(M::menuPlayerUndo)].enabled);
-    MenuKeyPressed(game.ctx, game.app, M::menuPlayerUndo);
+    MenuKeyPressed(game.ctx, game.profile, game.app, M::menuPlayerUndo);
     EXPECT_EQ(game.ctx.state.PlayerHand.SelectedCount, 0);
     EXPECT_FALSE(game.Logged("sound:beep"));
 
     // Nothing left to undo now the stock card is back: the menu would grey the item.
-    RunCommand(game.ctx, game.app, M::menuPlayerUndo);
+    RunCommand(game.ctx, game.profile, game.app, M::menuPlayerUndo);
     game.log.clear();
-    MenuKeyPressed(game.ctx, game.app, M::menuPlayerUndo);
+    MenuKeyPressed(game.ctx, game.profile, game.app, M::menuPlayerUndo);
     EXPECT_TRUE(game.Logged("sound:beep"));
 
     // The AutoPlayer's bar is off: its items' keys beep and do nothing.
     game.log.clear();
     EnableTopMenus(game.app, false);
-    MenuKeyPressed(game.ctx, game.app, M::menuLeague);
+    MenuKeyPressed(game.ctx, game.profile, game.app, M::menuLeague);
     EXPECT_EQ(game.log, (std::vector<std::string> { "sound:beep" }));
     EnableTopMenus(game.app, true);
 
     ShellGame waiting;
-    OpenPlayer(waiting.ctx);
-    ASSERT_TRUE(AddPlayer(waiting.ctx.profile, "Bob"));
+    OpenPlayer(waiting.ctx, waiting.profile);
+    ASSERT_TRUE(AddPlayer(waiting.profile, "Bob"));
     waiting.playerWindows.choices = { std::string("Bob") };
-    ChangePlayersCommand(waiting.ctx, waiting.app);
+    ChangePlayersCommand(waiting.ctx, waiting.profile, waiting.app);
     ASSERT_TRUE(waiting.ctx.flow.WaitingForStart);
-    MenuKeyPressed(waiting.ctx, waiting.app, M::menuDeal);
+    MenuKeyPressed(waiting.ctx, waiting.profile, waiting.app, M::menuDeal);
     EXPECT_FALSE(waiting.ctx.flow.WaitingForStart);
     EXPECT_FALSE(waiting.ctx.state.NoRound);
     // Once dealt, the key asks the Redeal Game question.
     waiting.dialogs.answers = { 2 };
-    MenuKeyPressed(waiting.ctx, waiting.app, M::menuDeal);
+    MenuKeyPressed(waiting.ctx, waiting.profile, waiting.app, M::menuDeal);
     EXPECT_TRUE(waiting.Logged("dialog:Redeal Game|Are You Sure? -> 2"));
 }
 
 TEST(MenuRules, ChangingToAnAutoStartPlayerDealsWithTheRoundCommandsOn) {
     ShellGame game;
-    OpenPlayer(game.ctx);
-    ASSERT_TRUE(AddPlayer(game.ctx.profile, "Bob"));
+    OpenPlayer(game.ctx, game.profile);
+    ASSERT_TRUE(AddPlayer(game.profile, "Bob"));
     game.store.Write("Bob", "AutoStart", "-1");
     game.playerWindows.choices = { std::string("Bob") };
-    ChangePlayersCommand(game.ctx, game.app);
+    ChangePlayersCommand(game.ctx, game.profile, game.app);
     EXPECT_FALSE(game.ctx.flow.WaitingForStart);
     EXPECT_FALSE(game.ctx.state.NoRound);
     EXPECT_TRUE(game.app.menus[IndexOf(M::menuRestartRound)].enabled);

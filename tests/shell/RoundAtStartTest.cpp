@@ -26,14 +26,14 @@ namespace {
 // A program of its own on the data folder given, the round keeper listening as in the window.
 struct Program {
     explicit Program(const std::string& dataFolder, bool autoStart) {
-        game.ctx.profile.DataFolder = dataFolder;
-        game.ctx.profile.GameListFile = dataFolder + "/quorvane.tmp";
+        game.profile.DataFolder = dataFolder;
+        game.profile.GameListFile = dataFolder + "/quorvane.tmp";
         game.store.Write("Quorvane", "FirstRun", "11000");
         game.store.Write("Quorvane", "LastExitOK", "-1");
         game.store.Write("Player", "AutoStart", autoStart ? "-1" : "0");
     }
     ShellGame game;
-    RoundKeeper keeper { game.ctx };
+    RoundKeeper keeper { game.ctx, game.profile };
 };
 
 struct Table {
@@ -53,7 +53,7 @@ Table Seen(const GameContext& ctx) {
 
 // The first start of a new account: the game is dealt and the user takes the stock card.
 Table PlayFirstStart(Program& run) {
-    EXPECT_EQ(StartProgram(run.game.ctx, run.game.app), StartupResult::Running);
+    EXPECT_EQ(StartProgram(run.game.ctx, run.game.profile, run.game.app), StartupResult::Running);
     GameContext& ctx = run.game.ctx;
     EXPECT_EQ(ctx.state.Phase, TurnPhase::TakeCard);
     EXPECT_TRUE(TakeStock(ctx));
@@ -75,13 +75,15 @@ TEST(RoundAtStart, ARoundLeftByAKillOrByExitComesBackAtTheNextStart) {
                 first.game.ctx.state.MoveWithinPlayerHand(1, 3);
                 left = Seen(first.game.ctx);
                 first.game.dialogs.answers = { 1 }; // "Are You Sure?": "Yes"
-                ASSERT_TRUE(ExitProgram(first.game.ctx, first.game.app, ExitMode::Asked));
+                ASSERT_TRUE(ExitProgram(
+                    first.game.ctx, first.game.profile, first.game.app, ExitMode::Asked));
             }
             // A kill: nothing more runs.
         }
         for (const bool autoStart : { false, true }) {
             Program next(data, autoStart);
-            ASSERT_EQ(StartProgram(next.game.ctx, next.game.app), StartupResult::Running);
+            ASSERT_EQ(StartProgram(next.game.ctx, next.game.profile, next.game.app),
+                StartupResult::Running);
             const GameContext& ctx = next.game.ctx;
             EXPECT_EQ(Seen(ctx), left);
             EXPECT_FALSE(ctx.flow.WaitingForStart);
@@ -97,34 +99,35 @@ TEST(RoundAtStart, EachPlayersRoundWaitsForHimThroughAChangeOfPlayerAndTheAutoPl
     TempFolder home;
     Program run(home / "Quorvane", true);
     GameContext& ctx = run.game.ctx;
+    PlayerProfile& profile = run.game.profile;
     PlayFirstStart(run);
     // Not a play: kept by the change of player itself.
     ctx.state.MoveWithinPlayerHand(1, 4);
     const Table left = Seen(ctx);
 
-    ASSERT_TRUE(AddPlayer(ctx.profile, "Bob"));
+    ASSERT_TRUE(AddPlayer(profile, "Bob"));
     run.game.store.Write("Bob", "AutoStart", "-1");
     run.game.playerWindows.choices = { std::string("Bob") };
-    ChangePlayersCommand(ctx, run.game.app);
-    ASSERT_EQ(ctx.profile.CurrentPlayer, "Bob");
+    ChangePlayersCommand(ctx, profile, run.game.app);
+    ASSERT_EQ(profile.CurrentPlayer, "Bob");
     EXPECT_NE(Seen(ctx), left); // Bob's own game, dealt
     EXPECT_TRUE(std::filesystem::exists(home / "Quorvane/bob.round"));
 
     run.game.playerWindows.choices = { std::string("Player") };
-    ChangePlayersCommand(ctx, run.game.app);
-    ASSERT_EQ(ctx.profile.CurrentPlayer, "Player");
+    ChangePlayersCommand(ctx, profile, run.game.app);
+    ASSERT_EQ(profile.CurrentPlayer, "Player");
     EXPECT_EQ(Seen(ctx), left);
 
     // The AutoPlayer deals and plays under its own name, then hands the table back.
     run.game.windows.autoPlayerChoice = AutoPlayerChoice { 3, true, true };
     run.game.assistant.duringAutoPlay = [&] {
-        ctx.profile.CurrentPlayer = "Expert";
+        profile.CurrentPlayer = "Expert";
         ctx.autoPlay.AutoPlayerRunning = true;
         BeginRound(ctx);
         ctx.autoPlay.AutoPlayerRunning = false;
-        RestorePlayerAfterAutoPlay(ctx, "Player");
+        RestorePlayerAfterAutoPlay(ctx, profile, "Player");
     };
-    RunCommand(ctx, run.game.app, MenuItem::menuAutoPlay);
+    RunCommand(ctx, profile, run.game.app, MenuItem::menuAutoPlay);
     EXPECT_EQ(Seen(ctx), left);
     EXPECT_FALSE(std::filesystem::exists(home / "Quorvane/expert.round"));
 }
@@ -141,7 +144,8 @@ TEST(RoundAtStart, ACorruptRoundGivesTheOneNoticeAndANewRoundAndLeavesTheScorebo
     const std::string cut = ReadText(data + "/player.round");
 
     Program next(data, true);
-    ASSERT_EQ(StartProgram(next.game.ctx, next.game.app), StartupResult::Running);
+    ASSERT_EQ(
+        StartProgram(next.game.ctx, next.game.profile, next.game.app), StartupResult::Running);
     const auto& shown = next.game.dialogs.shown;
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
                   [](const MessageRequest& m) {

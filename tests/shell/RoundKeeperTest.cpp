@@ -41,7 +41,7 @@ struct Side {
     explicit Side(const Rules& rules, RandomSource random = RandomSource { 5 })
         : ctx(Ports { dialogs, view, sounds, speech, clock, opponent, records, shell, music },
             std::move(random)) {
-        records.Bind(ctx);
+        records.Bind(ctx, profile);
         Preferences& p = ctx.prefs;
         p.rules = rules;
         p.OpponentSkill = SkillLevel::Master;
@@ -49,7 +49,7 @@ struct Side {
         p.SoundEnabled = false;
         p.SpeakToMe = false;
         p.CheckMeldableDiscard = false;
-        ctx.profile.CurrentPlayer = "Bob";
+        profile.CurrentPlayer = "Bob";
         ctx.assistant.AutoPlayerSkill = static_cast<int>(SkillLevel::Expert);
     }
     NullDialogs dialogs;
@@ -62,13 +62,14 @@ struct Side {
     NullShell shell;
     NullMusic music;
     GameContext ctx;
+    PlayerProfile profile;
 };
 
 // The keeper, which also takes a copy of the game at the start of the turn asked for.
 class Keeper : public RoundKeeper {
 public:
-    explicit Keeper(GameContext& ctx)
-        : RoundKeeper(ctx)
+    Keeper(GameContext& ctx, PlayerProfile& profile)
+        : RoundKeeper(ctx, profile)
         , ctx_(ctx) { }
     void TurnStarted(SideCode side, int turnCount) override {
         RoundKeeper::TurnStarted(side, turnCount);
@@ -287,8 +288,8 @@ TEST(RoundKeeper, EveryTableKeptComesBackAsTheSameGameAndPlaysOnTheSame) {
         Rules rules;
         rules.Persian = c.persian;
         Side table(rules);
-        table.ctx.profile.DataFolder = data.Path();
-        Keeper keeper(table.ctx);
+        table.profile.DataFolder = data.Path();
+        Keeper keeper(table.ctx, table.profile);
         keeper.captureAt = c.capturedAtTurnOf;
         keeper.path = data / "bob.round";
         if (c.persian)
@@ -299,7 +300,7 @@ TEST(RoundKeeper, EveryTableKeptComesBackAsTheSameGameAndPlaysOnTheSame) {
         table.ctx.state.OpponentHand[1] = WithOrigin(table.ctx.state.OpponentHand[1], ByPlayer);
         c.play(table);
         if (c.leaveByExit) {
-            ASSERT_TRUE(KeepRound(table.ctx));
+            ASSERT_TRUE(KeepRound(table.ctx, table.profile));
         }
 
         const GameState live = keeper.state ? *keeper.state : table.ctx.state;
@@ -309,7 +310,7 @@ TEST(RoundKeeper, EveryTableKeptComesBackAsTheSameGameAndPlaysOnTheSame) {
         ASSERT_TRUE(reading.round) << reading.fault;
 
         Side restored(rules, random);
-        RestoreRound(restored.ctx, *reading.round);
+        RestoreRound(restored.ctx, restored.profile, *reading.round);
         EXPECT_EQ(Describe(restored.ctx.state), Describe(live));
         Side expected(rules, random);
         expected.ctx.state = live;
@@ -325,8 +326,8 @@ TEST(RoundKeeper, EveryTableKeptComesBackAsTheSameGameAndPlaysOnTheSame) {
 TEST(RoundKeeper, TheRoundsEndRemovesTheFileAndTheAutoPlayersRoundsAreNeverKept) {
     TempFolder data;
     Side table(Rules {});
-    table.ctx.profile.DataFolder = data.Path();
-    Keeper keeper(table.ctx);
+    table.profile.DataFolder = data.Path();
+    Keeper keeper(table.ctx, table.profile);
     const std::string path = data / "bob.round";
     bool goneAtTheEnd = false;
     keeper.onRoundEnd = [&] { goneAtTheEnd = !std::filesystem::exists(path); };
@@ -351,11 +352,11 @@ TEST(RoundKeeper, TheRoundsEndRemovesTheFileAndTheAutoPlayersRoundsAreNeverKept)
     // file stays as it is.
     const std::string kept = ReadText(path);
     table.ctx.autoPlay.AutoPlayerRunning = true;
-    table.ctx.profile.CurrentPlayer = "Expert";
+    table.profile.CurrentPlayer = "Expert";
     table.ctx.state.Phase = TurnPhase::TakeCard;
     table.ctx.state.WhoseTurn = SideCode::Player;
     TakeStock(table.ctx);
-    EXPECT_FALSE(KeepRound(table.ctx));
+    EXPECT_FALSE(KeepRound(table.ctx, table.profile));
     EXPECT_EQ(ReadText(path), kept);
     EXPECT_FALSE(std::filesystem::exists(data / "expert.round"));
 }
@@ -363,11 +364,11 @@ TEST(RoundKeeper, TheRoundsEndRemovesTheFileAndTheAutoPlayersRoundsAreNeverKept)
 TEST(RoundKeeper, SwapCardsIsKeptThoughNoPlayIsToldOfIt) {
     TempFolder data;
     Side table(Rules {});
-    table.ctx.profile.DataFolder = data.Path();
-    RoundKeeper keeper(table.ctx);
+    table.profile.DataFolder = data.Path();
+    RoundKeeper keeper(table.ctx, table.profile);
     Lay(table.ctx, User, Opp, Pile);
     AppState app;
-    RunCommand(table.ctx, app, MenuItem::menuSwitch);
+    RunCommand(table.ctx, table.profile, app, MenuItem::menuSwitch);
     const RoundReading reading = ParseRound(ReadText(data / "bob.round"));
     ASSERT_TRUE(reading.round) << reading.fault;
     EXPECT_EQ(HandText(reading.round->state.PlayerHand), HandText(table.ctx.state.PlayerHand));
@@ -377,8 +378,8 @@ TEST(RoundKeeper, SwapCardsIsKeptThoughNoPlayIsToldOfIt) {
 // The keeper, reading back each file it writes.
 class ReadingKeeper : public RoundKeeper {
 public:
-    ReadingKeeper(GameContext& ctx, std::string path)
-        : RoundKeeper(ctx)
+    ReadingKeeper(GameContext& ctx, PlayerProfile& profile, std::string path)
+        : RoundKeeper(ctx, profile)
         , path_(std::move(path)) { }
     void TurnStarted(SideCode side, int n) override { RoundKeeper::TurnStarted(side, n), Read(); }
     void TookStock(SideCode side, CardCode c) override { RoundKeeper::TookStock(side, c), Read(); }
@@ -427,9 +428,9 @@ TEST(RoundKeeper, EveryFileWrittenWhilePlayingUnderEveryRuleSetIsOneTheReaderTak
             Rules rules;
             ruleSets[set](rules);
             Side table(rules, RandomSource { seed });
-            table.ctx.profile.DataFolder = data.Path();
+            table.profile.DataFolder = data.Path();
             table.ctx.prefs.AutoStart = true;
-            ReadingKeeper keeper(table.ctx, data / "bob.round");
+            ReadingKeeper keeper(table.ctx, table.profile, data / "bob.round");
             AwaitOrStart(table.ctx);
             GameState& s = table.ctx.state;
             // The Assistant carries out its plays for the user, as "Do It" does.
@@ -451,8 +452,8 @@ TEST(RoundKeeper, EveryFileWrittenWhilePlayingUnderEveryRuleSetIsOneTheReaderTak
 std::string KeptAfterTake(const Rules& rules = {}) {
     TempFolder data;
     Side table(rules);
-    table.ctx.profile.DataFolder = data.Path();
-    RoundKeeper keeper(table.ctx);
+    table.profile.DataFolder = data.Path();
+    RoundKeeper keeper(table.ctx, table.profile);
     Lay(table.ctx, User, Opp, Pile);
     TakeStock(table.ctx);
     return ReadText(data / "bob.round");
@@ -481,15 +482,15 @@ std::string OpponentCardAs(std::string text, const std::function<std::string(int
 
 struct Resuming : ::testing::Test {
     Resuming() {
-        game.ctx.profile.DataFolder = data.Path();
-        game.ctx.profile.CurrentPlayer = "Bob";
+        game.profile.DataFolder = data.Path();
+        game.profile.CurrentPlayer = "Bob";
     }
     RoundResume Resume(const std::string& text) {
         data.Write("bob.round", text);
         scoreboard = FormatScoreboard({}, SideCode::Player, {});
         data.Write("bob.scb", scoreboard);
         game.ctx.state.GameNumber = 1;
-        return ResumeKeptRound(game.ctx, game.app);
+        return ResumeKeptRound(game.ctx, game.profile, game.app);
     }
     TempFolder data;
     TestGame game;
@@ -518,16 +519,17 @@ TEST_F(Resuming, RoundsFinishedButNotYetSavedComeBackUnsavedAndOtherRoundsAreAno
         "game 1 2 10 0\nfinished 3 12000 40 -5\ntotals 40 -5 1 0\n");
     ASSERT_NE(text.find("finished"), std::string::npos);
     ASSERT_EQ(Resume(text), RoundResume::Resumed);
-    const Scoreboard& board = game.ctx.profile.scoreboard;
+    const Scoreboard& board = game.profile.scoreboard;
     ASSERT_EQ(board.RoundsTable.size(), 1u);
     EXPECT_EQ(board.RoundsTable[0].PlayerPoints, 40);
     EXPECT_EQ(game.ctx.state.RoundNumber, 2);
     EXPECT_EQ(game.ctx.state.GameTotal.player, 40);
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx)); // the way out offers to save it
+    EXPECT_TRUE(HasUnsavedChanges(
+        game.ctx.state, game.profile.scoreboard)); // the way out offers to save it
     EXPECT_TRUE(game.Logged("view:WriteScoreLine(player,7,40)"));
 
     // A scoreboard with another round of its own holds another game.
-    game.ctx.profile.scoreboard.RoundsTable = { { 3, 12000, 10, 90 } };
+    game.profile.scoreboard.RoundsTable = { { 3, 12000, 10, 90 } };
     game.ctx.state.RoundNumber = 2;
     EXPECT_EQ(Resume(text), RoundResume::Refused);
 }
@@ -580,7 +582,7 @@ TEST_F(Resuming, AFileThatCannotBeRestoredIsToldOnceAndSetAsideAndTheScoreboardI
         EXPECT_EQ(ReadText(data / "bob.scb"), scoreboard);
         EXPECT_EQ(game.ctx.state.NoRound, before.NoRound);
         // Told once: with the file aside there is nothing more to tell.
-        EXPECT_EQ(ResumeKeptRound(game.ctx, game.app), RoundResume::None);
+        EXPECT_EQ(ResumeKeptRound(game.ctx, game.profile, game.app), RoundResume::None);
         EXPECT_EQ(game.dialogs.shown.size(), 1u);
     }
     // A second bad file never replaces the first one set aside.

@@ -22,7 +22,6 @@ void FakeCommandWindows::OpenDocument(Document document) {
 
 ShellGame::ShellGame() {
     FillProgramFolder(folder);
-    PlayerProfile& profile = ctx.profile;
     profile.ProgramFolder = folder.Path();
     profile.DataFolder = folder / "data";
     profile.WindowsFolder = folder / "Music";

@@ -187,7 +187,7 @@ struct ShellGame : TestGame {
     FakeAssistantEntries assistant { log };
 
     std::string ScoreboardFile(const std::string& name) const;
-    std::string GameListFile() const { return ctx.profile.GameListFile; }
+    std::string GameListFile() const { return profile.GameListFile; }
     // The log entries from the first one that contains the text; empty when none does.
     std::vector<std::string> From(const std::string& text) const;
     // Where in the log the entry is, or else the first entry containing the text; -1 when none is.

@@ -20,14 +20,14 @@ struct ExitGame {
     ExitGame() {
         game.store.Write("Quorvane", "LastExitOK", "0");
         game.app.SpeechAvailable = true;
-        EXPECT_EQ(OpenPlayer(game.ctx), PlayerOutcome::Opened);
-        RewriteGameListFile(game.ctx);
+        EXPECT_EQ(OpenPlayer(game.ctx, game.profile), PlayerOutcome::Opened);
+        RewriteGameListFile(game.profile);
         game.log.clear();
     }
 
     // A finished round not yet written to the scoreboard file.
     void FinishRound() {
-        game.ctx.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
+        game.profile.scoreboard.RoundsTable.push_back({ 2, 12000, 85, 40 });
         game.ctx.state.RoundNumber = 2;
     }
 
@@ -43,7 +43,7 @@ TEST_F(ExitFixture, CancelOnTheSaveQuestionLeavesEverythingAsItWas) {
     FinishRound();
     game.dialogs.answers = { 3 };
 
-    EXPECT_FALSE(ExitProgram(game.ctx, game.app, ExitMode::Asked));
+    EXPECT_FALSE(ExitProgram(game.ctx, game.profile, game.app, ExitMode::Asked));
 
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     const MessageRequest& question = game.dialogs.shown[0];
@@ -57,7 +57,7 @@ TEST_F(ExitFixture, CancelOnTheSaveQuestionLeavesEverythingAsItWas) {
     const std::vector<std::string> afterQuestion(
         game.log.begin() + game.Position("dialog:"), game.log.end());
     EXPECT_EQ(afterQuestion.size(), 1u);
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_TRUE(GameListThere());
     EXPECT_EQ(LastExitOK(), "0");
     EXPECT_FALSE(game.window.ended);
@@ -66,7 +66,7 @@ TEST_F(ExitFixture, CancelOnTheSaveQuestionLeavesEverythingAsItWas) {
 
 TEST_F(ExitFixture, TheExitCommandWithNothingToSaveAsksAreYouSure) {
     game.dialogs.answers = { 2 };
-    EXPECT_FALSE(ExitProgram(game.ctx, game.app, ExitMode::Asked));
+    EXPECT_FALSE(ExitProgram(game.ctx, game.profile, game.app, ExitMode::Asked));
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_EQ(game.dialogs.shown[0].text, "Are You Sure?");
     EXPECT_EQ(game.dialogs.shown[0].title, "Exit Quorvane");
@@ -75,14 +75,14 @@ TEST_F(ExitFixture, TheExitCommandWithNothingToSaveAsksAreYouSure) {
     EXPECT_TRUE(GameListThere());
 
     game.dialogs.answers = { 1 };
-    EXPECT_TRUE(ExitProgram(game.ctx, game.app, ExitMode::Asked));
+    EXPECT_TRUE(ExitProgram(game.ctx, game.profile, game.app, ExitMode::Asked));
     EXPECT_TRUE(game.window.ended);
 }
 
 TEST_F(ExitFixture,
     ConfirmedExitStopsTheMusicSaysGoodbyeAndHearsTheExitSoundBeforeRecordingTheCleanEnd) {
     game.dialogs.answers = { 1 };
-    ASSERT_TRUE(ExitProgram(game.ctx, game.app, ExitMode::Asked));
+    ASSERT_TRUE(ExitProgram(game.ctx, game.profile, game.app, ExitMode::Asked));
 
     const std::vector<std::string> expected { "sound:silence", "speak:Are You Sure?",
         "dialog:Exit Quorvane|Are You Sure? -> 1", "effects:StopMusic", "sound:silence",
@@ -101,7 +101,7 @@ TEST_F(ExitFixture,
 }
 
 TEST_F(ExitFixture, ClosingTheWindowWithNothingToSaveAsksNothing) {
-    ASSERT_TRUE(ExitProgram(game.ctx, game.app, ExitMode::WindowClosedByUser));
+    ASSERT_TRUE(ExitProgram(game.ctx, game.profile, game.app, ExitMode::WindowClosedByUser));
     EXPECT_TRUE(game.dialogs.shown.empty());
     EXPECT_TRUE(game.window.ended);
     EXPECT_EQ(LastExitOK(), "-1");
@@ -112,12 +112,12 @@ TEST_F(ExitFixture, WindowCloseAndForcedExitOfferTheSaveWithoutCancel) {
         ExitGame fixture;
         fixture.FinishRound();
         fixture.game.dialogs.answers = { 1 };
-        ASSERT_TRUE(ExitProgram(fixture.game.ctx, fixture.game.app, mode));
+        ASSERT_TRUE(ExitProgram(fixture.game.ctx, fixture.game.profile, fixture.game.app, mode));
         ASSERT_EQ(fixture.game.dialogs.shown.size(), 1u);
         EXPECT_EQ(fixture.game.dialogs.shown[0].captions,
             (std::array<std::string, 4> { "Yes", "No", "", "" }));
         // "Yes" wrote the round to the file.
-        EXPECT_FALSE(HasUnsavedChanges(fixture.game.ctx));
+        EXPECT_FALSE(HasUnsavedChanges(fixture.game.ctx.state, fixture.game.profile.scoreboard));
         EXPECT_EQ(fixture.LastExitOK(), "-1");
     }
 }
@@ -129,14 +129,14 @@ TEST_F(ExitFixture, AFailedSaveIsToldAndTheAskedExitStaysWithTheGamesInMemory) {
     BlockedSaves blocked(file);
     game.dialogs.answers = { 1, 1 };
 
-    EXPECT_FALSE(ExitProgram(game.ctx, game.app, ExitMode::Asked));
+    EXPECT_FALSE(ExitProgram(game.ctx, game.profile, game.app, ExitMode::Asked));
 
     ASSERT_EQ(game.dialogs.shown.size(), 2u);
     EXPECT_EQ(game.dialogs.shown[1].text, "The scoreboard for Player could not be saved.");
     EXPECT_EQ(game.dialogs.shown[1].captions, (std::array<std::string, 4> { "OK", "", "", "" }));
     EXPECT_FALSE(game.window.ended);
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
-    EXPECT_EQ(game.ctx.profile.scoreboard.RoundsTable.size(), 1u);
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
+    EXPECT_EQ(game.profile.scoreboard.RoundsTable.size(), 1u);
     EXPECT_TRUE(GameListThere());
     EXPECT_EQ(LastExitOK(), "0");
     EXPECT_FALSE(game.Logged("speak:Take care Player"));
@@ -153,7 +153,8 @@ TEST_F(ExitFixture, AFailedSaveOnAnExitThatCannotBeRefusedIsToldAndTheExitGoesOn
         {
             BlockedSaves blocked(file);
             fixture.game.dialogs.answers = { 1, 1 };
-            ASSERT_TRUE(ExitProgram(fixture.game.ctx, fixture.game.app, mode));
+            ASSERT_TRUE(
+                ExitProgram(fixture.game.ctx, fixture.game.profile, fixture.game.app, mode));
         }
         const auto& shown = fixture.game.dialogs.shown;
         ASSERT_EQ(shown.size(), 2u) << static_cast<int>(mode);
@@ -168,12 +169,12 @@ TEST_F(ExitFixture, LeavingOverACorruptScoreboardNeverSavesOverIt) {
     const std::string ann = game.folder.Write("data/ann.scb", "1 2 3 x\r\n");
     game.folder.Write(
         "data/bob.scb", FormatScoreboard({ { 2, 12000, 500, 40 } }, SideCode::Player, {}));
-    game.ctx.profile.CurrentPlayer = "Bob";
-    ASSERT_EQ(OpenPlayer(game.ctx), PlayerOutcome::Opened);
+    game.profile.CurrentPlayer = "Bob";
+    ASSERT_EQ(OpenPlayer(game.ctx, game.profile), PlayerOutcome::Opened);
     game.playerWindows.choices = { std::string("Ann") };
     game.dialogs.answers = { 2, 1 };
 
-    RunCommand(game.ctx, game.app, MenuItem::menuPlayerChange);
+    RunCommand(game.ctx, game.profile, game.app, MenuItem::menuPlayerChange);
 
     EXPECT_TRUE(game.window.ended);
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
@@ -184,14 +185,14 @@ TEST_F(ExitFixture, LeavingOverACorruptScoreboardNeverSavesOverIt) {
 TEST_F(ExitFixture, NoOnTheSaveQuestionExitsWithoutSaving) {
     FinishRound();
     game.dialogs.answers = { 2 };
-    ASSERT_TRUE(ExitProgram(game.ctx, game.app, ExitMode::Asked));
+    ASSERT_TRUE(ExitProgram(game.ctx, game.profile, game.app, ExitMode::Asked));
     EXPECT_EQ(game.dialogs.shown.size(), 1u);
-    EXPECT_TRUE(HasUnsavedChanges(game.ctx));
+    EXPECT_TRUE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_TRUE(game.window.ended);
 }
 
 TEST_F(ExitFixture, TheSystemTakingTheProgramDownLeavesTheNextStartToOfferSafeMode) {
-    ASSERT_TRUE(ExitProgram(game.ctx, game.app, ExitMode::WindowClosedBySystem));
+    ASSERT_TRUE(ExitProgram(game.ctx, game.profile, game.app, ExitMode::WindowClosedBySystem));
     EXPECT_TRUE(game.dialogs.shown.empty());
     EXPECT_TRUE(game.window.ended);
     EXPECT_FALSE(GameListThere());
@@ -203,7 +204,7 @@ TEST_F(ExitFixture, TheGameListFileIsGoneAfterEveryExit) {
              ExitMode::WindowClosedBySystem }) {
         ExitGame fixture;
         ASSERT_TRUE(fixture.GameListThere());
-        ASSERT_TRUE(ExitProgram(fixture.game.ctx, fixture.game.app, mode));
+        ASSERT_TRUE(ExitProgram(fixture.game.ctx, fixture.game.profile, fixture.game.app, mode));
         EXPECT_FALSE(fixture.GameListThere()) << static_cast<int>(mode);
     }
 }
@@ -212,7 +213,7 @@ TEST_F(ExitFixture, WhileTheAutoPlayerRunsNothingIsOfferedForSavingAndItIsSwitch
     FinishRound();
     game.ctx.autoPlay.AutoPlayerRunning = true;
     game.dialogs.answers = { 1 };
-    ASSERT_TRUE(ExitProgram(game.ctx, game.app, ExitMode::Asked));
+    ASSERT_TRUE(ExitProgram(game.ctx, game.profile, game.app, ExitMode::Asked));
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_EQ(game.dialogs.shown[0].text, "Are You Sure?");
     // Its loops end, so the process can.
@@ -222,7 +223,7 @@ TEST_F(ExitFixture, WhileTheAutoPlayerRunsNothingIsOfferedForSavingAndItIsSwitch
 TEST_F(ExitFixture, TheExitSoundIsHeardToItsEndEvenWithoutSoundSynchronisation) {
     game.ctx.prefs.NoSoundSync = true;
     game.ctx.prefs.SpeakToMe = false;
-    ASSERT_TRUE(ExitProgram(game.ctx, game.app, ExitMode::WindowClosedByUser));
+    ASSERT_TRUE(ExitProgram(game.ctx, game.profile, game.app, ExitMode::WindowClosedByUser));
     const int sound = game.Position("sound:exit.wav");
     ASSERT_GE(sound, 0);
     EXPECT_EQ(game.log.at(static_cast<std::size_t>(sound) + 1), "sound:silence");
@@ -233,16 +234,17 @@ TEST_F(ExitFixture, TheExitSoundIsHeardToItsEndEvenWithoutSoundSynchronisation) 
 TEST_F(ExitFixture, AMessageAlreadyOpenRefusesTheAskedExitAndTheOthersSaveWithoutAsking) {
     FinishRound();
     game.ctx.message.Open = true; // ShowMessage answers 0
-    EXPECT_FALSE(ExitProgram(game.ctx, game.app, ExitMode::Asked));
+    EXPECT_FALSE(ExitProgram(game.ctx, game.profile, game.app, ExitMode::Asked));
     EXPECT_FALSE(game.window.ended);
     for (ExitMode mode :
         { ExitMode::Forced, ExitMode::WindowClosedByUser, ExitMode::WindowClosedBySystem }) {
         ExitGame fixture;
         fixture.FinishRound();
         fixture.game.ctx.message.Open = true;
-        EXPECT_TRUE(ExitProgram(fixture.game.ctx, fixture.game.app, mode));
+        EXPECT_TRUE(ExitProgram(fixture.game.ctx, fixture.game.profile, fixture.game.app, mode));
         EXPECT_TRUE(fixture.game.window.ended);
-        EXPECT_FALSE(HasUnsavedChanges(fixture.game.ctx)) << static_cast<int>(mode);
+        EXPECT_FALSE(HasUnsavedChanges(fixture.game.ctx.state, fixture.game.profile.scoreboard))
+            << static_cast<int>(mode);
         EXPECT_EQ(ReadFileText(fixture.game.ScoreboardFile("player")),
             FormatScoreboard({}, SideCode::Player, { { 2, 12000, 85, 40 } }));
     }
@@ -254,9 +256,9 @@ TEST_F(ExitFixture, EndingOnASignalSavesWithoutAskingAndWaitsForNothing) {
     FinishRound();
     game.ctx.prefs.SpeakToMe = true;
     game.app.EndingOnSignal = true;
-    ASSERT_TRUE(ExitProgram(game.ctx, game.app, ExitMode::WindowClosedBySystem));
+    ASSERT_TRUE(ExitProgram(game.ctx, game.profile, game.app, ExitMode::WindowClosedBySystem));
     EXPECT_TRUE(game.dialogs.shown.empty());
-    EXPECT_FALSE(HasUnsavedChanges(game.ctx));
+    EXPECT_FALSE(HasUnsavedChanges(game.ctx.state, game.profile.scoreboard));
     EXPECT_EQ(ReadFileText(game.ScoreboardFile("player")),
         FormatScoreboard({}, SideCode::Player, { { 2, 12000, 85, 40 } }));
     EXPECT_FALSE(game.Logged("sound:exit.wav"));
@@ -269,7 +271,7 @@ TEST_F(ExitFixture, EndingOnASignalSavesWithoutAskingAndWaitsForNothing) {
 
 TEST_F(ExitFixture, TheRoundFlowLeavesThroughTheAskedExit) {
     ShellExit shell;
-    shell.Attach(game.ctx, game.app);
+    shell.Attach(game.ctx, game.profile, game.app);
     game.dialogs.answers = { 2 };
     EXPECT_FALSE(shell.ExitProgram());
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
@@ -278,11 +280,11 @@ TEST_F(ExitFixture, TheRoundFlowLeavesThroughTheAskedExit) {
 
 TEST_F(ExitFixture, TheExitCommandBeepsWhileTheTableIsHeld) {
     game.ctx.flow.Busy = true;
-    RunCommand(game.ctx, game.app, MenuItem::MenuQuit);
+    RunCommand(game.ctx, game.profile, game.app, MenuItem::MenuQuit);
     EXPECT_EQ(game.log, (std::vector<std::string> { "sound:beep" }));
     game.ctx.flow.Busy = false;
     game.dialogs.answers = { 1 };
-    RunCommand(game.ctx, game.app, MenuItem::MenuQuit);
+    RunCommand(game.ctx, game.profile, game.app, MenuItem::MenuQuit);
     EXPECT_TRUE(game.window.ended);
 }
 

@@ -52,7 +52,7 @@ TEST(Startup, FreshFirstRunGreetsThenOffersTheAutoPlayerWhichStartsAtExpertFromT
             && !game.menuBar.shown[MenuItem::menuHelp].enabled;
     };
 
-    EXPECT_EQ(StartProgram(game.ctx, game.app), StartupResult::Running);
+    EXPECT_EQ(StartProgram(game.ctx, game.profile, game.app), StartupResult::Running);
 
     // The sequence, in order.
     const std::vector<std::string> steps { "intro:Load(" + BuildBitsText() + ")", "lock:taken",
@@ -89,7 +89,7 @@ TEST(Startup, FreshFirstRunGreetsThenOffersTheAutoPlayerWhichStartsAtExpertFromT
     EXPECT_TRUE(menusOffDuringAutoPlay);
 
     // Afterwards the player is back at the idle table.
-    EXPECT_EQ(game.ctx.profile.CurrentPlayer, "Player");
+    EXPECT_EQ(game.profile.CurrentPlayer, "Player");
     EXPECT_TRUE(game.app.menus[IndexOf(MenuItem::menuGame)].enabled);
     EXPECT_FALSE(game.app.menus[IndexOf(MenuItem::menuAutoPlay)].checked);
     EXPECT_TRUE(game.ctx.flow.WaitingForStart);
@@ -101,15 +101,15 @@ TEST(Startup, FreshFirstRunGreetsThenOffersTheAutoPlayerWhichStartsAtExpertFromT
 TEST(Startup, SkipLeavesTheIdleTableAndTheNextStartAfterACleanExitAsksNothing) {
     ShellGame first;
     first.dialogs.answers = { 1 }; // Skip
-    ASSERT_EQ(StartProgram(first.ctx, first.app), StartupResult::Running);
+    ASSERT_EQ(StartProgram(first.ctx, first.profile, first.app), StartupResult::Running);
     EXPECT_EQ(first.Position("assistant:AutoPlayerSession"), -1);
     EXPECT_TRUE(first.ctx.flow.WaitingForStart);
     EXPECT_TRUE(first.Logged("view:ShowStartButton(on)"));
-    ASSERT_TRUE(ExitProgram(first.ctx, first.app, ExitMode::WindowClosedByUser));
+    ASSERT_TRUE(ExitProgram(first.ctx, first.profile, first.app, ExitMode::WindowClosedByUser));
 
     ShellGame second;
     second.store.sections = first.store.sections;
-    ASSERT_EQ(StartProgram(second.ctx, second.app), StartupResult::Running);
+    ASSERT_EQ(StartProgram(second.ctx, second.profile, second.app), StartupResult::Running);
     EXPECT_TRUE(second.dialogs.shown.empty());
     EXPECT_TRUE(second.ctx.flow.WaitingForStart);
 }
@@ -119,7 +119,7 @@ TEST(Startup, AutoStartDealsAtOnceAfterTheGreetingWithTheRoundCommandsOn) {
     Returning(game);
     game.store.Write("Player", "AutoStart", "-1");
 
-    ASSERT_EQ(StartProgram(game.ctx, game.app), StartupResult::Running);
+    ASSERT_EQ(StartProgram(game.ctx, game.profile, game.app), StartupResult::Running);
 
     const int hello = game.Position("speak:Hello Player");
     ASSERT_GE(hello, 0);
@@ -137,7 +137,7 @@ TEST(Startup, WithAutoStartTheFirstRunAnswerHasNoEffect) {
     game.store.Write("Player", "AutoStart", "-1");
     game.dialogs.answers = { 2 }; // Autoplay
 
-    ASSERT_EQ(StartProgram(game.ctx, game.app), StartupResult::Running);
+    ASSERT_EQ(StartProgram(game.ctx, game.profile, game.app), StartupResult::Running);
     EXPECT_GE(game.Position("dialog:Welcome To Quorvane"), 0);
     EXPECT_EQ(game.Position("assistant:AutoPlayerSession"), -1);
     EXPECT_GT(game.Position("view:ClearTable"), game.Position("dialog:Welcome To Quorvane"));
@@ -159,14 +159,14 @@ TEST(Startup, AfterAnAbnormalEndYesStartsInSafeMode) {
     Customised(game);
     game.dialogs.answers = { 1 };
 
-    ASSERT_EQ(StartProgram(game.ctx, game.app), StartupResult::Running);
+    ASSERT_EQ(StartProgram(game.ctx, game.profile, game.app), StartupResult::Running);
     const MessageRequest& question = game.dialogs.shown.at(0);
     EXPECT_EQ(question.title, "Quorvane Abnormal Termination");
     EXPECT_EQ(question.captions[0], "Yes");
     EXPECT_EQ(question.captions[1], "No");
 
     const Preferences& p = game.ctx.prefs;
-    EXPECT_TRUE(game.ctx.profile.SafeMode);
+    EXPECT_TRUE(game.profile.SafeMode);
     EXPECT_EQ(p.Resolution, 640);
     EXPECT_EQ(p.CardSize, 2);
     EXPECT_FALSE(p.TableEffect);
@@ -194,10 +194,10 @@ TEST(Startup, TheIntroWindowClosedForTheSafeModeQuestionComesBackForTheRestOfThe
     ShellGame game;
     Customised(game);
     ClosingEffects effects(game.log, game.intro);
-    game.ctx.profile.effects = &effects;
+    game.profile.effects = &effects;
     game.dialogs.answers = { 2 };
 
-    ASSERT_EQ(StartProgram(game.ctx, game.app), StartupResult::Running);
+    ASSERT_EQ(StartProgram(game.ctx, game.profile, game.app), StartupResult::Running);
     const int question = game.Position("dialog:Quorvane Abnormal Termination");
     ASSERT_GT(question, 0);
     const std::vector<std::string> around(
@@ -217,9 +217,9 @@ TEST(Startup, AfterAnAbnormalEndNoKeepsThePreferencesButStillMarksTheRunUnfinish
     Customised(game);
     game.dialogs.answers = { 2 };
 
-    ASSERT_EQ(StartProgram(game.ctx, game.app), StartupResult::Running);
+    ASSERT_EQ(StartProgram(game.ctx, game.profile, game.app), StartupResult::Running);
     const Preferences& p = game.ctx.prefs;
-    EXPECT_FALSE(game.ctx.profile.SafeMode);
+    EXPECT_FALSE(game.profile.SafeMode);
     EXPECT_EQ(p.Resolution, 1024);
     EXPECT_EQ(p.CardSize, 3);
     EXPECT_TRUE(p.TableEffect);
@@ -234,7 +234,7 @@ TEST(Startup, MissingCardImagesEndTheStartWithTheFatalNotice) {
     Returning(game);
     game.window.cardImages = false;
 
-    EXPECT_EQ(StartProgram(game.ctx, game.app), StartupResult::MissingCardImages);
+    EXPECT_EQ(StartProgram(game.ctx, game.profile, game.app), StartupResult::MissingCardImages);
 
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     const MessageRequest& notice = game.dialogs.shown[0];
@@ -255,7 +255,7 @@ TEST(Startup, ASecondCopyIsRefusedWithoutTouchingTheSettingsStore) {
     ShellGame game;
     game.lock.heldElsewhere = true;
 
-    EXPECT_EQ(StartProgram(game.ctx, game.app), StartupResult::AlreadyRunning);
+    EXPECT_EQ(StartProgram(game.ctx, game.profile, game.app), StartupResult::AlreadyRunning);
 
     const std::vector<std::string> expected { "intro:Load(" + BuildBitsText() + ")", "lock:held",
         "sound:beep", "window:SystemNotice(Duplicate Activation|Quorvane is already running)" };
@@ -269,7 +269,7 @@ TEST(Startup, ASecondCopyIsRefusedWithoutTouchingTheSettingsStore) {
 TEST(Startup, ALockThatCannotBeMadeIsToldAndTheGameRuns) {
     ShellGame game;
     game.lock.problem = "why";
-    EXPECT_NE(StartProgram(game.ctx, game.app), StartupResult::AlreadyRunning);
+    EXPECT_NE(StartProgram(game.ctx, game.profile, game.app), StartupResult::AlreadyRunning);
     EXPECT_EQ(game.Position("window:SystemNotice(Quorvane|why)"), game.Position("lock:taken") + 1);
 }
 
@@ -285,11 +285,12 @@ TEST(Startup, SeveralPlayersTakeTheAutoResumePlayerOrElseAskForOne) {
         Returning(game);
         game.store.Write("Quorvane", "LastPlayer", c.lastPlayer);
         for (const char* name : { "Cleo", "Ann", "Bob" })
-            ASSERT_TRUE(AddPlayer(game.ctx.profile, name));
+            ASSERT_TRUE(AddPlayer(game.profile, name));
         game.playerWindows.choices = { std::string("Bob") };
 
-        ASSERT_EQ(StartProgram(game.ctx, game.app), StartupResult::Running) << c.lastPlayer;
-        EXPECT_EQ(game.ctx.profile.CurrentPlayer, c.chosen) << c.lastPlayer;
+        ASSERT_EQ(StartProgram(game.ctx, game.profile, game.app), StartupResult::Running)
+            << c.lastPlayer;
+        EXPECT_EQ(game.profile.CurrentPlayer, c.chosen) << c.lastPlayer;
         EXPECT_EQ(game.Logged("players:ShowGameWindow"), c.asked) << c.lastPlayer;
         EXPECT_EQ(game.Logged("players:ChoosePlayer(1) -> Bob"), c.asked) << c.lastPlayer;
         EXPECT_TRUE(game.Logged("speak:Hello " + c.chosen)) << c.lastPlayer;
@@ -304,7 +305,7 @@ TEST(Startup, LeavingOverACorruptScoreboardExitsWithoutFurtherQuestions) {
     game.folder.Write("data/player.scb", "this is no scoreboard\r\n");
     game.dialogs.answers = { 2 }; // "No": leave the program
 
-    EXPECT_EQ(StartProgram(game.ctx, game.app), StartupResult::Exited);
+    EXPECT_EQ(StartProgram(game.ctx, game.profile, game.app), StartupResult::Exited);
     ASSERT_EQ(game.dialogs.shown.size(), 1u);
     EXPECT_EQ(game.dialogs.shown[0].title, "Corrupt Scoreboard File for Player");
     EXPECT_TRUE(game.window.ended);

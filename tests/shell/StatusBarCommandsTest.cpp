@@ -80,7 +80,7 @@ TEST(StatusBarIcons, SwitchTheirSettingsAndSortTheHandAsTheyStand) {
         if (c.melds)
             AddMeld(g.state(), "8S 8H 8D");
         Apply(g.ctx.prefs, c.before);
-        EXPECT_EQ(RunStatusIcon(g.ctx, g.app, c.icon, c.right), c.redraw);
+        EXPECT_EQ(RunStatusIcon(g.ctx, g.profile, g.app, c.icon, c.right), c.redraw);
         EXPECT_EQ(SettingsOf(g.ctx.prefs), c.after);
         EXPECT_EQ(HandText(g.state().PlayerHand), c.hand);
         EXPECT_TRUE(g.Entries("view:").empty()); // the widget draws; the command does not
@@ -91,16 +91,16 @@ TEST(StatusBarIcons, AssistHintAndUndoRunTheirCommands) {
     {
         ShellGame g;
         UserTurn(g.ctx, TurnPhase::TakeCard, Unsorted);
-        EXPECT_EQ(RunStatusIcon(g.ctx, g.app, 1, false), IconRedraw {});
+        EXPECT_EQ(RunStatusIcon(g.ctx, g.profile, g.app, 1, false), IconRedraw {});
         EXPECT_TRUE(g.Logged("windows:Explain"));
-        RunStatusIcon(g.ctx, g.app, 2, false);
+        RunStatusIcon(g.ctx, g.profile, g.app, 2, false);
         EXPECT_TRUE(g.Logged("assistant:Suggest"));
     }
     ShellGame g;
     UserTurn(g.ctx, TurnPhase::MeldOrDiscard, Unsorted);
     g.state().ActedThisTurn = true;
     g.state().PlayerHand[1] = Card("AS"); // a move of this turn, which undo takes back
-    EXPECT_EQ(RunStatusIcon(g.ctx, g.app, 3, false), IconRedraw {});
+    EXPECT_EQ(RunStatusIcon(g.ctx, g.profile, g.app, 3, false), IconRedraw {});
     EXPECT_EQ(HandText(g.state().PlayerHand), Unsorted);
     EXPECT_FALSE(g.state().ActedThisTurn);
 }

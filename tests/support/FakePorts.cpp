@@ -91,9 +91,9 @@ bool FakeMusic::Play(const std::string& path) {
 
 TestGame::TestGame(std::uint64_t seed)
     : ctx(With(view), RandomSource { seed }) {
-    ctx.profile.store = &settings;
-    ctx.profile.effects = &effects;
-    ctx.profile.windows = &playerWindows;
+    profile.store = &settings;
+    profile.effects = &effects;
+    profile.windows = &playerWindows;
     // Sound paths that read well in the log.
     Preferences& p = ctx.prefs;
     p.SoundEntry = "enter.wav";

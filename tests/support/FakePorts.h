@@ -15,6 +15,7 @@
 #include "ports/Sounds.h"
 #include "ports/Speech.h"
 #include "ports/TableView.h"
+#include "prefs/PlayerProfile.h"
 #include "shell/AppState.h"
 
 #include <deque>
@@ -426,6 +427,7 @@ struct TestGame : PortFakes {
     FakeSettingsEffects effects { log };
     FakePlayerWindows playerWindows { log };
     GameContext ctx;
+    PlayerProfile profile;
     // The shell's menus and windows, for the commands and start-up.
     AppState app;
 

@@ -67,19 +67,23 @@ int PixelsOf(const QImage& picture, const QRect& cell, const QColor& colour) {
 class FakedSkillWindows : public NullCommandWindows {
 public:
     std::optional<AutoPlayerChoice> ChooseAutoPlayerSkill() override {
-        return realWindowOf ? SkillWindow::ChooseAutoPlayerSkill(*realWindowOf, nullptr) : choice;
+        return realWindowOf
+            ? SkillWindow::ChooseAutoPlayerSkill(*realWindowOf, *realProfileOf, nullptr)
+            : choice;
     }
     std::optional<AutoPlayerChoice> choice;
     GameContext* realWindowOf = nullptr; // the real skill window asks instead
+    PlayerProfile* realProfileOf = nullptr;
 };
 
 // Records that switch the AutoPlayer off after a finished game, or after a round.
 class StopAfter : public GameRecords {
 public:
-    explicit StopAfter(GameContext*& ctx)
-        : ctx_(ctx) { }
+    StopAfter(GameContext*& ctx, const PlayerProfile& profile)
+        : ctx_(ctx)
+        , profile_(profile) { }
     void RecordRound(SkillLevel, int, int) override {
-        playerDuringPlay = ctx_->profile.CurrentPlayer;
+        playerDuringPlay = profile_.CurrentPlayer;
         if (afterRound)
             ctx_->autoPlay.StopRequested = true;
     }
@@ -90,6 +94,7 @@ public:
 
 private:
     GameContext*& ctx_;
+    const PlayerProfile& profile_;
 };
 
 // The AutoPlayer's table: the real message window and the real engine, the rest faked.
@@ -100,17 +105,18 @@ struct AutoTable {
     WindowDialogs dialogs { dialog };
     ComputerOpponent opponent;
     GameContext* self = nullptr;
-    StopAfter records { self };
+    PlayerProfile profile;
+    StopAfter records { self, profile };
     GameContext ctx { Ports { dialogs, fakes.view, fakes.sounds, fakes.speech, fakes.clock,
                           opponent, records, fakes.shell, fakes.music },
         RandomSource { 5 } };
     FakedSkillWindows windows;
-    EngineAssistant assistant { ctx };
+    EngineAssistant assistant { ctx, profile };
     AppState app;
     AutoTable() {
         self = &ctx;
         ctx.prefs = fakes.ctx.prefs;
-        ctx.profile.CurrentPlayer = "Ann";
+        profile.CurrentPlayer = "Ann";
         app.commandWindows = &windows;
         app.assistant = &assistant;
         main.resize(800, 600);
@@ -319,7 +325,7 @@ private Q_SLOTS:
             caption = wizard->windowTitle();
             wizard->Ok()->click();
         });
-        RunCommand(ctx, app.App(), MenuItem::menuAssist);
+        RunCommand(ctx, app.Profile(), app.App(), MenuItem::menuAssist);
         QCOMPARE(
             caption, QString::fromStdString(ExplainSituation(ctx.state, ctx.prefs.rules).caption));
 
@@ -336,7 +342,7 @@ private Q_SLOTS:
                 answer = Accessible(dialog.Text());
                 dialog.Button(1)->click();
             });
-        RunCommand(ctx, app.App(), MenuItem::menuRecall);
+        RunCommand(ctx, app.Profile(), app.App(), MenuItem::menuRecall);
         QVERIFY2(
             answer.startsWith("\nYou have not yet seen:\n          Clubs: "), qPrintable(answer));
         QCOMPARE(answer.count('\n'), 6);
@@ -357,7 +363,7 @@ private Q_SLOTS:
                 rows = static_cast<int>(grid->View().rows.size());
                 grid->Done()->click();
             });
-        RunCommand(ctx, app.App(), MenuItem::menuShowDistribution);
+        RunCommand(ctx, app.Profile(), app.App(), MenuItem::menuShowDistribution);
         QCOMPARE(rows, 4);
 
         // A message's "Assist" opens Explain over it and leaves it open.
@@ -411,11 +417,11 @@ private Q_SLOTS:
                 table.dialog.Button(1)->click();
             });
             hand.start(10);
-            RunCommand(table.ctx, table.app, MenuItem::menuAutoPlay);
+            RunCommand(table.ctx, table.profile, table.app, MenuItem::menuAutoPlay);
             hand.stop();
 
             QCOMPARE(table.records.playerDuringPlay, std::string("Champion"));
-            QCOMPARE(table.ctx.profile.CurrentPlayer, std::string("Ann"));
+            QCOMPARE(table.profile.CurrentPlayer, std::string("Ann"));
             QVERIFY(!table.ctx.autoPlay.AutoPlayerRunning);
             if (wholeGame) {
                 QCOMPARE(captions, QStringList({ "OK", "Scores" }));
@@ -434,6 +440,7 @@ private Q_SLOTS:
             AutoTable table;
             table.records.afterRound = true;
             table.windows.realWindowOf = &table.ctx;
+            table.windows.realProfileOf = &table.profile;
             bool chosen = false;
             QTimer hand;
             QObject::connect(&hand, &QTimer::timeout, [&] {
@@ -447,11 +454,11 @@ private Q_SLOTS:
                 }
             });
             hand.start(10);
-            RunCommand(table.ctx, table.app, MenuItem::menuAutoPlay);
+            RunCommand(table.ctx, table.profile, table.app, MenuItem::menuAutoPlay);
             hand.stop();
             QVERIFY(chosen);
             QCOMPARE(table.records.playerDuringPlay, SkillName(level));
-            QCOMPARE(table.ctx.profile.CurrentPlayer, std::string("Ann"));
+            QCOMPARE(table.profile.CurrentPlayer, std::string("Ann"));
         }
     }
 };

@@ -99,13 +99,13 @@ void RunSignalledChild(const QByteArray& scenario) {
         firstButtons.Stop();
         {
             Answerer yes(app.Dialog(), { 1 });
-            RunCommand(app.Ctx(), app.App(), MenuItem::menuClearScoreboard);
+            RunCommand(app.Ctx(), app.Profile(), app.App(), MenuItem::menuClearScoreboard);
         }
-        QVERIFY(HasUnsavedChanges(app.Ctx()));
+        QVERIFY(HasUnsavedChanges(app.Ctx().state, app.Profile().scoreboard));
         signalWhen([&app](QWidget* modal) {
             return modal == &app.Dialog() && modal->windowTitle() == "Reset Scoreboard";
         });
-        RunCommand(app.Ctx(), app.App(), MenuItem::menuClearScoreboard);
+        RunCommand(app.Ctx(), app.Profile(), app.App(), MenuItem::menuClearScoreboard);
     }
     QFAIL("the program went on after SIGTERM");
 }
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(!app.Menus().Action(MenuItem::menuDeal)->isEnabled());
         QVERIFY(!app.Menus().Action(MenuItem::menuRestartRound)->isEnabled());
         QVERIFY(app.Menus().Action(MenuItem::menuAutoPlay)->isEnabled());
-        QCOMPARE(QString::fromStdString(ctx.profile.CurrentPlayer), QString("Player"));
+        QCOMPARE(QString::fromStdString(app.Profile().CurrentPlayer), QString("Player"));
         QVERIFY(QFile::exists(data.filePath("player.scb")));
 
         // The run is not yet a clean one.
@@ -303,7 +303,7 @@ private Q_SLOTS:
 
         // A new size is saved at once, with everything else the player has.
         const QString ini = QString::fromStdString(app.Store().FilePath());
-        const QString section = QString::fromStdString(ctx.profile.CurrentPlayer) + "/";
+        const QString section = QString::fromStdString(app.Profile().CurrentPlayer) + "/";
         const QString width = Setting(ini, section + "CustomWidth");
         app.Window().resize(720, 540);
         QTRY_VERIFY(Setting(ini, section + "CustomWidth") != width);

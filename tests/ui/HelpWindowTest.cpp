@@ -58,7 +58,7 @@ struct HelpFixture {
     test::TestGame game;
     QWidget main;
     QTemporaryDir work;
-    HelpViewer viewer { game.ctx, &main };
+    HelpViewer viewer { game.ctx, game.profile, &main };
 };
 } // namespace
 
@@ -190,13 +190,14 @@ private Q_SLOTS:
             { [&] { return new CardDistWindow(help.game.ctx, &help.main); }, "assistant.html",
                 "distribution" },
             { [&] {
-                 return new ScoreboardWindow(help.game.ctx, ScoreboardMode::GameScores, &help.main);
+                 return new ScoreboardWindow(
+                     help.game.ctx, help.game.profile, ScoreboardMode::GameScores, &help.main);
              },
                 "scores.html", "scoreboard" },
-            { [&] { return new LeagueTableWindow(help.game.ctx, &help.main); }, "scores.html",
-                "league-table" },
-            { [&] { return new HallOfFameWindow(help.game.ctx, &help.main); }, "scores.html",
-                "hall-of-fame" },
+            { [&] { return new LeagueTableWindow(help.game.ctx, help.game.profile, &help.main); },
+                "scores.html", "league-table" },
+            { [&] { return new HallOfFameWindow(help.game.ctx, help.game.profile, &help.main); },
+                "scores.html", "hall-of-fame" },
         };
         for (const auto& c : cases) {
             std::unique_ptr<QDialog> window(c.make());
@@ -210,7 +211,7 @@ private Q_SLOTS:
                 QString("name=\"%1\"").arg(c.part)));
         }
         // The About window, as its command opens it.
-        AppCommandWindows commands(help.game.ctx, help.game.app, &help.main);
+        AppCommandWindows commands(help.game.ctx, help.game.profile, help.game.app, &help.main);
         QString aboutPart;
         QTimer::singleShot(0, [&] {
             help.viewer.HelpKey();

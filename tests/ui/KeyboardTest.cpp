@@ -310,7 +310,7 @@ private Q_SLOTS:
 
     void noTableKeyIsAMenuKeyOrAShortcut() {
         Fixture f;
-        MenuBuilder menus(f.ctx, f.window.App(), &f.window);
+        MenuBuilder menus(f.ctx, f.profile, f.window.App(), &f.window);
         f.window.setMenuBar(menus.Bar());
         // Every access key of the menus (Alt with the underlined letter) is left to the menus.
         QStringList letters;

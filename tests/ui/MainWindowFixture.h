@@ -45,7 +45,7 @@ struct WindowFixture : PortFakes {
     explicit WindowFixture(const QString& folder)
         : window(folder)
         , ctx(With(window), RandomSource { 5 }) {
-        window.Attach(ctx);
+        window.Attach(ctx, profile);
         window.SetScreen({ 1280, 1024, 0 });
     }
     bool Start(WindowPreset preset = WindowPreset::W640, int cardIndex = 2) {
@@ -61,6 +61,7 @@ struct WindowFixture : PortFakes {
     }
     MainWindow window;
     GameContext ctx;
+    PlayerProfile profile;
 };
 
 // A program folder with the two smaller card sheets, enough for play at the W800 preset.
@@ -81,7 +82,7 @@ struct PlayFixture : PortFakes {
         : window(folder.dir.path())
         , ctx(With(window), RandomSource { 11 })
         , interaction(ctx, window.Display()) {
-        window.Attach(ctx);
+        window.Attach(ctx, profile);
         window.SetScreen({ 1280, 1024, 0 });
         window.InitialWindowSize();
         window.SetCardSizeChoice(2, false);
@@ -94,6 +95,7 @@ struct PlayFixture : PortFakes {
     PlayProgramFolder folder;
     MainWindow window;
     GameContext ctx;
+    PlayerProfile profile;
     TableInteraction interaction;
 };
 

@@ -39,7 +39,7 @@ private:
 struct Fixture {
     Fixture()
         : windows(game.log)
-        , menus(game.ctx, game.app, &window) {
+        , menus(game.ctx, game.profile, game.app, &window) {
         game.app.menuBar = &menus;
         game.app.commandWindows = &windows;
         window.setMenuBar(menus.Bar());
@@ -220,7 +220,7 @@ private Q_SLOTS:
     void theHelpMenusDocumentsTellWhyTheyCannotOpen() {
         test::TestGame game;
         QTemporaryDir folder;
-        game.ctx.profile.ProgramFolder = folder.path().toStdString();
+        game.profile.ProgramFolder = folder.path().toStdString();
         std::vector<QUrl> opened;
         bool associated = true;
         auto open = [&](const QUrl& url) {
@@ -229,30 +229,30 @@ private Q_SLOTS:
         };
         auto lastText = [&] { return game.dialogs.shown.back().text; };
 
-        OpenDocumentCommand(game.ctx, Document::GamesReadme, open);
+        OpenDocumentCommand(game.ctx, game.profile, Document::GamesReadme, open);
         QCOMPARE(lastText(), std::string("Unable to find QUORVANE.TXT"));
-        OpenDocumentCommand(game.ctx, Document::MakersReadme, open);
+        OpenDocumentCommand(game.ctx, game.profile, Document::MakersReadme, open);
         QCOMPARE(lastText(), std::string("Unable to find README.TXT"));
         QVERIFY(opened.empty());
 
         QFile(folder.filePath("quorvane.txt")).open(QIODevice::WriteOnly);
         associated = false;
-        OpenDocumentCommand(game.ctx, Document::GamesReadme, open);
+        OpenDocumentCommand(game.ctx, game.profile, Document::GamesReadme, open);
         QCOMPARE(lastText(), std::string("Unable to associate QUORVANE.TXT"));
         QCOMPARE(game.dialogs.shown.back().title, std::string("Quorvane"));
         QCOMPARE(opened.back(), QUrl::fromLocalFile(folder.filePath("quorvane.txt")));
 
         associated = true;
         const std::size_t notices = game.dialogs.shown.size();
-        OpenDocumentCommand(game.ctx, Document::GamesReadme, open);
+        OpenDocumentCommand(game.ctx, game.profile, Document::GamesReadme, open);
         QCOMPARE(game.dialogs.shown.size(), notices);
 
         // An installation keeps the readme files with its documents, beside the program folder.
         QTemporaryDir share;
         QVERIFY(QDir(share.path()).mkpath("quorvane") && QDir(share.path()).mkpath("doc/quorvane"));
-        game.ctx.profile.ProgramFolder = share.filePath("quorvane").toStdString();
+        game.profile.ProgramFolder = share.filePath("quorvane").toStdString();
         QFile(share.filePath("doc/quorvane/readme.txt")).open(QIODevice::WriteOnly);
-        OpenDocumentCommand(game.ctx, Document::MakersReadme, open);
+        OpenDocumentCommand(game.ctx, game.profile, Document::MakersReadme, open);
         QCOMPARE(game.dialogs.shown.size(), notices);
         QCOMPARE(QFileInfo(opened.back().toLocalFile()).canonicalFilePath(),
             QFileInfo(share.filePath("doc/quorvane/readme.txt")).canonicalFilePath());
@@ -263,14 +263,14 @@ private Q_SLOTS:
         for (const auto& [language, file] :
             { std::pair { "de", "quorvane/de/readme.txt" }, { "fr", "doc/quorvane/readme.txt" } }) {
             SetLanguageInUse(language);
-            OpenDocumentCommand(game.ctx, Document::MakersReadme, open);
+            OpenDocumentCommand(game.ctx, game.profile, Document::MakersReadme, open);
             QCOMPARE(QFileInfo(opened.back().toLocalFile()).canonicalFilePath(),
                 QFileInfo(share.filePath(file)).canonicalFilePath());
         }
         SetLanguageInUse("en");
-        game.ctx.profile.ProgramFolder = folder.path().toStdString();
+        game.profile.ProgramFolder = folder.path().toStdString();
 
-        OpenDocumentCommand(game.ctx, Document::HomePage, open);
+        OpenDocumentCommand(game.ctx, game.profile, Document::HomePage, open);
         QCOMPARE(lastText(), std::string("Unable to access Internet"));
         // What the build is, never a fixed "(32 Bit)"; the licence and the libraries' credits.
         QCOMPARE(AboutText(),
@@ -308,7 +308,7 @@ private Q_SLOTS:
             opened.clear();
             game.dialogs.shown.clear();
             reached = c.reached;
-            OpenDocumentCommand(game.ctx, Document::HomePage, open);
+            OpenDocumentCommand(game.ctx, game.profile, Document::HomePage, open);
             const bool opens = *c.opens != 0;
             QCOMPARE(opened.size(), std::size_t { opens ? 1u : 0u });
             if (opens)

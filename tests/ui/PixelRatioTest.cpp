@@ -50,7 +50,8 @@ private Q_SLOTS:
         MainWindow window(folder.path());
         test::PortFakes fakes;
         GameContext ctx(fakes.With(window), RandomSource { 5 });
-        window.Attach(ctx);
+        PlayerProfile profile;
+        window.Attach(ctx, profile);
         window.SetScreen({ 1280, 1024, 0 });
         window.InitialWindowSize();
         QVERIFY(window.SetCardSizeChoice(2, false));

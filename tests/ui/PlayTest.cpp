@@ -425,7 +425,7 @@ private Q_SLOTS:
 
     void scoresInTheBannersTheTitleBarOrTheStatusBar() {
         Fixture f;
-        f.ctx.profile.CurrentPlayer = "Ann";
+        f.profile.CurrentPlayer = "Ann";
         f.ctx.prefs.OpponentSkill = SkillLevel::Expert;
         f.ctx.state.GamesWon.player = 2;
         f.ctx.state.GamesWon.opponent = 1;

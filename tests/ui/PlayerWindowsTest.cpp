@@ -64,7 +64,7 @@ template <typename T> T* Child(QWidget* window, const char* name) {
 // A game of fakes whose players live in a folder of their own, with speech to listen to.
 struct Players : test::TestGame {
     Players() {
-        ctx.profile.DataFolder = data.Path();
+        profile.DataFolder = data.Path();
         ctx.prefs.SpeakToMe = true;
         ctx.ports.speech.session.SpeechOpen = true;
     }
@@ -92,12 +92,12 @@ class PlayerWindowsTest : public QObject {
 private Q_SLOTS:
     void gameScoresListFilterScrollAndColour() {
         Players game;
-        game.ctx.profile.CurrentPlayer = "Bob";
-        auto& games = game.ctx.profile.scoreboard.GameList;
+        game.profile.CurrentPlayer = "Bob";
+        auto& games = game.profile.scoreboard.GameList;
         for (int i = 0; i < 20; ++i)
             games.push_back({ i % 3 == 0 ? 4 : 2, 11000 + i, i == 19 ? 100 : 505, 300 });
 
-        ScoreboardWindow window(game.ctx, ScoreboardMode::GameScores, nullptr);
+        ScoreboardWindow window(game.ctx, game.profile, ScoreboardMode::GameScores, nullptr);
         window.show();
         QCOMPARE(Child<QLabel>(&window, "TitleBar")->text(),
             QString("Games Won:  Bob  19,  Opponent  1"));
@@ -168,8 +168,8 @@ private Q_SLOTS:
 
     void roundScoresAndAnEmptyList() {
         Players game;
-        game.ctx.profile.scoreboard.RoundsTable = { { 4, 11011, 85, -20 }, { 2, 11011, -15, 60 } };
-        ScoreboardWindow rounds(game.ctx, ScoreboardMode::RoundScores, nullptr);
+        game.profile.scoreboard.RoundsTable = { { 4, 11011, 85, -20 }, { 2, 11011, -15, 60 } };
+        ScoreboardWindow rounds(game.ctx, game.profile, ScoreboardMode::RoundScores, nullptr);
         rounds.show();
         QCOMPARE(Child<QLabel>(&rounds, "TitleBar")->text(), QString("Scores For Current Game"));
         QVERIFY(!Child<QGroupBox>(&rounds, "ScoreSkillFrame")->isVisible());
@@ -177,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(Child<QLabel>(&rounds, "PlayerGrand")->text(), QString("70"));
         QVERIFY(game.Logged("speak:Round scoreboard"));
 
-        ScoreboardWindow games(game.ctx, ScoreboardMode::GameScores, nullptr);
+        ScoreboardWindow games(game.ctx, game.profile, ScoreboardMode::GameScores, nullptr);
         games.show();
         QCOMPARE(Child<QLabel>(&games, "TitleBar")->text(), QString("No Games Completed"));
         QVERIFY(Child<QLabel>(&games, "PlayerGrand")->text().isEmpty());
@@ -190,7 +190,7 @@ private Q_SLOTS:
         games.hide();
         game.ctx.prefs.AutoMouse = true;
         WhenOpen("Scoreboard", [](QWidget* w) { Child<QPushButton>(w, "OKButton")->click(); });
-        ScoreboardWindow::Run(game.ctx, ScoreboardMode::GameScores, nullptr);
+        ScoreboardWindow::Run(game.ctx, game.profile, ScoreboardMode::GameScores, nullptr);
         QVERIFY(game.Logged("view:PointerToNextAction"));
 
         // Opened over a message, it leaves the pointer to the message.
@@ -199,7 +199,7 @@ private Q_SLOTS:
         message.setObjectName("Message");
         WhenOpen("Message", [&](QWidget*) {
             WhenOpen("Scoreboard", [](QWidget* w) { Child<QPushButton>(w, "OKButton")->click(); });
-            ScoreboardWindow::Run(game.ctx, ScoreboardMode::RoundScores, nullptr);
+            ScoreboardWindow::Run(game.ctx, game.profile, ScoreboardMode::RoundScores, nullptr);
             message.accept();
         });
         message.exec();
@@ -211,11 +211,11 @@ private Q_SLOTS:
         game.Install("ann", "league_ann.scb");
         game.Install("bob", "league_bob.scb");
         game.Install("cleo", "league_neg100.scb");
-        game.ctx.profile.CurrentPlayer = "Ann";
-        game.ctx.profile.scoreboard.SavedGames = 3;
+        game.profile.CurrentPlayer = "Ann";
+        game.profile.scoreboard.SavedGames = 3;
         game.ctx.state.GameNumber = 4;
 
-        LeagueTableWindow window(game.ctx, nullptr);
+        LeagueTableWindow window(game.ctx, game.profile, nullptr);
         window.show();
         const QStringList expected { " 1.  Bob    1    1     600     630   300",
             " 2.  Ann    1    2     900    1055   300",
@@ -246,7 +246,7 @@ private Q_SLOTS:
 
         // Nothing unsaved: no question; Done closes.
         WhenOpen("LeagueTable", [](QWidget* w) { Child<QPushButton>(w, "Done")->click(); });
-        LeagueTableWindow::Run(game.ctx, nullptr);
+        LeagueTableWindow::Run(game.ctx, game.profile, nullptr);
         QVERIFY(game.dialogs.shown.empty());
     }
 
@@ -257,10 +257,10 @@ private Q_SLOTS:
         QApplication::setPalette(test::DarkPalette());
         Players game;
         game.Install("ann", "league_ann.scb");
-        game.ctx.profile.CurrentPlayer = "Ann";
+        game.profile.CurrentPlayer = "Ann";
         for (const QColor& back : { QColor(255, 255, 225), QColor(0, 0, 128) }) {
             game.ctx.prefs.DialogBackColor = back.red() | back.green() << 8 | back.blue() << 16;
-            LeagueTableWindow window(game.ctx, nullptr);
+            LeagueTableWindow window(game.ctx, game.profile, nullptr);
             window.show();
             const QImage picture = window.grab().toImage();
             const QRect box = Child<QWidget>(&window, "ScoreBox")->geometry();
@@ -276,7 +276,7 @@ private Q_SLOTS:
         Players game;
         game.Install("player", "fresh.scb");
         {
-            HallOfFameWindow empty(game.ctx, nullptr);
+            HallOfFameWindow empty(game.ctx, game.profile, nullptr);
             empty.show();
             for (int k = 0; k < HallRecordCount; ++k)
                 QCOMPARE(empty.Value(static_cast<HallRecordKind>(k))->text(), QString(" <none>"));
@@ -285,7 +285,7 @@ private Q_SLOTS:
             QVERIFY(game.Logged("speak:Hall of fame."));
         }
         game.Install("ann", "league_ann.scb");
-        HallOfFameWindow window(game.ctx, nullptr);
+        HallOfFameWindow window(game.ctx, game.profile, nullptr);
         window.show();
         QCOMPARE(window.Value(HallRecordKind::HighestPlayerScore)->text(),
             QString(" Ann (1)           500"));
@@ -310,8 +310,8 @@ private Q_SLOTS:
         Players game;
         for (const char* name : { "ann", "bob", "player" })
             game.Install(name, "fresh.scb");
-        game.ctx.profile.CurrentPlayer = "Player";
-        SkillWindow window(game.ctx, ChoiceMode::ChangePlayers, nullptr);
+        game.profile.CurrentPlayer = "Player";
+        SkillWindow window(game.ctx, game.profile, ChoiceMode::ChangePlayers, nullptr);
         window.show();
         QCOMPARE(window.windowTitle(), QString("Change Players"));
         QCOMPARE(HelpTopicOf(&window), 1012);
@@ -355,18 +355,20 @@ private Q_SLOTS:
             Child<QRadioButton>(w, "Option1_0")->click();
             Child<QPushButton>(w, "cmdOK")->click();
         });
-        QCOMPARE(SkillWindow::ChoosePlayer(game.ctx, ChoiceMode::ChangePlayers, nullptr),
+        QCOMPARE(
+            SkillWindow::ChoosePlayer(game.ctx, game.profile, ChoiceMode::ChangePlayers, nullptr),
             std::optional<std::string>("Bob"));
         WhenOpen("SwitchForm", [](QWidget* w) { Child<QPushButton>(w, "cmdCancel")->click(); });
-        QCOMPARE(SkillWindow::ChoosePlayer(game.ctx, ChoiceMode::ChangePlayers, nullptr),
+        QCOMPARE(
+            SkillWindow::ChoosePlayer(game.ctx, game.profile, ChoiceMode::ChangePlayers, nullptr),
             std::optional<std::string>());
     }
 
     void addingAPlayerAndTheNamesRefused() {
         Players game;
         game.Install("player", "fresh.scb");
-        game.ctx.profile.CurrentPlayer = "Player";
-        SkillWindow window(game.ctx, ChoiceMode::ChangePlayers, nullptr);
+        game.profile.CurrentPlayer = "Player";
+        SkillWindow window(game.ctx, game.profile, ChoiceMode::ChangePlayers, nullptr);
         window.show();
         auto* add = Child<QPushButton>(&window, "cmdAdd");
         auto* frame = Child<QGroupBox>(&window, "Frame2");
@@ -396,7 +398,7 @@ private Q_SLOTS:
             QVERIFY(text->text().isEmpty());
             QVERIFY(frame->isVisible());
         }
-        QCOMPARE(ListRoster(game.ctx.profile).size(), 1u);
+        QCOMPARE(ListRoster(game.profile).size(), 1u);
         QVERIFY(!std::filesystem::exists(
             std::filesystem::path(game.data.Path()).parent_path() / "x.scb"));
 
@@ -422,8 +424,8 @@ private Q_SLOTS:
         QVERIFY(add->isEnabled());
 
         // With twelve players the list is full before the frame opens.
-        for (int i = 0; ListRoster(game.ctx.profile).size() < 12; ++i)
-            QVERIFY(AddPlayer(game.ctx.profile, "P" + std::to_string(i)));
+        for (int i = 0; ListRoster(game.profile).size() < 12; ++i)
+            QVERIFY(AddPlayer(game.profile, "P" + std::to_string(i)));
         const std::size_t shown = game.dialogs.shown.size();
         const int beeps = game.sounds.beeps;
         add->click();
@@ -433,7 +435,7 @@ private Q_SLOTS:
         QCOMPARE(
             game.dialogs.shown.back().text, std::string("Remove a player before adding another."));
         QVERIFY(!frame->isVisible());
-        QCOMPARE(ListRoster(game.ctx.profile).size(), 12u);
+        QCOMPARE(ListRoster(game.profile).size(), 12u);
 
         // Done after adding changes no player.
         Child<QPushButton>(&window, "cmdCancel")->click();
@@ -444,8 +446,8 @@ private Q_SLOTS:
         Players game;
         for (const char* name : { "ann", "bob" })
             game.Install(name, "fresh.scb");
-        game.ctx.profile.CurrentPlayer = "";
-        SkillWindow window(game.ctx, ChoiceMode::StartUp, nullptr);
+        game.profile.CurrentPlayer = "";
+        SkillWindow window(game.ctx, game.profile, ChoiceMode::StartUp, nullptr);
         window.show();
         QCOMPARE(window.windowTitle(), QString("Select Player"));
         auto* ok = Child<QPushButton>(&window, "cmdOK");
@@ -472,7 +474,7 @@ private Q_SLOTS:
         game.ctx.prefs.OpponentSkill = SkillLevel::Expert;
         game.ctx.prefs.AutoDialog = true;
         {
-            SkillWindow window(game.ctx, ChoiceMode::OpponentSkill, nullptr);
+            SkillWindow window(game.ctx, game.profile, ChoiceMode::OpponentSkill, nullptr);
             window.show();
             QCOMPARE(window.windowTitle(), QString("Opponent Skill Level"));
             QCOMPARE(HelpTopicOf(&window), 2100);
@@ -487,11 +489,11 @@ private Q_SLOTS:
             Child<QRadioButton>(w, "Option1_4")->click();
             Child<QPushButton>(w, "cmdOK")->click();
         });
-        SkillWindow::ChangeOpponentSkill(game.ctx, nullptr);
+        SkillWindow::ChangeOpponentSkill(game.ctx, game.profile, nullptr);
         QCOMPARE(game.ctx.prefs.OpponentSkill, SkillLevel::Champion);
 
         {
-            SkillWindow window(game.ctx, ChoiceMode::AutoPlayer, nullptr);
+            SkillWindow window(game.ctx, game.profile, ChoiceMode::AutoPlayer, nullptr);
             window.show();
             QCOMPARE(window.windowTitle(), QString("AutoPlayer"));
             QCOMPARE(HelpTopicOf(&window), 1006);
@@ -506,13 +508,13 @@ private Q_SLOTS:
             Child<QCheckBox>(w, "chkFastAutoDisplay")->click();
             Child<QPushButton>(w, "cmdOK")->click();
         });
-        const auto choice = SkillWindow::ChooseAutoPlayerSkill(game.ctx, nullptr);
+        const auto choice = SkillWindow::ChooseAutoPlayerSkill(game.ctx, game.profile, nullptr);
         QVERIFY(choice);
         QCOMPARE(choice->skill, 1);
         QVERIFY(choice->quickly);
         QVERIFY(!choice->quietly);
         WhenOpen("SwitchForm", [](QWidget* w) { Child<QPushButton>(w, "cmdCancel")->click(); });
-        QVERIFY(!SkillWindow::ChooseAutoPlayerSkill(game.ctx, nullptr));
+        QVERIFY(!SkillWindow::ChooseAutoPlayerSkill(game.ctx, game.profile, nullptr));
     }
 
     // The level may be chosen by a click, by the keys, or by the accessibility tools' Toggle
@@ -529,7 +531,7 @@ private Q_SLOTS:
             },
         };
         for (const auto& choose : choosers) {
-            SkillWindow window(game.ctx, ChoiceMode::AutoPlayer, nullptr);
+            SkillWindow window(game.ctx, game.profile, ChoiceMode::AutoPlayer, nullptr);
             window.show();
             auto* ok = Child<QPushButton>(&window, "cmdOK");
             QVERIFY(!ok->isEnabled());
@@ -559,7 +561,7 @@ private Q_SLOTS:
     void theMessagesScoresButtonOpensTheRoundsAndLeavesTheMessage() {
         test::Folders folders;
         GameApp app(folders.Options());
-        app.Ctx().profile.scoreboard.RoundsTable = { { 2, 11011, 40, 25 } };
+        app.Profile().scoreboard.RoundsTable = { { 2, 11011, 40, 25 } };
         bool seen = false;
         WhenOpen("Dialog", [&](QWidget* dialog) {
             WhenOpen("Scoreboard", [&, dialog](QWidget* scoreboard) {

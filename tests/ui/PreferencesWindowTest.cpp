@@ -31,19 +31,19 @@ struct Fixture : test::PortFakes {
         : window(dir.path())
         , ctx(With(window), RandomSource { 5 })
         , effects(ctx, window)
-        , preferences(ctx, window, effects, dir.path()) {
+        , preferences(ctx, profile, window, effects, dir.path()) {
         QDir(dir.path()).mkpath("Cards");
         for (int w : { 58, 72, 90, 112 })
             test::SheetPicture(w).save(
                 dir.filePath(QString("Cards/%1.png").arg(CardSizeForWidth(w)->fileStem)));
         QFile(dir.filePath("piece.mid")).open(QIODevice::WriteOnly);
-        window.Attach(ctx);
+        window.Attach(ctx, profile);
         window.SetScreen({ 1280, 1024, 0 });
         ctx.prefs.TableEffect = false;
         ctx.prefs.MatEffect = false;
         ctx.prefs.MusicOn = false;
         ctx.prefs.Music = dir.filePath("piece.mid").toStdString();
-        ctx.profile.CurrentPlayer = "Ann";
+        profile.CurrentPlayer = "Ann";
         window.InitialWindowSize();
         window.SetCardSizeChoice(2, false);
         window.show();
@@ -65,6 +65,7 @@ struct Fixture : test::PortFakes {
     QTemporaryDir dir;
     MainWindow window;
     GameContext ctx;
+    PlayerProfile profile;
     WindowPreferencesEffects effects;
     PreferencesWindow preferences;
 };

@@ -37,9 +37,9 @@ ScoreboardContents TwelveGames() {
 struct ChartGame : test::TestGame {
     ChartGame() {
         const ScoreboardContents board = TwelveGames();
-        ctx.profile.CurrentPlayer = "Bob";
-        ctx.profile.scoreboard.GameList = board.games;
-        ctx.profile.scoreboard.RoundsTable = board.rounds;
+        profile.CurrentPlayer = "Bob";
+        profile.scoreboard.GameList = board.games;
+        profile.scoreboard.RoundsTable = board.rounds;
         ctx.state.GameNumber = 13;
     }
 };
@@ -68,10 +68,10 @@ private Q_SLOTS:
     void opensOnceModelessWithBothChartsAndTheirSummaries() {
         ChartGame game;
         QPointer<ProgressChartWindow> window;
-        ProgressChartWindow::Open(window, game.ctx, nullptr);
+        ProgressChartWindow::Open(window, game.ctx, game.profile, nullptr);
         QVERIFY(window);
         ProgressChartWindow* first = window;
-        ProgressChartWindow::Open(window, game.ctx, nullptr);
+        ProgressChartWindow::Open(window, game.ctx, game.profile, nullptr);
         QCOMPARE(window.data(), first); // one window, brought to the front again
         QVERIFY(window->isVisible());
         QVERIFY(!window->isModal());
@@ -97,7 +97,7 @@ private Q_SLOTS:
 
     void savePictureWritesBothChartsAsAPng() {
         ChartGame game;
-        ProgressChartWindow window(game.ctx, nullptr);
+        ProgressChartWindow window(game.ctx, game.profile, nullptr);
         window.resize(700, 560);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
     void showAsTableShowsTheSameNumbersAndTheFilterNarrowsThem() {
         ChartGame game;
-        ProgressChartWindow window(game.ctx, nullptr);
+        ProgressChartWindow window(game.ctx, game.profile, nullptr);
         window.show();
         auto* toggle = window.findChild<QCheckBox*>("ShowAsTable");
         QVERIFY(toggle);
@@ -169,16 +169,16 @@ private Q_SLOTS:
 
     void theChartsFollowTheGameWhileTheWindowStaysOpen() {
         ChartGame game;
-        ProgressChartWindow window(game.ctx, nullptr);
+        ProgressChartWindow window(game.ctx, game.profile, nullptr);
         window.show();
-        game.ctx.profile.scoreboard.RoundsTable.push_back({ 3, 12010, 240, 10 });
+        game.profile.scoreboard.RoundsTable.push_back({ 3, 12010, 240, 10 });
         QTRY_COMPARE(window.ThisGame().points.size(), std::size_t { 4 });
         QCOMPARE(window.GameView()->accessibleDescription(),
             QString("Game 13: you 505, opponent 190 after 4 rounds"));
 
         // The game ends: its record joins the list and the next game starts with no rounds.
-        game.ctx.profile.scoreboard.GameList.push_back({ 3, 12010, 505, 190 });
-        game.ctx.profile.scoreboard.RoundsTable.clear();
+        game.profile.scoreboard.GameList.push_back({ 3, 12010, 505, 190 });
+        game.profile.scoreboard.RoundsTable.clear();
         game.ctx.state.GameNumber = 14;
         QTRY_COMPARE(window.YourGames().bars.size(), std::size_t { 13 });
         QCOMPARE(
@@ -186,7 +186,7 @@ private Q_SLOTS:
 
         // The AutoPlayer's games are not the player's: the charts wait for him.
         game.ctx.autoPlay.AutoPlayerRunning = true;
-        game.ctx.profile.scoreboard.GameList.push_back({ 3, 12010, 0, 500 });
+        game.profile.scoreboard.GameList.push_back({ 3, 12010, 0, 500 });
         QTest::qWait(700);
         QCOMPARE(window.YourGames().bars.size(), std::size_t { 13 });
     }
@@ -194,7 +194,7 @@ private Q_SLOTS:
     void aBestOfSevenGameChartsRoundsWon() {
         ChartGame game;
         game.ctx.prefs.rules.BestOf7Rounds = true;
-        ProgressChartWindow window(game.ctx, nullptr);
+        ProgressChartWindow window(game.ctx, game.profile, nullptr);
         QLineSeries* you = Line(window.GameView(), "You");
         QVERIFY(you);
         QCOMPARE(you->points().back(), QPointF(3, 1));

@@ -170,7 +170,7 @@ private Q_SLOTS:
         chooser.start(20);
         Answerer skip(app.Dialog(), { 1 });
         QCOMPARE(app.Start(), StartupResult::Running);
-        QCOMPARE(QString::fromStdString(app.Ctx().profile.CurrentPlayer), QString("Bob"));
+        QCOMPARE(QString::fromStdString(app.Profile().CurrentPlayer), QString("Bob"));
         QCOMPARE(behind, table);
     }
 };

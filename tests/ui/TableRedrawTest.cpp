@@ -35,7 +35,7 @@ struct WatchedWindow : PortFakes {
         : window(folder)
         , ctx(Ports { dialogs, window, sounds, speech, clock, opponent, records, shell, music },
               RandomSource { 5 }) {
-        window.Attach(ctx);
+        window.Attach(ctx, profile);
         window.SetScreen({ 1280, 1024, 0 });
         window.InitialWindowSize();
         window.LoadWindowEffect();
@@ -48,6 +48,7 @@ struct WatchedWindow : PortFakes {
     WatchingClock clock;
     MainWindow window;
     GameContext ctx;
+    PlayerProfile profile;
 };
 
 // The left edge of a field's sunken box: its shadow when the field is drawn.

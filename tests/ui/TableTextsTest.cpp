@@ -288,7 +288,7 @@ private Q_SLOTS:
         WindowFixture f(folder.Path());
         QVERIFY(f.Start(WindowPreset::W1280, 3));
         AppState app;
-        MenuBuilder menus(f.ctx, app, &f.window);
+        MenuBuilder menus(f.ctx, f.profile, app, &f.window);
         QList<QMenu*> open { menus.Popup() };
         for (QAction* action : menus.Bar()->actions())
             open << action->menu();

@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(ctx.state.WhoseTurn, SideCode::Player);
         const CardCode opponentsFirst = ctx.state.OpponentHand[1];
 
-        RunCommand(ctx, app.App(), MenuItem::menuSwitch);
+        RunCommand(ctx, app.Profile(), app.App(), MenuItem::menuSwitch);
         QCOMPARE(ctx.state.PlayerHand.FindCard(opponentsFirst) != 0, true);
         const QStringList swaps = Starting(Lines(tracePath), "{\"e\":\"swap\"");
         QCOMPARE(swaps.size(), 1);

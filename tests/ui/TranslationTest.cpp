@@ -1,11 +1,11 @@
 // The engine's English texts shown in the player's language: patterns translated whole with
 // their arguments translated in turn, counts handed on for the plural, lines of a text without a
 // whole entry translated one by one, and anything without an entry left as it is.
-#include "ui/DesktopLanguage.h"
 #include "ui/Translation.h"
 
 #include "core/Cards.h"
 #include "core/Translatable.h"
+#include "shell/Language.h"
 #include "table/TableFocus.h"
 
 #include <QTranslator>
@@ -170,7 +170,7 @@ private Q_SLOTS:
         set("LC_ALL", lcAll);
         set("LC_MESSAGES", QString());
         set("LANG", lang);
-        const QString got = ChosenLanguage();
+        const QString got = QString::fromStdString(DesktopLanguage());
         set("LANGUAGE", QString::fromUtf8(saved[0]));
         set("LC_ALL", QString::fromUtf8(saved[1]));
         set("LC_MESSAGES", QString::fromUtf8(saved[2]));

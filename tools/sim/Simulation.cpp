@@ -11,6 +11,7 @@
 #include "ports/GameRecords.h"
 #include "ports/NullPorts.h"
 #include "ports/PlayObserver.h"
+#include "prefs/PlayerProfile.h"
 #include "prefs/PreferencesSession.h"
 
 #include <algorithm>
@@ -245,10 +246,10 @@ private:
         constexpr int PersianBox = 34;
         NullPreferencesEffects effects;
         PreferencesSession session;
-        FillPreferences(ctx_, session);
+        FillPreferences(ctx_, profile_, session);
         session.boxes.checked[PersianBox] = !session.boxes.checked[PersianBox];
         ClickOption(ctx_, session, PersianBox, effects);
-        ApplyPreferences(ctx_, session, effects);
+        ApplyPreferences(ctx_, profile_, session, effects);
         CancelPreferences(ctx_, session, effects);
     }
 
@@ -303,6 +304,8 @@ private:
     SeatedOpponent opponent_;
     NullShell shell_;
     GameContext ctx_;
+    // The player the Preferences' path reads and writes.
+    PlayerProfile profile_;
     int gameIndex_;
     std::optional<PlayTrace> trace_;
     Summary& summary_;

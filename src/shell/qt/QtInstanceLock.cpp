@@ -79,11 +79,11 @@ bool QtInstanceLock::TryLock() {
             ? Compose(QV_TR("Startup",
                           "%1 cannot be made, so a second copy of Quorvane started meanwhile is "
                           "not kept out."),
-                { path_ })
+                { AsIs(path_) })
             : Compose(QV_TR("Startup",
                           "%1 %2 that is not the game's, so a second copy of Quorvane started "
                           "meanwhile is not kept out."),
-                { path_, kind });
+                { AsIs(path_), kind });
         return true;
     }
     auto lock = std::make_unique<QLockFile>(path);
@@ -99,7 +99,7 @@ bool QtInstanceLock::TryLock() {
     problem_ = Compose(QV_TR("Startup",
                            "%1 cannot be made, so a second copy of Quorvane started meanwhile is "
                            "not kept out."),
-        { path_ });
+        { AsIs(path_) });
     return true;
 }
 

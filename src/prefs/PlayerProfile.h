@@ -1,6 +1,7 @@
 // The current player and what is kept for him while the program runs: his scoreboard in memory,
 // the settings store his preferences live in, the folders his files go to and the flags of the
-// settings procedures. One per game context.
+// settings procedures. Whoever owns a game owns its player beside it and hands him to the
+// procedures that need him; the game itself reaches his scoreboard only through GameRecords.
 #pragma once
 
 #include "core/Preferences.h"
