@@ -19,9 +19,13 @@ from AtspiBus import (Failure, Skip, application, card_name, check, exit_with, f
 
 
 # Orca writes its debug log through a buffer that only empties when it fills or Orca ends, so
-# what it said cannot be waited for. Run under this, the log is written line by line.
+# what it said cannot be waited for. Run under this, the log is written line by line. Orca also
+# looks for every other "orca" process of the user (pgrep) and either refuses to start or, with
+# --replace, kills them: two test runs side by side would stop each other's reader. This one has a
+# bus and a settings folder of its own: it is told there are no others, and keeps the name of
+# the interpreter that runs it, so that no other Orca takes it for one of its own.
 LINE_BUFFERED_ORCA = """
-import builtins, runpy, sys
+import builtins, sys
 orca, log = sys.argv[1], sys.argv[sys.argv.index("--debug-file") + 1]
 plain_open = builtins.open
 def line_buffered(file, mode="r", *args, **kwargs):
@@ -30,7 +34,12 @@ def line_buffered(file, mode="r", *args, **kwargs):
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_buffered
 sys.argv = sys.argv[1:]
-runpy.run_path(orca, run_name="__main__")
+script = {"__name__": "orca_launcher", "__file__": orca}
+with plain_open(orca) as source:
+    exec(compile(source.read(), orca, "exec"), script)
+script["otherOrcas"] = lambda: []
+script["setProcessName"] = lambda name: None
+sys.exit(script["main"]())
 """
 
 
@@ -135,7 +144,7 @@ def main():
     launcher, pyatspi, desktop = start_bus(30)
 
     orca_log = os.path.join(work, "orca.log")
-    reader = subprocess.Popen([sys.executable, "-c", LINE_BUFFERED_ORCA, orca, "--replace",
+    reader = subprocess.Popen([sys.executable, "-c", LINE_BUFFERED_ORCA, orca,
                                "-u", os.path.join(work, "orca-settings"),
                                "-d", "braille", "-d", "braille-monitor", "-d", "splash-window",
                                "-d", "main-window", "--debug-file", orca_log],
