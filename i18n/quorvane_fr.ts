@@ -768,7 +768,7 @@ Mode&#xa0;:  %3</translation>
     </message>
     <message>
         <source>Finished.  Resume normal play.</source>
-        <translation>Terminé.  Reprenez le jeu normal.</translation>
+        <translation>Terminé.  Retour à la partie normale.</translation>
     </message>
     <message>
         <source>Quorvane AutoPlayer</source>
@@ -2682,7 +2682,7 @@ Le jeu continue, mais les changements des préférences ne durent que jusqu&apos
     </message>
     <message>
         <source>Resume normal play.</source>
-        <translation>Reprenez le jeu normal.</translation>
+        <translation>Retour à la partie normale.</translation>
     </message>
     <message>
         <source>%1 . . . .%2</source>
