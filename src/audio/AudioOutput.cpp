@@ -35,6 +35,20 @@ void AudioOutput::CountFrames(void* self, std::uint8_t*, int bytes) {
     static_cast<AudioOutput*>(self)->framesMixed_ += bytes / (Channels * 2);
 }
 
+int AudioOutput::OnSilence(std::function<void()> release) {
+    silence_.emplace_back(++silenceIds_, std::move(release));
+    return silenceIds_;
+}
+
+void AudioOutput::ForgetSilence(int id) {
+    std::erase_if(silence_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void AudioOutput::FellSilent() {
+    for (const auto& [id, release] : silence_)
+        release();
+}
+
 void AudioOutput::Idle() {
     if (pump_)
         pump_();

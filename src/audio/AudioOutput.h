@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace quorvane {
 
@@ -38,12 +40,19 @@ public:
     void SetEventPump(std::function<void()> pump) { pump_ = std::move(pump); }
     // Processes pending window events and yields a moment; used inside every wait.
     void Idle();
+    // What a device lets go of once the output has fallen silent (a sound played out): told
+    // whenever a wait for silence ends, until the device forgets it with the number returned.
+    int OnSilence(std::function<void()> release);
+    void ForgetSilence(int id);
+    void FellSilent();
 
 private:
     static void CountFrames(void* self, std::uint8_t* stream, int bytes);
     bool open_ = false;
     std::atomic<std::int64_t> framesMixed_ { 0 };
     std::function<void()> pump_;
+    std::vector<std::pair<int, std::function<void()>>> silence_;
+    int silenceIds_ = 0;
 };
 
 } // namespace quorvane

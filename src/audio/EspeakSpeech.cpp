@@ -37,9 +37,12 @@ EspeakSpeech::EspeakSpeech(AudioOutput& output)
     : output_(output) {
     if (output_.IsOpen())
         engineRate_ = StartEngine();
+    // A phrase said holds its samples until the next one, unless let go of once all is silent.
+    silenceId_ = output_.OnSilence([this] { Release(); });
 }
 
 EspeakSpeech::~EspeakSpeech() {
+    output_.ForgetSilence(silenceId_);
     Release();
 }
 
@@ -114,6 +117,7 @@ void EspeakSpeech::Release() {
     if (chunk_)
         Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
+    sound_ = {};
 }
 
 } // namespace quorvane

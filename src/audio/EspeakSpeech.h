@@ -36,6 +36,8 @@ public:
     void SetPhrasebook(std::function<std::string(const std::string&)> phrasebook) {
         phrasebook_ = std::move(phrasebook);
     }
+    // A phrase's samples are held (until the next one, or all has fallen silent).
+    bool HoldsPhrase() const { return chunk_ != nullptr; }
 
 private:
     void Release();
@@ -50,6 +52,7 @@ private:
     std::vector<std::uint8_t> sound_; // the phrase on the speech channel, in the output's format
     Mix_Chunk* chunk_ = nullptr;
     std::function<std::string(const std::string&)> phrasebook_;
+    int silenceId_ = 0;
 };
 
 } // namespace quorvane

@@ -75,8 +75,10 @@ struct TempoChange {
     std::uint32_t microsPerQuarter;
 };
 
-// One track chunk: the tick of its last event, with its tempo changes added to the map.
-std::optional<std::uint64_t> ReadTrack(Reader track, std::vector<TempoChange>& tempos) {
+// One track chunk: the tick of its last event, with its tempo changes added to the map and its
+// program changes to `programs`.
+std::optional<std::uint64_t> ReadTrack(
+    Reader track, std::vector<TempoChange>& tempos, Programs& programs) {
     std::uint64_t tick = 0;
     std::uint32_t runningStatus = 0;
     while (!track.AtEnd()) {
@@ -90,6 +92,8 @@ std::optional<std::uint64_t> ReadTrack(Reader track, std::vector<TempoChange>& t
             if (runningStatus == 0)
                 return std::nullopt;
             const bool oneByte = (runningStatus & 0xF0) == 0xC0 || (runningStatus & 0xF0) == 0xD0;
+            if ((runningStatus & 0xF0) == 0xC0)
+                programs.set(*status);
             if (!oneByte && !track.Skip(1))
                 return std::nullopt;
             continue;
@@ -97,6 +101,13 @@ std::optional<std::uint64_t> ReadTrack(Reader track, std::vector<TempoChange>& t
         if (*status < 0xF0) {
             runningStatus = *status;
             const bool oneByte = (*status & 0xF0) == 0xC0 || (*status & 0xF0) == 0xD0;
+            if ((*status & 0xF0) == 0xC0) {
+                const auto program = track.Byte();
+                if (!program)
+                    return std::nullopt;
+                programs.set(*program & 0x7F);
+                continue;
+            }
             if (!track.Skip(oneByte ? 1 : 2))
                 return std::nullopt;
             continue;
@@ -144,9 +155,9 @@ double Seconds(std::uint64_t lastTick, std::vector<TempoChange> tempos, std::uin
     return seconds + static_cast<double>(lastTick - tick) * tempo / 1e6 / ppqn;
 }
 
-} // namespace
-
-int MidiLengthMsOf(const std::string& bytes) {
+// The piece's length in milliseconds, its program changes added to `programs`; -1 when the bytes
+// cannot be read as MIDI.
+int ReadPiece(const std::string& bytes, Programs& programs) {
     Reader file(bytes, 0, bytes.size());
     const auto magic = file.BigEndian(4);
     const auto headerLength = file.BigEndian(4);
@@ -174,7 +185,7 @@ int MidiLengthMsOf(const std::string& bytes) {
         at = begin + *length;
         if (*type != 0x4D54726B /* "MTrk" */)
             continue; // chunks of other kinds are skipped, as the format asks
-        const auto last = ReadTrack(Reader(bytes, begin, at), tempos);
+        const auto last = ReadTrack(Reader(bytes, begin, at), tempos, programs);
         if (!last)
             return -1;
         lastTick = std::max(lastTick, *last);
@@ -189,12 +200,35 @@ int MidiLengthMsOf(const std::string& bytes) {
     return static_cast<int>(std::lround(ms));
 }
 
+} // namespace
+
+int MidiLengthMsOf(const std::string& bytes) {
+    Programs unused;
+    return ReadPiece(bytes, unused);
+}
+
+std::optional<Programs> MidiProgramsOf(const std::string& bytes) {
+    Programs programs;
+    if (ReadPiece(bytes, programs) < 0)
+        return std::nullopt;
+    return programs;
+}
+
+namespace {
+// Never waits on a pipe in the file's place, nor reads a file past the largest.
+bool ReadMidiFile(const std::string& path, std::string& bytes) {
+    return ReadFileUpTo(path, LargestFile, bytes) == FileRead::Read;
+}
+} // namespace
+
 int MidiLengthMs(const std::string& path) {
-    // Never waits on a pipe in the file's place, nor reads a file past the largest.
     std::string bytes;
-    if (ReadFileUpTo(path, LargestFile, bytes) != FileRead::Read)
-        return -1;
-    return MidiLengthMsOf(bytes);
+    return ReadMidiFile(path, bytes) ? MidiLengthMsOf(bytes) : -1;
+}
+
+std::optional<Programs> MidiPrograms(const std::string& path) {
+    std::string bytes;
+    return ReadMidiFile(path, bytes) ? MidiProgramsOf(bytes) : std::nullopt;
 }
 
 } // namespace quorvane

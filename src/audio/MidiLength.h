@@ -1,6 +1,8 @@
 // The playing time of a Standard MIDI File, read from its own events and tempo map.
 #pragma once
 
+#include <bitset>
+#include <optional>
 #include <string>
 
 namespace quorvane {
@@ -13,5 +15,13 @@ int MidiLengthMs(const std::string& path);
 
 // The same for the bytes of a file.
 int MidiLengthMsOf(const std::string& bytes);
+
+// MIDI program numbers.
+using Programs = std::bitset<128>;
+
+// The program numbers the program changes of a file's bytes choose, on any channel; nullopt when
+// the bytes cannot be read as MIDI (as for its length).
+std::optional<Programs> MidiProgramsOf(const std::string& bytes);
+std::optional<Programs> MidiPrograms(const std::string& path);
 
 } // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include "audio/AudioOutput.h"
 #include "audio/MidiLength.h"
+#include "audio/SoundFontSubset.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,6 +17,7 @@ namespace {
 float MusicGain() {
     return static_cast<float>(AudioOutput::MusicVolume * 1.2 / MIX_MAX_VOLUME);
 }
+
 } // namespace
 
 SdlMusic::SdlMusic(AudioOutput& output, std::string soundFont)
@@ -32,6 +34,7 @@ SdlMusic::~SdlMusic() {
         delete_fluid_synth(synth_);
     if (settings_)
         delete_fluid_settings(settings_);
+    WithdrawSoundFontSubset(soundFontName_);
 }
 
 bool SdlMusic::SoundFontMissing() {
@@ -60,13 +63,51 @@ bool SdlMusic::OpenSynth() {
     synth_ = new_fluid_synth(settings_);
     if (!synth_)
         return false;
-    if (fluid_synth_sfload(synth_, soundFont_.c_str(), 1) == FLUID_FAILED) {
-        delete_fluid_synth(synth_);
-        synth_ = nullptr;
+    // Tried before FluidSynth's own loader, which the synthesiser has already.
+    fluid_sfloader_t* subsets = NewSoundFontSubsetLoader(settings_);
+    if (!subsets)
         return false;
-    }
+    fluid_synth_add_sfloader(synth_, subsets);
     synthFailed_ = false;
     return true;
+}
+
+bool SdlMusic::LoadSoundFont(const Programs& programs) {
+    if (soundFontFailed_)
+        return false;
+    if (soundFontId_ >= 0 && (programs & ~soundFontPrograms_).none())
+        return true;
+    UnloadSoundFont();
+    if (auto subset = SoundFontSubset::Make(soundFont_, programs)) {
+        const Programs kept = subset->Kept();
+        const std::string name = OfferSoundFontSubset(std::move(*subset));
+        soundFontId_ = fluid_synth_sfload(synth_, name.c_str(), 1);
+        if (soundFontId_ != FLUID_FAILED) {
+            soundFontName_ = name;
+            soundFontPrograms_ = kept;
+            return true;
+        }
+        WithdrawSoundFontSubset(name);
+    }
+    soundFontId_ = fluid_synth_sfload(synth_, soundFont_.c_str(), 1);
+    if (soundFontId_ == FLUID_FAILED) {
+        soundFontId_ = -1;
+        soundFontFailed_ = true; // the file is no SoundFont: no piece will play
+        return false;
+    }
+    soundFontName_.clear();
+    soundFontPrograms_.set();
+    return true;
+}
+
+void SdlMusic::UnloadSoundFont() {
+    if (soundFontId_ < 0)
+        return;
+    fluid_synth_sfunload(synth_, soundFontId_, 1);
+    WithdrawSoundFontSubset(soundFontName_);
+    soundFontId_ = -1;
+    soundFontName_.clear();
+    soundFontPrograms_.reset();
 }
 
 bool SdlMusic::Play(const std::string& path) {
@@ -76,7 +117,9 @@ bool SdlMusic::Play(const std::string& path) {
     // The length comes from the file's own events and tempo map: the player reports none, and
     // the notes' release goes on after the last event.
     const int length = MidiLengthMs(path);
-    if (length < 0 || !fluid_is_midifile(path.c_str()) || !OpenSynth())
+    const auto programs = MidiPrograms(path);
+    if (length < 0 || !programs || !fluid_is_midifile(path.c_str()) || !OpenSynth()
+        || !LoadSoundFont(*programs))
         return false;
     fluid_player_t* player = new_fluid_player(synth_);
     if (!player)

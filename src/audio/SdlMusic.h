@@ -3,6 +3,7 @@
 // the files themselves.
 #pragma once
 
+#include "audio/MidiLength.h"
 #include "ports/Music.h"
 
 #include <atomic>
@@ -49,10 +50,13 @@ public:
     static constexpr int Polyphony = 64;
 
 private:
-    // The synthesiser and its SoundFont, made at the first piece and kept for the next: the
-    // SoundFont's instruments are read from the file once, their samples only as a piece asks
-    // for them.
+    // The synthesiser, made at the first piece and kept for the next.
     bool OpenSynth();
+    // The SoundFont with the presets of the piece's programs: those loaded when they cover them,
+    // else only the presets of these programs in their place (the whole file when it cannot be
+    // read so). The samples are read only as a piece asks for them.
+    bool LoadSoundFont(const Programs& programs);
+    void UnloadSoundFont();
     static void Render(void* self, std::uint8_t* stream, int bytes);
 
     AudioOutput& output_;
@@ -61,6 +65,10 @@ private:
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     bool synthFailed_ = false;
+    bool soundFontFailed_ = false;
+    int soundFontId_ = -1; // the SoundFont loaded, -1 while none
+    std::string soundFontName_; // the name it was loaded under
+    Programs soundFontPrograms_; // the programs its presets cover
     fluid_player_t* player_ = nullptr; // the piece open, rendered by the hook while set
     int lengthMs_ = 0;
     std::int64_t startFrame_ = 0;

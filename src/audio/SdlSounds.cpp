@@ -60,6 +60,11 @@ SdlSounds::SdlSounds(AudioOutput& output)
     : output_(output) {
     if (!output_.IsOpen())
         return;
+    // An effect played out holds its decoded samples (hundreds of kilobytes) for nothing.
+    silenceId_ = output_.OnSilence([this] {
+        if (playingOwned_)
+            Start(nullptr, false);
+    });
     bellSamples_ = BellSamples();
     bell_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(bellSamples_.data()),
         static_cast<Uint32>(bellSamples_.size() * sizeof(std::int16_t)));
@@ -68,6 +73,7 @@ SdlSounds::SdlSounds(AudioOutput& output)
 SdlSounds::~SdlSounds() {
     if (!output_.IsOpen())
         return;
+    output_.ForgetSilence(silenceId_);
     Mix_HaltChannel(AudioOutput::EffectsChannel);
     Mix_HaltChannel(AudioOutput::BellChannel);
     if (playingOwned_)
@@ -128,6 +134,7 @@ void SdlSounds::AwaitSilence() {
         return;
     while (Mix_Playing(-1) > 0)
         output_.Idle();
+    output_.FellSilent();
 }
 
 void SdlSounds::Beep() {

@@ -26,6 +26,8 @@ public:
     void PlayCached(const std::string& path) override;
     void AwaitSilence() override;
     void Beep() override;
+    // An effect's decoded samples are held (until it is replaced, or all has fallen silent).
+    bool HoldsEffect() const { return playingOwned_ && playing_; }
 
 private:
     // One effect at a time, as on the platform the game was made for: a new one replaces it.
@@ -40,6 +42,7 @@ private:
     Mix_Chunk* cachedChunk_ = nullptr;
     std::vector<std::int16_t> bellSamples_;
     Mix_Chunk* bell_ = nullptr;
+    int silenceId_ = 0;
 };
 
 } // namespace quorvane

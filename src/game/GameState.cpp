@@ -1,6 +1,5 @@
 #include "game/GameState.h"
 
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -162,19 +161,37 @@ void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs) {
     const bool hasGroup = hand.SetAsideStart != NoSetAside && hand.SetAsideStart != 1;
     const int sortedEnd = hasGroup ? hand.SetAsideStart - 1 : hand.SlotCount;
 
-    std::array<std::optional<SlotCard>, MaxHandSlots + 1> buckets {};
+    // The cards before the set-aside group in the order of their keys; a key met again takes the
+    // place of the card that had it.
+    struct Keyed {
+        int key;
+        SlotCard card;
+    };
+    std::array<Keyed, MaxHandSlots + 1> sorted;
+    std::size_t sortedCount = 0;
     int nextBucket = 1;
     for (int slot = 1; slot <= sortedEnd; ++slot) {
         if (hand[slot] == EmptySlot)
             continue;
-        int bucket = nextBucket++;
+        int key = nextBucket++;
         if (!compactOnly) {
-            bucket = prefs.SortBySuit ? SuitOrderKey(hand[slot], prefs.SortAceLow)
-                                      : RankOrderKey(hand[slot], prefs.SortAceLow);
+            key = prefs.SortBySuit ? SuitOrderKey(hand[slot], prefs.SortAceLow)
+                                   : RankOrderKey(hand[slot], prefs.SortAceLow);
         }
-        buckets[static_cast<std::size_t>(bucket)] = SlotCard { hand[slot], hand.IsSelected(slot) };
+        const SlotCard card { hand[slot], hand.IsSelected(slot) };
+        std::size_t at = sortedCount;
+        while (at > 0 && sorted[at - 1].key > key)
+            --at;
+        if (at > 0 && sorted[at - 1].key == key) {
+            sorted[at - 1].card = card;
+            continue;
+        }
+        for (std::size_t i = sortedCount; i > at; --i)
+            sorted[i] = sorted[i - 1];
+        sorted[at] = { key, card };
+        ++sortedCount;
     }
-    std::array<SlotCard, MaxHandSlots + 1> group {};
+    std::array<SlotCard, MaxHandSlots + 1> group;
     std::size_t groupCount = 0;
     if (hasGroup) {
         for (int slot = hand.SetAsideStart; slot <= hand.SlotCount; ++slot) {
@@ -190,10 +207,8 @@ void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs) {
         hand[n] = card.code;
         hand.SetSelected(n, card.selected);
     };
-    for (const auto& bucket : buckets) {
-        if (bucket)
-            put(*bucket);
-    }
+    for (std::size_t i = 0; i < sortedCount; ++i)
+        put(sorted[i].card);
     hand.EmptyCount = 0;
     hand.SetAsideStart = NoSetAside;
     if (groupCount > 0) {
@@ -217,17 +232,38 @@ void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs) {
 
 void GameState::SortOpponentHand(bool sortAceLow) {
     Hand& hand = OpponentHand;
-    std::array<CardCode, 60> buckets {};
+    // The cards in the order of their keys (1..56); a key met again takes the place of the card
+    // that had it.
+    struct Keyed {
+        int key;
+        CardCode code;
+    };
+    std::array<Keyed, MaxHandSlots + 1> sorted;
+    std::size_t count = 0;
     for (int slot = 1; slot <= hand.SlotCount; ++slot) {
-        if (hand[slot] != EmptySlot)
-            buckets[static_cast<std::size_t>(RankOrderKey(hand[slot], sortAceLow) + 1)]
-                = hand[slot];
+        const CardCode code = hand[slot];
+        if (code == EmptySlot)
+            continue;
+        const int key = RankOrderKey(code, sortAceLow);
+        if (key < 1 || key > 56)
+            continue;
+        std::size_t at = count;
+        while (at > 0 && sorted[at - 1].key > key)
+            --at;
+        if (at > 0 && sorted[at - 1].key == key) {
+            sorted[at - 1].code = code;
+            continue;
+        }
+        for (std::size_t i = count; i > at; --i)
+            sorted[i] = sorted[i - 1];
+        sorted[at] = { key, code };
+        ++count;
     }
     const int oldSlotCount = hand.SlotCount;
     int n = 0;
-    for (int b = 2; b <= 57; ++b) {
-        if (buckets[static_cast<std::size_t>(b)] != 0)
-            hand[++n] = buckets[static_cast<std::size_t>(b)];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (sorted[i].code != 0)
+            hand[++n] = sorted[i].code;
     }
     for (int slot = n + 1; slot <= oldSlotCount; ++slot)
         hand[slot] = 0;

@@ -1,6 +1,9 @@
 #include "game/MeldRules.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <span>
 
 namespace quorvane {
 
@@ -27,13 +30,36 @@ MeldVerdict TestMeld(
     if (n == 0 || (target == NewMeld && melds.Full()))
         return v;
 
-    std::vector<CardCode> c = cards;
-    std::stable_sort(c.begin(), c.end(),
-        [](CardCode a, CardCode b) { return CandidateKey(a) < CandidateKey(b); });
+    // The cards in candidate order (a stable insertion sort), on the stack unless there are
+    // more than a hand holds.
+    constexpr std::size_t OnStack = MaxHandSlots + 1;
+    std::array<CardCode, OnStack> stackCards;
+    std::array<bool, OnStack> stackPlaced;
+    std::vector<CardCode> heapCards;
+    std::unique_ptr<bool[]> heapPlaced;
+    const std::size_t count = cards.size();
+    CardCode* sorted = stackCards.data();
+    bool* placedFlags = stackPlaced.data();
+    if (count > OnStack) {
+        heapCards.resize(count);
+        heapPlaced = std::make_unique<bool[]>(count);
+        sorted = heapCards.data();
+        placedFlags = heapPlaced.get();
+    }
+    const std::span<CardCode> c(sorted, count);
+    const std::span<bool> placed(placedFlags, count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const CardCode card = cards[i];
+        const int key = CandidateKey(card);
+        std::size_t j = i;
+        for (; j > 0 && key < CandidateKey(c[j - 1]); --j)
+            c[j] = c[j - 1];
+        c[j] = card;
+        placed[i] = false;
+    }
     if (rules.AceHighAllowed() && n > 1 && IsAce(c.front()) && IsKing(c.back()))
         std::rotate(c.begin(), c.begin() + 1, c.end());
 
-    std::vector<bool> placed(c.size(), false);
     int high = 0;
     int low = 0;
     int suit = 0;

@@ -1,5 +1,8 @@
 #include "game/Scoring.h"
 
+#include <array>
+#include <cstdint>
+
 namespace quorvane {
 
 namespace {
@@ -7,18 +10,42 @@ constexpr int GoingOutBonus = 50;
 constexpr int SpecialCardValue = 50;
 
 // The value shared by held and melded cards, the ace aside.
-int BaseValue(CardCode card, const Rules& rules) {
-    const CardNumber number = NumberOf(card);
+constexpr int BaseValueOf(CardNumber number, bool twoClubs, bool queenSpades, bool scoreBase5) {
     if (IsJokerNumber(number))
         return 20;
-    if ((rules.TwoClubs && number == TwoOfClubs) || (rules.QueenSpades && number == QueenOfSpades))
+    if ((twoClubs && number == TwoOfClubs) || (queenSpades && number == QueenOfSpades))
         return SpecialCardValue;
     const int rank = RankOfNumber(number);
     if (rank == 1)
         return 15;
     if (rank >= 10)
         return 10;
-    return rules.ScoreBase5 ? 5 : rank;
+    return scoreBase5 ? 5 : rank;
+}
+
+// BaseValueOf for every card number of the deck, by the three rules it reads: a hand's value is
+// asked for at every trial of the computer's searches.
+constexpr auto BaseValues = [] {
+    std::array<std::array<std::uint8_t, MaxDeck + 1>, 8> values {};
+    for (int rules = 0; rules < 8; ++rules) {
+        for (int n = 0; n <= MaxDeck; ++n)
+            values[static_cast<std::size_t>(rules)][static_cast<std::size_t>(n)]
+                = static_cast<std::uint8_t>(
+                    BaseValueOf(n, (rules & 1) != 0, (rules & 2) != 0, (rules & 4) != 0));
+    }
+    return values;
+}();
+
+const std::array<std::uint8_t, MaxDeck + 1>& BaseValuesFor(const Rules& rules) {
+    return BaseValues[static_cast<std::size_t>(
+        (rules.TwoClubs ? 1 : 0) | (rules.QueenSpades ? 2 : 0) | (rules.ScoreBase5 ? 4 : 0))];
+}
+
+int BaseValue(CardCode card, const Rules& rules) {
+    const CardNumber number = NumberOf(card);
+    if (number < 0 || number > MaxDeck)
+        return BaseValueOf(number, rules.TwoClubs, rules.QueenSpades, rules.ScoreBase5);
+    return BaseValuesFor(rules)[static_cast<std::size_t>(number)];
 }
 } // namespace
 
@@ -37,10 +64,15 @@ int HeldValue(const GameState& state, SideCode side, const Rules& rules) {
 }
 
 int HeldValue(const Hand& hand, const Rules& rules) {
+    const auto& values = BaseValuesFor(rules);
     int sum = 0;
     for (int slot = 1; slot <= hand.SlotCount; ++slot) {
-        if (hand[slot] != EmptySlot)
-            sum += HeldCardValue(hand[slot], rules);
+        const CardCode card = hand[slot];
+        if (card == EmptySlot)
+            continue;
+        const CardNumber number = NumberOf(card);
+        sum += number >= 0 && number <= MaxDeck ? values[static_cast<std::size_t>(number)]
+                                                : HeldCardValue(card, rules);
     }
     return sum;
 }

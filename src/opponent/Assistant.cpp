@@ -178,27 +178,31 @@ void PlanForUser(Engine& e) {
     s.Phase = TurnPhase::MeldOrDiscard;
     const Seat saved = s;
     // A meld begun earlier in the turn must be completed before the turn can end: the searches
-    // complete it first, and while it stays unfinished the plan holds no discard.
+    // complete it first, and while it stays unfinished the plan holds no discard. The first
+    // ordering's plan always replaces this one, whose discard is left unrated.
     if (!s.Melds.HasUnfinished())
-        e.AddDiscardStep();
+        e.AddDiscardStep(Engine::DiscardTiming::Unrated);
     e.SavePlan();
     const int orderings = e.Skill() > 1 ? 2 : 1;
     int firstSum = 0;
+    Engine::KeptDiscard kept;
     for (int ordering = 1; ordering <= orderings; ++ordering) {
-        e.PutBack(saved);
+        // A first ordering that laid nothing left the seat as it was saved.
+        if (ordering == 1 || !e.SecondOrderingLaysNothing())
+            e.PutBack(saved);
         e.YieldToWindow();
-        e.FillCardGrid(OwnCards, true);
-        e.SearchMelds(ordering);
+        e.SearchHand(ordering);
         if (!s.Melds.HasUnfinished())
             e.AddTrialDiscardStep();
         const int sum = e.Plan.LastEntry >= 4 ? e.Plan.PlayPointsTotal() : 0;
         if (ordering == 1) {
-            e.SavePlan();
+            e.KeepPlan(kept);
             firstSum = sum;
         } else if (sum >= firstSum) {
-            e.SavePlan();
+            e.KeepPlan(kept);
         }
     }
+    e.SettleKept(kept);
 }
 
 namespace {

@@ -27,8 +27,7 @@ bool ComputerOpponent::CanMeldCard(GameContext& ctx, CardCode card) {
     bool meldable = false;
     for (int ordering = 1; ordering <= 2 && !meldable; ++ordering) {
         engine.table = seat;
-        engine.FillCardGrid(OwnCards, true);
-        engine.SearchMelds(ordering);
+        engine.SearchHand(ordering);
         meldable = engine.table.Own[slot] == EmptySlot;
     }
     return meldable;

@@ -23,7 +23,9 @@ int Engine::RandomDiscard() {
     const Hand& hand = table.Own;
     if (hand.CardCount == 0 || hand.SlotCount == 0)
         return 0;
-    ctx.random.Reseed(static_cast<float>(ctx.ports.clock.SecondsSinceMidnight()));
+    // A fixed sequence ignores the clock: it is not read.
+    if (!ctx.random.Fixed())
+        ctx.random.Reseed(static_cast<float>(ctx.ports.clock.SecondsSinceMidnight()));
     int slot = static_cast<int>(ctx.random.Next() * hand.SlotCount) + 1;
     int randomChoice = 0;
     for (int tries = 0; tries < hand.SlotCount; ++tries) {
@@ -40,31 +42,7 @@ int Engine::RandomDiscard() {
 
 int Engine::RatedDiscard(int randomChoice) {
     const Hand& hand = table.Own;
-
-    DiscardPriority.fill(0);
-    // Each rule gives a priority to the cards the rules before it left at 0; the cards still
-    // unmarked are kept in a list that shrinks as they are marked.
-    // Only the entries of the cards held are written and read.
-    std::array<std::uint8_t, MaxHandSlots + 1> open;
-    std::array<CardKey, MaxHandSlots + 1> keys;
-    int openCount = 0;
-    for (int s = 1; s <= hand.SlotCount; ++s) {
-        if (hand[s] == EmptySlot)
-            continue;
-        open[static_cast<std::size_t>(openCount++)] = static_cast<std::uint8_t>(s);
-        keys[static_cast<std::size_t>(s)] = KeyOf(hand[s]);
-    }
-    auto mark = [&](auto rule) {
-        int kept = 0;
-        for (int i = 0; i < openCount; ++i) {
-            const std::uint8_t s = open[static_cast<std::size_t>(i)];
-            const int p = rule(keys[s]);
-            DiscardPriority[s] = p;
-            if (p == 0)
-                open[static_cast<std::size_t>(kept++)] = s;
-        }
-        openCount = kept;
-    };
+    const int skill = Skill();
 
     // Only which cards each source holds matters here: the sets stand in for the card grid. The
     // grid is left holding the hand, filled first, and the hand's set is the grid's own; the melds
@@ -82,84 +60,80 @@ int Engine::RatedDiscard(int randomChoice) {
         }
     }
     melded |= runs;
-    CardSet cards;
-    if (Skill() >= 3) {
-        cards = melded;
-        mark([&](CardKey c) { return ConnectionIn(cards, c, MeldCompletion) == 2 ? -2000 : 0; });
-    }
-    if (Skill() >= 4) {
-        cards |= own;
-        mark([&](CardKey c) { return ConnectionIn(cards, c, MeldCompletion) == 2 ? -1000 : 0; });
-    }
-    cards = runs;
-    mark([&](CardKey c) {
-        const int cat = ConnectionIn(cards, c, RunConnection);
-        return cat >= 600 ? cat + 10000 : 0;
-    });
+    CardSet meldedOrOwn = melded;
+    meldedOrOwn |= own;
     const CardSet pile = CardsOf(RememberedPile);
-    const CardSet otherSeen = Skill() == 5 ? CardsOf(OtherSeen) : CardSet {};
-    if (Skill() == 5) {
-        cards = pile;
-        cards |= otherSeen;
-        mark([&](CardKey c) {
-            const int cat = ConnectionIn(cards, c, GradedConnection);
-            return cat >= 500 ? cat + 9000 : 0;
-        });
-    }
-    cards = pile;
-    mark([&](CardKey c) {
-        const int cat = ConnectionIn(cards, c, GradedConnection);
-        if (cat >= 500)
-            return cat + 8000;
-        if (Skill() >= 3 && cat >= 200)
-            return cat + 7000;
-        if (Skill() >= 4 && cat >= 100)
-            return cat + 6000;
-        return 0;
-    });
-    if (Skill() == 5) {
-        // Late in a round the cards nobody has seen may as well be in the user's hand. Which of
-        // them are in the stock and which in that hand is not known: only how many are where.
+    const CardSet otherSeen = skill == 5 ? CardsOf(OtherSeen) : CardSet {};
+    CardSet pileOrSeen = pile;
+    pileOrSeen |= otherSeen;
+    // Late in a round the cards nobody has seen may as well be in the user's hand. Which of them
+    // are in the stock and which in that hand is not known: only how many are where.
+    bool unseenCount = false;
+    CardSet pileOrUnseen;
+    if (skill == 5) {
         const Hand& other = table.Other;
         int unseen = other.CardCount;
         for (int s = 1; s <= other.SlotCount; ++s)
             unseen -= other[s] != EmptySlot && OriginOf(other[s]) != FromStock ? 1 : 0;
         const int inStock = table.StockEmpty() ? 0 : table.StockLeft();
         if (inStock < unseen) {
-            cards |= CardsOf(UnseenCards);
-            cards |= otherSeen;
-            mark([&](CardKey c) {
-                const int cat = ConnectionIn(cards, c, GradedConnection);
-                return cat >= 500 ? cat + 6000 : 0;
-            });
+            unseenCount = true;
+            pileOrUnseen = pile;
+            pileOrUnseen |= CardsOf(UnseenCards);
+            pileOrUnseen |= otherSeen;
         }
     }
-    cards = own;
-    mark([&](CardKey c) {
-        const int cat = ConnectionIn(cards, c, GradedConnection);
-        return cat >= 300 ? cat + 5000 : 0;
-    });
+
+    // Bands of priority, the first that gives a card one settling it; 0 for a card none gives.
+    auto band = [&](CardKey c) {
+        if (skill >= 3 && ConnectionIn(melded, c, MeldCompletion) == 2)
+            return -2000;
+        if (skill >= 4 && ConnectionIn(meldedOrOwn, c, MeldCompletion) == 2)
+            return -1000;
+        if (const int cat = ConnectionIn(runs, c, RunConnection); cat >= 600)
+            return cat + 10000;
+        if (skill == 5) {
+            if (const int cat = ConnectionIn(pileOrSeen, c, GradedConnection); cat >= 500)
+                return cat + 9000;
+        }
+        if (const int cat = ConnectionIn(pile, c, GradedConnection); cat >= 500)
+            return cat + 8000;
+        else if (skill >= 3 && cat >= 200)
+            return cat + 7000;
+        else if (skill >= 4 && cat >= 100)
+            return cat + 6000;
+        if (unseenCount) {
+            if (const int cat = ConnectionIn(pileOrUnseen, c, GradedConnection); cat >= 500)
+                return cat + 6000;
+        }
+        if (const int cat = ConnectionIn(own, c, GradedConnection); cat >= 300)
+            return cat + 5000;
+        return 0;
+    };
 
     static constexpr int lateAfter[] = { 0, 0, 4, 6, 9, 12 };
-    const bool late = table.TurnCount > lateAfter[Skill()];
-    for (int s = 1; s <= hand.SlotCount; ++s) {
-        if (hand[s] == EmptySlot)
-            continue;
-        const CardCode c = hand[s];
-        int u = CardRank(c);
-        if (IsJoker(c) || (u == 1 && rules.AceHighAllowed()))
-            u = 14;
-        auto& p = DiscardPriority[static_cast<std::size_t>(s)];
-        p = late ? p - u + 15 : p + u;
-    }
-
+    const bool late = table.TurnCount > lateAfter[skill];
+    const bool aceHigh = rules.AceHighAllowed();
+    DiscardPriority.fill(0);
     int best = 0;
+    int bestPriority = 0;
     for (int s = 1; s <= hand.SlotCount; ++s) {
-        if (!DiscardAllowed(s))
+        const CardCode c = hand[s];
+        if (c == EmptySlot)
             continue;
-        const int p = DiscardPriority[static_cast<std::size_t>(s)];
-        if (p < 20000 && (best == 0 || p < DiscardPriority[static_cast<std::size_t>(best)]))
+        const CardKey key = KeyOf(c);
+        int u = key.rank;
+        if (key.joker || (u == 1 && aceHigh))
+            u = 14;
+        const int b = band(key);
+        const int p = late ? b - u + 15 : b + u;
+        DiscardPriority[static_cast<std::size_t>(s)] = p;
+        if (DiscardRefusedAsJustTaken(hand, c, table.JustTakenCard))
+            continue;
+        if (p < 20000 && (best == 0 || p < bestPriority)) {
             best = s;
+            bestPriority = p;
+        }
     }
     return best != 0 ? best : randomChoice;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -123,6 +124,23 @@ struct CardGrid {
     bool Has(int rank, int suit) const { return present.Has(rank, suit); }
     const CardSet& Present() const { return present; }
     void Clear() { *this = CardGrid {}; }
+    // Set for a card of a hand, the value its slot; false for an empty slot or no card.
+    bool SetSlot(CardCode code, int slot) {
+        if (code == EmptySlot || code == 0)
+            return false;
+        const CardKey key = KeyOf(code);
+        cells[static_cast<std::size_t>(key.rank)][static_cast<std::size_t>(key.suit)]
+            = static_cast<std::int16_t>(slot);
+        present.Add(key.rank, key.suit);
+        return true;
+    }
+    // SetSlot for each card of the hand in slot order.
+    int SetSlots(const Hand& hand) {
+        int recorded = 0;
+        for (int slot = 1; slot <= hand.SlotCount; ++slot)
+            recorded += SetSlot(hand[slot], slot) ? 1 : 0;
+        return recorded;
+    }
 
 private:
     std::array<std::array<std::int16_t, 5>, 15> cells {};
@@ -189,23 +207,59 @@ public:
     void FindRuns();
     void FindSets();
     void FindLayOffs();
+    // Every card some meld on the table might take, a few more perhaps: a card outside it is not
+    // tried against each meld.
+    CardSet LayOffReach() const;
     // Lays off onto a meld of fewer than three cards (one the user began earlier in the turn)
     // the cards that complete it, as the user's actions would take them, before anything else.
     void CompleteUnfinishedMelds();
     // A fresh plan: runs before sets in the first ordering, sets before runs in the second, then
     // the lay-offs.
     void SearchMelds(int ordering);
+    // The grid filled from the hand, then SearchMelds. The second ordering, asked right after the
+    // first on the same hand and melds, finds what the first found when the hand holds no run
+    // and no group at all: it then takes the first's result instead of searching again, and
+    // after a first that could lay nothing it lays nothing either.
+    // A caller that holds the grid FillCardGrid(OwnCards, true) would make passes it.
+    void SearchHand(int ordering, const CardGrid* handGrid = nullptr);
+    // The first ordering could lay nothing: it left the seat as it found it, and the second
+    // lays nothing either.
+    bool SecondOrderingLaysNothing() const { return repeat_ == Repeat::NothingLaid; }
+    // The second ordering leaves the hand as the first left it (unless the search is stopped).
+    bool SecondOrderingRepeats() const { return repeat_ != Repeat::Searches; }
     // The discard that ends a plan (and the way out when the hand is empty). A trial plan of a
     // search draws the random pick at once, as every trial draws it, but the rated choice of the
     // card waits until the plan is kept (SavePlan or CommitPlan): a trial's discard card is read
     // only in a kept plan. The hand and the melds must stay as they are until then; ResetPlan and
     // RestorePlan drop the pending choice.
-    enum class DiscardTiming { Now, WhenKept };
+    // A plan that only measures what the hand is worth (Unrated) draws the random pick as every
+    // plan does, but never rates the card: nothing reads that plan's discard.
+    enum class DiscardTiming { Now, WhenKept, Unrated };
+    struct PendingDiscard {
+        int entry = 0; // the plan entry whose card is still the random pick
+        int randomChoice = 0;
+        int takePosition = 0;
+        CardCode justTaken = 0;
+    };
     void AddDiscardStep(DiscardTiming timing = DiscardTiming::Now);
     void AddTrialDiscardStep() { AddDiscardStep(DiscardTiming::WhenKept); }
     int ChooseDiscard();
     void ResetPlan();
     void SavePlan();
+    // Of plans kept one after another, only the last one's discard is ever read: KeepPlan saves
+    // the plan as SavePlan does but leaves a pending discard unrated, with the hand and melds it
+    // was planned on; SettleKept rates the last one kept into BestPlan, the seat and the grid
+    // left as they stand.
+    struct KeptDiscard {
+        PendingDiscard pending;
+        Hand own;
+        MeldTable melds;
+    };
+    void KeepPlan(KeptDiscard& kept);
+    // A caller that puts its saved seat back straight after asks for the hand and the melds not
+    // to be restored: they are then the kept plan's.
+    enum class AfterSettle { SeatRestored, SeatPutBackByCaller };
+    void SettleKept(KeptDiscard& kept, AfterSettle after = AfterSettle::SeatRestored);
     void RestorePlan();
     void CommitPlan();
     void MergePlan();
@@ -213,7 +267,10 @@ public:
 
     // The opponent's turn.
     void PlayTurn();
-    int PlanFromHand();
+    // The best plan from the hand as it stands, and what it is worth. A plan only measured (the
+    // baseline of the search for a take, which a take found replaces and none found leaves to be
+    // planned afresh) leaves its discard unrated.
+    int PlanFromHand(bool measuredOnly = false);
     void SearchDiscardTake();
     int TakeBonus(int baseline, int meldsBefore, int pts, int keptBefore, int diff, int pen) const;
     bool ChooseDrawSource();
@@ -230,13 +287,19 @@ private:
     // Calls record(code, value) for each card of a FillCardGrid source, with the value the grid
     // keeps for it.
     template <typename Record> int ForEachCard(int source, Record&& record) const;
-    struct PendingDiscard {
-        int entry = 0; // the plan entry whose card is still the random pick
-        int randomChoice = 0;
-        int takePosition = 0;
-        CardCode justTaken = 0;
-    };
     PendingDiscard pendingDiscard_;
+    // What the first ordering of SearchHand left, kept for the second when both must agree.
+    // What the second ordering does: search, lay nothing, or take the first's finds.
+    enum class Repeat { Searches, NothingLaid, SameFinds };
+    Repeat repeat_ = Repeat::Searches;
+    struct SearchedHand {
+        Hand own;
+        MeldTable melds;
+        int lastEntry = 2;
+        std::array<PlanEntry, MaxPlanEntries + 1> entries;
+    };
+    std::optional<SearchedHand> searched_; // made when first needed
+
     int RandomDiscard();
     // The opponent's hand in the game itself, for the takes carried out.
     void AppendToLiveHand(CardCode code);

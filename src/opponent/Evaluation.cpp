@@ -31,6 +31,8 @@ void Engine::YieldToWindow() {
 int Engine::FillCardGrid(int source, bool clear) {
     if (clear)
         Grid.Clear();
+    if (source == OwnCards)
+        return Grid.SetSlots(table.Own);
     return ForEachCard(source, [this](CardCode code, int value) {
         const CardKey key = KeyOf(code);
         Grid.Set(key.rank, key.suit, static_cast<std::int16_t>(value));
@@ -168,6 +170,44 @@ void Engine::SavePlan() {
     h.Card(2) = static_cast<CardCode>(table.DiscardCount);
     h.Card(3) = table.MustMeldCard;
     h.Card(4) = table.JustTakenCard;
+}
+
+void Engine::KeepPlan(KeptDiscard& kept) {
+    kept.pending = pendingDiscard_;
+    if (kept.pending.entry != 0) {
+        kept.own = table.Own;
+        kept.melds = table.Melds;
+    }
+    pendingDiscard_ = {};
+    SavePlan();
+}
+
+void Engine::SettleKept(KeptDiscard& kept, AfterSettle after) {
+    const PendingDiscard pending = kept.pending;
+    if (pending.entry == 0)
+        return;
+    kept.pending = {};
+    if (after == AfterSettle::SeatRestored) {
+        std::swap(table.Own, kept.own);
+        std::swap(table.Melds, kept.melds);
+    } else {
+        table.Own = kept.own;
+        table.Melds = kept.melds;
+    }
+    const CardGrid grid = Grid;
+    const int take = TakePosition;
+    const CardCode justTaken = table.JustTakenCard;
+    TakePosition = pending.takePosition;
+    table.JustTakenCard = pending.justTaken;
+    const int slot = RatedDiscard(pending.randomChoice);
+    BestPlan[pending.entry].Card(1) = table.Own[slot];
+    TakePosition = take;
+    table.JustTakenCard = justTaken;
+    Grid = grid;
+    if (after == AfterSettle::SeatRestored) {
+        std::swap(table.Own, kept.own);
+        std::swap(table.Melds, kept.melds);
+    }
 }
 
 void Engine::RestorePlan() {

@@ -4,6 +4,7 @@
 #include "game/TurnRules.h"
 #include "opponent/Engine.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -196,39 +197,109 @@ void Engine::SearchMelds(int ordering) {
     FindLayOffs();
 }
 
+namespace {
+// Whether the two sets share a card.
+bool Meets(const CardSet& a, const CardSet& b) {
+    unsigned shared = 0;
+    for (std::size_t s = 0; s < a.ranksOf.size(); ++s)
+        shared |= a.ranksOf[s] & b.ranksOf[s];
+    return shared != 0;
+}
+
+// Whether the cards hold three of a suit in sequence or one rank in three suits: without either
+// no ordering of the searches lays a new meld, and nothing sets them apart.
+bool MayHoldNewMeld(const CardSet& cards) {
+    for (int suit = 1; suit <= 4; ++suit) {
+        const unsigned ranks = cards.ranksOf[static_cast<std::size_t>(suit)] & 0x3FFEu;
+        const unsigned placed = ranks | (ranks >> 1 & 1u) << 14;
+        if ((placed & placed >> 1 & placed >> 2) != 0)
+            return true;
+    }
+    const auto& bySuit = cards.ranksOf;
+    const unsigned a = bySuit[1], b = bySuit[2], c = bySuit[3], d = bySuit[4];
+    return ((a & b & (c | d)) | (c & d & (a | b))) != 0;
+}
+} // namespace
+
+void Engine::SearchHand(int ordering, const CardGrid* handGrid) {
+    // Between the two orderings the callers change neither the grid nor anything the searches
+    // read; the hand and the melds are put back as they were before the first.
+    const Repeat repeat = ordering == 2 ? repeat_ : Repeat::Searches;
+    repeat_ = Repeat::Searches;
+    if (repeat == Repeat::NothingLaid) {
+        ResetPlan();
+        return;
+    }
+    if (repeat == Repeat::SameFinds && !Stopped()) {
+        const SearchedHand& kept = *searched_;
+        ResetPlan();
+        table.Own = kept.own;
+        table.Melds = kept.melds;
+        for (int i = 2; i <= kept.lastEntry; ++i)
+            Plan[i] = kept.entries[static_cast<std::size_t>(i)];
+        Plan.LastEntry = kept.lastEntry;
+        Plan.Written = std::max(Plan.Written, kept.lastEntry);
+        return;
+    }
+    if (handGrid)
+        Grid = *handGrid;
+    else
+        FillCardGrid(OwnCards, true);
+    const CardSet& held = Grid.Present();
+    const bool noNewMeld = !MayHoldNewMeld(held);
+    // Nothing to lay at all: the searches would only start the plan afresh.
+    if (!MeldsPermitted()
+        || (noNewMeld && !table.Melds.HasUnfinished()
+            && (table.Melds.MeldCount == 0 || !Meets(held, LayOffReach())))) {
+        ResetPlan();
+        if (ordering == 1)
+            repeat_ = Repeat::NothingLaid;
+        return;
+    }
+    SearchMelds(ordering);
+    if (ordering != 1 || !noNewMeld)
+        return;
+    repeat_ = Repeat::SameFinds;
+    SearchedHand& kept = searched_ ? *searched_ : searched_.emplace();
+    kept.own = table.Own;
+    kept.melds = table.Melds;
+    kept.lastEntry = Plan.LastEntry;
+    for (int i = 2; i <= Plan.LastEntry; ++i)
+        kept.entries[static_cast<std::size_t>(i)] = Plan[i];
+}
+
+CardSet Engine::LayOffReach() const {
+    CardSet set;
+    for (int m = 1; m <= table.Melds.MeldCount; ++m) {
+        const Meld& meld = table.Melds[m];
+        if (meld.Count <= 0)
+            continue;
+        if (meld.IsGroup()) {
+            // Its rank in every suit.
+            if (meld.Low >= 0 && meld.Low <= 14) {
+                const auto bit = static_cast<std::uint16_t>(1u << meld.Low);
+                for (std::size_t s = 1; s <= 4; ++s)
+                    set.ranksOf[s] = static_cast<std::uint16_t>(set.ranksOf[s] | bit);
+                set.suitsOf[static_cast<std::size_t>(meld.Low)] |= 0x1E;
+            }
+        } else if (meld.Suit >= 1 && meld.Suit <= 4) {
+            if (meld.High == 13)
+                set.Add(1, meld.Suit);
+            if (meld.Low >= 1 && meld.Low <= 14)
+                set.Add(meld.Low - 1, meld.Suit);
+            if (meld.High >= 0 && meld.High <= 12)
+                set.Add(meld.High + 1, meld.Suit);
+        }
+    }
+    return set;
+}
+
 void Engine::FindLayOffs() {
     if (!MeldsPermitted() || table.Melds.MeldCount == 0)
         return;
     Hand& hand = table.Own;
     const int keep = KeepForDiscard();
-    // Every card some meld might take, a few more perhaps: a card outside it is not tried
-    // against each meld.
-    auto reachable = [this] {
-        CardSet set;
-        for (int m = 1; m <= table.Melds.MeldCount; ++m) {
-            const Meld& meld = table.Melds[m];
-            if (meld.Count <= 0)
-                continue;
-            if (meld.IsGroup()) {
-                // Its rank in every suit.
-                if (meld.Low >= 0 && meld.Low <= 14) {
-                    const auto bit = static_cast<std::uint16_t>(1u << meld.Low);
-                    for (std::size_t s = 1; s <= 4; ++s)
-                        set.ranksOf[s] = static_cast<std::uint16_t>(set.ranksOf[s] | bit);
-                    set.suitsOf[static_cast<std::size_t>(meld.Low)] |= 0x1E;
-                }
-            } else if (meld.Suit >= 1 && meld.Suit <= 4) {
-                if (meld.High == 13)
-                    set.Add(1, meld.Suit);
-                if (meld.Low >= 1 && meld.Low <= 14)
-                    set.Add(meld.Low - 1, meld.Suit);
-                if (meld.High >= 0 && meld.High <= 12)
-                    set.Add(meld.High + 1, meld.Suit);
-            }
-        }
-        return set;
-    };
-    CardSet reach = reachable();
+    CardSet reach = LayOffReach();
     bool laid = true;
     while (laid) {
         laid = false;
@@ -284,7 +355,7 @@ void Engine::FindLayOffs() {
                 laid = true;
                 if (hand.CardCount == keep)
                     return;
-                reach = reachable();
+                reach = LayOffReach();
                 break;
             }
         }
@@ -296,7 +367,7 @@ void Engine::AddDiscardStep(DiscardTiming timing) {
     const Hand& hand = table.Own;
     if (hand.CardCount > 0) {
         const int randomChoice = RandomDiscard();
-        const bool rated = Skill() > 1 && randomChoice != 0;
+        const bool rated = Skill() > 1 && randomChoice != 0 && timing != DiscardTiming::Unrated;
         const int slot
             = rated && timing == DiscardTiming::Now ? RatedDiscard(randomChoice) : randomChoice;
         if (slot > 0) {

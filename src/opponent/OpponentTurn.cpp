@@ -60,38 +60,50 @@ void Engine::PlayTurn() {
     ctx.ports.view.EnableArea(TableArea::MeldArea, true);
 }
 
-int Engine::PlanFromHand() {
+int Engine::PlanFromHand(bool measuredOnly) {
     const int own = table.OwnScore;
-    int best = own - HandPenalty();
+    const int heldBefore = HandPenalty();
+    int best = own - heldBefore;
     const Seat saved = table;
-    AddDiscardStep();
-    SavePlan();
+    const DiscardTiming discard = measuredOnly ? DiscardTiming::Unrated : DiscardTiming::WhenKept;
+    KeptDiscard kept;
+    AddDiscardStep(discard);
+    KeepPlan(kept);
     int sum = 0;
-    int lastPenalty = HandPenalty();
+    // The hand is the saved one until a search lays from it.
+    int lastPenalty = heldBefore;
     const int orderings = Skill() > 1 ? 2 : 1;
     for (int ordering = 1; ordering <= orderings; ++ordering) {
-        PutBack(saved);
+        // A first ordering that laid nothing left the seat as it was saved.
+        if (ordering == 1 || !SecondOrderingLaysNothing())
+            PutBack(saved);
         YieldToWindow();
-        FillCardGrid(OwnCards, true);
-        SearchMelds(ordering);
-        AddTrialDiscardStep();
+        // A second ordering that repeats the first leaves the hand the first left.
+        const bool handAsLeft = ordering == 2 && SecondOrderingRepeats();
+        SearchHand(ordering);
+        AddDiscardStep(discard);
         if (Stopped()) {
+            SettleKept(kept, AfterSettle::SeatPutBackByCaller);
             PutBack(saved);
             return 0;
         }
-        lastPenalty = HandPenalty();
+        if (ordering == 1 && SecondOrderingLaysNothing())
+            lastPenalty = heldBefore;
+        else if (!handAsLeft)
+            lastPenalty = HandPenalty();
         if (Plan.LastEntry > 3) {
             sum = Plan.PlayPointsTotal();
             const int value = own + sum - lastPenalty;
             const bool empties = PlanEmptiesHand();
             if (value > best || empties) {
-                SavePlan();
+                KeepPlan(kept);
                 if (empties)
                     break;
                 best = value;
             }
         }
     }
+    SettleKept(kept, AfterSettle::SeatPutBackByCaller);
     RestorePlan();
     const int result = own + sum - lastPenalty;
     PutBack(saved);
@@ -130,25 +142,39 @@ void Engine::SearchDiscardTake() {
         limit = n;
 
     const int meldsBefore = table.Melds.MeldCount;
-    const int baseline = PlanFromHand();
+    const int baseline = PlanFromHand(true);
     int keptBefore = table.Own.CardCount;
     if (Plan.LastEntry > 3)
         keptBefore -= Plan.PlayCardsTotal();
     const int own = table.OwnScore;
 
+    KeptDiscard kept;
+    // The grid of each trial's hand, the pile's cards taken one more at each position: they are
+    // appended to the hand in the order the positions come.
+    CardGrid pileGrid;
+    pileGrid.SetSlots(saved.Own);
+    int pileSlot = saved.Own.SlotCount;
     bool done = Skill() == 0 || n == 0 || limit == 0;
     for (int p = n; !done && p >= limit; --p) {
+        const bool gridKnown = ++pileSlot <= MaxHandSlots;
+        if (gridKnown)
+            pileGrid.SetSlot(table.DiscardAt(p), pileSlot);
         const int orderings = Skill() > 1 ? 2 : 1;
         for (int ordering = 1; ordering <= orderings && !done; ++ordering) {
-            PutBack(saved);
-            table.Born = actorBorn;
+            // A first ordering that laid nothing left the seat as this one would set it.
+            const bool seatAsSet = ordering == 2 && SecondOrderingLaysNothing();
+            if (!seatAsSet) {
+                PutBack(saved);
+                table.Born = actorBorn;
+            }
             YieldToWindow();
-            for (int k = n; k >= p; --k)
-                AppendToHand(table.DiscardAt(k));
-            FillCardGrid(OwnCards, true);
-            if (p != n || rules.MeldLastDiscard)
-                table.Born = true;
-            SearchMelds(ordering);
+            if (!seatAsSet) {
+                for (int k = n; k >= p; --k)
+                    AppendToHand(table.DiscardAt(k));
+                if (p != n || rules.MeldLastDiscard)
+                    table.Born = true;
+            }
+            SearchHand(ordering, gridKnown ? &pileGrid : nullptr);
             AddTrialDiscardStep();
             if (Stopped()) {
                 done = true;
@@ -173,7 +199,7 @@ void Engine::SearchDiscardTake() {
                 Plan.Header().Kind = TakeDiscard;
                 table.MustMeldCard = p != n || rules.MeldLastDiscard ? chosen : 0;
                 table.JustTakenCard = chosen;
-                SavePlan();
+                KeepPlan(kept);
                 if (empties)
                     done = true;
             }
@@ -184,6 +210,7 @@ void Engine::SearchDiscardTake() {
             --limit;
     }
 
+    SettleKept(kept, AfterSettle::SeatPutBackByCaller);
     PutBack(saved);
     table.Born = actorBorn;
     RestorePlan();

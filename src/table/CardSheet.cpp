@@ -42,22 +42,31 @@ std::optional<QImage> CardSheet::ReadPicture(
         *picture = picture->scaled(cells * k, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         picture->setDevicePixelRatio(k);
     }
-    return picture;
+    // Made the whole sheet here, on the reading thread, so that adopting it copies nothing.
+    return Composed(*picture, cardWidth);
+}
+
+QImage CardSheet::Composed(const QImage& picture, int cardWidth) {
+    const auto size = SheetSizeFor(cardWidth);
+    const qreal k = picture.devicePixelRatio();
+    const QSize device = QSize(size.width, size.height) * k;
+    // A picture that is already a whole sheet is taken as it is: drawing it over white would
+    // give the same pixels.
+    if (picture.format() == QImage::Format_RGB32 && picture.size() == device)
+        return picture;
+    QImage sheet(device, QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(k);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(0, 0), picture);
+    return sheet;
 }
 
 void CardSheet::Adopt(const QImage& picture, int cardWidth, int cardPicture) {
     width_ = cardWidth;
     height_ = CardHeightFor(cardWidth);
-    const auto size = SheetSizeFor(cardWidth);
-    const qreal k = picture.devicePixelRatio();
-    image_ = QImage(QSize(size.width, size.height) * k, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(k);
-    image_.fill(Qt::white);
-    {
-        QPainter painter(&image_);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPointF(0, 0), picture);
-    }
+    image_ = Composed(picture, cardWidth);
     CopyStandardBack(IsCustomBack(cardPicture) ? cardPicture - StandardBackCount : cardPicture);
     PrepareTintCell(tint_);
 }

@@ -19,12 +19,15 @@ public:
     // On a denser screen (device pixel ratio above 1) the sheet drawn for it is used when there
     // is one; cells and cards keep their sizes in the table's pixels.
     bool Load(const QString& file, int cardWidth, int cardPicture, double devicePixelRatio = 1.0);
-    // The sheet picture Load reads, at the cells' size, without touching a sheet: it may run on
-    // any thread. nullopt when the file is missing or unreadable.
+    // The sheet Load reads, the picture at the cells' size on white, without touching a sheet: it
+    // may run on any thread. nullopt when the file is missing or unreadable.
     static std::optional<QImage> ReadPicture(
         const QString& file, int cardWidth, double devicePixelRatio = 1.0);
-    // Uses an image already in memory as the sheet (tests, and sheets drawn by the program).
+    // Uses an image already in memory as the sheet (tests, and sheets drawn by the program); a
+    // sheet ReadPicture made is taken without a copy.
     void Adopt(const QImage& picture, int cardWidth, int cardPicture);
+    // The picture as a whole sheet for the card width: on white, in the sheet's own format.
+    static QImage Composed(const QImage& picture, int cardWidth);
 
     bool Loaded() const { return !image_.isNull(); }
     int CardWidth() const { return width_; }

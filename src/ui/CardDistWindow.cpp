@@ -62,11 +62,11 @@ CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main, double fontPoint
     // The row letters stand beside the picture, one per suit row with an empty line between.
     QStringList letters;
     for (const std::string& name : view_.rowNames)
-        letters << QString::fromStdString(name);
+        letters << Translated(name);
     rowHeading_ = TextLabel(this, letters.join("\n\n"), font, "Label2");
     rowHeading_->setAccessibleName(Translated(view_.rowHeading));
     const int pictureLeft = Margin + metrics.horizontalAdvance("W ");
-    columnHeading_ = TextLabel(this, QString::fromStdString(view_.columnHeading), font, "Label1");
+    columnHeading_ = TextLabel(this, Translated(view_.columnHeading), font, "Label1");
     // The heading's characters stand over the tags' own: the picture's inner edge is the line.
     const int pad = 4;
     columnHeading_->move(pictureLeft + pad, Margin);

@@ -51,8 +51,8 @@ DialogWindow::DialogWindow(QWidget* main)
     setObjectName("Dialog");
     SetFixedBackground(*this, WindowGrey);
 
+    // Its picture is drawn by the style when the first message shows, not during the start.
     icon_ = new QLabel(this);
-    icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     icon_->setGeometry(18, 18, 32, 32);
     text_ = new QLabel(this);
     text_->setObjectName("Label1");
@@ -130,6 +130,8 @@ int DialogWindow::Show(const MessageRequest& request) {
     }
     text_->setGeometry(
         layout_.text.left, layout_.text.top, layout_.text.width, layout_.text.height);
+    if (icon_->pixmap().isNull())
+        icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     icon_->setGeometry(layout_.icon.left, layout_.icon.top, 32, 32);
     setFixedSize(layout_.window.width, layout_.window.height);
     move(layout_.window.left, layout_.window.top);

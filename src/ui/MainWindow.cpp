@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <future>
+#include <memory>
 
 namespace quorvane {
 
@@ -182,14 +184,34 @@ void MainWindow::ApplyWindowPreset(WindowPreset preset) {
 
 void MainWindow::ReadCardSheetsAhead() {
     const qreal ratio = devicePixelRatioF();
-    for (int index = 1; index <= 4; ++index) {
+    // The Regular sheet, which the start loads first, is read beside the others; they are read
+    // one after another, the largest (a new player's) first, so that the start's own work shares
+    // the processor with two readers at most.
+    std::shared_future<void> turn; // the end of the reader before, for the next one
+    for (const int index : { 2, 4, 3, 1 }) {
         const int width = CardSizeForIndex(index)->width;
         const QString file = CardSheetFile(width);
         const bool reading = std::any_of(sheetsAhead_.begin(), sheetsAhead_.end(),
             [&](const SheetAhead& s) { return s.file == file && s.ratio == ratio; });
         if (file.isEmpty() || reading)
             continue;
+        const std::shared_future<void> wait = turn;
+        std::shared_ptr<std::promise<void>> done;
+        if (index != 2) {
+            done = std::make_shared<std::promise<void>>();
+            turn = done->get_future().share();
+        }
         sheetsAhead_.push_back({ file, width, ratio, std::async(std::launch::async, [=] {
+                                    if (wait.valid())
+                                        wait.wait();
+                                    // The next reader goes on however this one ends.
+                                    struct Next {
+                                        std::shared_ptr<std::promise<void>> done;
+                                        ~Next() {
+                                            if (done)
+                                                done->set_value();
+                                        }
+                                    } next { done };
                                     return CardSheet::ReadPicture(file, width, ratio);
                                 }) });
     }

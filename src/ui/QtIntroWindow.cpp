@@ -30,10 +30,13 @@ QtIntroWindow::QtIntroWindow(QWidget* parent)
     loading_ = new QLabel(QCoreApplication::translate("Startup", "Loading Quorvane..."), this);
     loading_->setObjectName("lblLoading");
     bits_->setObjectName("lblBits");
-    const QString light = "color: rgb(255, 255, 224);";
+    // A palette, not a style sheet: the texts are light on the baize without the style sheet
+    // machinery's cost at the start.
+    QPalette light = palette();
+    light.setColor(QPalette::WindowText, QColor(255, 255, 224));
     for (QLabel* label : { product_, version_, bits_, loading_ }) {
         label->setAlignment(Qt::AlignHCenter);
-        label->setStyleSheet(light);
+        label->setPalette(light);
     }
     layout->addWidget(product_);
     layout->addWidget(version_);
@@ -69,6 +72,7 @@ void QtIntroWindow::SetStatus(const std::string& text) {
 
 void QtIntroWindow::Close() {
     hide();
+    picture_ = QPixmap();
     if (busyPointer_) {
         QApplication::restoreOverrideCursor();
         busyPointer_ = false;
@@ -95,8 +99,19 @@ void QtIntroWindow::PaintNow() {
 }
 
 void QtIntroWindow::paintEvent(QPaintEvent*) {
+    // Drawn once; the window is painted again at every step of the start.
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.size() != size() * ratio) {
+        picture_ = QPixmap(size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        QPainter p(&picture_);
+        DrawPicture(p);
+    }
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void QtIntroWindow::DrawPicture(QPainter& p) const {
     // Our own picture: a green baize with a fanned hand of card outlines behind the texts.
-    QPainter p(this);
     QLinearGradient baize(0, 0, 0, height());
     baize.setColorAt(0, QColor(20, 92, 52));
     baize.setColorAt(1, QColor(8, 48, 26));

@@ -4,6 +4,9 @@
 
 #include "ports/IntroWindow.h"
 
+class QPainter;
+
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -34,12 +37,14 @@ protected:
 private:
     // The window is painted at once: start-up keeps the event loop busy between its steps.
     void PaintNow();
+    void DrawPicture(QPainter& p) const;
 
     QLabel* product_;
     QLabel* version_;
     QLabel* bits_;
     QLabel* loading_;
     bool busyPointer_ = false;
+    QPixmap picture_;
 };
 
 } // namespace quorvane

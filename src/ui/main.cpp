@@ -22,8 +22,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <dlfcn.h>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace quorvane;
@@ -91,6 +93,26 @@ int ExitCodeOf(StartupResult result) {
     return 1;
 }
 
+// The font library reads its configuration and caches the first time a window measures a text,
+// some milliseconds of the start: it does so beside the start instead. The library is the one the
+// windows load, found by name; without it nothing is done.
+class FontConfigurationAhead {
+public:
+    FontConfigurationAhead() {
+        if (auto* init = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "FcInit")))
+            reader_ = std::thread(init);
+    }
+    ~FontConfigurationAhead() {
+        if (reader_.joinable())
+            reader_.join();
+    }
+    FontConfigurationAhead(const FontConfigurationAhead&) = delete;
+    FontConfigurationAhead& operator=(const FontConfigurationAhead&) = delete;
+
+private:
+    std::thread reader_;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -123,6 +145,7 @@ int main(int argc, char* argv[]) {
     // first window would otherwise load with the system's GL libraries, is left out.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    const FontConfigurationAhead fonts;
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(ProductName);
     QApplication::setApplicationVersion(ProductVersion);

@@ -87,6 +87,22 @@ TEST_F(SoundDevice, TheCardSoundPlaysFromMemoryAndAChangedFileIsLoadedAnew) {
     EXPECT_NEAR(bursts[2].Length(), FileSpan(DataFile("Sounds/hbwnrnd.wav")), 0.03);
 }
 
+TEST_F(SoundDevice, WhatHasPlayedOutIsLetGoOnceAllIsSilentAndTheNextPlaysWhole) {
+    ASSERT_TRUE(devices->speech.OpenSpeech(DataFile("Speech/usenm11a.wsf")));
+    {
+        // A device gone from the output is no longer told of its silence.
+        EspeakSpeech gone(devices->output);
+    }
+    for (int i = 0; i < 2; ++i) {
+        devices->speech.Speak("Hello");
+        devices->sounds.PlayFile(DataFile("Sounds/shuffle.wav"), false);
+        EXPECT_TRUE(devices->sounds.HoldsEffect() && devices->speech.HoldsPhrase());
+        Pause();
+        EXPECT_FALSE(devices->sounds.HoldsEffect() || devices->speech.HoldsPhrase());
+    }
+    EXPECT_EQ(Bursts(Output(), Audible, 0.2).size(), 2u);
+}
+
 TEST_F(SoundDevice, WaitForSilenceReturnsOnlyOnceTheSoundHasPlayed) {
     const auto seconds = [this](std::int64_t from) {
         return static_cast<double>(devices->output.FramesMixed() - from) / AudioOutput::Rate;

@@ -58,6 +58,63 @@ TEST_F(OpponentTurn, SearchLimitsPerLevelAndTheDeepeningRule) {
     }
 }
 
+TEST_F(OpponentTurn, EachOrderingOfAHandsSearchFindsWhatAFreshSearchFinds) {
+    // The second ordering may take the first's finds, or lay nothing after a first that could
+    // lay nothing: the plan, the seat and the grid must be those of a search made afresh.
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* meld;
+    };
+    const Case cases[] = {
+        { "lay-offs only", "5H 9C KD 2S 4H", "6H 7H 8H" },
+        { "nothing to lay", "5H 9C KD 2S", "9S 10S JS" },
+        { "nothing to lay, no meld on the table", "5H 9C KD 2S", "" },
+        { "a run and a group sharing a card", "5H 6H 7H 7C 7S KD", "" },
+        { "a group and a lay-off", "4C 4D 4S 9H JS", "8H 7H 6H" },
+    };
+    auto grid = [](const Engine& e) {
+        std::vector<int> cells;
+        for (int rank = 0; rank <= 14; ++rank) {
+            for (int suit = 0; suit <= 4; ++suit)
+                cells.push_back(e.Grid.At(rank, suit));
+        }
+        return cells;
+    };
+    auto melds = [](const Engine& e) {
+        std::vector<std::string> out;
+        for (int m = 1; m <= e.table.Melds.MeldCount; ++m) {
+            const Meld& meld = e.table.Melds[m];
+            std::vector<CardCode> cards(
+                meld.Cards.begin() + 1, meld.Cards.begin() + 1 + meld.Count);
+            out.push_back(
+                Notation(cards) + " " + std::to_string(meld.Low) + "-" + std::to_string(meld.High));
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        s.Melds.Clear();
+        if (*c.meld)
+            TableMeld(c.meld);
+        Opp(c.hand);
+        Engine searched = MakeEngine(SkillLevel::Master);
+        const Seat seat = searched.table;
+        for (int ordering = 1; ordering <= 2; ++ordering) {
+            searched.table = seat;
+            searched.SearchHand(ordering);
+            Engine fresh = MakeEngine(SkillLevel::Master);
+            fresh.FillCardGrid(OwnCards, true);
+            fresh.SearchMelds(ordering);
+            EXPECT_EQ(Describe(searched.Plan), Describe(fresh.Plan)) << c.name << " " << ordering;
+            EXPECT_EQ(searched.Plan.LastEntry, fresh.Plan.LastEntry) << c.name << " " << ordering;
+            EXPECT_EQ(HandCards(searched.table.Own), HandCards(fresh.table.Own))
+                << c.name << " " << ordering;
+            EXPECT_EQ(melds(searched), melds(fresh)) << c.name << " " << ordering;
+            EXPECT_EQ(grid(searched), grid(fresh)) << c.name << " " << ordering;
+        }
+    }
+}
+
 TEST_F(OpponentTurn, MasterWaitsForAMeldOnTheTableEarlyInTheRound) {
     Opp("5H 6H KC QD");
     before = HandCards();

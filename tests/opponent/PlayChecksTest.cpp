@@ -141,6 +141,59 @@ Meld Record(MeldKind kind, int suit, int low, int high, const std::string& cards
     return m;
 }
 
+TEST(PlayChecks, EveryCardOfTheDeckLiesInExactlyOnePlace) {
+    // A round under way: cards 1..5 in the user's hand around an empty slot, 6 and 7 in the pile,
+    // 8..10 melded, the rest still in the stock.
+    auto dealt = [](int deckSize) {
+        GameState s;
+        s.DeckSize = deckSize;
+        for (int n = 1; n <= deckSize; ++n)
+            s.StockPile[static_cast<std::size_t>(n)] = CodeOf(n);
+        Hand& hand = s.PlayerHand;
+        for (int n : { 1, 2, 0, 3, 4, 5 })
+            hand[++hand.SlotCount] = n == 0 ? EmptySlot : CodeOf(n, ByPlayer);
+        s.DiscardPile[1] = CodeOf(6, ByOpponent);
+        s.DiscardPile[2] = CodeOf(7, ByPlayer);
+        s.DiscardCount = 2;
+        Meld& meld = s.Melds[++s.Melds.MeldCount];
+        for (int n : { 8, 9, 10 })
+            meld.Cards[static_cast<std::size_t>(++meld.Count)] = CodeOf(n, ByOpponent);
+        s.StockNext = 11;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        int deckSize;
+        std::function<void(GameState&)> change;
+        bool whole;
+    };
+    const Case cases[] = {
+        { "as dealt", 52, [](GameState&) {}, true },
+        { "jokers in the stock", 54, [](GameState&) {}, true },
+        { "a joker in the stock and in a hand", 54,
+            [](GameState& s) { s.OpponentHand[++s.OpponentHand.SlotCount] = CodeOf(53); }, false },
+        { "a hand card also in the pile", 52,
+            [](GameState& s) {
+                s.DiscardPile[static_cast<std::size_t>(++s.DiscardCount)] = CodeOf(3);
+            },
+            false },
+        { "a card twice and another gone", 52, [](GameState& s) { s.DiscardPile[2] = CodeOf(3); },
+            false },
+        { "a melded card gone", 52, [](GameState& s) { --s.Melds[1].Count; }, false },
+        { "a card outside the deck", 52, [](GameState& s) { s.DiscardPile[2] = CodeOf(57); },
+            false },
+        { "no card where one was", 52, [](GameState& s) { s.DiscardPile[2] = 0; }, false },
+        { "an empty slot in the pile", 52, [](GameState& s) { s.DiscardPile[2] = EmptySlot; },
+            false },
+        { "a negative code", 52, [](GameState& s) { s.DiscardPile[2] = -75; }, false },
+    };
+    for (const Case& c : cases) {
+        GameState s = dealt(c.deckSize);
+        c.change(s);
+        EXPECT_EQ(sim::EveryCardOnce(s), c.whole) << c.name;
+    }
+}
+
 TEST(PlayChecks, MeldRecordsAreCheckedAgainstTheirCardsAndTheRules) {
     Rules rules;
     EXPECT_EQ(sim::MeldRecordFault(Record(MeldKind::LowAceRun, Clubs, 1, 5, "5C 4C 3C 2C AC")), "");

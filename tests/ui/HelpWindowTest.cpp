@@ -378,8 +378,8 @@ private Q_SLOTS:
         QCOMPARE(HelpCollectionSource(fixtures), BuiltCollection()); // English: the build's
         SetLanguageInUse("de");
         QCOMPARE(HelpCollectionSource(fixtures), german);
-        // French has no help of its own here: the English one.
-        SetLanguageInUse("fr");
+        // A language without help of its own anywhere: the English one.
+        SetLanguageInUse("xx");
         QCOMPARE(HelpCollectionSource(fixtures), BuiltCollection());
 
         // The viewer opens the German pages, with the English pictures copied in, in a working

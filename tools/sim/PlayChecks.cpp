@@ -1,6 +1,8 @@
 #include "PlayChecks.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace quorvane::sim {
@@ -23,6 +25,63 @@ std::string Described(const Meld& meld, const std::string& fault) {
         + ")";
 }
 } // namespace
+
+namespace {
+// The bit a stored card code stands for in the count of the deck: its number's (1..MaxDeck), or
+// bit 0 for a code of no card of the deck (every code from DeckBitCodes on reads the last entry).
+// In a hand an empty slot stands for bit 63, which no card has. Read at every card of every
+// event, without a branch.
+constexpr int DeckBitCodes = 1000;
+constexpr int EmptySlotBit = 63;
+constexpr auto DeckBits(bool inHand) {
+    std::array<std::uint8_t, DeckBitCodes + 1> bits {};
+    for (int c = 0; c < DeckBitCodes; ++c) {
+        const int n = NumberOf(static_cast<CardCode>(c));
+        bits[static_cast<std::size_t>(c)]
+            = static_cast<std::uint8_t>(n >= 1 && n <= MaxDeck ? n : 0);
+    }
+    if (inHand)
+        bits[EmptySlot] = EmptySlotBit;
+    return bits;
+}
+constexpr auto DeckBitOf = DeckBits(false);
+constexpr auto HandBitOf = DeckBits(true);
+
+std::uint64_t BitOf(const std::array<std::uint8_t, DeckBitCodes + 1>& bits, CardCode c) {
+    // A negative code reads as too large.
+    const auto code
+        = std::min(static_cast<std::uint16_t>(c), static_cast<std::uint16_t>(DeckBitCodes));
+    return std::uint64_t { 1 } << bits[code];
+}
+} // namespace
+
+bool EveryCardOnce(const GameState& state) {
+    // The deck is whole when its cards' bits, and no other, are set by as many cards as it holds.
+    // The places are those of ForEachPlacedCard, in its order.
+    std::uint64_t seen = 0;
+    int cards = 0;
+    auto run = [&seen, &cards](const CardCode* first, int count) {
+        for (int i = 0; i < count; ++i)
+            seen |= BitOf(DeckBitOf, first[i]);
+        cards += count > 0 ? count : 0;
+    };
+    run(state.StockPile.data() + state.StockNext, state.DeckSize - state.StockNext + 1);
+    run(state.DiscardPile.data() + 1, state.DiscardCount);
+    std::uint64_t held = 0;
+    for (const Hand* hand : { &state.PlayerHand, &state.OpponentHand }) {
+        for (int slot = 1; slot <= hand->SlotCount; ++slot) {
+            const CardCode c = (*hand)[slot];
+            held |= BitOf(HandBitOf, c);
+            cards += c != EmptySlot ? 1 : 0;
+        }
+    }
+    seen |= held & ~(std::uint64_t { 1 } << EmptySlotBit);
+    for (int m = 1; m <= state.Melds.MeldCount; ++m)
+        run(state.Melds[m].Cards.data() + 1, state.Melds[m].Count);
+    const int deck = state.DeckSize < 0 ? 0 : (state.DeckSize > MaxDeck ? MaxDeck : state.DeckSize);
+    const std::uint64_t whole = ((std::uint64_t { 1 } << (deck + 1)) - 1) & ~std::uint64_t { 1 };
+    return seen == whole && cards == deck && state.DeckSize <= MaxDeck;
+}
 
 std::string MeldRecordFault(const Meld& meld) {
     const int n = meld.Count;
@@ -172,7 +231,7 @@ void TurnRuleChecks::RoundEnded() {
     CheckNoUnfinishedMeld("round end");
 }
 
-void TurnRuleChecks::CheckMelds(const std::string& event) {
+void TurnRuleChecks::CheckMelds(const char* event) {
     for (int m = 1; m <= state_.Melds.MeldCount; ++m) {
         const Meld& meld = state_.Melds[m];
         const auto i = static_cast<std::size_t>(m);

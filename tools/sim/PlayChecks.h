@@ -25,6 +25,10 @@ inline constexpr const char* UnfinishedMeldCheck = "unfinished meld";
 inline constexpr const char* RefusedPlayCheck = "refused play";
 inline constexpr const char* GameEndCheck = "game end";
 
+// Whether every card of the deck lies in exactly one place: the stock still to draw, the pile,
+// the two hands and the melds, and nothing else there.
+bool EveryCardOnce(const GameState& state);
+
 // What is wrong with a meld record as its cards stand: its kind, suit, ends or order do not
 // match its cards. Empty when the record is sound.
 std::string MeldRecordFault(const Meld& meld);
@@ -47,7 +51,7 @@ public:
     void Undone(SideCode side);
     void RoundEnded();
     // Every meld on the table, against its cards and the rules.
-    void CheckMelds(const std::string& event);
+    void CheckMelds(const char* event);
 
 private:
     struct Turn {

@@ -2,7 +2,6 @@
 
 #include "PlayChecks.h"
 #include "game/GameContext.h"
-#include "game/PlacedCards.h"
 #include "game/PlayTrace.h"
 #include "game/RoundFlow.h"
 #include "game/Scoring.h"
@@ -253,7 +252,7 @@ private:
         CancelPreferences(ctx_, session, effects);
     }
 
-    void Checked(const std::string& event) {
+    void Checked(const char* event) {
         ++summary_.events;
         CheckCards(event);
         if (!ctx_.state.NoRound)
@@ -272,27 +271,9 @@ private:
     }
 
     // Every card of the deck lies in exactly one place.
-    void CheckCards(const std::string& event) {
-        const GameState& s = ctx_.state;
-        if (s.NoRound)
-            return;
-        // One bit per card number: a card seen twice sets its bit in twice, one outside the
-        // deck (or no card) the bit 0.
-        std::uint64_t seen = 0;
-        std::uint64_t twice = 0;
-        auto count = [&seen, &twice](CardCode c) {
-            const int n = NumberOf(c);
-            const std::uint64_t bit = n >= 1 && n <= MaxDeck ? std::uint64_t { 1 } << n : 1;
-            twice |= seen & bit;
-            seen |= bit;
-        };
-        ForEachPlacedCard(s, count);
-        const int deck = s.DeckSize < 0 ? 0 : (s.DeckSize > MaxDeck ? MaxDeck : s.DeckSize);
-        const std::uint64_t whole
-            = ((std::uint64_t { 1 } << (deck + 1)) - 1) & ~std::uint64_t { 1 };
-        const bool ok = twice == 0 && seen == whole && s.DeckSize <= MaxDeck;
-        if (!ok)
-            Fault("cards", "cards not accounted for at " + event);
+    void CheckCards(const char* event) {
+        if (!ctx_.state.NoRound && !EveryCardOnce(ctx_.state))
+            Fault("cards", std::string("cards not accounted for at ") + event);
     }
 
     NullDialogs dialogs_;
