@@ -32,12 +32,12 @@ public:
     int GetVolume() override { return volume_; }
     void Speak(const std::string& text) override;
     void PurgeAll() override;
+    // A phrase's samples are held (until the next one, or all has fallen silent).
+    bool HoldsPhrase() const { return chunk_ != nullptr; }
     // The phrases come in English; this gives each in the language spoken (none: English).
     void SetPhrasebook(std::function<std::string(const std::string&)> phrasebook) {
         phrasebook_ = std::move(phrasebook);
     }
-    // A phrase's samples are held (until the next one, or all has fallen silent).
-    bool HoldsPhrase() const { return chunk_ != nullptr; }
 
 private:
     void Release();
@@ -51,8 +51,8 @@ private:
     int volume_ = 250;
     std::vector<std::uint8_t> sound_; // the phrase on the speech channel, in the output's format
     Mix_Chunk* chunk_ = nullptr;
-    std::function<std::string(const std::string&)> phrasebook_;
     int silenceId_ = 0;
+    std::function<std::string(const std::string&)> phrasebook_;
 };
 
 } // namespace quorvane

@@ -260,7 +260,7 @@ void Engine::SearchHand(int ordering, const CardGrid* handGrid) {
     if (ordering != 1 || !noNewMeld)
         return;
     repeat_ = Repeat::SameFinds;
-    SearchedHand& kept = searched_ ? *searched_ : searched_.emplace();
+    SearchedHand& kept = searched_ ? *searched_ : searched_.emplace(SearchedHand {});
     kept.own = table.Own;
     kept.melds = table.Melds;
     kept.lastEntry = Plan.LastEntry;
