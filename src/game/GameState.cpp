@@ -128,6 +128,23 @@ void GameState::PlaceInPlayerHand(CardCode code, int dropSlot, bool noPlayerSort
 }
 
 namespace {
+
+// Puts an entry into a list kept in the rising order of its keys; an entry whose key is there
+// already takes the place of the one that had it.
+template <typename Entry, std::size_t N>
+void InsertByKey(std::array<Entry, N>& sorted, std::size_t& count, const Entry& entry) {
+    std::size_t at = count;
+    while (at > 0 && sorted[at - 1].key > entry.key)
+        --at;
+    if (at > 0 && sorted[at - 1].key == entry.key) {
+        sorted[at - 1] = entry;
+        return;
+    }
+    for (std::size_t i = count; i > at; --i)
+        sorted[i] = sorted[i - 1];
+    sorted[at] = entry;
+    ++count;
+}
 struct SlotCard {
     CardCode code;
     bool selected;
@@ -178,18 +195,7 @@ void GameState::SortPlayerHand(SortMode mode, const Preferences& prefs) {
             key = prefs.SortBySuit ? SuitOrderKey(hand[slot], prefs.SortAceLow)
                                    : RankOrderKey(hand[slot], prefs.SortAceLow);
         }
-        const SlotCard card { hand[slot], hand.IsSelected(slot) };
-        std::size_t at = sortedCount;
-        while (at > 0 && sorted[at - 1].key > key)
-            --at;
-        if (at > 0 && sorted[at - 1].key == key) {
-            sorted[at - 1].card = card;
-            continue;
-        }
-        for (std::size_t i = sortedCount; i > at; --i)
-            sorted[i] = sorted[i - 1];
-        sorted[at] = { key, card };
-        ++sortedCount;
+        InsertByKey(sorted, sortedCount, { key, SlotCard { hand[slot], hand.IsSelected(slot) } });
     }
     std::array<SlotCard, MaxHandSlots + 1> group;
     std::size_t groupCount = 0;
@@ -247,17 +253,7 @@ void GameState::SortOpponentHand(bool sortAceLow) {
         const int key = RankOrderKey(code, sortAceLow);
         if (key < 1 || key > 56)
             continue;
-        std::size_t at = count;
-        while (at > 0 && sorted[at - 1].key > key)
-            --at;
-        if (at > 0 && sorted[at - 1].key == key) {
-            sorted[at - 1].code = code;
-            continue;
-        }
-        for (std::size_t i = count; i > at; --i)
-            sorted[i] = sorted[i - 1];
-        sorted[at] = { key, code };
-        ++count;
+        InsertByKey(sorted, count, { key, code });
     }
     const int oldSlotCount = hand.SlotCount;
     int n = 0;
