@@ -3486,5 +3486,90 @@ gibt.</translation>
         <source>Rules: %1</source>
         <translation>Regeln: %1</translation>
     </message>
+    <message>
+        <source>C</source>
+        <extracomment>The Distribution window&apos;s row letters: Clubs, Diamonds, Spades, Hearts.</extracomment>
+        <translation>Kr</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Ka</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>C  D  S  H</source>
+        <extracomment>The Distribution window&apos;s row letters, as the screen reader reads them.</extracomment>
+        <translation>Kr  Ka  P  H</translation>
+    </message>
+    <message>
+        <source> A  2  3  4  5  6  7  8  9 10  J  Q  K</source>
+        <extracomment>The Distribution window&apos;s column heads, ace low: each letter or number ends a column three characters wide.</extracomment>
+        <translation> A  2  3  4  5  6  7  8  9 10  B  D  K</translation>
+    </message>
+    <message>
+        <source> 2  3  4  5  6  7  8  9 10  J  Q  K  A  J</source>
+        <extracomment>The Distribution window&apos;s column heads, ace high, with the Joker (the last J) after it: each letter or number ends a column three characters wide.</extracomment>
+        <translation> 2  3  4  5  6  7  8  9 10  B  D  K  A  J</translation>
+    </message>
+    <message>
+        <source> 2  3  4  5  6  7  8  9 10  J  Q  K  A</source>
+        <extracomment>The Distribution window&apos;s column heads, ace high: each letter or number ends a column three characters wide.</extracomment>
+        <translation> 2  3  4  5  6  7  8  9 10  B  D  K  A</translation>
+    </message>
+    <message>
+        <source>What can I do?</source>
+        <translation>Was kann ich tun?</translation>
+    </message>
+    <message>
+        <source>Give me a hint!</source>
+        <translation>Gib mir einen Tipp!</translation>
+    </message>
+    <message>
+        <source>Undo this turn</source>
+        <translation>Diesen Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Align my cards</source>
+        <translation>Meine Karten ausrichten</translation>
+    </message>
+    <message>
+        <source>Stagger my cards</source>
+        <translation>Meine Karten staffeln</translation>
+    </message>
+    <message>
+        <source>Unlock sort</source>
+        <translation>Sortierung freigeben</translation>
+    </message>
+    <message>
+        <source>Sort by value</source>
+        <translation>Nach Wert sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by suit</source>
+        <translation>Nach Farbe sortieren</translation>
+    </message>
+    <message>
+        <source>Don&apos;t color melds</source>
+        <translation>Auslagen nicht färben</translation>
+    </message>
+    <message>
+        <source>Color melds</source>
+        <translation>Auslagen färben</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 deselected</source>
+        <translation>%1 abgewählt</translation>
+    </message>
 </context>
 </TS>

@@ -3375,5 +3375,90 @@ deals.</source>
         <source>Rules: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>C</source>
+        <extracomment>The Distribution window&apos;s row letters: Clubs, Diamonds, Spades, Hearts.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C  D  S  H</source>
+        <extracomment>The Distribution window&apos;s row letters, as the screen reader reads them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> A  2  3  4  5  6  7  8  9 10  J  Q  K</source>
+        <extracomment>The Distribution window&apos;s column heads, ace low: each letter or number ends a column three characters wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 2  3  4  5  6  7  8  9 10  J  Q  K  A  J</source>
+        <extracomment>The Distribution window&apos;s column heads, ace high, with the Joker (the last J) after it: each letter or number ends a column three characters wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 2  3  4  5  6  7  8  9 10  J  Q  K  A</source>
+        <extracomment>The Distribution window&apos;s column heads, ace high: each letter or number ends a column three characters wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What can I do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give me a hint!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo this turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align my cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stagger my cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by suit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t color melds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color melds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 deselected</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

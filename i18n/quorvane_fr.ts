@@ -3484,5 +3484,90 @@ donne.</translation>
         <source>Rules: %1</source>
         <translation>Règles&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>C</source>
+        <extracomment>The Distribution window&apos;s row letters: Clubs, Diamonds, Spades, Hearts.</extracomment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Ca</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>Cœ</translation>
+    </message>
+    <message>
+        <source>C  D  S  H</source>
+        <extracomment>The Distribution window&apos;s row letters, as the screen reader reads them.</extracomment>
+        <translation>T  Ca  P  Cœ</translation>
+    </message>
+    <message>
+        <source> A  2  3  4  5  6  7  8  9 10  J  Q  K</source>
+        <extracomment>The Distribution window&apos;s column heads, ace low: each letter or number ends a column three characters wide.</extracomment>
+        <translation> A  2  3  4  5  6  7  8  9 10  V  D  R</translation>
+    </message>
+    <message>
+        <source> 2  3  4  5  6  7  8  9 10  J  Q  K  A  J</source>
+        <extracomment>The Distribution window&apos;s column heads, ace high, with the Joker (the last J) after it: each letter or number ends a column three characters wide.</extracomment>
+        <translation> 2  3  4  5  6  7  8  9 10  V  D  R  A  J</translation>
+    </message>
+    <message>
+        <source> 2  3  4  5  6  7  8  9 10  J  Q  K  A</source>
+        <extracomment>The Distribution window&apos;s column heads, ace high: each letter or number ends a column three characters wide.</extracomment>
+        <translation> 2  3  4  5  6  7  8  9 10  V  D  R  A</translation>
+    </message>
+    <message>
+        <source>What can I do?</source>
+        <translation>Que puis-je faire&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Give me a hint!</source>
+        <translation>Donnez-moi un conseil&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Undo this turn</source>
+        <translation>Annuler ce tour</translation>
+    </message>
+    <message>
+        <source>Align my cards</source>
+        <translation>Aligner mes cartes</translation>
+    </message>
+    <message>
+        <source>Stagger my cards</source>
+        <translation>Décaler mes cartes</translation>
+    </message>
+    <message>
+        <source>Unlock sort</source>
+        <translation>Déverrouiller le tri</translation>
+    </message>
+    <message>
+        <source>Sort by value</source>
+        <translation>Trier par valeur</translation>
+    </message>
+    <message>
+        <source>Sort by suit</source>
+        <translation>Trier par couleur</translation>
+    </message>
+    <message>
+        <source>Don&apos;t color melds</source>
+        <translation>Ne pas colorer les combinaisons</translation>
+    </message>
+    <message>
+        <source>Color melds</source>
+        <translation>Colorer les combinaisons</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné</translation>
+    </message>
+    <message>
+        <source>%1 deselected</source>
+        <translation>%1 désélectionné</translation>
+    </message>
 </context>
 </TS>

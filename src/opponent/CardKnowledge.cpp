@@ -207,12 +207,27 @@ DistributionView BuildDistribution(GameContext& ctx, SkillLevel rememberedAt) {
                 = Compose(QV_TR("Table", "%1: %2"), { name, DistributionMeaning(cell.code) });
             row.push_back(cell);
         }
-        view.rowNames.push_back(std::string(1, SuitWords[static_cast<std::size_t>(suit)][0]));
     }
-    const std::string designed = "2  3  4  5  6  7  8  9 10  J  Q  K";
-    view.columnHeading = rules.AceMustBeLow ? " A  " + designed
-                                            : " " + designed + "  A" + (rules.Persian ? "  J" : "");
-    view.rowHeading = "C  D  S  H";
+    // Each language names the suits and the court cards with its own letters (the tags stay as
+    // the help of every language shows them). A heading is one text, for the Jack's letter and
+    // the Joker's are two in some languages.
+    //: The Distribution window's row letters: Clubs, Diamonds, Spades, Hearts.
+    view.rowNames
+        = { QV_TR("Table", "C"), QV_TR("Table", "D"), QV_TR("Table", "S"), QV_TR("Table", "H") };
+    //: The Distribution window's row letters, as the screen reader reads them.
+    view.rowHeading = QV_TR("Table", "C  D  S  H");
+    if (rules.AceMustBeLow)
+        //: The Distribution window's column heads, ace low: each letter or number ends a column
+        //: three characters wide.
+        view.columnHeading = QV_TR("Table", " A  2  3  4  5  6  7  8  9 10  J  Q  K");
+    else if (rules.Persian)
+        //: The Distribution window's column heads, ace high, with the Joker (the last J) after
+        //: it: each letter or number ends a column three characters wide.
+        view.columnHeading = QV_TR("Table", " 2  3  4  5  6  7  8  9 10  J  Q  K  A  J");
+    else
+        //: The Distribution window's column heads, ace high: each letter or number ends a
+        //: column three characters wide.
+        view.columnHeading = QV_TR("Table", " 2  3  4  5  6  7  8  9 10  J  Q  K  A");
     return view;
 }
 

@@ -1,6 +1,7 @@
 #include "table/StatusBarLayout.h"
 
 #include "core/Preferences.h"
+#include "core/Translatable.h"
 #include "core/Utilities.h"
 #include "game/GameState.h"
 
@@ -60,21 +61,26 @@ int StatusHitTest(const StatusBarLayout& l, const StatusHitState& state, int x, 
 }
 
 std::string IconTip(int icon, const Preferences& prefs) {
+    // The tip is drawn with a blank either side; the catalog holds its words.
+    auto tip = [](const char* words) { return " " + std::string(words) + " "; };
     switch (icon) {
     case AssistIcon:
-        return " What can I do? ";
+        return tip(QV_TR("Table", "What can I do?"));
     case HintIcon:
-        return " Give me a hint! ";
+        return tip(QV_TR("Table", "Give me a hint!"));
     case UndoIcon:
-        return " Undo this turn ";
+        return tip(QV_TR("Table", "Undo this turn"));
     case StaggerIcon:
-        return prefs.StaggerHand ? " Align my cards " : " Stagger my cards ";
+        return tip(prefs.StaggerHand ? QV_TR("Table", "Align my cards")
+                                     : QV_TR("Table", "Stagger my cards"));
     case SortIcon:
         if (prefs.NoPlayerSort)
-            return " Unlock sort ";
-        return prefs.SortBySuit ? " Sort by value " : " Sort by suit ";
+            return tip(QV_TR("Table", "Unlock sort"));
+        return tip(
+            prefs.SortBySuit ? QV_TR("Table", "Sort by value") : QV_TR("Table", "Sort by suit"));
     case MeldColourIcon:
-        return prefs.ColorOppMelds ? " Don't color melds " : " Color melds ";
+        return tip(prefs.ColorOppMelds ? QV_TR("Table", "Don't color melds")
+                                       : QV_TR("Table", "Color melds"));
     default:
         return {};
     }

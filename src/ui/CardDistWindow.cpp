@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -65,7 +66,11 @@ CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main, double fontPoint
         letters << Translated(name);
     rowHeading_ = TextLabel(this, letters.join("\n\n"), font, "Label2");
     rowHeading_->setAccessibleName(Translated(view_.rowHeading));
-    const int pictureLeft = Margin + metrics.horizontalAdvance("W ");
+    // The widest row letter (two in some languages) and a blank stand before the picture.
+    int lettersWidth = metrics.horizontalAdvance("W ");
+    for (const QString& letter : letters)
+        lettersWidth = std::max(lettersWidth, metrics.horizontalAdvance(letter + ' '));
+    const int pictureLeft = Margin + lettersWidth;
     columnHeading_ = TextLabel(this, Translated(view_.columnHeading), font, "Label1");
     // The heading's characters stand over the tags' own: the picture's inner edge is the line.
     const int pad = 4;

@@ -418,6 +418,7 @@ void StatusBarWidget::LeaveIcon() {
         return;
     tipTimer_->stop();
     tip_->hide();
+    iconTip_.clear();
     hoveredIcon_ = 0;
     Paint();
 }
@@ -425,7 +426,8 @@ void StatusBarWidget::LeaveIcon() {
 void StatusBarWidget::ShowIconTip() {
     if (Ctx().prefs.NoTips || hoveredIcon_ == 0)
         return;
-    const QString text = QString::fromStdString(IconTip(hoveredIcon_, Ctx().prefs));
+    iconTip_ = Translated(IconTip(hoveredIcon_, Ctx().prefs));
+    const QString& text = iconTip_;
     QFont font = tip_->font();
     font.setBold(false);
     const QFontMetrics metrics(font);

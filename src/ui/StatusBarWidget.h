@@ -33,6 +33,8 @@ public:
     const QString& StartPrompt() const { return startPrompt_; }
     // The fields beside the message as last drawn, in words ("Round: 2"), left to right.
     const QStringList& FieldTexts() const { return fieldTexts_; }
+    // The hovered icon's tip as last drawn.
+    const QString& IconTipText() const { return iconTip_; }
     // The message as last drawn: its font, and whether it had to be cut.
     const FittedText& FittedMessage() const { return message_; }
     // The caption of the start, stop or busy button as last drawn.
@@ -80,6 +82,7 @@ private:
     FittedText button_;
     QString messageTip_; // the whole text of a message cut short, shown over its field
     QStringList fieldTexts_;
+    QString iconTip_;
     int hoveredIcon_ = 0;
     int pressedItem_ = 0; // negative while held but moved off it
     bool pressStarted_ = false;

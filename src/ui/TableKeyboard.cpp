@@ -177,8 +177,9 @@ void TableKeyboard::TellSelectionChanges() {
         if (before == selection_.end() || before->second == selected)
             continue;
         AnnounceSelection(window_.Area(TableArea::PlayerArea), slot);
-        Notice(QString::fromStdString(CardName(hand[slot]))
-            + (selected ? QString(" selected") : QString(" deselected")));
+        Notice((selected ? QCoreApplication::translate("Table", "%1 selected")
+                         : QCoreApplication::translate("Table", "%1 deselected"))
+                   .arg(Translated(CardName(hand[slot]))));
     }
     selection_ = std::move(now);
 }

@@ -31,6 +31,12 @@ QString Untranslated(const char* source, int count) {
     return text;
 }
 
+// Qt's own catalogs installed beside the game's: the widgets' and the help window's.
+const QStringList& QtCatalogs() {
+    static const QStringList catalogs { QStringLiteral("qtbase"), QStringLiteral("qt_help") };
+    return catalogs;
+}
+
 // The pattern in the first context whose catalog holds it; a null string when none does.
 QString LookUp(const std::string& source, int count = -1) {
     const QString untranslated = Untranslated(source.c_str(), count);
@@ -102,14 +108,16 @@ bool InstallTranslations(const QString& language, const QString& programFolder) 
         Install(own);
     else
         delete own;
-    // Qt's own texts (the standard buttons, the text fields' menus); without them Qt stays
-    // English, which is no reason to refuse the language.
-    auto* qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        Install(qt);
-    else
-        delete qt;
+    // Qt's own texts (the standard buttons, the text fields' menus, the help window's search);
+    // without them Qt stays English, which is no reason to refuse the language.
+    for (const QString& catalog : QtCatalogs()) {
+        auto* qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(QLocale(language), catalog, QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            Install(qt);
+        else
+            delete qt;
+    }
     return loaded;
 }
 

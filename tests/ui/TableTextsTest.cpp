@@ -10,6 +10,7 @@
 #include "table/PanelTexts.h"
 #include "table/TableFocus.h"
 #include "ui/AccessibleNames.h"
+#include "ui/CardDistWindow.h"
 #include "ui/DealcutWindow.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/MenuBuilder.h"
@@ -278,6 +279,50 @@ private Q_SLOTS:
 
     // Every text between "‹" and "›" in a catalog made for the test: a menu, prompt, refusal,
     // field or name of the table shown without them never went through the catalog.
+    // The Distribution window names its rows and columns with the letters of the language its
+    // help is in; a row letter of two stands whole beside the picture.
+    void theDistributionWindowsLettersAreThoseOfItsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("courts");
+        QTest::newRow("en") << "en"
+                            << "C D S H"
+                            << "J  Q  K  A  J";
+        QTest::newRow("de") << "de"
+                            << "Kr Ka P H"
+                            << "B  D  K  A  J";
+        QTest::newRow("fr") << "fr"
+                            << "T Ca P C\u0153"
+                            << "V  D  R  A  J";
+    }
+    void theDistributionWindowsLettersAreThoseOfItsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, rows);
+        QFETCH(QString, courts);
+        const Language catalog(language);
+        QVERIFY2(catalog.installed && catalog.translates, qPrintable(language));
+        TestProgramFolder folder;
+        WindowFixture f(folder.Path());
+        QVERIFY(f.Start(WindowPreset::W1280, 3));
+        f.ctx.prefs.rules.Persian = true;
+        f.ctx.state.RoundNumber = 1;
+        DealRound(f.ctx);
+        CardDistWindow window(f.ctx, &f.window, f.window.FontPoints());
+        QCOMPARE(window.RowHeading()->text(), QString(rows).replace(' ', "\n\n"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(window.RowHeading())->text(QAccessible::Name),
+            QString(rows).replace(' ', "  "));
+        QVERIFY2(window.ColumnHeading()->text().endsWith(" 10  " + courts),
+            qPrintable(window.ColumnHeading()->text()));
+        const QFontMetrics metrics(window.RowHeading()->font());
+        for (const QString& letter : rows.split(' '))
+            QVERIFY2(window.RowHeading()->x() + metrics.horizontalAdvance(letter + ' ')
+                    <= window.Picture()->x(),
+                qPrintable(letter));
+        const QStringList clipped = ClippedTexts(window, language);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+
     void theMenusTheStatusBarAndTheTablesNamesAllGoThroughTheCatalog() {
         QVERIFY(InstallTranslations(QStringLiteral("xx"), QStringLiteral(QUORVANE_PSEUDO_DIR)));
         auto marked = [](const QString& text) {
@@ -326,6 +371,34 @@ private Q_SLOTS:
         for (const QString& card : ChildNames(f.window.Area(TableArea::PlayerArea)))
             if (!marked(card))
                 unmarked << "card " + card;
+        // A card selected and put back is told as one text, with the card's name translated.
+        Hand& hand = f.ctx.state.PlayerHand;
+        f.window.Keyboard().Refresh();
+        for (const bool on : { true, false }) {
+            hand.SetSelected(1, on);
+            f.window.Keyboard().Refresh();
+            const QString notice
+                = QAccessible::queryAccessibleInterface(f.window.Keyboard().Notices())
+                      ->text(QAccessible::Name);
+            const QString told
+                = QString(on ? "\u2039%1 selected\u203A" : "\u2039%1 deselected\u203A")
+                      .arg(Translated(CardName(hand[1])));
+            if (notice != told || !marked(Translated(CardName(hand[1]))))
+                unmarked << "notice " + notice;
+        }
+        // The status bar icons' tips, each as the pointer rests on it.
+        AreaWidget* barArea = f.window.StatusBar();
+        const StatusBarLayout& l = bar.Layout();
+        for (int icon = 1; icon <= 6; ++icon) {
+            const QPoint onIcon(l.IconX(icon) + 4, l.cell / 2 + 2);
+            SendMouse(barArea, QEvent::MouseMove, onIcon, Qt::NoButton, Qt::NoButton);
+            QTRY_COMPARE_WITH_TIMEOUT(bar.HoveredIcon(), icon, 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(!bar.IconTipText().isEmpty(), 3000);
+            if (!marked(bar.IconTipText().trimmed()))
+                unmarked << "tip " + bar.IconTipText();
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(barArea, &leave);
+        }
         RemoveTranslations();
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
     }

@@ -187,6 +187,12 @@ private Q_SLOTS:
             const QString file = QStringLiteral("quorvane_%1.qm").arg(lang);
             QVERIFY(QFile::copy(built + "/" + file, folder.filePath("translations/" + file)));
             QVERIFY(InstallTranslations(lang, folder.path()));
+            // Qt's own catalogs come with ours: the standard buttons and the help's search.
+            for (const auto& [context, text] : { std::pair { "QPlatformTheme", "Cancel" },
+                     std::pair { "QHelpSearchQueryWidget", "Search" },
+                     std::pair { "QHelpSearchResultWidget", "0 - 0 of 0 Hits" } })
+                QVERIFY2(QCoreApplication::translate(context, text) != QLatin1String(text),
+                    qPrintable(QStringLiteral("%1: %2").arg(lang, text)));
         }
         QVERIFY(InstallTranslations("en", folder.path()));
         // A language with no catalog is refused, and leaves the texts English.
