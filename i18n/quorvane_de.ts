@@ -3487,25 +3487,8 @@ gibt.</translation>
         <translation>Regeln: %1</translation>
     </message>
     <message>
-        <source>C</source>
-        <extracomment>The Distribution window&apos;s row letters: Clubs, Diamonds, Spades, Hearts.</extracomment>
-        <translation>Kr</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Ka</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
         <source>C  D  S  H</source>
-        <extracomment>The Distribution window&apos;s row letters, as the screen reader reads them.</extracomment>
+        <extracomment>The Distribution window&apos;s row letters of Clubs, Diamonds, Spades and Hearts, two blanks apart: each stands beside its row, and the screen reader reads them together.</extracomment>
         <translation>Kr  Ka  P  H</translation>
     </message>
     <message>

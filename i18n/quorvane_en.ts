@@ -3376,25 +3376,8 @@ deals.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>C</source>
-        <extracomment>The Distribution window&apos;s row letters: Clubs, Diamonds, Spades, Hearts.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>C  D  S  H</source>
-        <extracomment>The Distribution window&apos;s row letters, as the screen reader reads them.</extracomment>
+        <extracomment>The Distribution window&apos;s row letters of Clubs, Diamonds, Spades and Hearts, two blanks apart: each stands beside its row, and the screen reader reads them together.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

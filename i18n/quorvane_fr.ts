@@ -3485,25 +3485,8 @@ donne.</translation>
         <translation>Règles&#xa0;: %1</translation>
     </message>
     <message>
-        <source>C</source>
-        <extracomment>The Distribution window&apos;s row letters: Clubs, Diamonds, Spades, Hearts.</extracomment>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Ca</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>Cœ</translation>
-    </message>
-    <message>
         <source>C  D  S  H</source>
-        <extracomment>The Distribution window&apos;s row letters, as the screen reader reads them.</extracomment>
+        <extracomment>The Distribution window&apos;s row letters of Clubs, Diamonds, Spades and Hearts, two blanks apart: each stands beside its row, and the screen reader reads them together.</extracomment>
         <translation>T  Ca  P  Cœ</translation>
     </message>
     <message>

@@ -209,12 +209,10 @@ DistributionView BuildDistribution(GameContext& ctx, SkillLevel rememberedAt) {
         }
     }
     // Each language names the suits and the court cards with its own letters (the tags stay as
-    // the help of every language shows them). A heading is one text, for the Jack's letter and
-    // the Joker's are two in some languages.
-    //: The Distribution window's row letters: Clubs, Diamonds, Spades, Hearts.
-    view.rowNames
-        = { QV_TR("Table", "C"), QV_TR("Table", "D"), QV_TR("Table", "S"), QV_TR("Table", "H") };
-    //: The Distribution window's row letters, as the screen reader reads them.
+    // the help of every language shows them). A heading is one text, for in some languages the
+    // Jack's letter is not the Joker's.
+    //: The Distribution window's row letters of Clubs, Diamonds, Spades and Hearts, two blanks
+    //: apart: each stands beside its row, and the screen reader reads them together.
     view.rowHeading = QV_TR("Table", "C  D  S  H");
     if (rules.AceMustBeLow)
         //: The Distribution window's column heads, ace low: each letter or number ends a column

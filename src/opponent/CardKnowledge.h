@@ -62,8 +62,7 @@ struct DistributionView {
     // One row per suit, Clubs to Hearts; the columns in the order shown.
     std::vector<std::vector<DistributionCell>> rows;
     std::string columnHeading;
-    std::string rowHeading;
-    std::vector<std::string> rowNames; // "C", "D", "S", "H"
+    std::string rowHeading; // the suits' letters, "C  D  S  H"
 };
 
 // The classification of every card in its four layers: the pile as remembered at the skill given,

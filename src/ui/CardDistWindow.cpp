@@ -61,11 +61,10 @@ CardDistWindow::CardDistWindow(GameContext& ctx, QWidget* main, double fontPoint
     const int columns = static_cast<int>(view_.rows.front().size());
 
     // The row letters stand beside the picture, one per suit row with an empty line between.
-    QStringList letters;
-    for (const std::string& name : view_.rowNames)
-        letters << Translated(name);
+    const QString rowHeading = Translated(view_.rowHeading);
+    const QStringList letters = rowHeading.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     rowHeading_ = TextLabel(this, letters.join("\n\n"), font, "Label2");
-    rowHeading_->setAccessibleName(Translated(view_.rowHeading));
+    rowHeading_->setAccessibleName(rowHeading);
     // The widest row letter (two in some languages) and a blank stand before the picture.
     int lettersWidth = metrics.horizontalAdvance("W ");
     for (const QString& letter : letters)

@@ -189,7 +189,6 @@ TEST(Distribution, ColumnsFollowTheAceAndTheJokersWithTheirHeadings) {
             EXPECT_EQ(row.size(), c.clubs.size());
         EXPECT_EQ(view.columnHeading, c.heading);
         EXPECT_EQ(view.rowHeading, "C  D  S  H");
-        EXPECT_EQ(view.rowNames, (std::vector<std::string> { "C", "D", "S", "H" }));
     }
 }
 
