@@ -192,7 +192,7 @@ void DialogWindow::Pressed(int position) {
 namespace {
 // QUORVANE_MESSAGE_LOG names a file every message is added to as it opens and as it is answered
 // (title, text with its line breaks as "\n", the button): checks of an installed game read what
-// it told, as a player would have seen it.
+// it told. The texts are the game's English, whatever language the window shows them in.
 void LogMessage(const MessageRequest& request, const char* event, int answer) {
     const QString path = qEnvironmentVariable("QUORVANE_MESSAGE_LOG");
     if (path.isEmpty())

@@ -347,7 +347,7 @@ void PreferencesWindow::BuildCardBackTab() {
     backList_ = new QComboBox;
     backList_->setObjectName("Combo1");
     for (int back = 1; back <= kStandardBackCount; ++back)
-        backList_->addItem(StandardBackName(back), back);
+        backList_->addItem(Translated(StandardBackName(back)), back);
     browseBack_ = Button(QV_TR("Preferences", "Browse..."), "Command13");
     for (int i = 0; i < 2; ++i) {
         pointer_[i] = new QLabel(QString::fromUtf8("\u25B6"));

@@ -393,6 +393,13 @@ private Q_SLOTS:
             for (const QString& text : TextsOf(tabs->widget(tab)))
                 QVERIFY2(!untranslated.match(text).hasMatch(),
                     qPrintable(tabs->tabText(tab) + ": " + text));
+            // The lists' entries too, but for the languages, which keep their own names.
+            for (const QComboBox* list : tabs->widget(tab)->findChildren<QComboBox*>()) {
+                for (int item = 0; item < list->count(); ++item)
+                    QVERIFY2(list->objectName() == "cboLanguage"
+                            || !untranslated.match(list->itemText(item)).hasMatch(),
+                        qPrintable(tabs->tabText(tab) + ": " + list->itemText(item)));
+            }
         }
         QCOMPARE(f.preferences.windowTitle(), QString("[de]Quorvane Preferences for Ann"));
         QComboBox* sizes = f.Find<QComboBox>("cboScreenSize");
