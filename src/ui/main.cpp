@@ -19,6 +19,7 @@
 #include "ui/Translation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -118,12 +119,19 @@ private:
 int main(int argc, char* argv[]) {
     const CommandLineOptions options
         = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (!options.error.empty()) {
-        std::cerr << "quorvane: " << options.error << "\n" << UsageText();
-        return 2;
-    }
-    if (options.help) {
-        std::cout << UsageText();
+    if (!options.error.empty() || options.help) {
+        // Told in the desktop's language, from a terminal of that desktop: the catalogs need an
+        // application object, not a display, and nothing of the player's is read for it.
+        const QCoreApplication words(argc, argv);
+        InstallTranslations(QString::fromStdString(DesktopLanguage()),
+            options.dataDir.empty() ? FindProgramFolder()
+                                    : QDir(QString::fromStdString(options.dataDir)).absolutePath());
+        const std::string usage = Translated(UsageText()).toStdString();
+        if (!options.error.empty()) {
+            std::cerr << "quorvane: " << Translated(options.error).toStdString() << "\n" << usage;
+            return 2;
+        }
+        std::cout << usage;
         return 0;
     }
     if (options.version) {
