@@ -33,8 +33,11 @@ using namespace quorvane;
 
 namespace {
 
-// The program folder: share/quorvane beside an installed program, else the source tree's data.
-QString FindProgramFolder() {
+// The program folder: the one the command line names, else share/quorvane beside an installed
+// program, else the source tree's data.
+QString FindProgramFolder(const CommandLineOptions& options) {
+    if (!options.dataDir.empty())
+        return QDir(QString::fromStdString(options.dataDir)).absolutePath();
     const QString installed
         = QDir(QCoreApplication::applicationDirPath()).filePath("../share/quorvane");
     if (QFileInfo(installed).isDir())
@@ -123,9 +126,7 @@ int main(int argc, char* argv[]) {
         // Told in the desktop's language, from a terminal of that desktop: the catalogs need an
         // application object, not a display, and nothing of the player's is read for it.
         const QCoreApplication words(argc, argv);
-        InstallTranslations(QString::fromStdString(DesktopLanguage()),
-            options.dataDir.empty() ? FindProgramFolder()
-                                    : QDir(QString::fromStdString(options.dataDir)).absolutePath());
+        InstallTranslations(QString::fromStdString(DesktopLanguage()), FindProgramFolder(options));
         const std::string usage = Translated(UsageText()).toStdString();
         if (!options.error.empty()) {
             std::cerr << "quorvane: " << Translated(options.error).toStdString() << "\n" << usage;
@@ -159,9 +160,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(ProductVersion);
     // The program ends through its exit, never because a window happened to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);
-    const QString programFolder = options.dataDir.empty()
-        ? FindProgramFolder()
-        : QDir(QString::fromStdString(options.dataDir)).absolutePath();
+    const QString programFolder = FindProgramFolder(options);
     // The player's language, before the first window takes its texts: the one chosen in the
     // preferences, else the desktop's.
     {
